@@ -1,0 +1,54 @@
+# Shared build helpers: one way to declare a library, its tests, a program and installed data.
+
+# veq_library(<target> [DEPENDS libs...])
+# Builds every .cpp/.h directly in the calling folder into a static library.
+function(veq_library target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# veq_tests(<target> [DEPENDS libs...])
+# Builds every .cpp in the calling folder's tests/ into one GoogleTest binary run by CTest,
+# headless, with the fixtures folder passed as VEQ_FIXTURES.
+function(veq_tests target)
+  if(NOT VEQ_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} veq_testing)
+  target_compile_definitions(${target} PRIVATE
+      VEQ_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
+      VEQ_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_MEDIA_BACKEND=gstreamer"
+                 TIMEOUT 300)
+endfunction()
+
+# veq_program(<target> NAME <deliverable> PLACE ROOT|EXE SOURCES ... DEPENDS ...)
+# A deliverable executable, named as the suite names it, with no extension. ROOT programs
+# (hub, administration) sit at the installation root, EXE programs in Prog/Exe/.
+function(veq_program target)
+  cmake_parse_arguments(ARG "" "NAME;PLACE" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME "${ARG_NAME}")
+  if(ARG_PLACE STREQUAL "ROOT")
+    set(subdir ".")
+  else()
+    set(subdir "Prog/Exe")
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${VEQ_BUILD_ROOT}/${subdir}")
+  install(TARGETS ${target} RUNTIME DESTINATION "${subdir}")
+endfunction()

@@ -1,0 +1,1 @@
+int veq_dummy_c(){return 0;}
