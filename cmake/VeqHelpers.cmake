@@ -11,29 +11,33 @@ function(veq_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# veq_tests(<target> [DEPENDS libs...])
-# Builds every .cpp in the calling folder's tests/ into one GoogleTest binary run by CTest,
-# headless, with the fixtures folder passed as VEQ_FIXTURES.
-function(veq_tests target)
+# veq_tests(<prefix> [DEPENDS libs...])
+# Each .cpp in the calling folder's tests/ becomes its own GoogleTest binary <prefix>_<file>,
+# run by CTest headless, with the fixtures folder passed as VEQ_FIXTURES. Files in tests/ whose
+# name starts with "support_" are helpers linked into every binary of the folder.
+function(veq_tests prefix)
   if(NOT VEQ_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
-  if(NOT sources)
-    return()
-  endif()
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} veq_testing)
-  target_compile_definitions(${target} PRIVATE
-      VEQ_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
-      VEQ_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-  gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_MEDIA_BACKEND=gstreamer"
-                 TIMEOUT 300)
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/support_*.cpp"
+                                      "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
+  list(FILTER tests EXCLUDE REGEX "/support_[^/]*$")
+  foreach(src IN LISTS tests)
+    get_filename_component(name "${src}" NAME_WE)
+    set(target "${prefix}_${name}")
+    add_executable(${target} "${src}" ${support})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} veq_testing)
+    target_compile_definitions(${target} PRIVATE
+        VEQ_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
+        VEQ_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_MEDIA_BACKEND=gstreamer"
+                   TIMEOUT 300)
+  endforeach()
 endfunction()
 
 # veq_program(<target> NAME <deliverable> PLACE ROOT|EXE SOURCES ... DEPENDS ...)
