@@ -73,6 +73,11 @@ class EscritorSecuencial {
 
   QByteArray bytes() const { return bytes_; }
 
+  // True when something written could not be stored as given: a '"', a line end or a control
+  // character in a text (written as ' or a space), a character outside Windows-1252 (written
+  // as '?'), or a number that is not finite (written as 0).
+  bool alterado() const { return alterado_; }
+
   // Atomic replace of the whole file: the old file stays intact when anything fails.
   // Returns false and fills *error with the reason when the write did not happen.
   bool guarda(const QString& ruta, QString* error = nullptr) const;
@@ -81,6 +86,7 @@ class EscritorSecuencial {
   void separador();
   QByteArray bytes_;
   bool registroEmpezado_ = false;
+  bool alterado_ = false;
 };
 
 // True when the text can be stored as a quoted item (no '"' and no line end inside).

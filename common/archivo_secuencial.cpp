@@ -1,0 +1,379 @@
+#include "common/archivo_secuencial.h"
+
+#include "common/cp1252.h"
+#include "common/numeros.h"
+#include "platform/files.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace veq {
+
+namespace {
+
+bool esBlanco(char c) { return c == ' ' || c == '\t'; }
+bool esFinDeLinea(char c) { return c == '\r' || c == '\n'; }
+
+// Bytes no text file holds. TAB, CR and LF are text; so is everything from 0x20 on except DEL.
+bool esControl(unsigned char c) {
+  return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
+}
+
+// A text item as the designs' Write stores it: a quote or a line end inside would break the
+// record, and a control byte would make the file unreadable, so they become harmless look-alikes.
+QString limpiaTexto(const QString& valor, bool* alterado) {
+  QString limpio = valor;
+  for (QChar& c : limpio) {
+    if (c == u'"') {
+      c = u'\'';
+      *alterado = true;
+    } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+      if (c != u'\t') {
+        c = u' ';
+        *alterado = true;
+      }
+    }
+  }
+  return limpio;
+}
+
+// Decimal digits and exponent of a shortest (or rounded) scientific text from to_chars, laid
+// out the way the suite writes numbers: a point, a leading zero, no exponent for ordinary
+// magnitudes, and "1E+20" / "1E-07" otherwise.
+std::string componeNumero(const char* inicio, const char* fin) {
+  std::string s(inicio, fin);
+  bool negativo = false;
+  if (!s.empty() && s[0] == '-') {
+    negativo = true;
+    s.erase(0, 1);
+  }
+  const auto e = s.find('e');
+  int exponente = std::stoi(s.substr(e + 1));
+  std::string digitos;
+  for (char c : s.substr(0, e))
+    if (c != '.') digitos.push_back(c);
+  while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+  if (digitos == "0") return "0";
+
+  std::string texto;
+  if (exponente >= -5 && exponente < 15) {
+    if (exponente < 0) {
+      texto = "0." + std::string(static_cast<std::size_t>(-exponente - 1), '0') + digitos;
+    } else {
+      const auto enteros = static_cast<std::size_t>(exponente) + 1;
+      if (digitos.size() <= enteros) {
+        texto = digitos + std::string(enteros - digitos.size(), '0');
+      } else {
+        texto = digitos.substr(0, enteros) + "." + digitos.substr(enteros);
+      }
+    }
+  } else {
+    texto = digitos.substr(0, 1);
+    if (digitos.size() > 1) texto += "." + digitos.substr(1);
+    texto += exponente < 0 ? "E-" : "E+";
+    const std::string valorExp = std::to_string(std::abs(exponente));
+    if (valorExp.size() < 2) texto += "0";
+    texto += valorExp;
+  }
+  return negativo ? "-" + texto : texto;
+}
+
+int digitosSignificativos(const char* inicio, const char* fin) {
+  int cuenta = 0;
+  for (const char* p = inicio; p != fin && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') ++cuenta;
+  return cuenta;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+LectorSecuencial LectorSecuencial::abre(const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) {
+    LectorSecuencial lector{QByteArray()};
+    lector.falla(ErrorLectura::NoAbre, QStringLiteral("cannot open %1").arg(ruta));
+    return lector;
+  }
+  return LectorSecuencial(*bytes);
+}
+
+LectorSecuencial::LectorSecuencial(QByteArray bytes) : bytes_(std::move(bytes)) {
+  // A DOS end-of-file mark closes some old files; it is not part of the data.
+  if (bytes_.endsWith('\x1A')) bytes_.chop(1);
+  for (qsizetype i = 0; i < bytes_.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes_[i]);
+    if (esControl(c)) {
+      pos_ = i;
+      falla(ErrorLectura::NoEsTexto,
+            QStringLiteral("control byte 0x%1 is not text").arg(c, 2, 16, QLatin1Char('0')));
+      return;
+    }
+  }
+}
+
+void LectorSecuencial::falla(ErrorLectura error, const QString& detalle) {
+  if (error_ != ErrorLectura::Ninguno) return;
+  error_ = error;
+  int linea = 1;
+  const qsizetype hasta = std::min(pos_, bytes_.size());
+  for (qsizetype i = 0; i < hasta; ++i) {
+    if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n')))
+      ++linea;
+  }
+  detalle_ = error == ErrorLectura::NoAbre ? detalle
+                                           : QStringLiteral("line %1: %2").arg(linea).arg(detalle);
+}
+
+bool LectorSecuencial::finDeArchivo() const {
+  for (qsizetype i = pos_; i < bytes_.size(); ++i) {
+    const char c = bytes_[i];
+    if (!esBlanco(c) && !esFinDeLinea(c)) return false;
+  }
+  return true;
+}
+
+bool LectorSecuencial::siguiente(Item& item) {
+  if (!ok()) return false;
+  const qsizetype n = bytes_.size();
+  // Blanks and line ends before an item carry no data.
+  while (pos_ < n && (esBlanco(bytes_[pos_]) || esFinDeLinea(bytes_[pos_]))) ++pos_;
+  if (pos_ >= n) {
+    falla(ErrorLectura::FinDeArchivo, QStringLiteral("an item was asked for past the end"));
+    return false;
+  }
+  item = Item{};
+  if (bytes_[pos_] == '"') {
+    item.entrecomillado = true;
+    const qsizetype inicio = ++pos_;
+    while (pos_ < n && bytes_[pos_] != '"' && !esFinDeLinea(bytes_[pos_])) ++pos_;
+    item.valor = DecodificaCp1252(bytes_.mid(inicio, pos_ - inicio));
+    if (pos_ < n && bytes_[pos_] == '"') ++pos_;
+    // Whatever follows the closing quote up to the delimiter is not part of the item.
+    while (pos_ < n && bytes_[pos_] != ',' && !esFinDeLinea(bytes_[pos_])) ++pos_;
+  } else {
+    const qsizetype inicio = pos_;
+    while (pos_ < n && bytes_[pos_] != ',' && !esFinDeLinea(bytes_[pos_])) ++pos_;
+    item.valor = DecodificaCp1252(bytes_.mid(inicio, pos_ - inicio)).trimmed();
+  }
+  // One delimiter belongs to the item: a comma, or one line end of any kind.
+  if (pos_ < n) {
+    if (bytes_[pos_] == ',') {
+      ++pos_;
+    } else if (bytes_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < n && bytes_[pos_] == '\n') ++pos_;
+    } else if (bytes_[pos_] == '\n') {
+      ++pos_;
+    }
+  }
+  return true;
+}
+
+QString LectorSecuencial::texto() {
+  Item item;
+  if (!siguiente(item)) return {};
+  return item.valor;
+}
+
+namespace {
+
+// The number in an item; inside quotes a decimal comma is read too. An empty item is 0, as
+// the designs' Input reads it.
+std::optional<double> numeroDeItem(const QString& valor, bool entrecomillado) {
+  const QString limpio = valor.trimmed();
+  if (limpio.isEmpty()) return 0.0;
+  if (entrecomillado && limpio.contains(u',')) {
+    QString conPunto = limpio;
+    conPunto.replace(u',', u'.');
+    return LeeNumeroConSeparador(conPunto, u'.');
+  }
+  return LeeNumeroConSeparador(limpio, u'.');
+}
+
+QString cita(const QString& valor) {
+  return QStringLiteral("\"%1\"").arg(valor.size() > 40 ? valor.left(40) + QStringLiteral("...")
+                                                        : valor);
+}
+
+}  // namespace
+
+double LectorSecuencial::numero() {
+  Item item;
+  if (!siguiente(item)) return 0.0;
+  const std::optional<double> valor = numeroDeItem(item.valor, item.entrecomillado);
+  if (!valor) {
+    falla(ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a number").arg(cita(item.valor)));
+    return 0.0;
+  }
+  if (!std::isfinite(*valor)) {
+    falla(ErrorLectura::FueraDeRango, QStringLiteral("%1 is too large").arg(cita(item.valor)));
+    return 0.0;
+  }
+  return *valor;
+}
+
+float LectorSecuencial::simple() {
+  const double valor = numero();
+  if (!ok()) return 0.0f;
+  if (std::fabs(valor) > static_cast<double>(std::numeric_limits<float>::max())) {
+    falla(ErrorLectura::FueraDeRango, QStringLiteral("%1 does not fit a single").arg(valor));
+    return 0.0f;
+  }
+  return static_cast<float>(valor);
+}
+
+std::int32_t LectorSecuencial::entero() {
+  const double valor = numero();
+  if (!ok()) return 0;
+  const double redondo = Redondea(valor);
+  if (redondo < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+      redondo > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+    falla(ErrorLectura::FueraDeRango,
+          QStringLiteral("%1 does not fit a whole number").arg(valor, 0, 'g', 17));
+    return 0;
+  }
+  return static_cast<std::int32_t>(redondo);
+}
+
+bool LectorSecuencial::booleano() {
+  Item item;
+  if (!siguiente(item)) return false;
+  const QString v = item.valor.trimmed();
+  if (v.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0 ||
+      v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    return true;
+  if (v.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0 ||
+      v.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    return false;
+  const std::optional<double> valor = numeroDeItem(v, item.entrecomillado);
+  if (!valor || std::isnan(*valor)) {
+    falla(ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a flag").arg(cita(item.valor)));
+    return false;
+  }
+  return *valor != 0.0;
+}
+
+QString LectorSecuencial::linea() {
+  if (!ok()) return {};
+  const qsizetype n = bytes_.size();
+  if (pos_ >= n) {
+    falla(ErrorLectura::FinDeArchivo, QStringLiteral("a line was asked for past the end"));
+    return {};
+  }
+  const qsizetype inicio = pos_;
+  while (pos_ < n && !esFinDeLinea(bytes_[pos_])) ++pos_;
+  const QString texto = DecodificaCp1252(bytes_.mid(inicio, pos_ - inicio));
+  if (pos_ < n && bytes_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < n && bytes_[pos_] == '\n') ++pos_;
+  } else if (pos_ < n) {
+    ++pos_;
+  }
+  return texto;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void EscritorSecuencial::separador() {
+  if (registroEmpezado_) bytes_.append(',');
+  registroEmpezado_ = true;
+}
+
+EscritorSecuencial& EscritorSecuencial::texto(const QString& valor) {
+  separador();
+  bytes_.append('"');
+  bytes_.append(CodificaCp1252(limpiaTexto(valor, &alterado_), &alterado_));
+  bytes_.append('"');
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::numero(double valor) {
+  separador();
+  if (!std::isfinite(valor)) {
+    // No file can hold it and no reader would take it back.
+    alterado_ = true;
+    bytes_.append('0');
+    return *this;
+  }
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific);
+  bytes_.append(componeNumero(buffer, r.ptr).c_str());
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::simple(float valor) {
+  separador();
+  if (!std::isfinite(valor)) {
+    alterado_ = true;
+    bytes_.append('0');
+    return *this;
+  }
+  char buffer[64];
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific);
+  if (digitosSignificativos(buffer, r.ptr) > 7) {
+    // No text of 7 digits reads back as this single: the nearest 7-digit text is what a
+    // single prints as.
+    r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 6);
+  }
+  bytes_.append(componeNumero(buffer, r.ptr).c_str());
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::entero(std::int64_t valor) {
+  separador();
+  bytes_.append(QByteArray::number(static_cast<qlonglong>(valor)));
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::booleano(bool valor) {
+  separador();
+  bytes_.append(valor ? "#TRUE#" : "#FALSE#");
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::booleanoTexto(bool valor) {
+  separador();
+  bytes_.append(valor ? "\"#TRUE#\"" : "\"#FALSE#\"");
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::finRegistro() {
+  bytes_.append("\r\n");
+  registroEmpezado_ = false;
+  return *this;
+}
+
+EscritorSecuencial& EscritorSecuencial::lineaPlana(const QString& linea) {
+  // A plain line never continues an open record.
+  if (registroEmpezado_) finRegistro();
+  QString limpia = linea;
+  for (QChar& c : limpia) {
+    if (c != u'\t' && c != u'\r' && c != u'\n' && (c.unicode() < 0x20 || c.unicode() == 0x7F)) {
+      c = u' ';
+      alterado_ = true;
+    }
+  }
+  bytes_.append(CodificaCp1252(limpia, &alterado_));
+  bytes_.append("\r\n");
+  return *this;
+}
+
+bool EscritorSecuencial::guarda(const QString& ruta, QString* error) const {
+  return platform::replaceAtomically(ruta, bytes_, error);
+}
+
+bool textoAlmacenable(const QString& texto) {
+  for (const QChar c : texto) {
+    if (c == u'"') return false;
+    if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace veq

@@ -1,1 +1,0 @@
-int veq_dummy_c(){return 0;}

@@ -1,1 +1,0 @@
-int veq_dummy_p(){return 0;}
