@@ -4,10 +4,8 @@
 #include "common/numeros.h"
 #include "platform/files.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace veq {
 
@@ -37,54 +35,6 @@ QString limpiaTexto(const QString& valor, bool* alterado) {
     }
   }
   return limpio;
-}
-
-// Decimal digits and exponent of a shortest (or rounded) scientific text from to_chars, laid
-// out the way the suite writes numbers: a point, a leading zero, no exponent for ordinary
-// magnitudes, and "1E+20" / "1E-07" otherwise.
-std::string componeNumero(const char* inicio, const char* fin) {
-  std::string s(inicio, fin);
-  bool negativo = false;
-  if (!s.empty() && s[0] == '-') {
-    negativo = true;
-    s.erase(0, 1);
-  }
-  const auto e = s.find('e');
-  int exponente = std::stoi(s.substr(e + 1));
-  std::string digitos;
-  for (char c : s.substr(0, e))
-    if (c != '.') digitos.push_back(c);
-  while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
-  if (digitos == "0") return "0";
-
-  std::string texto;
-  if (exponente >= -5 && exponente < 15) {
-    if (exponente < 0) {
-      texto = "0." + std::string(static_cast<std::size_t>(-exponente - 1), '0') + digitos;
-    } else {
-      const auto enteros = static_cast<std::size_t>(exponente) + 1;
-      if (digitos.size() <= enteros) {
-        texto = digitos + std::string(enteros - digitos.size(), '0');
-      } else {
-        texto = digitos.substr(0, enteros) + "." + digitos.substr(enteros);
-      }
-    }
-  } else {
-    texto = digitos.substr(0, 1);
-    if (digitos.size() > 1) texto += "." + digitos.substr(1);
-    texto += exponente < 0 ? "E-" : "E+";
-    const std::string valorExp = std::to_string(std::abs(exponente));
-    if (valorExp.size() < 2) texto += "0";
-    texto += valorExp;
-  }
-  return negativo ? "-" + texto : texto;
-}
-
-int digitosSignificativos(const char* inicio, const char* fin) {
-  int cuenta = 0;
-  for (const char* p = inicio; p != fin && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') ++cuenta;
-  return cuenta;
 }
 
 }  // namespace
@@ -295,33 +245,16 @@ EscritorSecuencial& EscritorSecuencial::texto(const QString& valor) {
 
 EscritorSecuencial& EscritorSecuencial::numero(double valor) {
   separador();
-  if (!std::isfinite(valor)) {
-    // No file can hold it and no reader would take it back.
-    alterado_ = true;
-    bytes_.append('0');
-    return *this;
-  }
-  char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific);
-  bytes_.append(componeNumero(buffer, r.ptr).c_str());
+  // No file can hold a NaN or an infinity, and no reader would take it back.
+  if (!std::isfinite(valor)) alterado_ = true;
+  bytes_.append(TextoExacto(valor, u'.').toLatin1());
   return *this;
 }
 
 EscritorSecuencial& EscritorSecuencial::simple(float valor) {
   separador();
-  if (!std::isfinite(valor)) {
-    alterado_ = true;
-    bytes_.append('0');
-    return *this;
-  }
-  char buffer[64];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific);
-  if (digitosSignificativos(buffer, r.ptr) > 7) {
-    // No text of 7 digits reads back as this single: the nearest 7-digit text is what a
-    // single prints as.
-    r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, 6);
-  }
-  bytes_.append(componeNumero(buffer, r.ptr).c_str());
+  if (!std::isfinite(valor)) alterado_ = true;
+  bytes_.append(TextoSimple(valor, u'.').toLatin1());
   return *this;
 }
 
