@@ -97,8 +97,8 @@ struct TempFile {
   }
   bool create(const QString& path, mode_t mode, QString* error) {
     const QString folder = parentOf(path);
-    name = native(folder + QStringLiteral("/.veq-tmp-") + QFileInfo(path).fileName() +
-                  QStringLiteral(".XXXXXX"));
+    // Short on purpose: a target name near the length limit must still be replaceable.
+    name = native(folder + QStringLiteral("/.veq-tmp-XXXXXX"));
     fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
       const int code = errno;
