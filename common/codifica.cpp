@@ -21,9 +21,10 @@ namespace veq {
 namespace {
 
 // The shifts, applied in turn. Each is at least 3, so the lowest printable code (32, a blank)
-// never lands on 34, the quote that a stored text cannot hold; at most 9, so the wrap at 190
-// keeps every result inside the code page.
-constexpr std::array<int, 4> kDesplazamientos = {6, 3, 8, 5};
+// never lands on 34, the quote that a stored text cannot hold. Only 3 and 4: any shift k takes
+// code 127 - k to 127 (DEL), which no data file may hold, and with 3 and 4 those codes are '|'
+// and '{', never a letter or a digit of a name, an ID or an access code.
+constexpr std::array<int, 4> kDesplazamientos = {3, 4, 4, 3};
 constexpr int kLimiteCodifica = 190;    // scrambled codes above this go back by 10
 constexpr int kLimiteDecodifica = 180;  // unscrambled codes above this go forward by 10
 constexpr int kVuelta = 10;
@@ -82,7 +83,8 @@ bool TextoCodificable(const QString& texto) {
       return false;
     if (codigo > kLimiteDecodifica && codigo <= kLimiteCodifica) return false;
   }
-  return true;
+  // '|' or '{' at a place whose shift makes them DEL.
+  return !CodificaTexto(texto).contains(QChar(0x7F));
 }
 
 QString OcultaClave(const QString& codigo, const SorteoEntero& sorteo) {

@@ -20,9 +20,9 @@ QString CodificaTexto(const QString& texto);
 QString DecodificaTexto(const QString& texto);
 
 // True when CodificaTexto / DecodificaTexto give this text back unchanged and its scrambled form
-// can be stored as a quoted item: every character in the code page, printable, and not one of
-// the codes 181 to 190 ("µ¶·¸¹º»¼½¾"). Typed names and codes that are to be scrambled are
-// checked with this before they are accepted.
+// can be stored as a quoted item: every character in the code page, printable, not one of the
+// codes 181 to 190 ("µ¶·¸¹º»¼½¾"), and no '|' or '{' where it would scramble to DEL. Typed
+// names and codes that are to be scrambled are checked with this before they are accepted.
 bool TextoCodificable(const QString& texto);
 
 // A ClaveOculta: 13 characters that hide a four-character access code.
