@@ -35,6 +35,7 @@ class Mask {
     if (area_.contains(x, y)) image_.setPixel(x - area_.left(), y - area_.top(), 0xffffffffu);
   }
   bool covers(int x, int y) const {
+    if (!area_.contains(x, y)) return false;
     return qAlpha(image_.pixel(x - area_.left(), y - area_.top())) != 0;
   }
   // A painter in canvas pixel coordinates, white and never antialiased.
@@ -70,18 +71,53 @@ void rasterLine(Mask& mask, QPoint a, QPoint b) {
   }
 }
 
-Qt::BrushStyle brushOf(FillStyle s) {
-  switch (s) {
-    case FillStyle::Solid: return Qt::SolidPattern;
-    case FillStyle::Transparent: return Qt::NoBrush;
-    case FillStyle::HorizontalLine: return Qt::HorPattern;
-    case FillStyle::VerticalLine: return Qt::VerPattern;
-    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
-    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
-    case FillStyle::Cross: return Qt::CrossPattern;
-    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+// The hatch of a fill style at a pixel, anchored to the bitmap so that the hatches of
+// neighbouring figures line up.
+bool hatchCovers(FillStyle style, int x, int y) {
+  constexpr int kStep = 8;
+  const auto on = [](int v) { return ((v % kStep) + kStep) % kStep == 0; };
+  switch (style) {
+    case FillStyle::Solid: return true;
+    case FillStyle::Transparent: return false;
+    case FillStyle::HorizontalLine: return on(y);
+    case FillStyle::VerticalLine: return on(x);
+    case FillStyle::UpwardDiagonal: return on(x + y);
+    case FillStyle::DownwardDiagonal: return on(x - y);
+    case FillStyle::Cross: return on(x) || on(y);
+    case FillStyle::DiagonalCross: return on(x + y) || on(x - y);
   }
-  return Qt::NoBrush;
+  return false;
+}
+
+// Pixel centres inside an ellipse around (cx, cy).
+bool insideEllipse(double dx, double dy, double rx, double ry) {
+  if (rx <= 0 || ry <= 0) return false;
+  return (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) <= 1.0 + 1e-9;
+}
+
+// A thick segment: pixel centres within half the width of the segment (round ends). Even widths
+// are centred between pixels, so a line 2 wide is 2 pixels thick, not 3.
+void rasterWideLine(Mask& mask, QPoint a, QPoint b, int width) {
+  const double shift = width % 2 == 0 ? -0.5 : 0.0;
+  const double ax = a.x() + shift, ay = a.y() + shift, bx = b.x() + shift, by = b.y() + shift;
+  const double r = width / 2.0, r2 = r * r + 1e-9;
+  const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+  const int x0 = int(std::floor(std::min(ax, bx) - r)), x1 = int(std::ceil(std::max(ax, bx) + r));
+  const int y0 = int(std::floor(std::min(ay, by) - r)), y1 = int(std::ceil(std::max(ay, by) + r));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      double t = len2 == 0 ? 0 : ((x - ax) * vx + (y - ay) * vy) / len2;
+      t = std::clamp(t, 0.0, 1.0);
+      const double ex = x - (ax + t * vx), ey = y - (ay + t * vy);
+      if (ex * ex + ey * ey <= r2) mask.set(x, y);
+    }
+}
+
+void rasterAnyLine(Mask& mask, QPoint a, QPoint b, int width) {
+  if (width <= 1)
+    rasterLine(mask, a, b);
+  else
+    rasterWideLine(mask, a, b, width);
 }
 
 QRect boundsOf(const QPolygonF& poly, double margin) {
@@ -275,15 +311,7 @@ void Canvas::pset(double x, double y, std::optional<QColor> color) {
   currentY_ = y;
   const int w = drawWidth_;
   Mask mask(QRect(p - QPoint(w, w), QSize(2 * w + 1, 2 * w + 1)));
-  if (w == 1) {
-    mask.set(p.x(), p.y());
-  } else {
-    mask.paint([&](QPainter& g) {
-      g.setPen(Qt::NoPen);
-      g.setBrush(Qt::white);
-      g.drawEllipse(QPointF(p) + QPointF(0.5, 0.5), w / 2.0, w / 2.0);
-    });
-  }
+  rasterAnyLine(mask, p, p, w);
   blend(image_, mask, opaque(color.value_or(foreColor_)), drawMode_);
   changed(mask.area());
 }
@@ -298,18 +326,7 @@ void Canvas::drawLinePixels(QPoint a, QPoint b, const QColor& color) {
   QPolygonF poly;
   poly << QPointF(a) << QPointF(b);
   Mask mask(boundsOf(poly, drawWidth_ + 1));
-  if (drawWidth_ == 1) {
-    rasterLine(mask, a, b);
-  } else {
-    mask.paint([&](QPainter& g) {
-      g.setPen(QPen(Qt::white, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      const QPointF half(0.5, 0.5);
-      if (a == b)
-        g.drawPoint(QPointF(a) + half);
-      else
-        g.drawLine(QPointF(a) + half, QPointF(b) + half);
-    });
-  }
+  rasterAnyLine(mask, a, b, drawWidth_);
   blend(image_, mask, opaque(color), drawMode_);
   changed(mask.area());
 }
@@ -335,15 +352,8 @@ void Canvas::polyline(const QVector<QPointF>& points, std::optional<QColor> colo
   }
   // One mask for the whole line: with XOR a shared corner must not be drawn twice.
   Mask mask(boundsOf(poly, drawWidth_ + 1));
-  if (drawWidth_ == 1) {
-    for (int i = 0; i + 1 < px.size(); ++i) rasterLine(mask, px[i], px[i + 1]);
-    if (px.size() == 1) mask.set(px[0].x(), px[0].y());
-  } else {
-    mask.paint([&](QPainter& g) {
-      g.setPen(QPen(Qt::white, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      g.drawPolyline(poly.translated(0.5, 0.5));
-    });
-  }
+  for (int i = 0; i + 1 < px.size(); ++i) rasterAnyLine(mask, px[i], px[i + 1], drawWidth_);
+  if (px.size() == 1) rasterAnyLine(mask, px[0], px[0], drawWidth_);
   blend(image_, mask, opaque(color.value_or(foreColor_)), drawMode_);
   changed(mask.area());
   currentX_ = points.back().x();
@@ -352,35 +362,42 @@ void Canvas::polyline(const QVector<QPointF>& points, std::optional<QColor> colo
 
 void Canvas::box(double x1, double y1, double x2, double y2, std::optional<QColor> color,
                  bool filled) {
-  const QRect r = QRect(QPoint(pixelX(x1), pixelY(y1)), QPoint(pixelX(x2), pixelY(y2))).normalized();
+  const int ax = pixelX(x1), ay = pixelY(y1), bx = pixelX(x2), by = pixelY(y2);
+  const QRect r(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
   const QColor c = color.value_or(foreColor_);
   currentX_ = x2;
   currentY_ = y2;
   if (filled) {
     Mask mask(r);
-    mask.paint([&](QPainter& g) { g.fillRect(r, Qt::white); });
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) mask.set(x, y);
     blend(image_, mask, opaque(c), drawMode_);
     changed(r);
     return;
   }
   if (fillStyle_ != FillStyle::Transparent) {
     Mask inside(r);
-    inside.paint([&](QPainter& g) { g.fillRect(r, QBrush(Qt::white, brushOf(fillStyle_))); });
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (hatchCovers(fillStyle_, x, y)) inside.set(x, y);
     blend(image_, inside, opaque(fillColor_), drawMode_);
   }
   const int m = drawWidth_ + 1;
   Mask outline(r.adjusted(-m, -m, m, m));
-  if (drawWidth_ == 1) {
-    rasterLine(outline, r.topLeft(), r.topRight());
-    rasterLine(outline, r.topRight(), r.bottomRight());
-    rasterLine(outline, r.bottomRight(), r.bottomLeft());
-    rasterLine(outline, r.bottomLeft(), r.topLeft());
-  } else {
-    outline.paint([&](QPainter& g) {
-      g.setPen(QPen(Qt::white, drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5).translated(0, 0));
-    });
+  const QPoint corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+  for (int i = 0; i < 4; ++i) {
+    if (drawWidth_ == 1) {
+      rasterLine(outline, corners[i], corners[(i + 1) % 4]);
+    } else {
+      // Square corners: each side runs past the corner by half the pen.
+      const int h = drawWidth_ / 2;
+      const QPoint a = corners[i], b = corners[(i + 1) % 4];
+      const QPoint d = QPoint(b.x() > a.x() ? 1 : b.x() < a.x() ? -1 : 0,
+                              b.y() > a.y() ? 1 : b.y() < a.y() ? -1 : 0);
+      const QPoint from = a - d * h, to = b + d * h;
+      const QPoint n(d.y() != 0 ? 1 : 0, d.x() != 0 ? 1 : 0);  // across the side
+      for (int k = -h; k < drawWidth_ - h; ++k) rasterLine(outline, from + n * k, to + n * k);
+    }
   }
   blend(image_, outline, opaque(c), drawMode_);
   changed(outline.area());
@@ -389,7 +406,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<QColo
 void Canvas::circle(double x, double y, double radius, std::optional<QColor> color, double aspect) {
   currentX_ = x;
   currentY_ = y;
-  if (aspect <= 0) aspect = 1;
+  if (!(aspect > 0)) aspect = 1;
   // The radius is along x in pixels; the circle is round on the screen at aspect 1 whatever the
   // user scale's proportions.
   double rx = std::abs(radius) / unitsPerPixelX();
@@ -398,47 +415,74 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
     ry = rx * aspect;
   else
     rx = rx / aspect;
-  const QPointF centre(pixelX(x) + 0.5, pixelY(y) + 0.5);
-  QPainterPath path;
-  path.addEllipse(centre, rx, ry);
-  fillPath(path, color.value_or(foreColor_));
+  const QPoint c(pixelX(x), pixelY(y));
+  const QColor pen = color.value_or(foreColor_);
+  // A pixel belongs to the disc when its centre lies within the radius plus half a pixel; the
+  // outline is the disc's rim, closed for a 4-connected flood fill from inside.
+  const double ox = rx + 0.5, oy = ry + 0.5;
+  const int w = drawWidth_;
+  const int mx = int(std::ceil(ox + w)), my = int(std::ceil(oy + w));
+  const QRect area(c.x() - mx, c.y() - my, 2 * mx + 1, 2 * my + 1);
+  const auto inDisc = [&](int px, int py, double ex, double ey) {
+    return insideEllipse(px - c.x(), py - c.y(), ex, ey);
+  };
+  if (fillStyle_ != FillStyle::Transparent) {
+    Mask inside(area);
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px)
+        if (inDisc(px, py, ox, oy) && hatchCovers(fillStyle_, px, py)) inside.set(px, py);
+    blend(image_, inside, opaque(fillColor_), drawMode_);
+  }
+  Mask edge(area);
+  for (int py = area.top(); py <= area.bottom(); ++py)
+    for (int px = area.left(); px <= area.right(); ++px) {
+      bool on;
+      if (w == 1) {
+        on = inDisc(px, py, ox, oy) &&
+             (!inDisc(px - 1, py, ox, oy) || !inDisc(px + 1, py, ox, oy) ||
+              !inDisc(px, py - 1, ox, oy) || !inDisc(px, py + 1, ox, oy));
+      } else {
+        const double half = w / 2.0;
+        on = inDisc(px, py, ox + half - 0.5, oy + half - 0.5) &&
+             !inDisc(px, py, ox - half - 0.5, oy - half - 0.5);
+      }
+      if (on) edge.set(px, py);
+    }
+  blend(image_, edge, opaque(pen), drawMode_);
+  changed(area);
 }
 
 void Canvas::polygon(const QVector<QPointF>& points, std::optional<QColor> color) {
   if (points.isEmpty()) return;
+  QVector<QPoint> px;
   QPolygonF poly;
-  for (const QPointF& p : points) poly << QPointF(pixelX(p.x()) + 0.5, pixelY(p.y()) + 0.5);
-  QPainterPath path;
-  path.addPolygon(poly);
-  path.closeSubpath();
-  fillPath(path, color.value_or(foreColor_));
-  currentX_ = points.back().x();
-  currentY_ = points.back().y();
-}
-
-// A closed figure: the inside in the fill colour and style, then the outline in the pen.
-void Canvas::fillPath(const QPainterPath& path, const QColor& outline) {
-  const QRectF b = path.boundingRect();
-  const int m = drawWidth_ + 2;
-  const QRect area(QPoint(int(std::floor(b.left())) - m, int(std::floor(b.top())) - m),
-                   QPoint(int(std::ceil(b.right())) + m, int(std::ceil(b.bottom())) + m));
+  for (const QPointF& p : points) {
+    px.push_back(QPoint(pixelX(p.x()), pixelY(p.y())));
+    poly << QPointF(px.back()) + QPointF(0.5, 0.5);
+  }
+  const QRect area = boundsOf(poly, drawWidth_ + 2);
   if (fillStyle_ != FillStyle::Transparent) {
-    Mask inside(area);
-    inside.paint([&](QPainter& g) {
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    Mask shape(area);
+    shape.paint([&](QPainter& g) {
       g.setPen(Qt::NoPen);
-      g.setBrush(QBrush(Qt::white, brushOf(fillStyle_)));
+      g.setBrush(Qt::white);
       g.drawPath(path);
     });
+    Mask inside(area);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (shape.covers(x, y) && hatchCovers(fillStyle_, x, y)) inside.set(x, y);
     blend(image_, inside, opaque(fillColor_), drawMode_);
   }
   Mask edge(area);
-  edge.paint([&](QPainter& g) {
-    g.setPen(QPen(Qt::white, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(path);
-  });
-  blend(image_, edge, opaque(outline), drawMode_);
+  for (int i = 0; i < px.size(); ++i) rasterAnyLine(edge, px[i], px[(i + 1) % px.size()], drawWidth_);
+  blend(image_, edge, opaque(color.value_or(foreColor_)), drawMode_);
   changed(area);
+  currentX_ = points.back().x();
+  currentY_ = points.back().y();
 }
 
 // ---------------------------------------------------------------- text

@@ -14,7 +14,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainterPath>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -222,7 +221,6 @@ class Canvas {
  private:
   void changed(const QRect& pixels);
   void drawLinePixels(QPoint a, QPoint b, const QColor& color);
-  void fillPath(const QPainterPath& path, const QColor& outline);
   void printLines(const QString& text, bool newLine, double angle);
 
   QImage image_;
