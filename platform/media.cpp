@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -95,19 +96,59 @@ const QRegularExpression& blanks() {
 
 }  // namespace
 
-qint64 MediaCommands::windowHandle(QWidget* widget) {
+namespace {
+struct HandleTable {
+  std::vector<std::pair<qint64, QPointer<QWidget>>> entries;
+  qint64 next = 1;
+};
+HandleTable& handleTable() {
+  static HandleTable table;
+  return table;
+}
+}  // namespace
+
+qint64 windowHandle(QWidget* widget) {
   if (!widget) return 0;
-  std::erase_if(handles_, [](const auto& entry) { return entry.second.isNull(); });
-  for (const auto& [handle, known] : handles_)
+  HandleTable& table = handleTable();
+  std::erase_if(table.entries, [](const auto& entry) { return entry.second.isNull(); });
+  for (const auto& [handle, known] : table.entries)
     if (known == widget) return handle;
-  handles_.emplace_back(nextHandle_, widget);
-  return nextHandle_++;
+  table.entries.emplace_back(table.next, widget);
+  return table.next++;
 }
 
-QWidget* MediaCommands::widgetForHandle(qint64 handle) const {
-  for (const auto& [known, widget] : handles_)
+QWidget* widgetForHandle(qint64 handle) {
+  for (const auto& [known, widget] : handleTable().entries)
     if (known == handle) return widget.data();
   return nullptr;
+}
+
+namespace {
+MediaChannels* installedChannels = nullptr;
+QtMediaChannels* realChannels = nullptr;
+}  // namespace
+
+MediaChannels& mediaChannels() {
+  if (installedChannels) return *installedChannels;
+  if (!realChannels) {
+    realChannels = new QtMediaChannels();
+    // Players must go before the application does, not at static destruction.
+    qAddPostRoutine([] {
+      delete realChannels;
+      realChannels = nullptr;
+    });
+  }
+  return *realChannels;
+}
+
+MediaChannels* setMediaChannels(MediaChannels* channels) {
+  MediaChannels* previous = installedChannels;
+  installedChannels = channels;
+  return previous;
+}
+
+int sendMediaCommand(const QString& command, QString* reply) {
+  return MediaCommands(mediaChannels()).send(command, reply);
 }
 
 int MediaCommands::sendOpen(const QString& rest) {

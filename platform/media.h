@@ -87,19 +87,24 @@ enum MediaError : int {
 class MediaCommands {
  public:
   explicit MediaCommands(MediaChannels& channels) : channels_(channels) {}
-
-  // The number a program writes after "parent" for this widget; stable while it lives.
-  qint64 windowHandle(QWidget* widget);
-  QWidget* widgetForHandle(qint64 handle) const;
-
   int send(const QString& command, QString* reply = nullptr);
 
  private:
   int sendOpen(const QString& rest);
   MediaChannels& channels_;
-  std::vector<std::pair<qint64, QPointer<QWidget>>> handles_;
-  qint64 nextHandle_ = 1;
 };
+
+// The number a program writes after "parent" for a widget; stable while the widget lives,
+// never reused, 0 for none. Only numbers handed out here are accepted back.
+qint64 windowHandle(QWidget* widget);
+QWidget* widgetForHandle(qint64 handle);
+
+// The channels every program uses: the real ones unless a test installed others.
+MediaChannels& mediaChannels();
+// Installs channels (nullptr: back to the real ones) and returns the previous installed ones.
+MediaChannels* setMediaChannels(MediaChannels* channels);
+// A command string sent to mediaChannels().
+int sendMediaCommand(const QString& command, QString* reply = nullptr);
 
 // Paints the frames of a video channel, scaled to its own size; black until the first frame.
 // Clicks pass through to the control underneath, which is the one the programs listen to.

@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -21,6 +22,33 @@ bool sndPlaySound(SoundPlayer& player, const QString& name, unsigned flags) {
   if (flags & SoundMemory) return false;
   if ((flags & SoundNoStop) && player.isPlaying()) return false;
   return player.play(name, (flags & SoundLoop) != 0);
+}
+
+namespace {
+SoundPlayer* installedPlayer = nullptr;
+QtSoundPlayer* realPlayer = nullptr;
+}  // namespace
+
+SoundPlayer& soundPlayer() {
+  if (installedPlayer) return *installedPlayer;
+  if (!realPlayer) {
+    realPlayer = new QtSoundPlayer();
+    qAddPostRoutine([] {
+      delete realPlayer;
+      realPlayer = nullptr;
+    });
+  }
+  return *realPlayer;
+}
+
+SoundPlayer* setSoundPlayer(SoundPlayer* player) {
+  SoundPlayer* previous = installedPlayer;
+  installedPlayer = player;
+  return previous;
+}
+
+bool sndPlaySound(const QString& name, unsigned flags) {
+  return sndPlaySound(soundPlayer(), name, flags);
 }
 
 bool looksLikeWav(const QString& path) {

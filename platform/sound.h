@@ -34,6 +34,13 @@ enum SoundFlags : unsigned {
 // The designs' call: plays `name` with `flags`; an empty name stops any sound and succeeds.
 bool sndPlaySound(SoundPlayer& player, const QString& name, unsigned flags);
 
+// The player every program uses: the real one unless a test installed another.
+SoundPlayer& soundPlayer();
+// Installs a player (nullptr: back to the real one) and returns the previous installed one.
+SoundPlayer* setSoundPlayer(SoundPlayer* player);
+// sndPlaySound on soundPlayer().
+bool sndPlaySound(const QString& name, unsigned flags);
+
 // True when the file starts as a RIFF WAVE file does.
 bool looksLikeWav(const QString& path);
 

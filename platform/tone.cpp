@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QtEndian>
 #include <algorithm>
@@ -18,6 +19,31 @@ constexpr double kAmplitude = 0.5 * 32767.0;
 // Queued tones beyond this much sound would only pile up behind each other.
 constexpr std::size_t kMaxQueued = 8;
 }  // namespace
+
+namespace {
+ToneGenerator* installedGenerator = nullptr;
+QtToneGenerator* realGenerator = nullptr;
+}  // namespace
+
+ToneGenerator& toneGenerator() {
+  if (installedGenerator) return *installedGenerator;
+  if (!realGenerator) {
+    realGenerator = new QtToneGenerator();
+    qAddPostRoutine([] {
+      delete realGenerator;
+      realGenerator = nullptr;
+    });
+  }
+  return *realGenerator;
+}
+
+ToneGenerator* setToneGenerator(ToneGenerator* generator) {
+  ToneGenerator* previous = installedGenerator;
+  installedGenerator = generator;
+  return previous;
+}
+
+bool beep(int pitchHz, int ms) { return toneGenerator().beep(pitchHz, ms); }
 
 QByteArray makeToneSamples(int pitchHz, int ms, int sampleRate) {
   if (pitchHz < kToneMinPitch || pitchHz > kToneMaxPitch || ms <= 0 || sampleRate <= 0) return {};

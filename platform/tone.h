@@ -29,6 +29,13 @@ constexpr int kToneMaxPitch = 32767;
 constexpr int kToneMaxMs = 10000;     // longer requests are cut to this
 constexpr int kToneSampleRate = 44100;
 
+// The generator every program uses: the real one unless a test installed another.
+ToneGenerator& toneGenerator();
+// Installs a generator (nullptr: back to the real one) and returns the previous installed one.
+ToneGenerator* setToneGenerator(ToneGenerator* generator);
+// A beep on toneGenerator().
+bool beep(int pitchHz, int ms);
+
 // Signed 16-bit mono samples of a sine tone, with a few milliseconds of fade at each end so
 // the tone starts and stops without a click. Empty when the pitch is out of range or ms <= 0.
 QByteArray makeToneSamples(int pitchHz, int ms, int sampleRate = kToneSampleRate);
