@@ -15,8 +15,8 @@ namespace veq {
 // The result has the same length. Characters outside the code page count as '?'.
 QString CodificaTexto(const QString& texto);
 
-// The inverse of CodificaTexto. Characters with codes 181 to 190 cannot come back (the scrambled
-// codes of 181..190 collide with those of 191..200); a code that leaves 0..255 becomes a blank.
+// The inverse of CodificaTexto. Characters with codes 181 to 190 cannot come back (each shares
+// its scrambled code with another character); a code that leaves 0..255 becomes a blank.
 QString DecodificaTexto(const QString& texto);
 
 // True when CodificaTexto / DecodificaTexto give this text back unchanged and its scrambled form
