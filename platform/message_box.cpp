@@ -49,8 +49,9 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request, QWidget* paren
   box.setIcon(qtIcon(request.icon));
   // The program's window is frameless and full-screen: without this the box could open
   // behind it and leave the program waiting for an answer nobody can see.
+  // exec() makes the box application modal; setting the modality by hand after this would
+  // drop the flag again.
   box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-  box.setWindowModality(Qt::ApplicationModal);
   switch (request.buttons) {
     case MessageButtons::Ok:
       box.setStandardButtons(QMessageBox::Ok);
