@@ -39,6 +39,7 @@ class LectorSecuencial {
   QString linea();      // the rest of the current line, raw, without its line end (Line Input)
 
   bool finDeArchivo() const;  // no item is left (only blanks and line ends remain)
+  qsizetype posicion() const { return pos_; }  // bytes consumed so far
   bool ok() const { return error_ == ErrorLectura::Ninguno; }
   ErrorLectura error() const { return error_; }
   QString detalle() const { return detalle_; }  // what failed and where, for the log and tests
