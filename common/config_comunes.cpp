@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/archivo_secuencial.h"
+#include "common/cp1252.h"
 #include "common/numeros.h"
 #include "platform/files.h"
 
@@ -92,8 +93,8 @@ QByteArray BytesConfigComunes(const ConfigComunes& c, QChar separador) {
 
 bool GrabaConfigComunes(const QString& ruta, const ConfigComunes& config, QString* error) {
   QString porque = Invalido(config);
-  if (porque.isEmpty() && !textoAlmacenable(config.doctor))
-    porque = QStringLiteral("a doctor's ID with a quote or a line end cannot be stored");
+  if (porque.isEmpty() && (!textoAlmacenable(config.doctor) || !RepresentableEnCp1252(config.doctor)))
+    porque = QStringLiteral("the doctor's ID \"%1\" cannot be stored").arg(config.doctor);
   if (!porque.isEmpty()) {
     if (error) *error = ruta + QStringLiteral(": ") + porque;
     return false;

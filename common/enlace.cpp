@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/archivo_secuencial.h"
+#include "common/cp1252.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -11,8 +12,9 @@ namespace {
 
 bool Almacenables(const QString& ruta, std::initializer_list<const QString*> textos, QString* error) {
   for (const QString* texto : textos) {
-    if (!textoAlmacenable(*texto)) {
-      if (error) *error = ruta + QStringLiteral(": a text with a quote or a line end cannot be stored");
+    // A character the code page lacks would be stored as '?': another ID, silently.
+    if (!textoAlmacenable(*texto) || !RepresentableEnCp1252(*texto)) {
+      if (error) *error = ruta + QStringLiteral(": \"%1\" cannot be stored").arg(*texto);
       return false;
     }
   }

@@ -46,7 +46,8 @@ std::optional<DatosEnlace> LeeDatosEnlace(const QString& ruta,
                                           LineasEnlace lineas = LineasEnlace::Ambas,
                                           FalloLectura* fallo = nullptr);
 QByteArray BytesDatosEnlace(const DatosEnlace& datos);
-// Refuses, writing nothing, a text that cannot be stored (a quote or a line end inside).
+// Refuses, writing nothing, a text that cannot be stored (a quote, a line end, or a character
+// the code page lacks).
 bool GrabaDatosEnlace(const QString& ruta, const DatosEnlace& datos, QString* error = nullptr);
 
 struct DatosPrograma {

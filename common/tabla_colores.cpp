@@ -1,6 +1,7 @@
 #include "common/tabla_colores.h"
 
 #include "common/archivo_secuencial.h"
+#include "common/cp1252.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -169,7 +170,7 @@ bool GrabaColorSyntonic(const QString& ruta, const std::vector<ColorNombrado>& t
   if (tabla.size() > UltimoSyntonicMaximo + 1) return refusa(QStringLiteral("more than 32 entries"));
   for (const ColorNombrado& entrada : tabla) {
     if (!ColorValido(entrada.color)) return refusa(QStringLiteral("a channel outside 0..255"));
-    if (!textoAlmacenable(entrada.nombre)) return refusa(QStringLiteral("a name that cannot be stored"));
+    if (!textoAlmacenable(entrada.nombre) || !RepresentableEnCp1252(entrada.nombre)) return refusa(QStringLiteral("a name that cannot be stored"));
   }
   return Guarda(ruta, BytesColorSyntonic(tabla, fecha), error);
 }

@@ -127,6 +127,9 @@ TEST_F(ConfigComunesTest, WriterRefusesWhatCannotBeReadBackAndKeepsTheOldFile) {
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(GrabaConfigComunes(ruta, idioma));
   EXPECT_FALSE(GrabaConfigComunes(ruta, tono));
+  ConfigComunes ajeno;
+  ajeno.doctor = QStringLiteral("Ω");
+  EXPECT_FALSE(GrabaConfigComunes(ruta, ajeno));
   EXPECT_EQ(Lee(ruta), QByteArray("old"));
   // A folder that does not exist: reported, not silently skipped.
   EXPECT_FALSE(GrabaConfigComunes(dir_.filePath(QStringLiteral("no/such/Comunes")), ConfigComunes{}, &error));

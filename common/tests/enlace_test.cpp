@@ -150,6 +150,8 @@ TEST_F(EnlaceTest, WritersRefuseTextsThatCannotBeStored) {
   datos.paciente = QStringLiteral("12");
   datos.resultado = QStringLiteral("a\r\nb");
   EXPECT_FALSE(GrabaDatosEnlace(enlace, datos));
+  datos.resultado = QStringLiteral("Ω(2024-03-15)10h05m");  // not in the code page: would become '?'
+  EXPECT_FALSE(GrabaDatosEnlace(enlace, datos));
   EXPECT_FALSE(GrabaDatosPrograma(programa, {QStringLiteral("1"), QStringLiteral("D\""), true}, FormaBandera::Texto));
   EXPECT_EQ(Lee(enlace), QByteArray("old"));
   EXPECT_EQ(Lee(programa), QByteArray("old"));
