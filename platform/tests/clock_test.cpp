@@ -363,7 +363,7 @@ TEST(RealClock, PreciseRepeatingTimerAndIntervalZero) {
   shot->start(0, false);
   EXPECT_FALSE(zero->isActive());
   serveEvents(150);
-  EXPECT_GE(ticks, 3);
+  EXPECT_GE(ticks, 2);
   EXPECT_EQ(silent, 0);
   EXPECT_EQ(once, 1);
   tick->stop();

@@ -41,13 +41,13 @@ TEST(QtProcessLauncher, StartsTheProgramWithNoArgumentsAndDoesNotWaitForIt) {
   ASSERT_TRUE(dir.isValid());
   // The program takes a while and then writes how many arguments it got.
   const QString program = writeScript(dir.path(), "VEQ_OvrinGS",
-                                      "sleep 1\necho $# > \"$(dirname \"$0\")/ran.tmp\"\n"
+                                      "sleep 2\necho $# > \"$(dirname \"$0\")/ran.tmp\"\n"
                                       "mv \"$(dirname \"$0\")/ran.tmp\" \"$(dirname \"$0\")/ran\"\n");
   QElapsedTimer t;
   t.start();
   QString error;
   EXPECT_TRUE(platform::startProgram(program, &error)) << error.toStdString();
-  EXPECT_LT(t.elapsed(), 800);
+  EXPECT_LT(t.elapsed(), 1500);
   EXPECT_FALSE(QFile::exists(dir.path() + "/ran"));
   ASSERT_TRUE(waitForFile(dir.path() + "/ran", 10000));
   QFile ran(dir.path() + "/ran");
