@@ -1,0 +1,305 @@
+#include "platform/printer.h"
+
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+PrintSettings& globalSettings() {
+  static PrintSettings settings;
+  return settings;
+}
+
+// The folder a PDF goes to, or empty when the job goes to the printer.
+QString pdfFolderFor(const PrintSettings& settings, bool* printerAvailable) {
+  *printerAvailable = false;
+  if (!settings.pdfFolder.isEmpty()) return settings.pdfFolder;
+  const QString fromEnv = qEnvironmentVariable("VEQ_PRINT_FOLDER");
+  if (!fromEnv.isEmpty()) return fromEnv;
+  if (hasDefaultPrinter()) {
+    *printerAvailable = true;
+    return {};
+  }
+  QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (docs.isEmpty()) docs = QDir::homePath();
+  return docs;
+}
+
+// A name not yet taken in the folder: "<name> <stamp>.pdf", then " (2)", " (3)" ...
+QString freePdfPath(const QString& folder, const QString& name) {
+  QString stem = name.trimmed().isEmpty() ? QStringLiteral("VEQ") : name.trimmed();
+  // The title comes from the program; keep it a plain file name.
+  for (QChar& c : stem)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+      c = QLatin1Char('_');
+  stem += QLatin1Char(' ') + clock().now().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+  const QDir dir(folder);
+  QString path = dir.filePath(stem + QStringLiteral(".pdf"));
+  for (int n = 2; QFileInfo::exists(path) || QFileInfo::exists(path + QStringLiteral(".part")); ++n)
+    path = dir.filePath(stem + QStringLiteral(" (%1).pdf").arg(n));
+  return path;
+}
+
+}  // namespace
+
+void setDefaultPrintSettings(const PrintSettings& settings) { globalSettings() = settings; }
+const PrintSettings& defaultPrintSettings() { return globalSettings(); }
+
+bool hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+struct PrintJob::State {
+  std::unique_ptr<QPrinter> printer;
+  QPainter painter;
+  bool open = false;
+  bool finished = false;
+  bool toPdf = false;
+  QString finalPath;
+  QString partPath;
+  QString printerName;
+  QString error;
+};
+
+PrintJob::PrintJob(PageOrientation orientation, const PrintSettings& settings)
+    : d_(std::make_unique<State>()) {
+  bool printerAvailable = false;
+  const QString folder = pdfFolderFor(settings, &printerAvailable);
+  if (printerAvailable) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    d_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    d_->printerName = info.printerName();
+  } else {
+    d_->toPdf = true;
+    if (!QDir().mkpath(folder)) {
+      d_->error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+      return;
+    }
+    d_->finalPath = freePdfPath(folder, settings.documentName);
+    d_->partPath = d_->finalPath + QStringLiteral(".part");
+    d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    d_->printer->setOutputFileName(d_->partPath);
+    d_->printer->setOutputFormat(QPrinter::PdfFormat);
+    d_->printer->setPageSize(QPageSize(QPageSize::A4));
+    // A file has no unprintable border: the page is the whole sheet.
+    d_->printer->setFullPage(true);
+    d_->printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+  }
+  d_->printer->setDocName(settings.documentName);
+  d_->printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+  if (!d_->painter.begin(d_->printer.get())) {
+    d_->error = d_->toPdf ? QStringLiteral("The file %1 cannot be written.").arg(d_->finalPath)
+                          : QStringLiteral("The printer %1 does not answer.").arg(d_->printerName);
+    QFile::remove(d_->partPath);
+    return;
+  }
+  d_->painter.setRenderHint(QPainter::Antialiasing, true);
+  d_->painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  d_->open = true;
+}
+
+PrintJob::~PrintJob() {
+  if (d_ && d_->open && !d_->finished) abandon();
+}
+
+bool PrintJob::isOpen() const { return d_->open && !d_->finished; }
+QString PrintJob::error() const { return d_->error; }
+
+double PrintJob::pageWidthTwips() const {
+  return d_->printer ? d_->printer->width() * kTwipsPerInch / d_->printer->resolution() : 0;
+}
+double PrintJob::pageHeightTwips() const {
+  return d_->printer ? d_->printer->height() * kTwipsPerInch / d_->printer->resolution() : 0;
+}
+
+void PrintJob::setScale(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 || y1 == y2) return;
+  scaleLeft_ = x1;
+  scaleTop_ = y1;
+  scaleW_ = x2 - x1;
+  scaleH_ = y2 - y1;
+}
+
+void PrintJob::setScaleTwips() { scaleLeft_ = scaleTop_ = scaleW_ = scaleH_ = 0; }
+
+double PrintJob::scaleWidth() const { return scaleW_ != 0 ? scaleW_ : pageWidthTwips(); }
+double PrintJob::scaleHeight() const { return scaleH_ != 0 ? scaleH_ : pageHeightTwips(); }
+
+double PrintJob::toDeviceX(double x) const {
+  if (!d_->printer) return 0;
+  if (scaleW_ == 0) return x * d_->printer->resolution() / kTwipsPerInch;
+  return (x - scaleLeft_) * d_->printer->width() / scaleW_;
+}
+
+double PrintJob::toDeviceY(double y) const {
+  if (!d_->printer) return 0;
+  if (scaleH_ == 0) return y * d_->printer->resolution() / kTwipsPerInch;
+  return (y - scaleTop_) * d_->printer->height() / scaleH_;
+}
+
+namespace {
+
+// The font at its size in points on the printer's resolution, smooth (paper is not a
+// stimulus).
+QFont printerFont(const FontSpec& spec) {
+  QFont f = makeFont(spec, true);
+  f.setPointSizeF(spec.points > 0 ? spec.points : 1);
+  return f;
+}
+
+}  // namespace
+
+double PrintJob::deviceLineHeight() const {
+  if (!d_->printer) return 0;
+  return QFontMetricsF(printerFont(font_), d_->printer.get()).height();
+}
+
+double PrintJob::textWidth(const QString& text) const {
+  if (!d_->printer) return 0;
+  const double dev =
+      QFontMetricsF(printerFont(font_), d_->printer.get()).horizontalAdvance(mapGlyphs(font_.name, text));
+  return dev * std::abs(scaleWidth()) / d_->printer->width();
+}
+
+double PrintJob::textHeight() const {
+  if (!d_->printer) return 0;
+  return deviceLineHeight() * std::abs(scaleHeight()) / d_->printer->height();
+}
+
+void PrintJob::print(const QString& text, bool newLine) {
+  if (!isOpen()) return;
+  const double lineH = deviceLineHeight();
+  const double top = toDeviceY(currentY_);
+  // A line that would run off the sheet goes to the top of a new one.
+  if (top + lineH > d_->printer->height() + 0.5 && top > lineH) {
+    newPage();
+  }
+  const QFont f = printerFont(font_);
+  d_->painter.setFont(f);
+  d_->painter.setPen(Qt::black);
+  const QFontMetricsF fm(f, d_->printer.get());
+  const QString shown = mapGlyphs(font_.name, text);
+  d_->painter.drawText(QPointF(toDeviceX(currentX_), toDeviceY(currentY_) + fm.ascent()), shown);
+  const double unitsPerDevY = scaleHeight() / d_->printer->height();
+  if (newLine) {
+    currentX_ = scaleW_ == 0 ? 0 : scaleLeft_;
+    currentY_ += lineH * unitsPerDevY;
+  } else {
+    currentX_ += fm.horizontalAdvance(shown) * scaleWidth() / d_->printer->width();
+  }
+}
+
+void PrintJob::printRotated(const QString& text, double angleDegrees) {
+  if (!isOpen()) return;
+  const QFont f = printerFont(font_);
+  const QFontMetricsF fm(f, d_->printer.get());
+  d_->painter.save();
+  d_->painter.setFont(f);
+  d_->painter.setPen(Qt::black);
+  d_->painter.translate(toDeviceX(currentX_), toDeviceY(currentY_));
+  d_->painter.rotate(-angleDegrees);
+  d_->painter.drawText(QPointF(0, fm.ascent()), mapGlyphs(font_.name, text));
+  d_->painter.restore();
+  currentX_ = scaleW_ == 0 ? 0 : scaleLeft_;
+  currentY_ += fm.height() * scaleHeight() / d_->printer->height();
+}
+
+void PrintJob::paintPicture(const QImage& picture, double x, double y, double w, double h) {
+  if (!isOpen() || picture.isNull()) return;
+  const QPointF a(toDeviceX(x), toDeviceY(y)), b(toDeviceX(x + w), toDeviceY(y + h));
+  d_->painter.drawImage(QRectF(a, b).normalized(), picture);
+}
+
+void PrintJob::newPage() {
+  if (!isOpen()) return;
+  if (!d_->printer->newPage()) {
+    d_->error = QStringLiteral("The printer refused a new page.");
+    return;
+  }
+  ++pages_;
+  currentX_ = scaleW_ == 0 ? 0 : scaleLeft_;
+  currentY_ = scaleH_ == 0 ? 0 : scaleTop_;
+}
+
+PrintOutcome PrintJob::endDoc() {
+  PrintOutcome out;
+  out.toPdf = d_->toPdf;
+  out.destination = d_->toPdf ? d_->finalPath : d_->printerName;
+  out.pages = pages_;
+  if (!d_->open || d_->finished) {
+    out.error = d_->error.isEmpty() ? QStringLiteral("The print job was not open.") : d_->error;
+    return out;
+  }
+  d_->finished = true;
+  const bool painted = d_->painter.end();
+  if (!painted || d_->printer->printerState() == QPrinter::Error) {
+    out.error = d_->error.isEmpty() ? QStringLiteral("The page could not be printed.") : d_->error;
+    if (d_->toPdf) QFile::remove(d_->partPath);
+    return out;
+  }
+  if (d_->toPdf) {
+    if (!QFile::rename(d_->partPath, d_->finalPath)) {
+      QFile::remove(d_->partPath);
+      out.error = QStringLiteral("The file %1 cannot be written.").arg(d_->finalPath);
+      return out;
+    }
+  }
+  out.ok = true;
+  return out;
+}
+
+void PrintJob::abandon() {
+  if (!d_->open || d_->finished) return;
+  d_->finished = true;
+  if (!d_->toPdf) d_->printer->abort();
+  d_->painter.end();
+  if (d_->toPdf) QFile::remove(d_->partPath);
+}
+
+PrintOutcome printPicture(const QImage& picture, PageOrientation orientation, bool keepProportions,
+                          const PrintSettings& settings) {
+  PrintJob job(orientation, settings);
+  if (!job.isOpen()) return job.endDoc();
+  const double pw = job.pageWidthTwips(), ph = job.pageHeightTwips();
+  double x = 0, y = 0, w = pw, h = ph;
+  if (keepProportions && !picture.isNull() && picture.height() > 0 && ph > 0) {
+    const double pictureRatio = double(picture.width()) / picture.height();
+    if (pictureRatio > pw / ph) {
+      h = pw / pictureRatio;
+      y = (ph - h) / 2;
+    } else {
+      w = ph * pictureRatio;
+      x = (pw - w) / 2;
+    }
+  }
+  job.paintPicture(picture, x, y, w, h);
+  return job.endDoc();
+}
+
+PrintOutcome printLines(const QStringList& lines, const FontSpec& font, PageOrientation orientation,
+                        const PrintSettings& settings) {
+  PrintJob job(orientation, settings);
+  job.setFont(font);
+  for (const QString& line : lines) {
+    if (line == QLatin1String("\f"))
+      job.newPage();
+    else
+      job.print(line);
+  }
+  return job.endDoc();
+}
+
+}  // namespace platform
