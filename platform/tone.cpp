@@ -50,7 +50,7 @@ QByteArray makeToneSamples(int pitchHz, int ms, int sampleRate) {
   ms = std::min(ms, kToneMaxMs);
   const qint64 count = qint64(sampleRate) * ms / 1000;
   const qint64 fade = std::max<qint64>(1, std::min<qint64>(qint64(sampleRate) * kFadeMs / 1000,
-                                                            count / 2));
+                                                            count / 4));
   QByteArray bytes(qsizetype(count * 2), Qt::Uninitialized);
   auto* out = reinterpret_cast<uchar*>(bytes.data());
   const double step = 2.0 * std::numbers::pi * pitchHz / sampleRate;
