@@ -108,7 +108,10 @@ bool LectorSecuencial::siguiente(Item& item) {
   } else {
     const qsizetype inicio = pos_;
     while (pos_ < n && bytes_[pos_] != ',' && !esFinDeLinea(bytes_[pos_])) ++pos_;
-    item.valor = DecodificaCp1252(bytes_.mid(inicio, pos_ - inicio)).trimmed();
+    // Trimmed of blanks only: a no-break space (0xA0) is part of the text.
+    qsizetype fin = pos_;
+    while (fin > inicio && esBlanco(bytes_[fin - 1])) --fin;
+    item.valor = DecodificaCp1252(bytes_.mid(inicio, fin - inicio));
   }
   // One delimiter belongs to the item: a comma, or one line end of any kind.
   if (pos_ < n) {

@@ -91,6 +91,7 @@ TEST(LectorSecuencial, ItemsAreReadAsTheClassicInputReadsThem) {
       {"a comma before the end", "a,\r\n", {T("a")}},
       {"an item may hold a quote after its start", "ab\"c,d", {T("ab\"c"), T("d")}},
       {"Windows-1252 text", "\"Se\xF1or \x80\"", {T("Señor €")}},
+      {"a no-break space is text, not a blank", " \xA0x\xA0 ,y", {T("\u00A0x\u00A0"), T("y")}},
       {"a DOS end mark is not data", "1,2\r\n\x1A", {I(1), I(2)}},
       {"numbers in every written form",
        ".2,-0.5,1E+20,1e-3,+3,3.,\"0,25\",\"-1.5\",  7  ,-.5,0",
