@@ -154,8 +154,9 @@ TEST_F(RealChannels, AFileThatDoesNotDecodeEndsStopped) {
   QtMediaChannels channels({.audioWithoutDevice = true});
   ASSERT_TRUE(channels.open("music1", bad));  // found and readable; decoding is found out later
   channels.play("music1", true);
-  QTest::qWait(1500);
-  EXPECT_EQ(channels.mode("music1"), MediaMode::Stopped);
+  EXPECT_TRUE(waitForMode(channels, "music1", MediaMode::Stopped, 5000));
+  QTest::qWait(300);
+  EXPECT_EQ(channels.mode("music1"), MediaMode::Stopped) << "and it stays so";
   EXPECT_FALSE(channels.play("music1", true)) << "a channel that failed stays failed";
   EXPECT_TRUE(channels.close("music1"));
 }
@@ -254,6 +255,21 @@ TEST(MediaWindowHandles, AreStableAndNeverPointAtADeadWidget) {
   EXPECT_EQ(widgetForHandle(12345678), nullptr);
   EXPECT_EQ(windowHandle(nullptr), 0);
   EXPECT_NE(windowHandle(std::make_unique<QWidget>().get()), ha) << "numbers are not reused";
+}
+
+// Left open on purpose: the shared channels must close their players when the application
+// ends, before Qt Multimedia goes, or the binary crashes on its way out.
+TEST(SharedRealChannels, MayBeLeftPlayingWhenTheProgramEnds) {
+  static QTemporaryDir dir;
+  const QString avi = dir.filePath("rest.avi");
+  ASSERT_TRUE(testfiles::writeBytes(avi, testfiles::makeAvi(32, 16, 5, 10, Qt::blue)));
+  QWidget board;  // goes first, as a program window does
+  board.resize(64, 32);
+  ASSERT_EQ(sendMediaCommand("open " + avi + " type mpegvideo alias video1 parent " +
+                             QString::number(windowHandle(&board)) + " style child "),
+            MediaOk);
+  EXPECT_EQ(sendMediaCommand("play video1 repeat"), MediaOk);
+  QTest::qWait(200);
 }
 
 }  // namespace
