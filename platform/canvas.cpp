@@ -55,15 +55,70 @@ class Mask {
   QImage image_;
 };
 
-// Bresenham, both ends included, into a mask.
-void rasterLine(Mask& mask, QPoint a, QPoint b) {
+// The on/off pattern of a styled pen, in pixels along the line (the lengths a 1-pixel system pen
+// uses).
+class Dash {
+ public:
+  Dash(DrawStyle style, int width, int* phase) : phase_(phase) {
+    static constexpr int kDash[] = {18, 6}, kDot[] = {3, 3}, kDashDot[] = {9, 6, 3, 6},
+                         kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    if (style == DrawStyle::Transparent) {
+      none_ = true;
+      return;
+    }
+    if (width > 1) return;  // wide pens are always solid
+    switch (style) {
+      case DrawStyle::Dash: set(kDash); break;
+      case DrawStyle::Dot: set(kDot); break;
+      case DrawStyle::DashDot: set(kDashDot); break;
+      case DrawStyle::DashDotDot: set(kDashDotDot); break;
+      default: break;
+    }
+  }
+  bool drawsNothing() const { return none_; }
+  // Whether the pixel at this distance along the pattern is drawn.
+  bool at(int index) const {
+    if (none_) return false;
+    if (count_ == 0) return true;
+    int i = ((index % period_) + period_) % period_;
+    for (int k = 0; k < count_; ++k) {
+      if (i < lengths_[k]) return k % 2 == 0;
+      i -= lengths_[k];
+    }
+    return true;
+  }
+  // The next pixel of a line: drawn or not, and the pattern moves on.
+  bool next() {
+    if (count_ == 0) return !none_;
+    const bool on = at(*phase_);
+    *phase_ = (*phase_ + 1) % period_;
+    return on;
+  }
+
+ private:
+  template <size_t N>
+  void set(const int (&lengths)[N]) {
+    lengths_ = lengths;
+    count_ = int(N);
+    period_ = 0;
+    for (int v : lengths) period_ += v;
+  }
+  int* phase_;
+  const int* lengths_ = nullptr;
+  int count_ = 0;
+  int period_ = 1;
+  bool none_ = false;
+};
+
+// Bresenham, both ends included, into a mask; a dash pattern leaves some pixels out.
+void rasterLine(Mask& mask, QPoint a, QPoint b, Dash* dash = nullptr) {
   int x0 = a.x(), y0 = a.y();
   const int x1 = b.x(), y1 = b.y();
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
   for (;;) {
-    mask.set(x0, y0);
+    if (dash == nullptr || dash->next()) mask.set(x0, y0);
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
     if (e2 >= dy) { err += dy; x0 += sx; }
@@ -113,9 +168,10 @@ void rasterWideLine(Mask& mask, QPoint a, QPoint b, int width) {
     }
 }
 
-void rasterAnyLine(Mask& mask, QPoint a, QPoint b, int width) {
+void rasterAnyLine(Mask& mask, QPoint a, QPoint b, int width, Dash* dash = nullptr) {
+  if (dash != nullptr && dash->drawsNothing()) return;
   if (width <= 1)
-    rasterLine(mask, a, b);
+    rasterLine(mask, a, b, dash);
   else
     rasterWideLine(mask, a, b, width);
 }
@@ -326,7 +382,8 @@ void Canvas::drawLinePixels(QPoint a, QPoint b, const QColor& color) {
   QPolygonF poly;
   poly << QPointF(a) << QPointF(b);
   Mask mask(boundsOf(poly, drawWidth_ + 1));
-  rasterAnyLine(mask, a, b, drawWidth_);
+  Dash dash(drawStyle_, drawWidth_, &dashPhase_);
+  rasterAnyLine(mask, a, b, drawWidth_, &dash);
   blend(image_, mask, opaque(color), drawMode_);
   changed(mask.area());
 }
@@ -352,8 +409,9 @@ void Canvas::polyline(const QVector<QPointF>& points, std::optional<QColor> colo
   }
   // One mask for the whole line: with XOR a shared corner must not be drawn twice.
   Mask mask(boundsOf(poly, drawWidth_ + 1));
-  for (int i = 0; i + 1 < px.size(); ++i) rasterAnyLine(mask, px[i], px[i + 1], drawWidth_);
-  if (px.size() == 1) rasterAnyLine(mask, px[0], px[0], drawWidth_);
+  Dash dash(drawStyle_, drawWidth_, &dashPhase_);
+  for (int i = 0; i + 1 < px.size(); ++i) rasterAnyLine(mask, px[i], px[i + 1], drawWidth_, &dash);
+  if (px.size() == 1) rasterAnyLine(mask, px[0], px[0], drawWidth_, &dash);
   blend(image_, mask, opaque(color.value_or(foreColor_)), drawMode_);
   changed(mask.area());
   currentX_ = points.back().x();
@@ -385,9 +443,10 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<QColo
   const int m = drawWidth_ + 1;
   Mask outline(r.adjusted(-m, -m, m, m));
   const QPoint corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-  for (int i = 0; i < 4; ++i) {
+  Dash dash(drawStyle_, drawWidth_, &dashPhase_);
+  for (int i = 0; i < 4 && !dash.drawsNothing(); ++i) {
     if (drawWidth_ == 1) {
-      rasterLine(outline, corners[i], corners[(i + 1) % 4]);
+      rasterLine(outline, corners[i], corners[(i + 1) % 4], &dash);
     } else {
       // Square corners: each side runs past the corner by half the pen.
       const int h = drawWidth_ / 2;
@@ -434,7 +493,9 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
     blend(image_, inside, opaque(fillColor_), drawMode_);
   }
   Mask edge(area);
-  for (int py = area.top(); py <= area.bottom(); ++py)
+  Dash dash(drawStyle_, w, &dashPhase_);
+  const double meanRadius = (ox + oy) / 2;
+  for (int py = area.top(); py <= area.bottom() && !dash.drawsNothing(); ++py)
     for (int px = area.left(); px <= area.right(); ++px) {
       bool on;
       if (w == 1) {
@@ -445,6 +506,12 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
         const double half = w / 2.0;
         on = inDisc(px, py, ox + half - 0.5, oy + half - 0.5) &&
              !inDisc(px, py, ox - half - 0.5, oy - half - 0.5);
+      }
+      if (on && w == 1) {
+        // Dashes by the distance along the rim, anticlockwise from the right.
+        double angle = std::atan2(double(c.y() - py), double(px - c.x()));
+        if (angle < 0) angle += 2 * M_PI;
+        on = dash.at(int(angle * meanRadius));
       }
       if (on) edge.set(px, py);
     }
@@ -478,7 +545,9 @@ void Canvas::polygon(const QVector<QPointF>& points, std::optional<QColor> color
     blend(image_, inside, opaque(fillColor_), drawMode_);
   }
   Mask edge(area);
-  for (int i = 0; i < px.size(); ++i) rasterAnyLine(edge, px[i], px[(i + 1) % px.size()], drawWidth_);
+  Dash dash(drawStyle_, drawWidth_, &dashPhase_);
+  for (int i = 0; i < px.size(); ++i)
+    rasterAnyLine(edge, px[i], px[(i + 1) % px.size()], drawWidth_, &dash);
   blend(image_, edge, opaque(color.value_or(foreColor_)), drawMode_);
   changed(area);
   currentX_ = points.back().x();

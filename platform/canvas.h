@@ -39,6 +39,18 @@ enum class DrawMode {
   XorPen = 7,    // pen colour XOR pixel: drawing twice restores the picture
 };
 
+// Pen pattern of lines and outlines 1 pixel wide (wider pens always draw solid); the values the
+// designs use for DrawStyle.
+enum class DrawStyle {
+  Solid = 0,
+  Dash = 1,
+  Dot = 2,
+  DashDot = 3,
+  DashDotDot = 4,
+  Transparent = 5,  // lines and outlines are not drawn at all
+  InsideSolid = 6,  // drawn as Solid
+};
+
 // Fill of closed figures (circles and "B" boxes); the values the designs use for FillStyle.
 enum class FillStyle {
   Solid = 0,
@@ -93,6 +105,13 @@ class Canvas {
   void setForeColor(const QColor& color) { foreColor_ = color; }
   int drawWidth() const { return drawWidth_; }             // pixels, at least 1
   void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  // The pattern runs on from one line to the next (a curve drawn as many short lines keeps its
+  // dashes); setting the style starts it again.
+  DrawStyle drawStyle() const { return drawStyle_; }
+  void setDrawStyle(DrawStyle style) {
+    drawStyle_ = style;
+    dashPhase_ = 0;
+  }
   QColor fillColor() const { return fillColor_; }
   void setFillColor(const QColor& color) { fillColor_ = color; }
   FillStyle fillStyle() const { return fillStyle_; }
@@ -230,6 +249,8 @@ class Canvas {
   QColor fillColor_{0, 0, 0};
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::Transparent;
+  DrawStyle drawStyle_ = DrawStyle::Solid;
+  int dashPhase_ = 0;
   DrawMode drawMode_ = DrawMode::CopyPen;
   bool fontTransparent_ = true;
   FontSpec font_;

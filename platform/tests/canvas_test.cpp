@@ -191,6 +191,40 @@ TEST(CanvasLines, WideLineAndLineToAndXorPolyline) {
   EXPECT_EQ(countColor(e, kBlack), 17);
 }
 
+TEST(CanvasLines, DrawStylesDashAndRunOn) {
+  struct Case {
+    platform::DrawStyle style;
+    int width;
+    long long pixels;  // of a 48-pixel line (a wide one also has a round end past x = 47)
+  };
+  using platform::DrawStyle;
+  for (const Case& k : {Case{DrawStyle::Solid, 1, 48}, Case{DrawStyle::Dash, 1, 36},
+                        Case{DrawStyle::Dot, 1, 24}, Case{DrawStyle::DashDot, 1, 24},
+                        Case{DrawStyle::DashDotDot, 1, 30}, Case{DrawStyle::Transparent, 1, 0},
+                        Case{DrawStyle::InsideSolid, 1, 48}, Case{DrawStyle::Dash, 3, 49 * 3}}) {
+    Canvas c = pixelCanvas(60, 10);
+    c.setDrawStyle(k.style);
+    c.setDrawWidth(k.width);
+    c.line(0, 5, 47, 5, kBlack);
+    EXPECT_EQ(countColor(c, kBlack), k.pixels) << int(k.style) << " width " << k.width;
+  }
+  // A dashed curve drawn as short lines keeps one pattern: 18 on, 6 off across the joins.
+  Canvas c = pixelCanvas(60, 10);
+  c.setDrawStyle(DrawStyle::Dash);
+  c.line(0, 5, 9, 5, kBlack);
+  c.line(10, 5, 29, 5, kBlack);
+  EXPECT_EQ(c.point(17, 5), kBlack);
+  EXPECT_EQ(c.point(18, 5), kWhite);
+  EXPECT_EQ(c.point(23, 5), kWhite);
+  EXPECT_EQ(c.point(24, 5), kBlack);
+  // A dashed circle has gaps, and about three quarters of its rim.
+  Canvas solid = pixelCanvas(100, 100), dashed = pixelCanvas(100, 100);
+  solid.circle(50, 50, 40, kBlack);
+  dashed.setDrawStyle(DrawStyle::Dash);
+  dashed.circle(50, 50, 40, kBlack);
+  EXPECT_NEAR(double(countColor(dashed, kBlack)) / double(countColor(solid, kBlack)), 0.75, 0.06);
+}
+
 TEST(CanvasBoxes, OutlineFilledAndFillStyle) {
   Canvas c = pixelCanvas(20, 20);
   c.box(2, 3, 8, 7, kBlack);  // "B"
@@ -495,6 +529,16 @@ TEST(CanvasFiles, LoadsByContentAndSavesBmp) {
   const QString bmp = dir.filePath(QStringLiteral("dibujo.png"));
   ASSERT_TRUE(picture.save(png, "PNG"));
   ASSERT_TRUE(picture.save(bmp, "BMP"));
+  const QString jpeg = dir.filePath(QStringLiteral("foto.bmp"));
+  {
+    QImage big(40, 30, QImage::Format_RGB32);
+    big.fill(rgb(kGreen));
+    ASSERT_TRUE(big.save(jpeg, "JPEG"));
+    Canvas c = pixelCanvas(2, 2);
+    ASSERT_TRUE(c.loadPicture(jpeg, true)) << "a JPEG named .bmp";
+    EXPECT_EQ(c.width(), 40);
+    EXPECT_NEAR(qGreen(c.pixel(20, 15)), 128, 4);
+  }
 
   for (const QString& path : {png, bmp}) {
     Canvas c = pixelCanvas(2, 2);
