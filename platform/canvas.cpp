@@ -218,6 +218,17 @@ void Canvas::setImage(const QImage& image) {
 
 void Canvas::changed(const QRect& pixels) {
   const QRect r = pixels.intersected(image_.rect());
+  if (r.isEmpty()) return;
+  if (batchDepth_ > 0)
+    pending_ |= r;
+  else if (hook_)
+    hook_(r);
+}
+
+void Canvas::endBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  const QRect r = pending_.intersected(image_.rect());
+  pending_ = QRect();
   if (!r.isEmpty() && hook_) hook_(r);
 }
 

@@ -96,6 +96,20 @@ class Canvas {
   // takes its size.
   void setImage(const QImage& image);
   void setChangeHook(ChangeHook hook) { hook_ = std::move(hook); }
+  // Holds the change hook back until the matching endBatch (batches nest), then reports the
+  // union of the changes once: for pictures drawn pixel by pixel.
+  void beginBatch() { ++batchDepth_; }
+  void endBatch();
+  class Batch {
+   public:
+    explicit Batch(Canvas& canvas) : canvas_(canvas) { canvas_.beginBatch(); }
+    ~Batch() { canvas_.endBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Canvas& canvas_;
+  };
 
   // ---- drawing state
   QColor backColor() const { return backColor_; }
@@ -244,6 +258,8 @@ class Canvas {
 
   QImage image_;
   ChangeHook hook_;
+  int batchDepth_ = 0;
+  QRect pending_;
   QColor backColor_{255, 255, 255};
   QColor foreColor_{0, 0, 0};
   QColor fillColor_{0, 0, 0};

@@ -606,6 +606,20 @@ TEST(CanvasState, BackColorClearsAndHookReportsChanges) {
   c.floodFill(1, 1, kBlue, FloodMode::Surface);
   EXPECT_EQ(seen.back(), c.image().rect());
 
+  // A picture drawn pixel by pixel is reported once, when the batch ends.
+  seen.clear();
+  {
+    Canvas::Batch outer(c);
+    {
+      Canvas::Batch inner(c);
+      for (int x = 10; x < 20; ++x) c.setPixel(x, 30, kBlack);
+    }
+    c.setPixel(40, 35, kBlack);
+    EXPECT_TRUE(seen.empty());
+  }
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], QRect(QPoint(10, 30), QPoint(40, 35)));
+
   // Growing keeps the drawing at the top left and gives new parts the back colour.
   c.pset(2, 2, kBlack);
   c.resize(60, 50);
