@@ -188,7 +188,7 @@ int MediaCommands::sendOpen(const QString& rest) {
       path = firstPath;
     }
   }
-  if (!options) return rest.isEmpty() ? MediaMissingParameter : error;
+  if (!options) return rest.contains(blanks()) ? error : MediaMissingParameter;
   if (path.trimmed().isEmpty() || options->alias.isEmpty()) return MediaMissingParameter;
   QWidget* parent = nullptr;
   if (options->parent) {

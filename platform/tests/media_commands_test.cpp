@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"open /r/b.mp3 alias music1", MediaFailed, {"open music1 /r/b.mp3"}},
         CommandCase{"open /r/b.mp3 type mpegvideo", MediaMissingParameter, {}},
         CommandCase{"open", MediaMissingParameter, {}},
+        CommandCase{"open /r/b.mp3", MediaMissingParameter, {}},
         CommandCase{"open \"/r/b.mp3 alias music2", MediaMissingParameter, {}},
         CommandCase{"open /r/b.mp3 alias music2 volume 3", MediaUnknownKeyword, {}},
         CommandCase{"open /r/b.mp3 alias music2 parent 987654321", MediaBadWindow, {}},
