@@ -8,6 +8,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <vector>
 
 namespace platform {
@@ -521,7 +523,7 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
       if (on && w == 1) {
         // Dashes by the distance along the rim, anticlockwise from the right.
         double angle = std::atan2(double(c.y() - py), double(px - c.x()));
-        if (angle < 0) angle += 2 * M_PI;
+        if (angle < 0) angle += 2 * std::numbers::pi;
         on = dash.at(int(angle * meanRadius));
       }
       if (on) edge.set(px, py);
