@@ -169,13 +169,13 @@ int pixelSizeForPoints(double points) {
   return px < 1 ? 1 : px;
 }
 
-QFont makeFont(const FontSpec& spec, bool antialias) {
-  QFont f(resolveFamily(spec.name));
-  f.setPixelSize(pixelSizeForPoints(spec.points));
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  f.setStrikeOut(spec.strikeout);
+QFont makeFont(const FontSpec& font, bool antialias) {
+  QFont f(resolveFamily(font.name));
+  f.setPixelSize(pixelSizeForPoints(font.points));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikeout);
   f.setKerning(false);
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setStyleStrategy(antialias ? QFont::PreferDefault : QFont::NoAntialias);

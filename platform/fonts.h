@@ -44,7 +44,7 @@ int pixelSizeForPoints(double points);
 
 // The QFont to draw with. Pixel-sized (never depends on the screen's DPI). Without antialiasing
 // unless asked: stimulus and chart surfaces must hold exact colours.
-QFont makeFont(const FontSpec& spec, bool antialias = false);
+QFont makeFont(const FontSpec& font, bool antialias = false);
 
 // The text to draw for a caption in that face: Symbol and Wingdings codes become the Unicode
 // characters they show (codes are the Windows-1252 bytes, i.e. the caption's characters as read

@@ -154,9 +154,9 @@ namespace {
 
 // The font at its size in points on the printer's resolution, smooth (paper is not a
 // stimulus).
-QFont printerFont(const FontSpec& spec) {
-  QFont f = makeFont(spec, true);
-  f.setPointSizeF(spec.points > 0 ? spec.points : 1);
+QFont printerFont(const FontSpec& font) {
+  QFont f = makeFont(font, true);
+  f.setPointSizeF(font.points > 0 ? font.points : 1);
   return f;
 }
 
