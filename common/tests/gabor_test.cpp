@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numeros.h"
+#include "platform/cpu_state.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ std::vector<std::vector<float>> EnvolventeDeReferencia(int ancho, int alto, floa
   return tabla;
 }
 
-// Draws into `imagen` (already of the box's size) and gives the mean index.
+// Draws into `imagen` (already of the box's size).
 void GaborDeReferencia(QImage& imagen, const std::vector<std::vector<float>>& envolvente,
                        const PaletaGabor& paleta, float c, double k, double inclinacion) {
+  platform::clearUpperVectorState();  // only for speed: the test binary runs a QApplication
   const NivelesGabor niveles = CalculaNiveles(paleta.brillo, c);
   const int u = niveles.media;
   const int amplitud = niveles.amplitud;
