@@ -4,14 +4,9 @@
 // worked out, halves rounded to even), because palettes built from it must match the colours
 // stored in earlier sessions.
 
-namespace veq {
+#include "common/color_rgb.h"
 
-struct ColorRGB {
-  int r = 0;
-  int g = 0;
-  int b = 0;
-  friend bool operator==(const ColorRGB&, const ColorRGB&) = default;
-};
+namespace veq {
 
 struct ColorHSV {
   int h = 0;

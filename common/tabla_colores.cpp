@@ -16,15 +16,15 @@ QString EnCarpeta(const QString& carpeta, const char* nombre) {
 
 bool CanalValido(int valor) { return valor >= 0 && valor <= 255; }
 bool ColorValido(const ColorRGB& c) {
-  return CanalValido(c.rojo) && CanalValido(c.verde) && CanalValido(c.azul);
+  return CanalValido(c.r) && CanalValido(c.g) && CanalValido(c.b);
 }
 
 // One colour item triple; nothing (with the reader's or our own reason) when it fails.
 std::optional<ColorRGB> LeeRGB(LectorSecuencial& lector, FalloLectura* fallo, const QString& donde) {
   ColorRGB c;
-  c.rojo = lector.entero();
-  c.verde = lector.entero();
-  c.azul = lector.entero();
+  c.r = lector.entero();
+  c.g = lector.entero();
+  c.b = lector.entero();
   if (!lector.ok()) return Falla(fallo, lector);
   if (!ColorValido(c))
     return Falla(fallo, ErrorLectura::FueraDeRango, donde + QStringLiteral(": a channel outside 0..255"));
@@ -51,7 +51,7 @@ void EscribeCabecera(EscritorSecuencial& escritor, std::size_t entradas, const Q
 }
 
 void EscribeRGB(EscritorSecuencial& escritor, const ColorRGB& c) {
-  escritor.entero(c.rojo).entero(c.verde).entero(c.azul).finRegistro();
+  escritor.entero(c.r).entero(c.g).entero(c.b).finRegistro();
 }
 
 bool Guarda(const QString& ruta, const QByteArray& bytes, QString* error) {

@@ -13,16 +13,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/color_rgb.h"
 #include "common/fallo_lectura.h"
 
 namespace veq {
-
-struct ColorRGB {
-  int rojo = 0;
-  int verde = 0;
-  int azul = 0;
-  bool operator==(const ColorRGB&) const = default;
-};
 
 struct ColorNombrado {
   QString nombre;

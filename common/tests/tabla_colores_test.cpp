@@ -154,11 +154,11 @@ TEST_F(TablaColoresTest, WritersRefuseTablesTheReadersWouldRefuse) {
   std::vector<ColorNombrado> comilla = SyntonicDefecto();
   comilla[0].nombre = QStringLiteral("a\"b");
   std::vector<ColorNombrado> canal = SyntonicDefecto();
-  canal[3].color.azul = 256;
+  canal[3].color.b = 256;
   std::vector<ColorRGB> normalLarga = NormalDefecto();
   normalLarga.push_back({0, 0, 0});
   std::vector<ColorRGB> normalCanal = NormalDefecto();
-  normalCanal[0].rojo = -1;
+  normalCanal[0].r = -1;
 
   QString error;
   EXPECT_FALSE(GrabaColorSyntonic(ruta, larga, kFecha, &error));
