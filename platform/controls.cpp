@@ -245,7 +245,7 @@ bool InputTarget::filter(QWidget* watched, QEvent* event) {
     event->ignore();  // on to the container
     return false;
   }
-  const QPointF pixels = originWidget()->mapFrom(watched, me->position());
+  const QPointF pixels = watched->mapTo(originWidget(), me->position());
   const QPointF s = event == exactEvent_ ? exactScale_ : pixelsToScale(pixels);
   const int sh = shiftFromQt(me->modifiers());
   const int b = buttonFromQt(me->button());

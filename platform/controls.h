@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -800,6 +801,7 @@ class ScrollBar : public Control {
   void applyLook() override;
   void copyFrom(const Control& other) override;
   bool nativeInput() const override { return true; }
+  bool defaultKey(int keyCode, int keyAscii) override;
 
  private:
   friend class ScrollWidget;

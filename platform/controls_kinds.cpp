@@ -293,10 +293,14 @@ class ListWidget : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     QListWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) owner_->picked();
+    if (!inDouble_ && e->button() == Qt::LeftButton && itemAt(e->position().toPoint()))
+      owner_->picked();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // The second press of a double click picks nothing new: DblClick only.
+    inDouble_ = true;
     QListWidget::mouseDoubleClickEvent(e);
+    inDouble_ = false;
     if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) owner_->pickedTwice();
   }
   void keyPressEvent(QKeyEvent* e) override {
@@ -307,6 +311,7 @@ class ListWidget : public QListWidget {
 
  private:
   ListBox* owner_;
+  bool inDouble_ = false;
 };
 
 ListBox::ListBox(Container& parent) : Control(ControlKind::ListBox, parent) {
@@ -1082,6 +1087,22 @@ void ScrollBar::valueFromWidget(int v) {
   if (v == value_) return;
   value_ = v;
   raiseChange();
+}
+
+// The keys of a scroll bar with the focus: Left/Up and PageUp lower the value, Right/Down and
+// PageDown raise it, Home and End go to the ends (in either orientation).
+bool ScrollBar::defaultKey(int keyCode, int) {
+  switch (keyCode) {
+    case key::Left:
+    case key::Up: setValue(value_ - smallChange_); return true;
+    case key::Right:
+    case key::Down: setValue(value_ + smallChange_); return true;
+    case key::PageUp: setValue(value_ - largeChange_); return true;
+    case key::PageDown: setValue(value_ + largeChange_); return true;
+    case key::Home: setValue(min_); return true;
+    case key::End: setValue(max_); return true;
+    default: return false;
+  }
 }
 
 void ScrollBar::setMin(int v) {
