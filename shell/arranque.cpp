@@ -1,0 +1,348 @@
+// Start-up of a test program: the hidden window reads the common settings (Form_Load), then the
+// one-shot start-up timer loads colours, media lists, preferences, texts and the hand-over
+// (CargaInicio), lays the window out and shows it.
+#include "shell/ventana_prueba.h"
+
+#include "common/archivo_secuencial.h"
+#include "common/enlace.h"
+#include "common/numeros.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/media.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+// Media lists hold at most this many files; a folder with more is a loading error.
+constexpr int kCapacidadMedios = 500;
+
+// A fatal start-up error about a settings file. The language is not known yet (it is in the
+// common settings), so the message is given in Spanish and English.
+QString MensajeFaltaArchivo(const QString& ruta) {
+  const QString nativa = QDir::toNativeSeparators(ruta);
+  return QStringLiteral(
+             "No se puede leer el fichero %1.\n"
+             "Inicie una vez el programa principal VEQ_Ovrin, que lo crea, y vuelva a abrir "
+             "este programa.\n\n"
+             "The file %1 cannot be read.\n"
+             "Start the main program VEQ_Ovrin once, which creates it, and open this program "
+             "again.")
+      .arg(nativa);
+}
+
+// Fills a media list from a folder: every file must have a "." (the display name is the part
+// before it). On failure the list is left empty.
+bool CargaListaMedios(const QString& carpeta, std::vector<Medio>& lista) {
+  lista.clear();
+  if (!isFolder(carpeta)) return false;
+  QString base = carpeta;
+  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+  std::vector<Medio> leidos;
+  for (const QString& archivo : listFiles(carpeta)) {
+    const int punto = archivo.indexOf(QLatin1Char('.'));
+    if (punto < 0) return false;
+    if (static_cast<int>(leidos.size()) >= kCapacidadMedios) return false;
+    leidos.push_back({base + archivo, archivo, archivo.left(punto)});
+  }
+  lista = std::move(leidos);
+  return true;
+}
+
+}  // namespace
+
+void VentanaPrueba::Form_Load() {
+  move(0, 0, screenWidthTwips(), screenHeightTwips());
+  hide();
+  pi = 4 * std::atan(1.0);
+  flags.resultadosSinGrabar = false;
+  RedimFicheros();
+  carpetaResultados = rutas.carpetaResultados(def.carpetaResultados);
+  sonidoMetro1 = rutas.carpetaPrograma + QStringLiteral("Sonidos/Metro1.wav");
+  sonidoMetro2 = rutas.carpetaPrograma + QStringLiteral("Sonidos/Metro2.wav");
+  comunes.idioma = 0;
+  separadorLocal = SeparadorDecimal();
+  separadorAjeno = SeparadorAjeno(separadorLocal);
+  FrmPrefe.move(3000, 1000);
+  platform::random().randomize();
+  LeeComunes();
+  if (terminado_) return;
+  mediaChannels().closeAll();
+  TipoComando();
+  fechaInicio = platform::clock().today().toString(QStringLiteral("yyyy-MM-dd"));
+  RelojInicio.setEnabled(true);
+}
+
+void VentanaPrueba::LeeComunes() {
+  const QString ruta = rutas.carpetaPref + QLatin1String(ArchivoComunes);
+  const std::optional<ConfigComunes> leida = LeeConfigComunes(ruta);
+  if (!leida) {
+    messageBox(MensajeFaltaArchivo(ruta), MessageButtons::Ok, MessageIcon::Critical, def.programa,
+               widget());
+    Termina();
+    return;
+  }
+  comunes = *leida;
+  flags.cargando = true;
+}
+
+void VentanaPrueba::TipoComando() {
+  for (Control* c : controls()) {
+    switch (c->kind()) {
+      case ControlKind::TextBox:
+        c->setFontName(QStringLiteral("Arial"));
+        break;
+      case ControlKind::Label:
+      case ControlKind::Frame:
+      case ControlKind::OptionButton:
+      case ControlKind::CheckBox:
+        if (c->name() == QLatin1String("LbSyn")) break;
+        c->setFontName(QStringLiteral("Arial"));
+        c->setFontBold(true);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void VentanaPrueba::RelojInicio_Timer() {
+  RelojInicio.setEnabled(false);
+  flags.lecturaLote = false;
+  CargaInicio();
+  if (terminado_) return;
+
+  indiceInclinacion = 2;
+  destinoColor = 2;
+  op.muestraFinal = false;
+  flags.cargando = false;
+
+  Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
+  inclinacion = def.inclinaciones;
+  anchoPantallaCm = comunes.pulgadas ? comunes.anchoPantalla * 2.54 : comunes.anchoPantalla;
+
+  RotulaSyntonicLetras();
+
+  move(0, 0, screenWidthTwips(), screenHeightTwips());
+  flags.temaClaro = false;
+  ColocaPantalla();
+  ActualizaOpciones();
+
+  if (!LeePrefeGabor()) {
+    messageBox(MensajeFaltaArchivo(rutas.carpetaPref + QStringLiteral("PrefeOvrin")),
+               MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+    Termina();
+    return;
+  }
+
+  DibujaMuestra(true);
+
+  for (ListBox* lista : {&ListaVideo, &ListaMusic})
+    lista->move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + 120,
+                FrmColor.width(), 3000);
+
+  Mensaje.move((width() - Mensaje.width()) / 2, (height() - Mensaje.height()) / 2);
+  show();
+}
+
+// The Gabor designer's edge fraction: item 2 of line 1 of PrefeOvrin.
+bool VentanaPrueba::LeePrefeGabor() {
+  LectorSecuencial lector = LectorSecuencial::abre(rutas.carpetaPref + QStringLiteral("PrefeOvrin"));
+  lector.texto();
+  const float borde = lector.simple();
+  if (!lector.ok() || !std::isfinite(borde)) return false;
+  bordeGabor = borde;
+  return true;
+}
+
+PreferenciasPrueba VentanaPrueba::PreferenciasDeFabrica() const {
+  PreferenciasPrueba p;
+  p.fecha = fechaInicio;
+  const int n = static_cast<int>(def.filas.size());
+  for (int i = 0; i + 1 < n; ++i) p.datos.append(def.filas[static_cast<size_t>(i)].defecto);
+  const float fijacion = n > 0 ? Rdecimal(def.filas.back().defecto, separadorLocal) : 16;
+  p.tamanoFijacion = TextoSimple(Simple(Redondea(fijacion * 15.0)), separadorLocal);
+  p.opciones = def.defecto.opciones;
+  p.lado = def.defecto.lado;
+  p.modoSonido = def.defecto.modoSonido;
+  p.conjuntoColor = def.defecto.conjuntoColor;
+  p.ojo = def.defecto.ojo;
+  p.musica = def.defecto.musica;
+  p.video = def.defecto.video;
+  p.binaural = def.defecto.binaural;
+  p.normal = def.defecto.normal;
+  p.syntonic = def.defecto.syntonic;
+  p.conLimites = false;
+  return p;
+}
+
+void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
+  const int n = static_cast<int>(def.filas.size());
+  // Bounds: the stored ones when the file has them all, else the built-in ones.
+  for (int i = 0; i < n; ++i) {
+    const FilaParametro& fila = def.filas[static_cast<size_t>(i)];
+    const bool guardado = p.conLimites && i < static_cast<int>(p.minimos.size()) &&
+                          i < static_cast<int>(p.maximos.size());
+    minimos[static_cast<size_t>(i)] = guardado ? p.minimos[static_cast<size_t>(i)] : fila.minimo;
+    maximos[static_cast<size_t>(i)] = guardado ? p.maximos[static_cast<size_t>(i)] : fila.maximo;
+  }
+  // Parameter texts through Rdecimal, in the machine's separator.
+  const int datos = std::min(static_cast<int>(p.datos.size()), n);
+  for (int i = 0; i < datos; ++i)
+    Dato[i].setText(TextoSimple(Rdecimal(p.datos[i], separadorLocal), separadorLocal));
+
+  auto digito = [&p](int posicion) {
+    if (posicion >= p.opciones.size()) return 0;
+    const int d = p.opciones.at(posicion).digitValue();
+    return d < 0 ? 0 : d;
+  };
+  op.tactil = digito(0);
+  op.marcaPosicion = digito(1);
+  op.puntero = digito(2);
+  op.flash = digito(3);
+  op.sonido = digito(4);
+  op.leyendas = digito(5);
+  op.fijacion = digito(6);
+  op.variacion = digito(7);
+  op.tipoFija = digito(8);
+  if (op.variacion == 0) op.variacion = 1;
+  op.copiaMarca = op.marcaPosicion;
+
+  const QString lado = p.lado.trimmed();
+  if (lado == QLatin1String("10"))
+    op.lado = 0;
+  else if (lado == QLatin1String("01"))
+    op.lado = 1;
+  else
+    op.lado = 2;
+
+  op.tamanoFijacion = RedondeaEntero(Rdecimal(p.tamanoFijacion, separadorLocal));
+  if (datos < n) Dato[n - 1].setText(QString::number(RedondeaEntero(op.tamanoFijacion / 15.0)));
+
+  op.modoSonido = p.modoSonido;
+  op.conjuntoColor = p.conjuntoColor > 1 ? 0 : p.conjuntoColor;
+  op.ojo = p.ojo;
+  op.musica = p.musica;
+  op.video = p.video;
+  op.indiceBinaural = p.binaural;
+  conjuntos[0] = p.normal;
+  conjuntos[1] = p.syntonic;
+  EligeMedios();
+}
+
+void VentanaPrueba::CargaInicio() {
+  flags.cargando = true;
+  BorraResultados();
+
+  // A failing stage says so and leaves its own list empty; the later stages still run, so the
+  // preferences, texts and hand-over are always loaded (a later save of the preferences then
+  // never writes the values the window was created with over good ones).
+  auto errorEtapa = [this](int etapa) {
+    messageBox(QStringLiteral("Error %1").arg(etapa), MessageButtons::Ok, MessageIcon::None,
+               def.programa, widget());
+  };
+
+  // Stage 0: colour sets and their swatches.
+  if (const std::optional<TablaColores> tabla = LeeTablaColores(rutas.carpetaPref)) {
+    tablaColores = *tabla;
+  } else {
+    tablaColores = TablaColores{};
+    errorEtapa(0);
+  }
+  for (Label* l : ColSyn.elements()) l->hide();
+  for (Label* l : LbSyn.elements()) l->hide();
+  for (Label* l : ColNor.elements()) l->hide();
+  for (size_t i = 0; i < tablaColores.syntonic.size() && ColSyn.exists(static_cast<int>(i)); ++i) {
+    const ColorNombrado& c = tablaColores.syntonic[i];
+    const int k = static_cast<int>(i);
+    ColSyn[k].setBackColor(rgb(c.color.r, c.color.g, c.color.b));
+    ColSyn[k].show();
+    LbSyn[k].setText(c.nombre);
+    LbSyn[k].show();
+  }
+  const std::vector<ColorRGB> normales = tablaColores.paletaNormal();
+  for (size_t i = 0; i < normales.size() && ColNor.exists(static_cast<int>(i)); ++i) {
+    const int k = static_cast<int>(i);
+    ColNor[k].setBackColor(rgb(normales[i].r, normales[i].g, normales[i].b));
+    ColNor[k].show();
+  }
+
+  // Stages 1 to 3: binaural, music and video lists.
+  Binaurales.clear();
+  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales)) errorEtapa(1);
+  for (const Medio& m : binaurales) Binaurales.addItem(m.nombre);
+  flags.binauralSonando = false;
+  ListaMusic.clear();
+  if (!CargaListaMedios(rutas.carpetaMusica, musicas)) errorEtapa(2);
+  for (const Medio& m : musicas) ListaMusic.addItem(m.nombre);
+  ListaVideo.clear();
+  if (!CargaListaMedios(rutas.carpetaVideo, videos)) errorEtapa(3);
+  for (const Medio& m : videos) ListaVideo.addItem(m.nombre);
+  flags.porDefecto = false;
+
+  // Preferences: the file when it can be used whole, else the built-in defaults.
+  const QString rutaPrefe = rutas.carpetaPref + def.archivoPreferencias;
+  PreferenciasPrueba prefe;
+  bool leidas = isFile(rutaPrefe);
+  if (leidas)
+    leidas = def.leePreferencias ? def.leePreferencias(*this, rutaPrefe, prefe)
+                                 : LeePreferencias(rutaPrefe, prefe);
+  if (leidas) {
+    IDPaciente.setText(prefe.id);
+  } else {
+    prefe = PreferenciasDeFabrica();
+    flags.porDefecto = true;
+    flags.preferenciasPorGrabar = true;
+  }
+  AplicaPreferencias(prefe);
+
+  // Metronome: a tempo that rounds to 0 gives no interval and the metronome keeps its own.
+  const int tempo = RedondeaEntero(comunes.tempo);
+  if (tempo > 0) intervaloMetronomo = 60000 / tempo;
+  Metro.setInterval(intervaloMetronomo);
+
+  CargaIdioma();
+  if (terminado_) return;
+
+  LeeEnlace();
+
+  EligeMedios();
+  AplicaColores();
+  DibujaMuestra(false);
+  flags.ocupado = false;
+  flags.punteroVisible = true;
+  flags.pantallaPausa = false;
+  FrmNormal.hide();
+  FrmSyntonic.hide();
+  ShN.hide();
+  ShS.hide();
+  swatchNormal = -1;
+  swatchSyntonic = -1;
+  sonidoMetronomo = 0;
+}
+
+// The hand-over from the hub: the patient, and a stored result to open at once.
+void VentanaPrueba::LeeEnlace() {
+  const QString titulo = texto(QStringLiteral("titulo"));
+  CmdPrograma.setText(titulo);
+  const std::optional<DatosEnlace> enlace =
+      LeeDatosEnlace(rutas.carpetaPref + QLatin1String(ArchivoEnlace), LineasEnlace::Primera);
+  if (!enlace) return;
+  IDPaciente.setText(enlace->paciente);
+  if (!enlace->abre) return;
+  nombreResultado = enlace->resultado;
+  if (LeeResultados())
+    CmdPrograma.setText(titulo + QStringLiteral(" - ") + nombreResultado);
+  else
+    nombreResultado.clear();
+}
+
+}  // namespace veq

@@ -1,0 +1,150 @@
+#pragma once
+// What makes one test program different from the others: plain data (folders, parameter rows,
+// option buttons, the language map and built-in texts, themes, layout constants, defaults) and a
+// few hooks for what really differs (its preference layout, its preview, its result file). The
+// shell (VentanaPrueba) does everything else the same way for every test program.
+
+#include "common/color_rgb.h"
+#include "common/textos_idioma.h"
+#include "platform/controls.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace veq {
+
+class VentanaPrueba;
+struct PreferenciasPrueba;
+
+// One row of the parameter panel: the built-in value (as the box shows it), the built-in bounds
+// (editable and stored), and the fixed step of the +/- buttons and decimals of the value.
+struct FilaParametro {
+  QString defecto;
+  float minimo = 0;
+  float maximo = 0;
+  float paso = 1;
+  int decimales = 0;
+};
+
+// One piece of a text put together from the language files: a text of General (G), Grupos (R)
+// or Idioma (I) by line number, or, with linea 0, a fixed part added by the program.
+struct PiezaTexto {
+  ArchivoTextos archivo = ArchivoTextos::Idioma;
+  int linea = 0;
+  QString literal;
+};
+inline PiezaTexto G(int linea) { return {ArchivoTextos::General, linea, {}}; }
+inline PiezaTexto R(int linea) { return {ArchivoTextos::Grupos, linea, {}}; }
+inline PiezaTexto I(int linea) { return {ArchivoTextos::Idioma, linea, {}}; }
+inline PiezaTexto Fijo(const QString& texto) { return {ArchivoTextos::Idioma, 0, texto}; }
+
+// Where a text goes. A destination that starts with a capital letter is a control of the
+// window, by its name and number ("LabelD", 3; "CmdOKPrefe", -1). One that starts with a small
+// letter is a text the program keeps for later ("mensaje", 20; "titulo"; "puntero", 1), held in
+// VentanaPrueba::textos. The help folder is "carpetaAyuda" (a folder under the program folder).
+struct EntradaIdioma {
+  QString destino;
+  int indice = -1;
+  std::vector<PiezaTexto> piezas;
+};
+
+// A built-in text for one destination.
+struct TextoFijo {
+  QString destino;
+  int indice = -1;
+  QString texto;
+};
+
+// Texts of one language for the window: the map entries (from the files) or the built-in ones.
+struct TextosIncorporados {
+  std::vector<TextoFijo> textos;
+  QString carpetaAyuda;  // under the program folder: "Ayuda", "Help"
+  QString mensaF;        // the save-preferences question, laid out as it is shown
+  QString mensaP;        // the printing notice
+};
+
+// The seven colours of a theme: 0 parameter panel, 1 first row and panel backgrounds, 2 second
+// row, swatch panels, lists and instruction boxes, 3 text, 4 window and toolbar, 5 highlight,
+// 6 panel title bars.
+using Tema = std::array<platform::Color, 7>;
+
+// The dark theme of every start and the light one the "ID:" label switches to.
+inline std::array<Tema, 2> TemasComunes() {
+  using platform::rgb;
+  return {Tema{rgb(60, 60, 100), rgb(90, 71, 112), rgb(71, 78, 112), rgb(233, 237, 244),
+               rgb(37, 37, 37), rgb(255, 255, 0), rgb(52, 85, 125)},
+          Tema{rgb(60, 60, 100), rgb(233, 237, 244), rgb(208, 216, 232), rgb(20, 20, 70),
+               rgb(208, 216, 232), rgb(255, 0, 0), rgb(79, 129, 189)}};
+}
+
+// Layout of the window in layout units U (a share of the screen height) and twips.
+struct Disposicion {
+  double unidad = 0.045;        // U = unidad × screen height, rounded to whole twips
+  double boton = 1.6;           // picture buttons, in U
+  double marco = 2.0;           // the frame behind each button, in U
+  double altoFila = 0.72;       // one strip of the parameter, options and colour panels, in U
+  double anchoDatos = 9.5;      // the parameter panel, in U
+  double anchoCajaDato = 2.0;   // the value boxes of the parameter panel, in U
+  int anchoOpciones = 5020;     // the options panel, twips
+  int anchoResultados = 3200;   // the results panel, twips
+  int separacion = 120;         // between panels, twips
+};
+
+// The preference items a program starts with when its preference file cannot be used.
+struct PreferenciasDefecto {
+  QString opciones;           // CadenaOpciones
+  QString lado = QStringLiteral("11");
+  int modoSonido = 1;
+  int conjuntoColor = 1;
+  int ojo = 0;
+  QString musica = QStringLiteral("0");
+  QString video = QStringLiteral("0");
+  int binaural = 0;
+  std::array<ColorRGB, 3> normal{};    // background, flash, fixation
+  std::array<ColorRGB, 3> syntonic{};
+};
+
+struct DefinicionPrueba {
+  QString programa;             // the deliverable's name, "VEQ_OvrinGS"
+  QString carpetaResultados;    // subfolder of the results root, "OvrinGS"
+  QString archivoPreferencias;  // in the settings folder, "PrefeOvrinGS"
+  QString carpetaAyudaPrograma; // the program's own help slides, "VEQ_OvrinGS"
+
+  std::vector<FilaParametro> filas;
+  // The option buttons the program shows, by control name, top to bottom ("CmdPuntero", ...);
+  // the others stay hidden.
+  QStringList botonesOpcion;
+  bool botonExcel = false;  // the spreadsheet button of the toolbar
+
+  // Inclination table in degrees, index 0 to 4.
+  std::array<float, 5> inclinaciones{90, 0, 15, -15, 90};
+
+  PreferenciasDefecto defecto;
+
+  // Language texts: the map from file lines, the two lines of each centred box, and the
+  // built-in Spanish (language 0) and English (any other) texts.
+  std::vector<EntradaIdioma> mapaIdioma;
+  std::array<PiezaTexto, 2> lineasMensaF{I(100), I(101)};
+  std::array<PiezaTexto, 2> lineasMensaP{I(102), I(103)};
+  TextosIncorporados espanol;
+  TextosIncorporados ingles;
+
+  std::array<Tema, 2> temas = TemasComunes();  // 0 dark (every start), 1 light
+  Disposicion disposicion;
+
+  // ---- hooks; an empty one means the shell's own behaviour
+  // Reads the program's preference file into `prefe`; false when it cannot be used whole.
+  std::function<bool(VentanaPrueba&, const QString& ruta, PreferenciasPrueba& prefe)>
+      leePreferencias;
+  // Writes the program's preference file from the window's state; false when it failed.
+  std::function<bool(VentanaPrueba&, const QString& ruta, QString* error)> grabaPreferencias;
+  // Draws the program's preview (new place: choose new places and a new patch).
+  std::function<void(VentanaPrueba&, bool nuevoLugar)> dibujaMuestra;
+  // Reads a stored result file of the program into the panels; false when it cannot be read.
+  std::function<bool(VentanaPrueba&, const QString& ruta)> leeResultados;
+};
+
+}  // namespace veq

@@ -1,0 +1,489 @@
+#pragma once
+// The one window of every test program: the set-up screen (header, toolbar, option column,
+// parameter, options, colour and results panels, preview, swatch panels, small boxes, message
+// panel), the timers, and the program's state in plain records. A program is this window plus
+// its DefinicionPrueba (data and small hooks); controls a program does not use stay hidden.
+//
+// The procedures are grouped by the file that holds them:
+//   arranque.cpp     start-up: Form_Load, RelojInicio_Timer, CargaInicio, LeeComunes, TipoComando
+//   idioma.cpp       language texts: CargaIdioma, the map, the built-in texts
+//   pantalla.cpp     layout and themes, hover captions, message panel, CierraPaneles
+//   panel_datos.cpp  parameter panel and slider
+//   opciones.cpp     option buttons, options panel, save-preferences box, preference file
+//   colores.cpp      colour sets, colour panel and swatch panels
+//   muestra.cpp      the preview of the stimulus
+//   pendientes.cpp   the least of later features that start-up already calls
+
+#include "common/config_comunes.h"
+#include "common/rutas.h"
+#include "common/tabla_colores.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "shell/definicion_prueba.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace veq {
+
+// The items of a preference file as read, before they are applied to the window.
+struct PreferenciasPrueba {
+  QString id;
+  QString fecha;
+  QStringList datos;          // the parameter texts as stored (rows 0 .. n-2)
+  QString opciones;           // CadenaOpciones
+  QString lado;               // "10" left, "01" right, "11" both
+  QString tamanoFijacion;     // twips, as stored
+  int modoSonido = 0;
+  int conjuntoColor = 0;
+  int ojo = 0;
+  QString musica;             // an index, or a file name
+  QString video;
+  int binaural = 0;
+  std::array<ColorRGB, 3> normal{};
+  std::array<ColorRGB, 3> syntonic{};
+  bool conLimites = false;    // false: the file ended before the bounds
+  std::vector<float> maximos;
+  std::vector<float> minimos;
+};
+
+// Option states, every one 0-based.
+struct EstadoOpciones {
+  int tactil = 0;          // 0 mouse, 1 touch screen
+  int marcaPosicion = 0;   // the answer must also click on the patch
+  int copiaMarca = 0;      // the position mark the operator set, back when touch mode goes off
+  int puntero = 0;         // pointer visible during the test
+  int flash = 0;
+  int sonido = 0;          // beeps
+  int leyendas = 0;
+  int fijacion = 0;        // fixation mark shown
+  int variacion = 1;       // 0 nothing, 1 size, 2 contrast, 3 frequency
+  int tipoFija = 0;        // 0 circle, 1 cross
+  int lado = 2;            // 0 left, 1 right, 2 both
+  int modoSonido = 0;      // 0 silence, 1 binaural, 2 music, 3 video
+  int conjuntoColor = 0;   // 0 normal, 1 syntonic
+  int ojo = 0;             // 0 both, 1 right, 2 left
+  QString musica;          // index or file name, as stored
+  QString video;
+  int indiceMusica = 0;
+  int indiceVideo = 0;
+  int indiceBinaural = 0;
+  bool muestraFinal = false;  // the preview shows the final value
+  int tamanoFijacion = 240;   // twips, 15 × the pixels shown in the last parameter box
+};
+
+// One file of a media folder.
+struct Medio {
+  QString ruta;     // folder + file name
+  QString archivo;  // the file name with its extension
+  QString nombre;   // the file name up to its first "."
+};
+
+struct EstadoDeslizador {
+  int fila = 0;
+  float minimo = 0;
+  float maximo = 0;
+  double escala = 1;          // twips per unit of value
+  double desplazamiento = 0;  // knob's left edge for the value 0
+  bool arrastrando = false;
+  double xArrastre = 0;
+};
+
+struct EstadoMuestra {
+  double fx = 0, fy = 0;  // fixation point in the preview, twips
+  double px = 0, py = 0;  // patch centre
+  double hf = 0;          // half the fixation size
+};
+
+struct Banderas {
+  bool cargando = false;          // no preview is drawn while set
+  bool porDefecto = false;        // the preferences came from the built-in defaults
+  bool preferenciasPorGrabar = false;  // the defaults are still to be written once
+  bool lecturaLote = false;       // batch re-write of result files
+  bool ocupado = false;           // a session is running
+  bool punteroVisible = true;
+  bool pantallaPausa = false;
+  bool temaClaro = false;         // false: the dark theme of every start
+  bool resultadosSinGrabar = false;
+  bool binauralSonando = false;
+};
+
+class VentanaPrueba : public platform::Form {
+ public:
+  // carpetaEjecutable: the folder the program file lies in (normally <root>Prog/Exe).
+  VentanaPrueba(const DefinicionPrueba& definicion, const QString& carpetaEjecutable);
+  ~VentanaPrueba() override;
+
+  const DefinicionPrueba& def;
+
+  // ================================ controls ================================
+  // Header.
+  platform::PictureBox Cabeza{*this};
+  platform::Label LblID{Cabeza};        // "ID:"; a click switches the theme
+  platform::Label IDPaciente{Cabeza};   // the patient ID
+  platform::Label CmdPrograma{Cabeza};  // the program title
+  platform::Label Ojo{Cabeza};          // the eye under test
+
+  // Toolbar: frames 0..11 (by hover caption number) and their buttons.
+  platform::PictureBox Botones{*this};
+  platform::ControlArray<platform::Image> Marco{Botones, "Marco"};
+  platform::PictureButton CmdVuelve{Botones};
+  platform::PictureButton CmdAjustes{Botones};
+  platform::PictureButton CmdBorra{Botones};
+  platform::PictureButton CmdGraba{Botones};
+  platform::PictureButton CmdLee{Botones};
+  platform::PictureButton CmdProgreso{Botones};
+  platform::PictureButton CmdImprime{Botones};
+  platform::PictureButton CmdPrefe{Botones};
+  platform::PictureButton CmdBinaural{Botones};
+  platform::PictureButton CmdExcel{Botones};
+  platform::PictureButton CmdAyuda{Botones};
+  platform::PictureButton CmdInicio{Botones};
+
+  // Option column: frames 12..18 and 20 (by hover caption number) and their buttons.
+  platform::ControlArray<platform::Image> MarcoOpcion{*this, "Marco"};
+  platform::PictureButton CmdPuntero{*this};
+  platform::PictureButton CmdTactil{*this};
+  platform::PictureButton CmdSonido{*this};
+  platform::PictureButton CmdLeyendas{*this};
+  platform::PictureButton CmdFijacion{*this};
+  platform::PictureButton CmdTipoFija{*this};
+  platform::PictureButton CmdFlash{*this};
+  platform::PictureButton CmdLado{*this};
+
+  // Parameter panel.
+  platform::Frame FrmDatos{*this};
+  platform::Label LblDatos{FrmDatos};
+  platform::ControlArray<platform::Shape> FilaD{FrmDatos, "FilaD"};  // row strips
+  platform::ControlArray<platform::Label> LabelD{FrmDatos, "LabelD"};
+  platform::ControlArray<platform::TextBox> Dato{FrmDatos, "Dato"};
+
+  // Slider under the parameter panel and the two bound boxes.
+  platform::Image LinDes{*this};
+  platform::Image Deslizador{*this};
+  platform::PictureButton DatMenos{*this};
+  platform::PictureButton DatMas{*this};
+  platform::Label LblMin{*this};
+  platform::Label LblMax{*this};
+  platform::Frame ValorMin{*this};
+  platform::Frame ValorMax{*this};
+  platform::ControlArray<platform::Label> LabelMMin{ValorMin, "LabelM"};  // element 0
+  platform::ControlArray<platform::Label> LabelMMax{ValorMax, "LabelM"};  // element 1
+  platform::TextBox MinValor{ValorMin};
+  platform::TextBox MaxValor{ValorMax};
+
+  // Options panel.
+  platform::Frame FrmOpciones{*this};
+  platform::Label LblOpciones{FrmOpciones};
+  platform::ControlArray<platform::Shape> FilaO{FrmOpciones, "FilaO"};
+  platform::ControlArray<platform::Label> LabelO{FrmOpciones, "LabelO"};
+  platform::Label Tmusic{FrmOpciones};
+  platform::Label Tvideo{FrmOpciones};
+
+  // Colour panel.
+  platform::Frame FrmColor{*this};
+  platform::Label LblColor{FrmColor};
+  platform::ControlArray<platform::Shape> FilaC{FrmColor, "FilaC"};
+  platform::ControlArray<platform::Label> LblCol{FrmColor, "LblCol"};
+  platform::ControlArray<platform::Label> ColFig{FrmColor, "ColFig"};
+
+  // Results panel.
+  platform::Frame FrmResultados{*this};
+  platform::Label LblResultados{FrmResultados};
+  platform::ControlArray<platform::Label> LabelR{FrmResultados, "LabelR"};
+  platform::ControlArray<platform::Label> Resul{FrmResultados, "Resul"};
+
+  // Preview.
+  platform::PictureBox Campo{*this};
+  platform::ControlArray<platform::PictureBox> PizarraMuestra{Campo, "Pizarra"};  // element 2
+  platform::Shape FijaCampo{Campo};
+  platform::Line LineC1{Campo};
+  platform::Line LineC2{Campo};
+  platform::Label Valores{*this};
+
+  // Media lists.
+  platform::ListBox Binaurales{*this};
+  platform::ListBox ListaMusic{*this};
+  platform::ListBox ListaVideo{*this};
+
+  // Swatch panels.
+  platform::Frame FrmNormal{*this};
+  platform::Label LblNormal{FrmNormal};
+  platform::ControlArray<platform::Label> ColNor{FrmNormal, "ColNor"};
+  platform::Shape ShN{FrmNormal};
+  platform::Label Label4{FrmNormal};
+  platform::CommandButton CmdVerNor{FrmNormal};
+  platform::CommandButton CmdOKNorm{FrmNormal};
+  platform::Frame FrmSyntonic{*this};
+  platform::Label LblSyntonic{FrmSyntonic};
+  platform::ControlArray<platform::Label> ColSyn{FrmSyntonic, "ColSyn"};
+  platform::ControlArray<platform::Label> LbSyn{FrmSyntonic, "LbSyn"};
+  platform::Shape ShS{FrmSyntonic};
+  platform::CommandButton CmdVerSyn{FrmSyntonic};
+  platform::CommandButton CmdOKSyn{FrmSyntonic};
+
+  // Small boxes: save preferences, save results, print, quit.
+  platform::Frame FrmPrefe{*this};
+  platform::Label MensaF{FrmPrefe};
+  platform::CommandButton CmdOKPrefe{FrmPrefe};
+  platform::CommandButton CmdCancelPrefe{FrmPrefe};
+  platform::Frame FrmGraba{*this};
+  platform::Label MensaG{FrmGraba};
+  platform::CommandButton CmdOKGraba{FrmGraba};
+  platform::CommandButton CmdCancelaG{FrmGraba};
+  platform::Frame FrmImprime{*this};
+  platform::Label MensaP{FrmImprime};
+  platform::CommandButton CmdOKPrint{FrmImprime};
+  platform::CommandButton CmdCancelP{FrmImprime};
+  platform::Frame CuadroFinal{*this};
+  platform::ControlArray<platform::Label> LineaFinal{CuadroFinal, "Linea"};  // elements 3..5
+  platform::CommandButton CmdSiF{CuadroFinal};
+  platform::CommandButton CmdNoF{CuadroFinal};
+  platform::CommandButton CmdCancelF{CuadroFinal};
+
+  // Search panel.
+  platform::Frame FrmBusca{*this};
+  platform::Label LblBusca{FrmBusca};
+  platform::ControlArray<platform::Label> Label1{FrmBusca, "Label1"};
+  platform::TextBox IDBusca{FrmBusca};
+  platform::TextBox FileBusca{FrmBusca};
+  platform::ListBox ListaFichBusca{FrmBusca};
+  platform::CommandButton CmdIniciaBusca{FrmBusca};
+  platform::CommandButton CmdOKLee{FrmBusca};
+  platform::CommandButton CmdBasura{FrmBusca};
+  platform::CommandButton CmdCancelaBusca{FrmBusca};
+
+  // The full-screen board of a session, with the patch boxes 0 and 1 and the counters.
+  platform::PictureBox Tablero{*this};
+  platform::ControlArray<platform::PictureBox> Pizarra{Tablero, "Pizarra"};
+  platform::Label LbNum{Tablero};
+  platform::Label LbAcFa{Tablero};
+  // Instruction boxes of a session: 0 mouse, 1 position, 2 touch; Label2 by box.
+  platform::ControlArray<platform::PictureBox> Aviso{*this, "Aviso"};
+  std::array<std::unique_ptr<platform::ControlArray<platform::Label>>, 3> Label2;
+
+  // Progress screen (only its captions for now).
+  platform::Frame FrmProgreso{*this};
+  platform::ControlArray<platform::Label> LblFicheros{FrmProgreso, "LblFicheros"};
+  platform::ControlArray<platform::CheckBox> ChkColor{FrmProgreso, "ChkColor"};
+  platform::ControlArray<platform::Label> LblProg{FrmProgreso, "LblProg"};
+  platform::PictureButton CmdClose{FrmProgreso};
+  platform::PictureButton CmdPrintProg{FrmProgreso};
+  platform::ControlArray<platform::Label> TexCmdProg{FrmProgreso, "TexCmd"};  // 21, 22
+
+  // Help slides (loaded at run time).
+  platform::ControlArray<platform::Image> Ayuda{*this, "Ayuda"};
+
+  // A colour over the whole window.
+  platform::PictureBox Syntonic{*this};
+
+  // The answer box that keeps the focus during a session.
+  platform::TextBox Entra{*this};
+
+  // Message panel: a white area with three centred lines.
+  platform::Frame Mensaje{*this};
+  platform::PictureBox AreaMensaje{Mensaje};
+  platform::ControlArray<platform::Label> Linea{AreaMensaje, "Linea"};  // elements 0..2
+
+  // Hover captions 0..20 of the toolbar and the option column.
+  platform::ControlArray<platform::Label> TexCmd{*this, "TexCmd"};
+
+  // Timers.
+  platform::Timer RelojInicio;
+  platform::Timer mensajero;
+  platform::Timer Metro;
+
+  // ================================ state ================================
+  RutasPrueba rutas;
+  QString carpetaResultados;   // results root + "/" + the program's folder
+  QString carpetaAyuda;        // the help slides' folder
+  QChar separadorLocal = '.';
+  QChar separadorAjeno = ',';
+  QString fechaInicio;         // "yyyy-mm-dd"
+  double pi = 3.14159265358979;
+
+  ConfigComunes comunes;
+  double anchoPantallaCm = 0;
+  float bordeGabor = 0;        // edge fraction of the patch envelope
+
+  std::array<float, 5> inclinacion{};
+  int indiceInclinacion = 2;
+  int destinoColor = 2;        // target of the colour panel
+
+  EstadoOpciones op;
+  std::vector<float> minimos;  // bounds of the parameter rows
+  std::vector<float> maximos;
+
+  // Colour sets: [0] normal, [1] syntonic; each background, flash, fixation.
+  std::array<std::array<ColorRGB, 3>, 2> conjuntos{};
+  ColorRGB colorFondo, colorFlash, colorFijacion;  // the board colours in use
+  TablaColores tablaColores;                       // the swatches
+  int swatchNormal = -1;       // the selected swatch of each panel; -1 none
+  int swatchSyntonic = -1;
+
+  std::vector<Medio> binaurales, musicas, videos;
+
+  Banderas flags;
+  Tema colores{};              // the theme in use
+  EstadoDeslizador desl;
+  EstadoMuestra muestra;
+
+  // Texts kept for later (message table, title, eye names, option states...).
+  QMap<QString, QStringList> textos;
+  QString texto(const QString& clave, int indice = 0) const;
+  QString mensaje(int numero) const { return texto(QStringLiteral("mensaje"), numero); }
+
+  QString nombreResultado;     // the current result name
+  int intervaloMetronomo = 1000;
+  int sonidoMetronomo = 0;
+  QString sonidoMetro1, sonidoMetro2;
+
+  // Layout computed by ColocaPantalla, in twips.
+  int U = 0;
+  int ladoBoton = 0;
+  int ladoMarco = 0;
+  int altoFila = 0;
+  // Where each hover caption stands: the centre of its frame and its top (captions size
+  // themselves to their text, so they are centred when shown).
+  std::array<double, 23> centroTexCmd{};
+  std::array<double, 23> arribaTexCmd{};
+
+  // The program ends (a fatal start-up error, the exit box): runs `finPrograma` once.
+  std::function<void()> finPrograma;
+  bool terminado() const { return terminado_; }
+  void Termina();
+
+  // Every control of the window by its name and number (-1 for a single one); nullptr when none.
+  platform::Control* control(const QString& nombre, int indice = -1) const;
+  // Puts a text where a language entry sends it (a control's caption or a kept text); false
+  // when the destination is neither.
+  bool PonTexto(const QString& destino, int indice, const QString& valor);
+
+  // ================================ procedures ================================
+  // arranque.cpp
+  void Form_Load();
+  void RelojInicio_Timer();
+  void CargaInicio();
+  void LeeComunes();
+  void TipoComando();
+  bool LeePrefeGabor();
+  void AplicaPreferencias(const PreferenciasPrueba& prefe);
+  PreferenciasPrueba PreferenciasDeFabrica() const;
+  void LeeEnlace();
+
+  // idioma.cpp
+  void CargaIdioma();
+  static QString CentraLinea(const QString& texto);
+
+  // pantalla.cpp
+  void ColocaPantalla();
+  void LblID_Click();
+  void MuestraTexCmd(int caption);
+  void OcultaTexCmd();
+  void Form_MouseMove(int button, int shift, double x, double y);
+  void Progreso_MouseMove(int button, int shift, double x, double y);
+  void MuestraMensaje(const QString& media);                          // middle line alone
+  void MuestraMensaje(const QString& primera, const QString& tercera); // first and third lines
+  void mensajero_Timer();
+  void CierraPaneles();
+
+  // panel_datos.cpp
+  void EligeDato(int fila);
+  void PreparaDeslizador();
+  void ColocaDeslizador();
+  void OcultaDeslizador();
+  void Dato_Click(int fila);
+  void LabelD_Click(int fila);
+  void FrmDatos_MouseDown(int button, int shift, double x, double y);
+  void Dato_KeyPress(int fila, int& keyAscii);
+  void Dato_LostFocus(int fila);
+  void Deslizador_MouseDown(int button, int shift, double x, double y);
+  void Deslizador_MouseMove(int button, int shift, double x, double y);
+  void Deslizador_MouseUp(int button, int shift, double x, double y);
+  void DatMas_Click();
+  void DatMenos_Click();
+  void LblMin_Click();
+  void LblMax_Click();
+  void MinValor_KeyPress(int& keyAscii);
+  void MinValor_LostFocus();
+  void MaxValor_KeyPress(int& keyAscii);
+  void MaxValor_LostFocus();
+
+  // opciones.cpp
+  void ActualizaOpciones();
+  void ParpadeaTactil();
+  void CmdTactil_Click();
+  void CmdPuntero_Click();
+  void CmdFlash_Click();
+  void CmdSonido_Click();
+  void CmdLeyendas_Click();
+  void CmdFijacion_Click();
+  void CmdTipoFija_Click();
+  void CmdLado_Click();
+  void CmdAjustes_Click();
+  void Ojo_Click();
+  void LabelO_Click(int fila);
+  void FrmOpciones_MouseDown(int button, int shift, double x, double y);
+  void CmdPrefe_Click();
+  void CmdOKPrefe_Click();
+  void CmdCancelPrefe_Click();
+  bool GrabaPreferencias();
+  // The shell's preference layout (the single-Gabor one); a program with its own layout
+  // gives DefinicionPrueba::leePreferencias / grabaPreferencias.
+  bool LeePreferencias(const QString& ruta, PreferenciasPrueba& prefe);
+  bool EscribePreferencias(const QString& ruta, QString* error);
+
+  // colores.cpp
+  void AplicaColores();
+  void MuestraPanelColor();
+  void EligeColor(int destino);
+  void RotulaSyntonicLetras();
+  void RotulaSyntonicGriego();
+  void LblColor_Click();
+  void FrmColor_MouseDown(int button, int shift, double x, double y);
+  void LblCol_Click(int destino);
+  void ColFig_Click(int destino);
+  void ColNor_Click(int indice);
+  void ColSyn_Click(int indice);
+  void CmdVerNor_Click();
+  void CmdVerSyn_Click();
+  void Syntonic_Click();
+  void CmdOKNorm_Click();
+  void CmdOKSyn_Click();
+  void LblSyntonic_MouseDown(int button, int shift, double x, double y);
+
+  // muestra.cpp
+  void DibujaMuestra(bool nuevoLugar);
+  void Campo_MouseDown(int button, int shift, double x, double y);
+  void CreaEnvolvente(int caja);
+  void CreaPaleta();
+  void Gabor(int caja, double contraste, double frecuencia, double inclinacionGrados);
+
+  // pendientes.cpp: later features, with only what start-up needs of them now.
+  void RedimFicheros();
+  void BorraResultados();
+  void EligeMedios();
+  bool LeeResultados();
+  void CargaDiapositivas();
+
+  // The toolbar buttons in layout order (left to right) with their caption numbers, and the
+  // option buttons top to bottom.
+  struct BotonBarra {
+    platform::PictureButton* boton;
+    int caption;
+  };
+  std::vector<BotonBarra> barra();
+  std::vector<BotonBarra> columnaOpciones();
+
+ private:
+  void creaControles();
+  void conectaEventos();
+  bool terminado_ = false;
+};
+
+}  // namespace veq
