@@ -1,0 +1,454 @@
+#include "tools/medios/diapositivas.h"
+
+#include "shell/iconos.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <cmath>
+#include <numbers>
+
+namespace veq::medios {
+
+namespace {
+
+const QColor kFondo(246, 247, 251);
+const QColor kTitulo(24, 44, 96);
+const QColor kTexto(30, 30, 40);
+const QColor kAcento(230, 120, 30);
+const QColor kTablero(128, 128, 128);
+const QColor kFijacion(255, 230, 60);
+
+// The texts of one language.
+struct Textos {
+  QString titulo[5];
+  QStringList puntos[5];
+  // Labels inside the pictures.
+  QString fijacion, gabor, izquierdo, derecho, tactil, datos;
+  QString filas[7];
+  QString escalera, presentacionesEje;
+  QString resultados[3];
+  QString botones[7];
+  QString teclas[9];
+  QString pieTeclas;
+};
+
+Textos TextosEspanol() {
+  Textos t;
+  t.titulo[0] = "Gabor simple: qué ve el paciente";
+  t.puntos[0] = {
+      "El paciente mira la marca de fijación (círculo o cruz) y no la pierde de vista.",
+      "Tras \"Preparado\" y una espera de 1 a 3 s aparece un parche de rayas (un Gabor) "
+      "inclinado +15° o -15°, en el lado elegido con el botón de lado: izquierda, derecha "
+      "o ambos lados.",
+      "El parche dura el tiempo de presentación; después queda el tiempo de espera para "
+      "responder.",
+      "Tras cada bloque de presentaciones seguidas hay un descanso con vídeo.",
+  };
+  t.titulo[1] = "Cómo responde el paciente";
+  t.puntos[1] = {
+      "Ratón: botón izquierdo si las rayas se inclinan a la izquierda, botón derecho si se "
+      "inclinan a la derecha.",
+      "Con \"Marca posición: Si\" en el panel de opciones, además hay que hacer clic sobre el "
+      "parche.",
+      "Táctil: tocar la mitad izquierda o la mitad derecha de la pantalla; la posición no se "
+      "comprueba.",
+      "Sin respuesta en el tiempo de espera: fallo. Un clic antes de que salga el parche "
+      "cuenta la presentación sin acierto ni fallo.",
+  };
+  t.titulo[2] = "Parámetros y escalera";
+  t.puntos[2] = {
+      "Haga clic en una fila y mueva el deslizador, use + y -, o escriba el valor y pulse "
+      "Enter. Los valores se ajustan a su mínimo y su máximo.",
+      "El panel de opciones elige qué varía: tamaño, contraste o frecuencia.",
+      "Escalera: tras cada acierto el valor da un paso, (inicial - final) / (N - 1), hacia el "
+      "valor final; un fallo lo deja igual.",
+      "El botón Ajustes muestra en la vista previa el valor inicial o el final.",
+  };
+  t.titulo[3] = "Resultados";
+  t.puntos[3] = {
+      "Al terminar se ven los aciertos, los fallos, sus porcentajes y el tiempo medio de "
+      "respuesta. Se suman sesión tras sesión hasta inicializarlos.",
+      "Graba resultados guarda los del paciente; Lee resultados busca los anteriores; el "
+      "gráfico de progreso muestra su evolución.",
+      "Al volver al menú con resultados sin grabar, el programa pregunta si se graban.",
+  };
+  t.titulo[4] = "Teclas durante la prueba";
+  t.fijacion = "Fijación";
+  t.gabor = "Gabor";
+  t.izquierdo = "Botón izquierdo";
+  t.derecho = "Botón derecho";
+  t.tactil = "Táctil";
+  t.filas[0] = "Distancia de trabajo (cm)";
+  t.filas[1] = "Número de presentaciones";
+  t.filas[2] = "Presentaciones seguidas";
+  t.filas[3] = "Tiempo de presentación (s)";
+  t.filas[4] = "Tiempo de espera (s)";
+  t.filas[5] = "Tamaño inicial";
+  t.filas[6] = "Tamaño final";
+  t.escalera = "Tamaño con 20 presentaciones";
+  t.presentacionesEje = "presentaciones";
+  t.datos = "Datos";
+  t.resultados[0] = "Aciertos";
+  t.resultados[1] = "Fallos";
+  t.resultados[2] = "Tiempo medio (s)";
+  t.botones[0] = "Inicia";
+  t.botones[1] = "Inicializa resultados";
+  t.botones[2] = "Graba resultados";
+  t.botones[3] = "Lee resultados";
+  t.botones[4] = "Gráfico de progreso";
+  t.botones[5] = "Imprime pantalla";
+  t.botones[6] = "Vuelve al menú";
+  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
+  t.teclas[1] = "Pausa o reanuda la música";
+  t.teclas[2] = "Muestra u oculta el puntero";
+  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
+  t.teclas[4] = "Pone en marcha o para el metrónomo";
+  t.teclas[5] = "Metrónomo más rápido";
+  t.teclas[6] = "Metrónomo más lento";
+  t.teclas[7] = "Termina el descanso y sigue la prueba";
+  t.teclas[8] = "Termina la sesión y muestra los resultados";
+  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
+  return t;
+}
+
+Textos TextosIngles() {
+  Textos t;
+  t.titulo[0] = "Single Gabor: what the patient sees";
+  t.puntos[0] = {
+      "The patient looks at the fixation mark (circle or cross) and keeps looking at it.",
+      "After \"Ready\" and a wait of 1 to 3 s a striped patch (a Gabor) appears, tilted +15° "
+      "or -15°, on the side chosen with the side button: left, right or both sides.",
+      "The patch stays for the presentation time; then the answer wait time follows.",
+      "After each block of presentations in a row there is a rest with a video.",
+  };
+  t.titulo[1] = "How the patient answers";
+  t.puntos[1] = {
+      "Mouse: the left button when the stripes lean to the left, the right button when they "
+      "lean to the right.",
+      "With position marking on (second row of the options panel: \"Yes\") the click must "
+      "also land on the patch.",
+      "Touch screen: touch the left or the right half of the screen; the position is not "
+      "checked.",
+      "No answer within the wait time: a miss. A click before the patch shows counts the "
+      "presentation with neither a hit nor a miss.",
+  };
+  t.titulo[2] = "Parameters and staircase";
+  t.puntos[2] = {
+      "Click a row and move the slider, use + and -, or type the value and press Enter. "
+      "Values are kept between their lowest and highest value.",
+      "The options panel chooses what varies: size, contrast or frequency.",
+      "Staircase: after each hit the value takes one step, (initial - final) / (N - 1), "
+      "towards the final value; a miss leaves it.",
+      "The Set up button shows the initial or the final value in the preview.",
+  };
+  t.titulo[3] = "Results";
+  t.puntos[3] = {
+      "At the end the screen shows the hits, the misses, their percentages and the mean "
+      "response time. They add up session after session until cleared.",
+      "Save Results stores the patient's results; Load Results finds earlier ones; the "
+      "progress graph shows how they change.",
+      "Going back to the menu with unsaved results asks whether to save them.",
+  };
+  t.titulo[4] = "Keys during the test";
+  t.fijacion = "Fixation";
+  t.gabor = "Gabor";
+  t.izquierdo = "Left button";
+  t.derecho = "Right button";
+  t.tactil = "Touch";
+  t.filas[0] = "Working distance (cm)";
+  t.filas[1] = "Number of presentations";
+  t.filas[2] = "Non-stop presentations";
+  t.filas[3] = "Presentation time (s)";
+  t.filas[4] = "Waiting time (s)";
+  t.filas[5] = "Initial size";
+  t.filas[6] = "Final size";
+  t.escalera = "Size over 20 presentations";
+  t.presentacionesEje = "presentations";
+  t.datos = "Data";
+  t.resultados[0] = "Right";
+  t.resultados[1] = "Wrong";
+  t.resultados[2] = "Average time (s)";
+  t.botones[0] = "Start";
+  t.botones[1] = "Erase Results";
+  t.botones[2] = "Save Results";
+  t.botones[3] = "Load Results";
+  t.botones[4] = "Progress graph";
+  t.botones[5] = "Print Screen";
+  t.botones[6] = "Menu";
+  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
+  t.teclas[1] = "Pauses or resumes the music";
+  t.teclas[2] = "Shows or hides the pointer";
+  t.teclas[3] = "Pause screen; F5 again to go on";
+  t.teclas[4] = "Starts or stops the metronome";
+  t.teclas[5] = "Metronome faster";
+  t.teclas[6] = "Metronome slower";
+  t.teclas[7] = "Ends the rest and goes on with the test";
+  t.teclas[8] = "Ends the session and shows the results";
+  t.pieTeclas = "The keys work only during a session.";
+  return t;
+}
+
+QFont Letra(double pixeles, bool negrita = false) {
+  QFont f("Liberation Sans");
+  f.setPixelSize(int(std::lround(pixeles)));
+  f.setBold(negrita);
+  return f;
+}
+
+// A slide's background and title. The top right corner stays clear: the program prints the
+// slide's number there.
+void Base(QPainter& p, const QString& titulo) {
+  p.fillRect(QRect(QPoint(0, 0), kTamanoDiapositiva), kFondo);
+  p.setPen(QPen(QColor(190, 198, 214), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(1, 1, kTamanoDiapositiva.width() - 2, kTamanoDiapositiva.height() - 2));
+  p.setFont(Letra(30, true));
+  p.setPen(kTitulo);
+  p.drawText(QRectF(40, 22, 700, 44), Qt::AlignLeft | Qt::AlignVCenter, titulo);
+  p.fillRect(QRectF(40, 74, kTamanoDiapositiva.width() - 80, 4), kAcento);
+}
+
+// Bullet points in a column; returns the height used.
+double Puntos(QPainter& p, const QRectF& zona, const QStringList& puntos, double letra = 19) {
+  p.setFont(Letra(letra));
+  const QFontMetricsF fm(p.font());
+  double y = zona.top();
+  for (const QString& punto : puntos) {
+    const QRectF caja(zona.left() + 26, y, zona.width() - 26, zona.bottom() - y);
+    const QRectF usado = fm.boundingRect(caja, Qt::TextWordWrap, punto);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAcento);
+    p.drawEllipse(QPointF(zona.left() + 9, y + fm.ascent() * 0.6), 5, 5);
+    p.setPen(kTexto);
+    p.drawText(caja, Qt::TextWordWrap, punto);
+    y += usado.height() + letra * 0.7;
+  }
+  return y - zona.top();
+}
+
+// A Gabor patch on a grey board: mean grey, cosine stripes, flat top and soft edge; the tilt
+// in degrees leans the stripes' tops to the right when positive, as the test draws them.
+QImage Gabor(int diametro, double grados, double ciclos) {
+  QImage img(diametro, diametro, QImage::Format_RGB32);
+  const double c = (diametro - 1) / 2.0;
+  const double th = grados * std::numbers::pi / 180.0;
+  const double k = 2 * std::numbers::pi * ciclos / diametro;
+  for (int j = 0; j < diametro; ++j)
+    for (int i = 0; i < diametro; ++i) {
+      const double d = std::hypot(i - c, j - c) / c;
+      const double env = d >= 1 ? 0 : (d < 0.6 ? 1 : (1 - d) / 0.4);
+      const double w = k * ((i - c) * std::cos(th) + (j - c) * std::sin(th));
+      const int v = std::clamp(int(std::lround(128 + 110 * env * std::cos(w))), 0, 255);
+      img.setPixel(i, j, qRgb(v, v, v));
+    }
+  return img;
+}
+
+void Tablero(QPainter& p, const QRectF& r) {
+  p.setPen(QPen(QColor(40, 40, 50), 3));
+  p.setBrush(kTablero);
+  p.drawRoundedRect(r, 6, 6);
+}
+
+void Rotulo(QPainter& p, const QRectF& r, const QString& texto, double letra = 17,
+            Qt::Alignment al = Qt::AlignCenter, const QColor& color = kTexto, bool negrita = false) {
+  p.setFont(Letra(letra, negrita));
+  p.setPen(color);
+  p.drawText(r, al | Qt::TextWordWrap, texto);
+}
+
+void Diapositiva1(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[0]);
+  Puntos(p, QRectF(40, 104, 400, 500), t.puntos[0]);
+  const QRectF tablero(470, 120, 390, 290);
+  Tablero(p, tablero);
+  const QPointF fija = tablero.center();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kFijacion);
+  p.drawEllipse(fija, 8, 8);
+  const QImage g = Gabor(110, 15, 5);
+  const QPointF pc(tablero.left() + 95, tablero.top() + 100);
+  p.drawImage(QPointF(pc.x() - 55, pc.y() - 55), g);
+  // Callouts.
+  p.setPen(QPen(kAcento, 2));
+  p.drawLine(fija + QPointF(12, 10), QPointF(tablero.right() - 70, tablero.bottom() - 50));
+  p.drawLine(pc + QPointF(40, 50), QPointF(pc.x() + 70, tablero.bottom() - 40));
+  Rotulo(p, QRectF(tablero.right() - 140, tablero.bottom() - 50, 130, 28), t.fijacion, 18,
+         Qt::AlignCenter, QColor(255, 255, 255), true);
+  Rotulo(p, QRectF(pc.x() + 30, tablero.bottom() - 40, 100, 28), t.gabor, 18, Qt::AlignCenter,
+         QColor(255, 255, 255), true);
+  // The two tilts the patient tells apart.
+  const double y = 440;
+  p.drawImage(QPointF(540, y), Gabor(90, -15, 4));
+  p.drawImage(QPointF(700, y), Gabor(90, 15, 4));
+  Rotulo(p, QRectF(500, y + 96, 170, 26), "-15°", 20, Qt::AlignCenter, kTitulo, true);
+  Rotulo(p, QRectF(660, y + 96, 170, 26), "+15°", 20, Qt::AlignCenter, kTitulo, true);
+}
+
+void Diapositiva2(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[1]);
+  Puntos(p, QRectF(40, 104, 430, 520), t.puntos[1]);
+  // Each tilt with its mouse button, the mouse between them.
+  const double y = 120;
+  p.drawImage(QPointF(500, y), Gabor(120, -15, 4.5));
+  p.drawImage(QPointF(740, y), Gabor(120, 15, 4.5));
+  p.drawImage(QPointF(638, y + 18), IconoBoton(Icono::Raton, 84));
+  Rotulo(p, QRectF(470, y + 126, 180, 26), t.izquierdo, 18, Qt::AlignCenter, kTitulo, true);
+  Rotulo(p, QRectF(710, y + 126, 180, 26), t.derecho, 18, Qt::AlignCenter, kTitulo, true);
+  Rotulo(p, QRectF(500, y + 150, 120, 24), "-15°", 17);
+  Rotulo(p, QRectF(740, y + 150, 120, 24), "+15°", 17);
+  p.setPen(QPen(kAcento, 3));
+  p.drawLine(QPointF(628, y + 60), QPointF(652, y + 50));
+  p.drawLine(QPointF(732, y + 60), QPointF(708, y + 50));
+  // Touch mode: the two halves of the screen.
+  const QRectF pantalla(520, 360, 320, 200);
+  Tablero(p, pantalla);
+  p.setPen(QPen(QColor(255, 255, 255), 2, Qt::DashLine));
+  p.drawLine(QPointF(pantalla.center().x(), pantalla.top() + 6),
+             QPointF(pantalla.center().x(), pantalla.bottom() - 6));
+  Rotulo(p, QRectF(pantalla.left(), pantalla.top() + 70, pantalla.width() / 2, 60), "-15°", 26,
+         Qt::AlignCenter, QColor(255, 255, 255), true);
+  Rotulo(p, QRectF(pantalla.center().x(), pantalla.top() + 70, pantalla.width() / 2, 60),
+         "+15°", 26, Qt::AlignCenter, QColor(255, 255, 255), true);
+  p.drawImage(QPointF(pantalla.left() - 70, pantalla.top() + 4), IconoBoton(Icono::Tactil, 60));
+  Rotulo(p, QRectF(pantalla.left(), pantalla.bottom() + 6, pantalla.width(), 26), t.tactil, 18,
+         Qt::AlignCenter, kTitulo, true);
+}
+
+void Diapositiva3(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[2]);
+  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[2], 18);
+  // A sketch of the parameter panel, rows alternating as on screen.
+  const QRectF panel(470, 100, 390, 250);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 60, 100));
+  p.drawRect(panel);
+  p.setBrush(QColor(52, 85, 125));
+  p.drawRect(QRectF(panel.left(), panel.top(), panel.width(), 30));
+  Rotulo(p, QRectF(panel.left(), panel.top(), panel.width(), 30), t.datos, 17, Qt::AlignCenter,
+         QColor(233, 237, 244), true);
+  const QString valores[7] = {"300", "20", "4", "0.2", "2", "20", "12"};
+  for (int i = 0; i < 7; ++i) {
+    const QRectF fila(panel.left() + 6, panel.top() + 34 + i * 30, panel.width() - 12, 28);
+    p.setPen(Qt::NoPen);
+    p.setBrush(i % 2 == 0 ? QColor(90, 71, 112) : QColor(71, 78, 112));
+    p.drawRect(fila);
+    const QColor texto = i == 5 ? QColor(255, 255, 0) : QColor(233, 237, 244);
+    Rotulo(p, fila.adjusted(8, 0, -90, 0), t.filas[i], 16, Qt::AlignLeft | Qt::AlignVCenter,
+           texto);
+    Rotulo(p, QRectF(fila.right() - 80, fila.top(), 72, fila.height()), valores[i], 16,
+           Qt::AlignRight | Qt::AlignVCenter, texto);
+  }
+  // The slider under the panel.
+  const double sy = panel.bottom() + 30;
+  p.drawImage(QPointF(panel.left(), sy - 16), IconoBoton(Icono::DatMenos, 32));
+  p.drawImage(QPointF(panel.right() - 32, sy - 16), IconoBoton(Icono::DatMas, 32));
+  p.drawImage(QPointF(panel.left() + 44, sy - 6),
+              IconoBoton(Icono::PistaDeslizador, QSize(int(panel.width()) - 88, 12)));
+  p.drawImage(QPointF(panel.left() + 44 + (panel.width() - 88) * 0.2, sy - 15),
+              IconoBoton(Icono::Deslizador, QSize(12, 30)));
+
+  // The staircase: 20 presentations from size 20 to 12, two misses on the way.
+  const QRectF g(520, 450, 330, 135);
+  p.setPen(QPen(kTexto, 2));
+  p.drawLine(g.bottomLeft(), g.bottomRight());
+  p.drawLine(g.bottomLeft(), g.topLeft());
+  Rotulo(p, QRectF(g.left(), g.top() - 34, g.width(), 26), t.escalera, 17, Qt::AlignCenter,
+         kTitulo, true);
+  Rotulo(p, QRectF(g.right() - 120, g.bottom() + 4, 120, 22), t.presentacionesEje, 15,
+         Qt::AlignRight);
+  Rotulo(p, QRectF(g.left() - 60, g.top() - 6, 56, 22), "20", 15, Qt::AlignRight);
+  Rotulo(p, QRectF(g.left() - 60, g.bottom() - 16, 56, 22), "12", 15, Qt::AlignRight);
+  const bool acierto[20] = {true, true, true, false, true, true, true, true, true, true,
+                            false, true, true, true, true, true, true, true, true, true};
+  QPolygonF escalera;
+  double valor = 20;
+  const double paso = 8.0 / 19.0;
+  for (int k = 0; k < 20; ++k) {
+    const double x0 = g.left() + g.width() * k / 20.0;
+    const double x1 = g.left() + g.width() * (k + 1) / 20.0;
+    const double y = g.bottom() - (valor - 12) / 8.0 * g.height() * 0.9 - 4;
+    escalera << QPointF(x0, y) << QPointF(x1, y);
+    if (acierto[k] && valor - paso >= 12 - 1e-6) valor -= paso;
+  }
+  p.setPen(QPen(QColor(40, 120, 200), 3));
+  p.drawPolyline(escalera);
+  p.setPen(Qt::NoPen);
+  for (int k = 0; k < 20; ++k) {
+    if (acierto[k]) continue;
+    p.setBrush(QColor(220, 60, 60));
+    p.drawEllipse(QPointF(escalera[2 * k].x() + g.width() / 40, escalera[2 * k].y()), 5, 5);
+  }
+}
+
+void Diapositiva4(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[3]);
+  Puntos(p, QRectF(40, 104, 420, 300), t.puntos[3]);
+  // The results panel after 12 hits and 8 misses.
+  const QRectF panel(500, 110, 340, 160);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(90, 71, 112));
+  p.drawRoundedRect(panel, 6, 6);
+  const QString valores[3] = {"12     60 %", "8     40 %", "0.84"};
+  for (int i = 0; i < 3; ++i) {
+    const QRectF fila(panel.left() + 16, panel.top() + 16 + i * 46, panel.width() - 32, 38);
+    Rotulo(p, fila, t.resultados[i], 20, Qt::AlignLeft | Qt::AlignVCenter,
+           QColor(233, 237, 244), true);
+    p.setBrush(QColor(233, 237, 244));
+    p.drawRect(QRectF(fila.right() - 140, fila.top() + 3, 140, fila.height() - 6));
+    Rotulo(p, QRectF(fila.right() - 136, fila.top(), 130, fila.height()), valores[i], 19,
+           Qt::AlignRight | Qt::AlignVCenter, QColor(20, 20, 70));
+  }
+  // The toolbar buttons that deal with the results, each with its caption.
+  const Icono iconos[7] = {Icono::Inicio, Icono::Borra, Icono::Graba, Icono::Lee,
+                           Icono::Progreso, Icono::Imprime, Icono::Vuelve};
+  p.fillRect(QRectF(40, 440, 820, 150), QColor(37, 37, 37));
+  for (int i = 0; i < 7; ++i) {
+    const double x = 56 + i * 115;
+    p.drawImage(QPointF(x + 22, 456), IconoBoton(Icono::Marco, 70));
+    p.drawImage(QPointF(x + 29, 463), IconoBoton(iconos[i], 56));
+    Rotulo(p, QRectF(x - 4, 534, 114, 50), t.botones[i], 16, Qt::AlignHCenter | Qt::AlignTop,
+           QColor(233, 237, 244));
+  }
+}
+
+void Diapositiva5(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[4]);
+  const char* teclas[9] = {"F1", "F2", "F3", "F5", "F10", "F11", "F12", "Enter", "Esc"};
+  for (int i = 0; i < 9; ++i) {
+    const double y = 100 + i * 54;
+    const QRectF tecla(70, y, 110, 42);
+    p.setPen(QPen(QColor(80, 90, 110), 2));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(tecla, 7, 7);
+    p.setPen(QPen(QColor(200, 205, 215), 4));
+    p.drawLine(QPointF(tecla.left() + 8, tecla.bottom() - 2), QPointF(tecla.right() - 8, tecla.bottom() - 2));
+    Rotulo(p, tecla, teclas[i], 21, Qt::AlignCenter, kTitulo, true);
+    Rotulo(p, QRectF(210, y, 640, 42), t.teclas[i], 21, Qt::AlignLeft | Qt::AlignVCenter, kTexto);
+  }
+  Rotulo(p, QRectF(70, 590, 780, 30), t.pieTeclas, 17, Qt::AlignLeft | Qt::AlignVCenter,
+         QColor(90, 90, 110));
+}
+
+}  // namespace
+
+std::vector<QImage> DiapositivasGabor(Idioma idioma) {
+  const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
+  void (*const dibuja[])(QPainter&, const Textos&) = {Diapositiva1, Diapositiva2, Diapositiva3,
+                                                      Diapositiva4, Diapositiva5};
+  std::vector<QImage> diapositivas;
+  for (auto* d : dibuja) {
+    QImage img(kTamanoDiapositiva, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    d(p, t);
+    p.end();
+    diapositivas.push_back(img);
+  }
+  return diapositivas;
+}
+
+}  // namespace veq::medios

@@ -1,0 +1,77 @@
+#include "tools/medios/genera.h"
+
+#include "tools/medios/diapositivas.h"
+#include "tools/medios/escritores.h"
+#include "tools/medios/sonidos.h"
+#include "tools/medios/video_reposo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace veq::medios {
+
+namespace {
+
+using Productor = std::function<QByteArray()>;
+
+std::vector<std::pair<QString, Productor>> Plan() {
+  std::vector<std::pair<QString, Productor>> plan;
+  plan.emplace_back("Prog/Sonidos/Metro1.wav",
+                    [] { return CreaWav(TicMetronomo(1), 1, kFrecuencia); });
+  plan.emplace_back("Prog/Sonidos/Metro2.wav",
+                    [] { return CreaWav(TicMetronomo(2), 1, kFrecuencia); });
+  plan.emplace_back("Prog/Sonidos/Plop.wav", [] { return CreaWav(Plop(), 1, kFrecuencia); });
+  plan.emplace_back(kBinaural, [] { return CreaWav(Binaural(200, 6, 10), 2, kFrecuencia); });
+  plan.emplace_back(kMusica, [] { return CreaWav(Melodia(10), 1, kFrecuencia); });
+  plan.emplace_back(kVideo, [] {
+    const int cuadros = kVideoFps * kVideoSegundos;
+    std::vector<QByteArray> jpeg;
+    for (int k = 0; k < cuadros; ++k)
+      jpeg.push_back(CodificaJpeg(CuadroReposo(k, cuadros, {kVideoAncho, kVideoAlto}), 80));
+    return CreaAviMjpeg(jpeg, {kVideoAncho, kVideoAlto}, kVideoFps,
+                        Fondo(kVideoSegundos, kFrecuencia), kFrecuencia);
+  });
+  const Idioma idiomas[] = {Idioma::Espanol, Idioma::Ingles};
+  for (int i = 0; i < 2; ++i) {
+    // Slides are drawn once per language and kept for their files.
+    auto diapositivas = std::make_shared<std::vector<QImage>>();
+    const Idioma idioma = idiomas[i];
+    for (int k = 1; k <= 5; ++k)
+      plan.emplace_back(QString("%1/Diapositiva%2.jpg").arg(kAyudaGabor[i]).arg(k),
+                        [diapositivas, idioma, k] {
+                          if (diapositivas->empty()) *diapositivas = DiapositivasGabor(idioma);
+                          return CodificaJpeg((*diapositivas)[size_t(k - 1)], 90);
+                        });
+  }
+  return plan;
+}
+
+}  // namespace
+
+QStringList FicherosGenerados() {
+  QStringList nombres;
+  for (const auto& [nombre, productor] : Plan()) nombres << nombre;
+  return nombres;
+}
+
+bool GeneraMedios(const QString& raiz, QString* error) {
+  for (const auto& [nombre, productor] : Plan()) {
+    const QString ruta = raiz + "/" + nombre;
+    const QByteArray bytes = productor();
+    QSaveFile fichero(ruta);
+    const bool bien = !bytes.isEmpty() && QDir().mkpath(QFileInfo(ruta).path()) &&
+                      fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size() &&
+                      fichero.commit();
+    if (!bien) {
+      if (error) *error = ruta;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace veq::medios
