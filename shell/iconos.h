@@ -11,7 +11,8 @@
 namespace veq {
 
 enum class Icono {
-  // Toolbar, left to right as the screens show them (plus the hidden spreadsheet button).
+  // Toolbar buttons, numbered as their hover captions TexCmd(0) to TexCmd(11); callers rely
+  // on that order (see the static_asserts below).
   Inicio,     // start a session
   Ajustes,    // preview the initial or the final value
   Borra,      // clear the results
@@ -60,6 +61,10 @@ enum class Opcion {
   TipoFija,  // ImgTipo: 0 circle, 1 cross
   Lado       // ImgLado: 0 left, 1 right, 2 both
 };
+
+static_assert(static_cast<int>(Icono::Inicio) == 0 && static_cast<int>(Icono::Ajustes) == 1 &&
+              static_cast<int>(Icono::Imprime) == 6 && static_cast<int>(Icono::Vuelve) == 11,
+              "toolbar icons follow their hover caption numbers");
 
 // Number of icons in Icono, for loops in callers and tests.
 inline constexpr int kNumIconos = static_cast<int>(Icono::ImprimeProgreso) + 1;

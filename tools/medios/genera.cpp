@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 

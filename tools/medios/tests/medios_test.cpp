@@ -255,6 +255,22 @@ TEST_F(Generados, TheRestVideoPlaysThroughTheMediaChannels) {
   canales.closeAll();
 }
 
+TEST_F(Generados, TheSoundsDecodeAndPlayThroughTheMediaChannels) {
+  platform::prepareMediaBackend();
+  // No audio device is needed: GStreamer still decodes and runs the stream.
+  platform::QtMediaChannels canales({.audioWithoutDevice = true});
+  for (const char* f : {kBinaural, kMusica, "Prog/Sonidos/Metro1.wav"}) {
+    SCOPED_TRACE(f);
+    ASSERT_TRUE(canales.open("music1", Ruta(f)));
+    ASSERT_TRUE(canales.play("music1", true));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return canales.mode("music1") == platform::MediaMode::Playing; }, 5000));
+    QTest::qWait(500);
+    EXPECT_EQ(canales.mode("music1"), platform::MediaMode::Playing) << "it failed to decode";
+    EXPECT_TRUE(canales.close("music1"));
+  }
+}
+
 TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
   for (const char* carpeta : kAyudaGabor) {
     SCOPED_TRACE(carpeta);
