@@ -1,0 +1,91 @@
+#pragma once
+// Test harness for the test programs: a temporary installation root laid out as the hub leaves
+// it (Pref with Comunes, the colour sets and PrefeOvrin; empty media folders; Prog/Exe), and a
+// program window created on it offscreen as the program creates it, with a virtual clock, a
+// scripted random source, recording media fakes, scripted message boxes and a fixed screen.
+//
+//   prueba::Arranque a(DefinicionGaborSimple());
+//   a.inst.borra("Pref/Enlace");
+//   VentanaPrueba& v = a.inicia();      // Form_Load and the start-up timer
+//   a.reloj.advance(1000);              // the message timer
+
+#include "common/config_comunes.h"
+#include "common/enlace.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/testing/fake_media.h"
+#include "platform/testing/fake_message_boxes.h"
+#include "shell/ventana_prueba.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace veq::prueba {
+
+class Instalacion {
+ public:
+  // Lays out the root; `completa` false leaves Pref empty (no Comunes, colours or PrefeOvrin).
+  explicit Instalacion(bool completa = true);
+
+  QString raiz() const { return raiz_; }          // ends in '/'
+  QString pref() const { return raiz_ + QStringLiteral("Pref/"); }
+  QString exe() const { return raiz_ + QStringLiteral("Prog/Exe"); }
+
+  // Paths relative to the root.
+  void escribe(const QString& relativa, const QByteArray& bytes);
+  void borra(const QString& relativa);
+  void creaCarpeta(const QString& relativa);
+  QByteArray lee(const QString& relativa) const;
+  bool existe(const QString& relativa) const;
+
+  void escribeComunes(const ConfigComunes& config);
+  void escribeEnlace(const DatosEnlace& enlace);
+  void escribeColores();                 // the hub's default sets and the installed Color0
+  void escribePrefeOvrin(float borde = 0.3f);
+  // Language n with numbered texts: General "G1".."G<g>", Grupos "R1".., Idioma "I1"..
+  void escribeTextos(int idioma, int g = 400, int r = 300, int i = 700);
+
+ private:
+  QTemporaryDir dir_;
+  QString raiz_;
+};
+
+class Arranque {
+ public:
+  explicit Arranque(const DefinicionPrueba& definicion, QSize pantallaPixeles = QSize(1024, 768),
+                    bool instalacionCompleta = true);
+  ~Arranque();
+
+  // Installed first, so every timer of the window runs on the virtual clock.
+  platform::VirtualClock reloj;
+  platform::ScopedClock guardaReloj{reloj};
+  platform::Random azar{7};
+  platform::ScopedRandom guardaAzar{azar};
+  platform::FakeMediaChannels medios;
+  platform::FakeSoundPlayer sonidos;
+  platform::FakeToneGenerator tonos;
+  platform::ScriptedMessageBoxes cajas;
+  platform::ScopedScreenSize pantalla;
+  Instalacion inst;
+
+  // The window as the program creates it from <root>/Prog/Exe.
+  VentanaPrueba& crea();
+  // crea(), Form_Load, and the start-up timer (20 ms of virtual time).
+  VentanaPrueba& inicia();
+  VentanaPrueba& ventana() { return *ventana_; }
+  bool terminado() const { return finLlamado_ > 0; }
+  int vecesFin() const { return finLlamado_; }
+  // The texts of the message boxes shown so far.
+  QStringList textosCajas() const;
+
+ private:
+  const DefinicionPrueba& def_;
+  std::unique_ptr<VentanaPrueba> ventana_;
+  int finLlamado_ = 0;
+};
+
+}  // namespace veq::prueba
