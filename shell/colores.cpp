@@ -2,24 +2,288 @@
 // full-window view of one colour.
 #include "shell/ventana_prueba.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace veq {
 
-void VentanaPrueba::AplicaColores() {}
-void VentanaPrueba::MuestraPanelColor() {}
-void VentanaPrueba::EligeColor(int /*destino*/) {}
-void VentanaPrueba::RotulaSyntonicLetras() {}
-void VentanaPrueba::RotulaSyntonicGriego() {}
-void VentanaPrueba::LblColor_Click() {}
-void VentanaPrueba::FrmColor_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+using namespace platform;
+
+namespace {
+
+constexpr int kConjuntoNormal = 0;
+constexpr int kConjuntoSyntonic = 1;
+constexpr int kShiftCtrl = 2;  // shift state of Ctrl alone (1 Shift, 2 Ctrl, 4 Alt)
+
+// The syntonic panel: the large swatches in three rows, left to right, and the ten small ones
+// in two columns of five at the right; the name labels stand above the large swatches.
+constexpr int kFila1[] = {11, 0, 12, 13, 1, 2, 7};
+constexpr int kFila2[] = {15, 14, 10, 17, 16, 3, 6};
+constexpr int kFila3[] = {5, 18, 20, 9, 4, 19, 21, 8};
+constexpr int kPrimeraPequena = 22;
+constexpr int kUltimoNombrado = 22;    // labels 23 and on are never shown
+constexpr int kUltimoConFuente = 21;   // labels 0..21 change font with the naming
+
+// Tops of the name labels by row: letters, and Greek letters (set higher, their face is taller).
+constexpr int kArribaLetras[] = {360, 1080, 1800};
+constexpr int kArribaGriego[] = {315, 1035, 1755};
+
+// Swatch rows and columns inside the panel, in twips; they fit the panel the layout gives.
+constexpr int kArribaMuestra[] = {720, 1440, 2160};
+constexpr int kIzquierda = 120;
+constexpr int kPaso = 480;        // from one column to the next
+constexpr int kAnchoGrande = 420;
+constexpr int kAnchoPequena = 400;
+constexpr int kAltoMuestra = 375;
+constexpr int kAltoNombre = 345;
+
+struct Nombre {
+  const char* letras;
+  const char* griego;  // in the Symbol face: a alpha, d delta, q theta, p pi, w omega,
+                       // u upsilon, l lambda, m mu
+  bool simbolo;        // false: the label stays in Arial in both namings
+};
+
+constexpr Nombre kNombres[] = {
+    {"a", "a", true},    {"b", "d", true},    {"c", "q", true},    {"3", "p", true},
+    {"0", "w", true},    {"1", "u", true},    {"D", "D", false},   {"S", "S", false},
+    {"N", "N", false},   {"2", "l", true},    {"x", "m", true},    {"a0", "aw", true},
+    {"ab", "ad", true},  {"ac", "aq", true},  {"xc", "mq", true},  {"xb", "md", true},
+    {"x1", "mu", true},  {"x3", "mp", true},  {"31", "pu", true},  {"10", "uw", true},
+    {"30", "pw", true},  {"0", "w", true},    {"N", "N", false},
+};
+
+// The row of a named label (0..2), -1 for the ones that stand in no row.
+int FilaDe(int etiqueta) {
+  for (int e : kFila1)
+    if (e == etiqueta) return 0;
+  for (int e : kFila2)
+    if (e == etiqueta) return 1;
+  for (int e : kFila3)
+    if (e == etiqueta) return 2;
+  return -1;
+}
+
+Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+// Puts the syntonic swatches where the naming expects them and each name label over its swatch.
+// Label 22 shares swatch 21 with label 21: the two read as one name over it.
+void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres) {
+  const auto coloca = [&](const int* fila, int cuantas, int arriba) {
+    for (int k = 0; k < cuantas; ++k)
+      if (muestras.exists(fila[k]))
+        muestras[fila[k]].move(kIzquierda + k * kPaso, arriba, kAnchoGrande, kAltoMuestra);
+  };
+  coloca(kFila1, 7, kArribaMuestra[0]);
+  coloca(kFila2, 7, kArribaMuestra[1]);
+  coloca(kFila3, 8, kArribaMuestra[2]);
+  for (int i = kPrimeraPequena; i <= UltimoSyntonicMaximo; ++i) {
+    if (!muestras.exists(i)) continue;
+    const int columna = (i - kPrimeraPequena) / 5;
+    const int fila = (i - kPrimeraPequena) % 5;
+    muestras[i].move(kIzquierda + (8 + columna) * kPaso, kArribaMuestra[0] + fila * kAltoMuestra,
+                     kAnchoPequena, kAltoMuestra);
+  }
+  for (int i = 0; i <= kUltimoConFuente; ++i) {
+    if (!nombres.exists(i) || !muestras.exists(i)) continue;
+    const Label& m = muestras[i];
+    // A little wider than the swatch: two bold letters need the room.
+    nombres[i].move(m.left() - (kPaso - kAnchoGrande) / 2, nombres[i].top(), kPaso, kAltoNombre);
+    nombres[i].setAlignment(2);
+  }
+  if (nombres.exists(21) && nombres.exists(22) && muestras.exists(21)) {
+    const Label& m = muestras[21];
+    const double mitad = m.left() + m.width() / 2;
+    nombres[21].move(mitad - kPaso / 2.0, nombres[21].top(), kPaso / 2.0, kAltoNombre);
+    nombres[21].setAlignment(1);
+    nombres[22].move(mitad, nombres[21].top(), kPaso / 2.0, kAltoNombre);
+    nombres[22].setAlignment(0);
+  }
+}
+
+// Gives the labels one naming: captions, faces and tops.
+void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego) {
+  ColocaMuestrasSyntonic(muestras, nombres);
+  for (int i = 0; i <= kUltimoNombrado; ++i) {
+    if (!nombres.exists(i)) continue;
+    Label& l = nombres[i];
+    const Nombre& n = kNombres[i];
+    const bool simbolo = griego && n.simbolo;
+    l.setText(QString::fromLatin1(griego ? n.griego : n.letras));
+    if (i <= kUltimoConFuente) {
+      FontSpec f = l.font();
+      f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
+      f.points = n.simbolo ? 15.75 : 14.25;
+      f.bold = true;
+      l.setFont(f);
+    } else {
+      FontSpec f = l.font();
+      f.name = QStringLiteral("Arial");
+      f.points = 14.25;
+      f.bold = true;
+      l.setFont(f);
+    }
+    const int fila = i == 22 ? 2 : FilaDe(i);
+    if (fila >= 0) l.setTop(simbolo ? kArribaGriego[fila] : kArribaLetras[fila]);
+  }
+  for (int i = kUltimoNombrado + 1; i <= UltimoSyntonicMaximo; ++i)
+    if (nombres.exists(i)) nombres[i].hide();
+}
+
+}  // namespace
+
+// The colour panel shows the set in use; its colours become the board's. A swatch chosen before
+// must be chosen again to be viewed.
+void VentanaPrueba::AplicaColores() {
+  const int conjunto = op.conjuntoColor == kConjuntoSyntonic ? kConjuntoSyntonic : kConjuntoNormal;
+  QString nombre = texto(QStringLiteral("conjuntoColor"), conjunto);
+  if (nombre.isEmpty())
+    nombre = conjunto == kConjuntoSyntonic ? QStringLiteral("Fototerapia") : QStringLiteral("Color normal");
+  LblColor.setText(nombre);
+  const auto& colores = conjuntos[static_cast<size_t>(conjunto)];
+  for (Label* muestra : ColFig.elements()) {
+    const int t = muestra->index();
+    if (t < static_cast<int>(colores.size())) muestra->setBackColor(ColorDe(colores[static_cast<size_t>(t)]));
+  }
+  colorFondo = colores[0];
+  colorFlash = colores[1];
+  colorFijacion = colores[2];
+  CmdVerNor.setEnabled(false);
+  CmdVerSyn.setEnabled(false);
+}
+
+void VentanaPrueba::MuestraPanelColor() {
+  OcultaDeslizador();
+  const bool syntonic = op.conjuntoColor == kConjuntoSyntonic;
+  FrmSyntonic.setVisible(syntonic);
+  FrmNormal.setVisible(!syntonic);
+  (syntonic ? FrmSyntonic : FrmNormal).zOrder(0);
+  AplicaColores();
+  DibujaMuestra(false);
+}
+
+// Assigns the swatch chosen in the panel of the set in use to a target; without one, that panel
+// opens so the operator can choose. A swatch of the other set's panel is never used.
+void VentanaPrueba::EligeColor(int destino) {
+  OcultaDeslizador();
+  const bool syntonic = op.conjuntoColor == kConjuntoSyntonic;
+  auto& colores = conjuntos[syntonic ? kConjuntoSyntonic : kConjuntoNormal];
+  const bool destinoValido = destino >= 0 && destino < static_cast<int>(colores.size());
+  std::optional<ColorRGB> elegido;
+  if (syntonic) {
+    if (swatchSyntonic >= 0 && swatchSyntonic < static_cast<int>(tablaColores.syntonic.size()))
+      elegido = tablaColores.syntonic[static_cast<size_t>(swatchSyntonic)].color;
+  } else {
+    const std::vector<ColorRGB> paleta = tablaColores.paletaNormal();
+    if (swatchNormal >= 0 && swatchNormal < static_cast<int>(paleta.size()))
+      elegido = paleta[static_cast<size_t>(swatchNormal)];
+  }
+  if (elegido) {
+    if (destinoValido) colores[static_cast<size_t>(destino)] = *elegido;
+  } else {
+    // Both panels stand in the same place: only the one whose swatches count is shown.
+    (syntonic ? FrmNormal : FrmSyntonic).hide();
+    Frame& panel = syntonic ? FrmSyntonic : FrmNormal;
+    panel.show();
+    panel.zOrder(0);
+  }
+  AplicaColores();
+  DibujaMuestra(false);
+  swatchNormal = -1;
+  swatchSyntonic = -1;
+  ShN.hide();
+  ShS.hide();
+  CmdVerNor.setEnabled(false);
+  CmdVerSyn.setEnabled(false);
+}
+
+void VentanaPrueba::RotulaSyntonicLetras() {
+  Rotula(ColSyn, LbSyn, false);
+  CmdVerSyn.setEnabled(false);
+}
+
+void VentanaPrueba::RotulaSyntonicGriego() { Rotula(ColSyn, LbSyn, true); }
+
+void VentanaPrueba::LblColor_Click() {
+  op.conjuntoColor = op.conjuntoColor == kConjuntoSyntonic ? kConjuntoNormal : kConjuntoSyntonic;
+  MuestraPanelColor();
+}
+
+// The panel is a title row and one row per target, all of one height; the targets are taken in
+// the order their samples stand, top to bottom.
+void VentanaPrueba::FrmColor_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
+  OcultaDeslizador();
+  std::vector<Label*> muestras = ColFig.elements();
+  std::stable_sort(muestras.begin(), muestras.end(),
+                   [](const Label* a, const Label* b) { return a->top() < b->top(); });
+  const double alto = FrmColor.height();
+  if (alto <= 0 || y < 0 || y >= alto) return;
+  const int fila = static_cast<int>(static_cast<double>(muestras.size() + 1) * y / alto);
+  if (fila == 0) {
+    LblColor_Click();
+  } else if (fila <= static_cast<int>(muestras.size())) {
+    EligeColor(muestras[static_cast<size_t>(fila - 1)]->index());
+  }
+}
+
 void VentanaPrueba::LblCol_Click(int destino) { EligeColor(destino); }
 void VentanaPrueba::ColFig_Click(int destino) { EligeColor(destino); }
-void VentanaPrueba::ColNor_Click(int /*indice*/) {}
-void VentanaPrueba::ColSyn_Click(int /*indice*/) {}
-void VentanaPrueba::CmdVerNor_Click() {}
-void VentanaPrueba::CmdVerSyn_Click() {}
-void VentanaPrueba::Syntonic_Click() {}
+
+void VentanaPrueba::ColNor_Click(int indice) {
+  if (!ColNor.exists(indice)) return;
+  const Label& m = ColNor[indice];
+  swatchNormal = indice;
+  ShN.move(m.left(), m.top(), m.width(), m.height());
+  ShN.show();
+  ShN.zOrder(0);
+  CmdVerNor.setEnabled(true);
+}
+
+void VentanaPrueba::ColSyn_Click(int indice) {
+  if (!ColSyn.exists(indice)) return;
+  const Label& m = ColSyn[indice];
+  swatchSyntonic = indice;
+  ShS.move(m.left(), m.top(), m.width(), m.height());
+  ShS.show();
+  ShS.zOrder(0);
+  CmdVerSyn.setEnabled(true);
+}
+
+void VentanaPrueba::CmdVerNor_Click() {
+  if (!ColNor.exists(swatchNormal)) return;
+  Syntonic.move(0, 0, width(), height());
+  Syntonic.setBackColor(ColNor[swatchNormal].backColor());
+  Syntonic.cls();
+  Syntonic.show();
+  Syntonic.zOrder(0);
+}
+
+void VentanaPrueba::CmdVerSyn_Click() {
+  if (swatchSyntonic < 0 || swatchSyntonic >= static_cast<int>(tablaColores.syntonic.size())) return;
+  Syntonic.move(0, 0, width(), height());
+  Syntonic.setBackColor(ColorDe(tablaColores.syntonic[static_cast<size_t>(swatchSyntonic)].color));
+  Syntonic.cls();
+  Syntonic.show();
+  Syntonic.zOrder(0);
+}
+
+void VentanaPrueba::Syntonic_Click() {
+  Syntonic.cls();
+  Syntonic.hide();
+  if (Entra.visible()) Entra.setFocus();
+}
+
 void VentanaPrueba::CmdOKNorm_Click() { FrmNormal.hide(); }
 void VentanaPrueba::CmdOKSyn_Click() { FrmSyntonic.hide(); }
-void VentanaPrueba::LblSyntonic_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+
+// Ctrl + click on the panel's title switches the naming of the syntonic swatches.
+void VentanaPrueba::LblSyntonic_MouseDown(int /*button*/, int shift, double /*x*/, double /*y*/) {
+  if (shift != kShiftCtrl) return;
+  const bool enSimbolo = LbSyn.exists(0) && LbSyn[0].font().name == QLatin1String("Symbol");
+  if (enSimbolo)
+    RotulaSyntonicLetras();
+  else
+    RotulaSyntonicGriego();
+}
 
 }  // namespace veq
