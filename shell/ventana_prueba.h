@@ -15,6 +15,7 @@
 //   pendientes.cpp   the least of later features that start-up already calls
 
 #include "common/config_comunes.h"
+#include "common/gabor.h"
 #include "common/rutas.h"
 #include "common/tabla_colores.h"
 #include "platform/timer.h"
@@ -332,6 +333,8 @@ class VentanaPrueba : public platform::Form {
   Tema colores{};              // the theme in use
   EstadoDeslizador desl;
   EstadoMuestra muestra;
+  EnvolventeGabor envolvente;  // of the box CreaEnvolvente measured last
+  PaletaGabor paleta;          // of the background CreaPaleta took last
 
   // Texts kept for later (message table, title, eye names, option states...).
   QMap<QString, QStringList> textos;
@@ -437,6 +440,10 @@ class VentanaPrueba : public platform::Form {
   // gives DefinicionPrueba::leePreferencias / grabaPreferencias.
   bool LeePreferencias(const QString& ruta, PreferenciasPrueba& prefe);
   bool EscribePreferencias(const QString& ruta, QString* error);
+  // The preference items of the window as they stand now, for a program's layout to write.
+  PreferenciasPrueba PreferenciasActuales() const;
+  QString CadenaOpciones() const;  // the nine option digits
+  QString TextoLado() const;       // "10", "01", "11"
 
   // colores.cpp
   void AplicaColores();
@@ -459,6 +466,8 @@ class VentanaPrueba : public platform::Form {
 
   // muestra.cpp
   void DibujaMuestra(bool nuevoLugar);
+  void ColocaCampo();            // the preview box placed and coloured, the board hidden
+  void DibujaFijacionMuestra();  // the fixation mark at muestra.fx, fy
   void Campo_MouseDown(int button, int shift, double x, double y);
   void CreaEnvolvente(int caja);
   void CreaPaleta();
