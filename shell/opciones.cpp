@@ -1,41 +1,296 @@
-// The option buttons, the options panel, the save-preferences box and the shell's preference
-// file (written by GrabaPreferencias, read by LeePreferencias for the start-up loader).
+// The option buttons, the options panel, the save-preferences box and the writing of the
+// program's preference file. The file's layout belongs to each program (its hooks in
+// DefinicionPrueba); here are the option states, their pictures and captions, and the rules
+// every program follows when it saves.
 #include "shell/ventana_prueba.h"
+
+#include "common/numeros.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "shell/iconos.h"
+
+#include <algorithm>
 
 namespace veq {
 
-void VentanaPrueba::ActualizaOpciones() {}
-void VentanaPrueba::ParpadeaTactil() {}
-void VentanaPrueba::CmdTactil_Click() {}
-void VentanaPrueba::CmdPuntero_Click() {}
-void VentanaPrueba::CmdFlash_Click() {}
-void VentanaPrueba::CmdSonido_Click() {}
-void VentanaPrueba::CmdLeyendas_Click() {}
-void VentanaPrueba::CmdFijacion_Click() {}
-void VentanaPrueba::CmdTipoFija_Click() {}
-void VentanaPrueba::CmdLado_Click() {}
-void VentanaPrueba::CmdAjustes_Click() {}
-void VentanaPrueba::Ojo_Click() {}
-void VentanaPrueba::LabelO_Click(int /*fila*/) {}
-void VentanaPrueba::FrmOpciones_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void VentanaPrueba::CmdPrefe_Click() {}
+using namespace platform;
+
+namespace {
+
+// How long the touch button stays hidden, and then shown, in each of its three blinks.
+constexpr qint64 kParpadeoMs = 200;
+
+// The rows of the options panel.
+enum FilaOpciones { kVariacion = 0, kMarcaPosicion = 1, kModoSonido = 2, kMusica = 3, kVideo = 4 };
+
+}  // namespace
+
+// ---------------------------------------------------------------- option buttons
+
+void VentanaPrueba::ActualizaOpciones() {
+  // 1. No slider drag survives, and no row stays highlighted.
+  desl.arrastrando = false;
+  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
+  for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
+
+  // 2. The fixation size is held in twips, 15 to the pixel shown in the last box.
+  const int filas = static_cast<int>(def.filas.size());
+  if (filas > 0) op.tamanoFijacion = RedondeaEntero(15.0 * Rdecimal(Dato[filas - 1].text(), separadorLocal));
+
+  // 3. The colour set's name.
+  LblColor.setText(texto(QStringLiteral("conjuntoColor"), op.conjuntoColor));
+
+  // 4. Pictures and hover captions of the option buttons.
+  const int lado = std::max(1, twipsToPixels(ladoBoton > 0 ? ladoBoton : 240));
+  struct Boton {
+    PictureButton* boton;
+    Opcion opcion;
+    int estado;
+    const char* clave;
+    int caption;
+  };
+  const Boton botones[] = {
+      {&CmdPuntero, Opcion::Puntero, op.puntero, "puntero", 12},
+      {&CmdTactil, Opcion::Tactil, op.tactil, "tactil", 13},
+      {&CmdSonido, Opcion::Sonido, op.sonido, "sonido", 14},
+      {&CmdLeyendas, Opcion::Leyendas, op.leyendas, "leyendas", 15},
+      {&CmdFijacion, Opcion::Fijacion, op.fijacion, "fijacion", 16},
+      {&CmdTipoFija, Opcion::TipoFija, op.tipoFija, "tipoFija", 17},
+      {&CmdFlash, Opcion::Flash, op.flash, "flash", 18},
+      {&CmdLado, Opcion::Lado, op.lado, "lado", 20},
+  };
+  for (const Boton& b : botones) {
+    b.boton->setPicture(ImagenOpcion(b.opcion, b.estado, lado));
+    TexCmd[b.caption].setText(texto(QString::fromLatin1(b.clave), b.estado));
+  }
+
+  // 5. Nothing varies: there is no final value to preview.
+  if (op.variacion == 0) op.muestraFinal = false;
+
+  // 6. The option rows.
+  LabelO[kVariacion].setText(texto(QStringLiteral("variacion"), op.variacion));
+  LabelO[5].setText(op.marcaPosicion ? texto(QStringLiteral("si")) : texto(QStringLiteral("no")));
+  LabelO[5].setLeft(FrmOpciones.width() - 40 - LabelO[5].width());
+  LabelO[kModoSonido].setText(texto(QStringLiteral("prefijoSonido")) +
+                              texto(QStringLiteral("modoSonido"), op.modoSonido));
+
+  // 7. The final-value rows share one strip: only the one the staircase changes shows, and
+  // with nothing varying the strip shows nothing new (row 8 again).
+  if (filas == 13) {
+    for (int i = 9; i <= 11; ++i) {
+      LabelD[i].hide();
+      Dato[i].hide();
+    }
+    const int visible = 8 + std::clamp(op.variacion, 0, 3);
+    LabelD[visible].show();
+    Dato[visible].show();
+  }
+
+  // 8-9. The eye, and the preview with the new options.
+  Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
+  DibujaMuestra(false);
+}
+
+void VentanaPrueba::ParpadeaTactil() {
+  // A wait that serves no events: the operator sees the blinks and nothing else happens.
+  Image& marco = MarcoOpcion[13];
+  for (int vez = 0; vez < 3; ++vez) {
+    CmdTactil.hide();
+    marco.hide();
+    CmdTactil.refresh();
+    marco.refresh();
+    platform::clock().waitBlocking(kParpadeoMs);
+    CmdTactil.show();
+    marco.show();
+    CmdTactil.refresh();
+    marco.refresh();
+    platform::clock().waitBlocking(kParpadeoMs);
+  }
+}
+
+void VentanaPrueba::CmdTactil_Click() {
+  op.tactil = 1 - op.tactil;
+  // Touch answers cannot mark a position; the operator's choice comes back with the mouse.
+  op.marcaPosicion = op.tactil == 1 ? 0 : op.copiaMarca;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdPuntero_Click() {
+  op.puntero = 1 - op.puntero;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdFlash_Click() {
+  op.flash = 1 - op.flash;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdSonido_Click() {
+  op.sonido = 1 - op.sonido;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdLeyendas_Click() {
+  op.leyendas = 1 - op.leyendas;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdFijacion_Click() {
+  op.fijacion = 1 - op.fijacion;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdTipoFija_Click() {
+  op.tipoFija = 1 - op.tipoFija;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdLado_Click() {
+  op.lado = (op.lado + 1) % 3;
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::CmdAjustes_Click() {
+  op.muestraFinal = !op.muestraFinal;
+  DibujaMuestra(false);
+}
+
+void VentanaPrueba::Ojo_Click() {
+  op.ojo = (op.ojo + 1) % 3;
+  Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
+}
+
+// ---------------------------------------------------------------- options panel
+
+void VentanaPrueba::LabelO_Click(int fila) {
+  switch (fila) {
+    case kVariacion:
+      op.variacion = (op.variacion + 1) % 4;
+      break;
+    case kMarcaPosicion:
+      op.marcaPosicion = 1 - op.marcaPosicion;
+      if (op.tactil == 1) {
+        op.marcaPosicion = 0;
+        MuestraMensaje(mensaje(17), mensaje(18));
+        ParpadeaTactil();
+      } else {
+        op.copiaMarca = op.marcaPosicion;
+      }
+      break;
+    case kModoSonido:
+      op.modoSonido = (op.modoSonido + 1) % 4;
+      break;
+    case kMusica:
+      ListaMusic.setVisible(!ListaMusic.visible());
+      ListaVideo.hide();
+      if (ListaMusic.visible()) ListaMusic.zOrder(0);
+      break;
+    case kVideo:
+      ListaVideo.setVisible(!ListaVideo.visible());
+      ListaMusic.hide();
+      if (ListaVideo.visible()) ListaVideo.zOrder(0);
+      break;
+    default:  // the title row: only the closing steps
+      break;
+  }
+  OcultaDeslizador();
+  ActualizaOpciones();
+}
+
+void VentanaPrueba::FrmOpciones_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
+  const double alto = FrmOpciones.height();
+  const int fila = alto > 0 ? static_cast<int>(6.0 * y / alto) - 1 : -1;
+  ListaMusic.hide();
+  ListaVideo.hide();
+  LabelO_Click(fila);
+}
+
+// ---------------------------------------------------------------- save-preferences box
+
+void VentanaPrueba::CmdPrefe_Click() {
+  Binaurales.hide();
+  FrmBusca.hide();
+  FrmGraba.hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+  FrmImprime.hide();
+  FrmPrefe.setVisible(!FrmPrefe.visible());
+  if (FrmPrefe.visible()) FrmPrefe.zOrder(0);
+}
+
 void VentanaPrueba::CmdOKPrefe_Click() { GrabaPreferencias(); }
 void VentanaPrueba::CmdCancelPrefe_Click() { FrmPrefe.hide(); }
 
-// Writes the preference file through the program's hook, or the shell's own layout.
+// Writes the preference file through the program's layout. Nothing is reported as saved
+// unless the file really was replaced: a failed write says "Error", leaves the box open and,
+// after a start on defaults, keeps them marked to be written.
 bool VentanaPrueba::GrabaPreferencias() {
   const QString ruta = rutas.carpetaPref + def.archivoPreferencias;
   QString error;
   const bool ok = def.grabaPreferencias ? def.grabaPreferencias(*this, ruta, &error)
                                         : EscribePreferencias(ruta, &error);
-  return ok;
+  if (!ok) {
+    if (flags.porDefecto) flags.preferenciasPorGrabar = true;
+    messageBox(QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::None, def.programa,
+               widget());
+    return false;
+  }
+  flags.porDefecto = false;
+  flags.preferenciasPorGrabar = false;
+  MuestraMensaje(mensaje(10));
+  FrmPrefe.hide();
+  return true;
 }
 
+// ---------------------------------------------------------------- the items of the file
+
+QString VentanaPrueba::CadenaOpciones() const {
+  QString cadena = QStringLiteral("000000000");
+  const int estados[] = {op.tactil,   op.marcaPosicion, op.puntero,
+                         op.flash,    op.sonido,        op.leyendas,
+                         op.fijacion, op.variacion,     op.tipoFija};
+  for (int i = 0; i < 9; ++i) cadena[i] = QChar(u'0' + std::clamp(estados[i], 0, 9));
+  return cadena;
+}
+
+QString VentanaPrueba::TextoLado() const {
+  switch (op.lado) {
+    case 0: return QStringLiteral("10");
+    case 1: return QStringLiteral("01");
+    default: return QStringLiteral("11");
+  }
+}
+
+PreferenciasPrueba VentanaPrueba::PreferenciasActuales() const {
+  PreferenciasPrueba p;
+  p.id = IDPaciente.text();
+  p.fecha = fechaInicio;
+  const int filas = static_cast<int>(def.filas.size());
+  for (int i = 0; i + 1 < filas; ++i) p.datos.append(Dato[i].text());
+  p.opciones = CadenaOpciones();
+  p.lado = TextoLado();
+  p.tamanoFijacion = QString::number(op.tamanoFijacion);
+  p.modoSonido = op.modoSonido;
+  p.conjuntoColor = op.conjuntoColor;
+  p.ojo = op.ojo;
+  p.musica = QString::number(op.indiceMusica);
+  p.video = QString::number(op.indiceVideo);
+  p.binaural = op.indiceBinaural;
+  p.normal = conjuntos[0];
+  p.syntonic = conjuntos[1];
+  p.conLimites = true;
+  p.maximos = maximos;
+  p.minimos = minimos;
+  return p;
+}
+
+// A program without a layout of its own has no preference file: it always starts on its
+// defaults and says so when asked to save.
 bool VentanaPrueba::LeePreferencias(const QString& /*ruta*/, PreferenciasPrueba& /*prefe*/) {
   return false;
 }
 
-bool VentanaPrueba::EscribePreferencias(const QString& /*ruta*/, QString* /*error*/) {
+bool VentanaPrueba::EscribePreferencias(const QString& /*ruta*/, QString* error) {
+  if (error) *error = QStringLiteral("no preference layout");
   return false;
 }
 

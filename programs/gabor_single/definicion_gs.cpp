@@ -1,4 +1,5 @@
 #include "programs/gabor_single/definicion_gs.h"
+#include "programs/gabor_single/preferencias_gs.h"
 
 namespace veq {
 
@@ -364,6 +365,8 @@ DefinicionPrueba Crea() {
   d.defecto.ojo = 0;
   d.defecto.normal = {ColorRGB{224, 224, 224}, ColorRGB{0, 0, 0}, ColorRGB{64, 64, 64}};
   d.defecto.syntonic = {ColorRGB{44, 0, 140}, ColorRGB{255, 255, 102}, ColorRGB{153, 204, 255}};
+  d.leePreferencias = LeePreferenciasGaborSimple;
+  d.grabaPreferencias = GrabaPreferenciasGaborSimple;
   d.mapaIdioma = Mapa();
   d.espanol = Espanol();
   d.ingles = Ingles();
