@@ -1,28 +1,362 @@
 // The parameter panel and its slider: choosing a row, the knob, the +/- buttons, typed values
-// and the editable bounds of each row.
+// and the editable bounds of each row. The arithmetic (scale, offset, rounding, steps, the bound
+// rule) is common/deslizador.h, which the hub's slider shares.
 #include "shell/ventana_prueba.h"
+
+#include "common/deslizador.h"
+#include "common/numeros.h"
+#include "platform/keys.h"
+
+#include <cmath>
 
 namespace veq {
 
-void VentanaPrueba::EligeDato(int /*fila*/) {}
-void VentanaPrueba::PreparaDeslizador() {}
-void VentanaPrueba::ColocaDeslizador() {}
-void VentanaPrueba::OcultaDeslizador() {}
+using namespace platform;
+
+namespace {
+
+// Every test program keeps the working distance in its first row; the patch divides by it.
+constexpr int kFilaDistancia = 0;
+
+int numeroFilas(const VentanaPrueba& v) { return static_cast<int>(v.def.filas.size()); }
+
+// The panel of thirteen rows: rows 9 to 11 (the final values) share one strip and the last
+// row is the fixation size.
+bool conFinalesCompartidos(const VentanaPrueba& v) { return numeroFilas(v) == 13; }
+
+bool filaValida(const VentanaPrueba& v, int fila) {
+  return fila >= 0 && fila < numeroFilas(v) && v.Dato.exists(fila);
+}
+
+float valorFila(const VentanaPrueba& v, int fila) {
+  return Rdecimal(v.Dato[fila].text(), v.separadorLocal);
+}
+
+QString textoValor(const VentanaPrueba& v, float valor) {
+  return TextoSimple(valor, v.separadorLocal);
+}
+
+const FilaParametro& definicionFila(const VentanaPrueba& v, int fila) {
+  return v.def.filas[static_cast<size_t>(fila)];
+}
+
+float minimoFila(const VentanaPrueba& v, int fila) { return v.minimos[static_cast<size_t>(fila)]; }
+float maximoFila(const VentanaPrueba& v, int fila) { return v.maximos[static_cast<size_t>(fila)]; }
+
+PistaDeslizador pista(const VentanaPrueba& v) {
+  return {v.LinDes.left(), v.LinDes.width(), v.Deslizador.width()};
+}
+
+EscalaDeslizador escalaActual(const VentanaPrueba& v) {
+  return {v.desl.escala, v.desl.desplazamiento};
+}
+
+// The fixation size is held in twips, 15 times the pixels its row shows.
+void tomaFijacion(VentanaPrueba& v, int fila) {
+  if (fila == numeroFilas(v) - 1)
+    v.op.tamanoFijacion = RedondeaEntero(15.0 * static_cast<double>(valorFila(v, fila)));
+}
+
+bool enEspanol(const VentanaPrueba& v) { return v.comunes.idioma == 0; }
+
+void avisaDistancia(VentanaPrueba& v) {
+  if (enEspanol(v))
+    v.MuestraMensaje(QStringLiteral("Distancia de trabajo rechazada:"),
+                     QStringLiteral("debe ser mayor que 0"));
+  else
+    v.MuestraMensaje(QStringLiteral("Working distance refused:"),
+                     QStringLiteral("it must be above 0"));
+}
+
+void avisaLimite(VentanaPrueba& v, Limite cual) {
+  const bool es = enEspanol(v);
+  if (cual == Limite::Minimo)
+    v.MuestraMensaje(es ? QStringLiteral("Valor mínimo rechazado:")
+                        : QStringLiteral("Lowest value refused:"),
+                     es ? QStringLiteral("debe ser menor que el máximo")
+                        : QStringLiteral("it must be below the highest"));
+  else
+    v.MuestraMensaje(es ? QStringLiteral("Valor máximo rechazado:")
+                        : QStringLiteral("Highest value refused:"),
+                     es ? QStringLiteral("debe ser mayor que el mínimo")
+                        : QStringLiteral("it must be above the lowest"));
+}
+
+// A working distance of 0 (or less) would make the patch divide by zero: such a value is
+// refused with a message and the row keeps the value it had.
+bool distanciaRechazada(VentanaPrueba& v, int fila, float valor) {
+  if (fila != kFilaDistancia || valor > 0) return false;
+  avisaDistancia(v);
+  return true;
+}
+
+void recuerdaDistancia(VentanaPrueba& v, int fila) {
+  if (fila == kFilaDistancia && valorFila(v, fila) > 0) v.desl.distanciaValida = v.Dato[fila].text();
+}
+
+// The last good distance, or the program's own default when none was seen yet.
+QString distanciaAnterior(const VentanaPrueba& v) {
+  if (Rdecimal(v.desl.distanciaValida, v.separadorLocal) > 0) return v.desl.distanciaValida;
+  return textoValor(v, Rdecimal(definicionFila(v, kFilaDistancia).defecto, v.separadorLocal));
+}
+
+// A typed value confirmed (Enter or leaving the box): read whatever its separator, written
+// back in the machine's, and clamped to the row's bounds. A text that is not a number reads 0
+// and so becomes the lowest value.
+void confirmaDato(VentanaPrueba& v, int fila) {
+  const float valor = RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila));
+  if (distanciaRechazada(v, fila, valor)) {
+    v.Dato[fila].setText(distanciaAnterior(v));
+  } else {
+    v.Dato[fila].setText(textoValor(v, valor));
+    recuerdaDistancia(v, fila);
+  }
+  tomaFijacion(v, fila);
+}
+
+// Rows past the timing rows (the patch and the fixation) also move and tilt the patch anew.
+bool pideNuevoLugar(int fila) { return fila > 5; }
+
+// A typed bound on Enter (con Enter) or on leaving its box. Returns true when it was kept.
+bool editaLimite(VentanaPrueba& v, Limite cual, bool conEnter) {
+  const int fila = v.desl.fila;
+  if (!filaValida(v, fila)) return false;
+  TextBox& caja = cual == Limite::Minimo ? v.MinValor : v.MaxValor;
+  float& actual = cual == Limite::Minimo ? v.minimos[static_cast<size_t>(fila)]
+                                         : v.maximos[static_cast<size_t>(fila)];
+  const std::optional<float> nuevo = LeeLimite(caja.text(), v.separadorLocal);
+  if (!nuevo) {
+    // Leaving the box with a text that is not a number changes nothing, not even the text.
+    if (conEnter) caja.setText(textoValor(v, actual));
+    return false;
+  }
+  if (!LimiteAceptable(cual, *nuevo, minimoFila(v, fila), maximoFila(v, fila))) {
+    avisaLimite(v, cual);
+    caja.setText(textoValor(v, actual));
+    return false;
+  }
+  actual = *nuevo;
+  v.desl.minimo = minimoFila(v, fila);
+  v.desl.maximo = maximoFila(v, fila);
+  caja.setText(textoValor(v, actual));
+  return true;
+}
+
+void abreLimite(VentanaPrueba& v, Limite cual) {
+  const int fila = v.desl.fila;
+  if (!filaValida(v, fila)) return;
+  Frame& marco = cual == Limite::Minimo ? v.ValorMin : v.ValorMax;
+  TextBox& caja = cual == Limite::Minimo ? v.MinValor : v.MaxValor;
+  marco.setVisible(!marco.visible());
+  caja.setText(textoValor(v, cual == Limite::Minimo ? minimoFila(v, fila) : maximoFila(v, fila)));
+  if (marco.visible()) caja.setFocus();
+}
+
+}  // namespace
+
+void VentanaPrueba::EligeDato(int fila) {
+  if (!filaValida(*this, fila)) return;
+  if (conFinalesCompartidos(*this)) {
+    const bool antes = op.muestraFinal;
+    if (fila >= 6 && fila <= 8) op.muestraFinal = false;
+    if (fila >= 9 && fila <= 11) op.muestraFinal = true;
+    if (op.muestraFinal != antes) DibujaMuestra(false);
+  }
+  desl.fila = fila;
+  PreparaDeslizador();
+}
+
+void VentanaPrueba::PreparaDeslizador() {
+  const int fila = desl.fila;
+  if (!filaValida(*this, fila)) return;
+  ListaMusic.hide();
+  ListaVideo.hide();
+
+  desl.minimo = minimoFila(*this, fila);
+  desl.maximo = maximoFila(*this, fila);
+  LblMin.setText(QStringLiteral("min ") + textoValor(*this, desl.minimo));
+  LblMax.setText(QStringLiteral("max ") + textoValor(*this, desl.maximo));
+
+  const EscalaDeslizador e = CalculaEscala(pista(*this), desl.minimo, desl.maximo);
+  desl.escala = e.escala;
+  desl.desplazamiento = e.desplazamiento;
+  Deslizador.setLeft(e.izquierdaDe(valorFila(*this, fila)));
+  recuerdaDistancia(*this, fila);
+
+  desl.arrastrando = false;
+  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
+  for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
+  LabelD[fila].setForeColor(colores[5]);
+  Dato[fila].setForeColor(colores[5]);
+
+  ValorMin.hide();
+  ValorMax.hide();
+  for (Control* c : std::initializer_list<Control*>{&Deslizador, &LinDes, &DatMenos, &DatMas,
+                                                     &LblMin, &LblMax})
+    c->show();
+}
+
+void VentanaPrueba::ColocaDeslizador() {
+  if (filaValida(*this, desl.fila))
+    Deslizador.setLeft(escalaActual(*this).izquierdaDe(valorFila(*this, desl.fila)));
+  desl.arrastrando = false;
+  ValorMin.hide();
+  ValorMax.hide();
+}
+
+void VentanaPrueba::OcultaDeslizador() {
+  desl.arrastrando = false;
+  // Rows 9 to 12 keep their colour until the options are next shown.
+  for (int i = 0; i <= 8; ++i) {
+    if (LabelD.exists(i)) LabelD[i].setForeColor(colores[3]);
+    if (Dato.exists(i)) Dato[i].setForeColor(colores[3]);
+  }
+  for (Control* c : std::initializer_list<Control*>{&ValorMin, &ValorMax, &Deslizador, &LinDes,
+                                                     &DatMenos, &DatMas, &LblMin, &LblMax})
+    c->hide();
+}
+
 void VentanaPrueba::Dato_Click(int fila) { EligeDato(fila); }
+
 void VentanaPrueba::LabelD_Click(int fila) { EligeDato(fila); }
-void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void VentanaPrueba::Dato_KeyPress(int /*fila*/, int& /*keyAscii*/) {}
-void VentanaPrueba::Dato_LostFocus(int /*fila*/) {}
-void VentanaPrueba::Deslizador_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void VentanaPrueba::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void VentanaPrueba::DatMas_Click() {}
-void VentanaPrueba::DatMenos_Click() {}
-void VentanaPrueba::LblMin_Click() {}
-void VentanaPrueba::LblMax_Click() {}
-void VentanaPrueba::MinValor_KeyPress(int& /*keyAscii*/) {}
-void VentanaPrueba::MinValor_LostFocus() {}
-void VentanaPrueba::MaxValor_KeyPress(int& /*keyAscii*/) {}
-void VentanaPrueba::MaxValor_LostFocus() {}
+
+void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
+  const int n = numeroFilas(*this);
+  if (n == 0 || FrmDatos.height() <= 0) return;
+  const bool compartidas = conFinalesCompartidos(*this);
+  const int franjas = compartidas ? 12 : n + 1;
+  const int franja = static_cast<int>(std::floor(franjas * y / FrmDatos.height())) - 1;
+  if (franja < 0) {  // the title strip "Datos"
+    OcultaDeslizador();
+    return;
+  }
+  const bool antes = op.muestraFinal;
+  int fila = franja;
+  if (compartidas) {
+    if (franja == 9) {
+      // The final strip shows the row of the variation mode; with mode 0, row 8 itself.
+      fila = 8 + op.variacion;
+      op.muestraFinal = true;
+    } else if (franja == 10) {
+      fila = 12;
+    } else if (franja > 10) {
+      return;
+    } else if (franja >= 6) {
+      op.muestraFinal = false;
+    }
+  }
+  if (!filaValida(*this, fila)) return;
+  desl.fila = fila;
+  PreparaDeslizador();
+  if (op.muestraFinal != antes) DibujaMuestra(false);
+}
+
+void VentanaPrueba::Dato_KeyPress(int fila, int& keyAscii) {
+  if (!filaValida(*this, fila)) return;
+  if (keyAscii == key::Escape) {
+    Dato[fila].setText(QString());
+    keyAscii = 0;
+  } else if (keyAscii == key::Enter) {
+    confirmaDato(*this, fila);
+    ColocaDeslizador();
+    DibujaMuestra(pideNuevoLugar(fila));
+    keyAscii = 0;
+  }
+}
+
+void VentanaPrueba::Dato_LostFocus(int fila) {
+  if (!filaValida(*this, fila)) return;
+  confirmaDato(*this, fila);
+  // The focus going to a bound box ("min"/"max" clicked) keeps the slider that box belongs to.
+  Control* destino = activeControl();
+  if (destino != &MinValor && destino != &MaxValor) OcultaDeslizador();
+  if (!flags.ocupado) DibujaMuestra(pideNuevoLugar(fila));
+}
+
+void VentanaPrueba::Deslizador_MouseDown(int /*button*/, int /*shift*/, double x, double /*y*/) {
+  desl.arrastrando = true;
+  desl.xArrastre = x;
+}
+
+void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x, double /*y*/) {
+  if (!desl.arrastrando) return;
+  const int fila = desl.fila;
+  if (!filaValida(*this, fila)) return;
+  const EscalaDeslizador e = escalaActual(*this);
+  const PosicionPomo p = ArrastraPomo(e, Deslizador.left() + (x - desl.xArrastre), desl.minimo,
+                                      desl.maximo, definicionFila(*this, fila).decimales);
+  if (distanciaRechazada(*this, fila, p.valor)) {
+    Deslizador.setLeft(e.izquierdaDe(valorFila(*this, fila)));
+    return;
+  }
+  Dato[fila].setText(textoValor(*this, p.valor));
+  recuerdaDistancia(*this, fila);
+  tomaFijacion(*this, numeroFilas(*this) - 1);
+  Deslizador.setLeft(p.izquierda);
+  DibujaMuestra(pideNuevoLugar(fila));
+}
+
+void VentanaPrueba::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+  desl.arrastrando = false;
+  DibujaMuestra(false);
+}
+
+namespace {
+
+// One press of a step button: the new value, or nothing when the value is already at its end.
+void daPaso(VentanaPrueba& v, bool arriba) {
+  const int fila = v.desl.fila;
+  if (!filaValida(v, fila)) return;
+  const FilaParametro& f = definicionFila(v, fila);
+  const float valor = valorFila(v, fila);
+  const std::optional<float> nuevo = arriba ? SubePaso(valor, f.paso, v.desl.maximo, f.decimales)
+                                            : BajaPaso(valor, f.paso, v.desl.minimo, f.decimales);
+  if (!nuevo || distanciaRechazada(v, fila, *nuevo)) return;
+  v.Dato[fila].setText(textoValor(v, *nuevo));
+  recuerdaDistancia(v, fila);
+  tomaFijacion(v, fila);
+  v.ColocaDeslizador();
+  v.DibujaMuestra(pideNuevoLugar(fila));
+}
+
+}  // namespace
+
+void VentanaPrueba::DatMas_Click() { daPaso(*this, true); }
+
+void VentanaPrueba::DatMenos_Click() { daPaso(*this, false); }
+
+void VentanaPrueba::LblMin_Click() { abreLimite(*this, Limite::Minimo); }
+
+void VentanaPrueba::LblMax_Click() { abreLimite(*this, Limite::Maximo); }
+
+void VentanaPrueba::MinValor_KeyPress(int& keyAscii) {
+  if (keyAscii == key::Space || keyAscii == key::Escape) {
+    MinValor.setText(QString());
+    keyAscii = 0;
+  } else if (keyAscii == key::Enter) {
+    keyAscii = 0;
+    if (editaLimite(*this, Limite::Minimo, true)) {
+      LblMin.setText(QStringLiteral("min ") + textoValor(*this, desl.minimo));
+      PreparaDeslizador();
+    }
+  }
+}
+
+void VentanaPrueba::MinValor_LostFocus() { editaLimite(*this, Limite::Minimo, false); }
+
+void VentanaPrueba::MaxValor_KeyPress(int& keyAscii) {
+  if (keyAscii == key::Space || keyAscii == key::Escape) {
+    MaxValor.setText(QString());
+    keyAscii = 0;
+  } else if (keyAscii == key::Enter) {
+    keyAscii = 0;
+    if (editaLimite(*this, Limite::Maximo, true)) {
+      LblMax.setText(QStringLiteral("max ") + textoValor(*this, desl.maximo));
+      PreparaDeslizador();
+    }
+  }
+}
+
+void VentanaPrueba::MaxValor_LostFocus() { editaLimite(*this, Limite::Maximo, false); }
 
 }  // namespace veq

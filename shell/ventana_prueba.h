@@ -93,6 +93,7 @@ struct EstadoDeslizador {
   double desplazamiento = 0;  // knob's left edge for the value 0
   bool arrastrando = false;
   double xArrastre = 0;
+  QString distanciaValida;    // the last working distance above 0, back when 0 is typed
 };
 
 struct EstadoMuestra {
