@@ -1,0 +1,334 @@
+// Start-up of the hub: the folders of the installation, what a new installation lacks, and the
+// settings files read in their fixed order, then the cover.
+#include <QCoreApplication>
+#include <QDebug>
+
+#include "common/codifica.h"
+#include "common/diario_cambios.h"
+#include "common/enlace.h"
+#include "common/numeros.h"
+#include "hub/ventana_hub.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+
+namespace veq {
+
+namespace {
+
+const QString kErrorCarga = QStringLiteral("Error de carga");
+
+// A code of the first doctor record: random, typeable, and never one of the built-in codes,
+// so a new installation carries no credential anybody could know.
+QString ClaveAleatoria() {
+  static const QString kCaracteres = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  for (;;) {
+    QString codigo;
+    for (int i = 0; i < LargoClave; ++i) {
+      const int k = static_cast<int>(platform::random().rnd() * kCaracteres.size());
+      codigo += kCaracteres.at(std::min(k, static_cast<int>(kCaracteres.size()) - 1));
+    }
+    if (codigo != ClaveAdministradorDefecto() && !EsCodigoMaestro(codigo) && ClaveGuardable(codigo)) return codigo;
+  }
+}
+
+}  // namespace
+
+VentanaHub::VentanaHub(const QString& carpetaRaiz)
+    : rutas_(RutasDeRaiz(carpetaRaiz)), fuentesInstaladas_(FuentesDelSistema()) {
+  Load = [this] { Form_Load(); };
+  RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
+  mensajero.onTimer = [this] { mensajero_Timer(); };
+  mensajero.setInterval(1000);
+  setCaption(QStringLiteral("VEQ_Ovrin"));
+}
+
+VentanaHub::~VentanaHub() = default;
+
+void VentanaHub::Termina(int codigo) {
+  terminado_ = true;
+  codigoSalida_ = codigo;
+  RelojInicio.setEnabled(false);
+  mensajero.setEnabled(false);
+  hide();
+  QCoreApplication::exit(codigo);
+}
+
+void VentanaHub::ErrorDeCarga(const QString& detalle) {
+  qWarning().noquote() << "VEQ_Ovrin: start-up failed:" << detalle;
+  platform::messageBox(kErrorCarga, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+  Termina(1);
+}
+
+void VentanaHub::AvisaEscritura(const QString& error) {
+  qWarning().noquote() << "VEQ_Ovrin: a file could not be written:" << error;
+  platform::messageBox(QStringLiteral("Error de grabación\n") + error, platform::MessageButtons::Ok,
+                       platform::MessageIcon::Warning);
+}
+
+void VentanaHub::Form_Load() {
+  OrdenaVideos();
+  if (!PreparaResultados()) return;
+  rutaPacientes_ = rutas_.raizResultados + QLatin1Char('/') + QLatin1String(ArchivoPacientes);
+  rutaDoctores_ = rutas_.raizResultados + QLatin1Char('/') + QLatin1String(ArchivoDoctores);
+  hoy_ = platform::clock().today();
+  fechaTexto_ = FechaCambio(hoy_);
+  rutaDiario_ = RutaDiario(rutas_.raizResultados, hoy_, LugarDiario::Hub);
+  QString error;
+  if (!AbreDiario(rutaDiario_, hoy_, &error)) AvisaEscritura(error);
+  if (!LeeComunes()) return;
+  platform::random().randomize();
+  move(0, 0, width(), height());
+  for (const ProgramaSuite& p : ProgramasSuite) {
+    const QString carpeta = rutas_.carpetaResultados(QLatin1String(p.carpeta));
+    if (!platform::createFolder(carpeta)) AvisaEscritura(carpeta);
+  }
+  RelojInicio.setInterval(20);
+  RelojInicio.setEnabled(true);
+}
+
+void VentanaHub::OrdenaVideos() {
+  const QString carpeta = rutas_.carpetaVideo;
+  for (const QString& nombre : platform::listFiles(carpeta)) {
+    QString nuevo = nombre;
+    const int blanco = nuevo.indexOf(QLatin1Char(' '));
+    if (blanco >= 0) nuevo.remove(blanco, 1);
+    if (!nuevo.isEmpty() && nuevo.at(0) >= QLatin1Char('A') && nuevo.at(0) <= QLatin1Char('Z'))
+      nuevo[0] = nuevo.at(0).toLower();
+    if (nuevo == nombre || nuevo.isEmpty()) continue;
+    const QString viejo = carpeta + QLatin1Char('/') + nombre;
+    const QString destino = carpeta + QLatin1Char('/') + nuevo;
+    if (!platform::exists(destino))
+      platform::renameNoReplace(viejo, destino);
+    else if (blanco >= 0)
+      platform::removeFile(viejo);
+  }
+}
+
+// The results root; a new one gets its first stores.
+bool VentanaHub::PreparaResultados() {
+  const QString res = rutas_.raizResultados;
+  if (platform::isFolder(res)) return true;
+  if (!platform::createFolder(res)) {
+    ErrorDeCarga(res);
+    return false;
+  }
+  ListaDoctores doctores = DoctoresNuevos();
+  doctores.doctores.push_back(FichaDoctor{QStringLiteral("1"), ClaveAleatoria(), QStringLiteral("General")});
+  QString error;
+  if (!GrabaDoctores(res + QLatin1Char('/') + QLatin1String(ArchivoDoctores), doctores, &error) ||
+      !GrabaPacientes(res + QLatin1Char('/') + QLatin1String(ArchivoPacientes),
+                      PacientesIniciales(NombrePacienteInicialHub), &error)) {
+    ErrorDeCarga(error);
+    return false;
+  }
+  return true;
+}
+
+bool VentanaHub::LeeComunes() {
+  FalloLectura fallo;
+  const std::optional<ConfigComunes> c = LeeConfigComunes(rutas_.carpetaPref + QLatin1String(ArchivoComunes), &fallo);
+  if (!c) {
+    qWarning().noquote() << "VEQ_Ovrin: Pref/Comunes:" << fallo.detalle;
+    platform::messageBox(QStringLiteral("Error de carga: ") + rutas_.carpetaPref + QLatin1String(ArchivoComunes),
+                         platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+    Termina(1);
+    return false;
+  }
+  comunes_ = *c;
+  doctor_ = comunes_.doctor;
+  prefe_.idioma = comunes_.idioma;
+  return true;
+}
+
+void VentanaHub::GrabaComunes() {
+  ConfigComunes c = comunes_;
+  c.anchoPantalla = prefe_.ancho;
+  c.altoPantalla = prefe_.alto;
+  c.pulgadas = prefe_.pulgadas;
+  c.idioma = prefe_.idioma;
+  c.doctor = doctor_;
+  c.tempo = static_cast<float>(prefe_.pulsos);
+  c.pasoTempo = prefe_.pasoPulsos;
+  c.duracionPitido = prefe_.pitido;
+  c.tonoAlto = prefe_.tonoAlto;
+  c.tonoBajo = prefe_.tonoBajo;
+  QString error;
+  if (!GrabaConfigComunes(rutas_.carpetaPref + QLatin1String(ArchivoComunes), c, &error)) {
+    qWarning().noquote() << "VEQ_Ovrin: Pref/Comunes:" << error;
+    platform::messageBox(textos_.mensajes[7], platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+    Termina(1);
+    return;
+  }
+  comunes_ = c;
+}
+
+bool VentanaHub::GrabaEnlace(const QString& paciente, const QString& lanzador) {
+  DatosEnlace d;
+  d.paciente = paciente;
+  d.lanzador = lanzador;
+  QString error;
+  if (!GrabaDatosEnlace(rutas_.carpetaPref + QLatin1String(ArchivoEnlace), d, &error)) {
+    AvisaEscritura(error);
+    return false;
+  }
+  return true;
+}
+
+bool VentanaHub::GrabaPrograma(bool toma) {
+  QString error;
+  if (!GrabaDatosPrograma(rutas_.carpetaPref + QLatin1String(ArchivoPrograma), {paciente_, doctor_, toma},
+                          FormaBandera::Texto, &error)) {
+    AvisaEscritura(error);
+    return false;
+  }
+  return true;
+}
+
+void VentanaHub::LeePrograma() {
+  const std::optional<DatosPrograma> d = LeeDatosPrograma(rutas_.carpetaPref + QLatin1String(ArchivoPrograma));
+  if (!d) {
+    paciente_.clear();
+    doctor_.clear();
+  } else if (d->toma) {
+    paciente_ = d->paciente;
+    // The doctor's ID ends every result name, so it must be a safe name.
+    doctor_ = IDDoctorValido(d->doctor) ? d->doctor : QString();
+  } else {
+    paciente_ = QStringLiteral("0");
+    doctor_.clear();
+  }
+  fijaPaciente(paciente_);
+}
+
+void VentanaHub::fijaPaciente(const QString& id) {
+  paciente_ = id;
+  TDNI.setCaption(QStringLiteral("ID: ") + id);
+}
+
+// Puts the defaults in place, writing each file only when it is missing.
+bool VentanaHub::PrimerArranque() {
+  const QString pref = rutas_.carpetaPref;
+  const auto falta = [&pref](const char* nombre) { return !platform::exists(pref + QLatin1String(nombre)); };
+  if (!falta(ArchivoColorSyntonic) && !falta(ArchivoColorNormal) && !falta(ArchivoColor0) && !falta(ArchivoPrefeVEQT))
+    return true;
+  QString error;
+  const auto falla = [this, &error] {
+    ErrorDeCarga(error);
+    return false;
+  };
+  if (modo_ == FormaPacientes::Codificada) {
+    if (CreaDoctoresSiFalta(rutaDoctores_, &error) == ResultadoCreacion::Fallo) return falla();
+  } else if (falta(ArchivoClave)) {
+    if (!GrabaClave(pref + QLatin1String(ArchivoClave), ClaveAdministradorDefecto(), &error)) return falla();
+  }
+  // The defaults button's values; the language stays as Pref/Comunes gave it.
+  const int idioma = prefe_.idioma;
+  prefe_ = PreferenciasHub{};
+  prefe_.idioma = idioma;
+  gabor_ = PreferenciasGabor{};
+  QStringList fuentes = FuentesDefecto();
+  if (CompruebaFuentes(fuentes, fuentesInstaladas_) && falta(ArchivoFuentes) &&
+      !GrabaFuentes(pref + QLatin1String(ArchivoFuentes), fuentes, &error))
+    return falla();
+  if (falta(ArchivoPrefeVEQT) && !GrabaPrefeVEQT(pref + QLatin1String(ArchivoPrefeVEQT), prefe_, hoy_, &error))
+    return falla();
+  if (falta(ArchivoPrefeOvrin) && !GrabaPrefeOvrin(pref + QLatin1String(ArchivoPrefeOvrin), gabor_, &error))
+    return falla();
+  if (falta(ArchivoColorSyntonic) &&
+      !GrabaColorSyntonic(pref + QLatin1String(ArchivoColorSyntonic), SyntonicDefecto(), hoy_, &error))
+    return falla();
+  if (falta(ArchivoColorNormal) && !GrabaColorNormal(pref + QLatin1String(ArchivoColorNormal), NormalDefecto(), hoy_, &error))
+    return falla();
+  if (falta(ArchivoPrograma) &&
+      !GrabaDatosPrograma(pref + QLatin1String(ArchivoPrograma), {}, FormaBandera::Texto, &error))
+    return falla();
+  if (falta(ArchivoCUE) && !platform::replaceAtomically(pref + QLatin1String(ArchivoCUE), BytesCUE(), &error))
+    return falla();
+  return true;
+}
+
+void VentanaHub::RelojInicio_Timer() {
+  RelojInicio.setEnabled(false);
+  Gestion.hide();
+  Preferen.hide();
+  ColocaPortada();
+  ColocaMenu();
+  PreparaClave();
+  PreparaAgenda();
+
+  // The patient store sets the mode of the whole run.
+  FalloLectura fallo;
+  std::optional<ListaPacientes> lista = LeePacientes(rutaPacientes_, &fallo);
+  if (!lista) return ErrorDeCarga(rutaPacientes_ + QStringLiteral(": ") + fallo.detalle);
+  pacientes_ = std::move(*lista);
+  RecortaIDs(pacientes_);
+  modo_ = pacientes_.forma;
+  QString error;
+  if (!GrabaPacientes(rutaPacientes_, pacientes_, &error)) AvisaEscritura(error);
+  if (CopiaPacientes(rutas_.raizResultados, pacientes_, hoy_, &error) == ResultadoCopia::Fallo) AvisaEscritura(error);
+
+  if (!PrimerArranque()) return;
+
+  const QString pref = rutas_.carpetaPref;
+  std::optional<TablaColores> colores = LeeTablaColores(pref, &fallo);
+  if (!colores) return ErrorDeCarga(QStringLiteral("colour tables: ") + fallo.detalle);
+  colores_ = std::move(*colores);
+  for (auto* a : Ayuda.elements()) a->hide();
+
+  if (std::optional<PreferenciasCampo> campo = LePrefeCampo(pref + QLatin1String(ArchivoPrefeCampo))) {
+    campo_ = *campo;
+  } else {
+    porDefecto_ = true;
+    campo_ = PreferenciasCampo{};
+    if (!GrabaPrefeCampo(pref + QLatin1String(ArchivoPrefeCampo), campo_, &error)) AvisaEscritura(error);
+  }
+
+  std::optional<PreferenciasHub> prefe = LeePrefeVEQT(pref + QLatin1String(ArchivoPrefeVEQT), &fallo);
+  if (!prefe) return ErrorDeCarga(QStringLiteral("PrefeVEQT: ") + fallo.detalle);
+  prefe_ = *prefe;
+
+  const QString rutaOvrin = pref + QLatin1String(ArchivoPrefeOvrin);
+  if (!platform::exists(rutaOvrin)) {
+    porDefecto_ = true;
+    gabor_ = PreferenciasGaborAusente();
+    if (!GrabaPrefeOvrin(rutaOvrin, gabor_, &error)) AvisaEscritura(error);
+  } else {
+    std::optional<PreferenciasGabor> gabor = LePrefeOvrin(rutaOvrin, &fallo);
+    if (!gabor) return ErrorDeCarga(QStringLiteral("PrefeOvrin: ") + fallo.detalle);
+    gabor_ = *gabor;
+  }
+  paciente_ = gabor_.paciente;
+
+  GrabaComunes();
+  if (terminado_) return;
+  GrabaEnlace(paciente_, LanzadorMenu);
+
+  platform::sndPlaySound(QString(), platform::SoundAsync);
+  if (!CargaIdioma()) return;
+
+  paciente_.clear();
+  MuestraMenu();
+
+  if (modo_ == FormaPacientes::Codificada) {
+    std::optional<ListaDoctores> doctores = LeeDoctores(rutaDoctores_, &fallo);
+    if (!doctores) return ErrorDeCarga(QStringLiteral("Doctores: ") + fallo.detalle);
+    doctores_ = std::move(*doctores);
+  } else {
+    std::optional<QString> clave = LeeClave(pref + QLatin1String(ArchivoClave), &fallo);
+    if (!clave) return ErrorDeCarga(QStringLiteral("Clave: ") + fallo.detalle);
+    doctores_ = DoctoresDeClave(*clave);
+  }
+
+  doctor_.clear();
+  TDoctor.setCaption(QString());
+  BuscaProductos();
+  LeePrograma();
+  ColoresInterfaz();
+  Portada.show();
+  show();
+  iniciado_ = true;
+}
+
+}  // namespace veq
