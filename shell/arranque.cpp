@@ -149,7 +149,8 @@ void VentanaPrueba::RelojInicio_Timer() {
     lista->move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + 120,
                 FrmColor.width(), 3000);
 
-  Mensaje.move((width() - Mensaje.width()) / 2, (height() - Mensaje.height()) / 2);
+  Mensaje.move(RedondeaEntero((width() - Mensaje.width()) / 2),
+               RedondeaEntero((height() - Mensaje.height()) / 2));
   show();
 }
 

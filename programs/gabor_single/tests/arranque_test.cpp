@@ -89,8 +89,12 @@ TEST(Arranque, AFreshInstallationStartsOnDefaultsAndSavesThemOnce) {
   EXPECT_TRUE(v.Mensaje.visible());
   EXPECT_EQ(c.grabaciones, 0);
   a.reloj.advance(20);
-  EXPECT_FALSE(v.Mensaje.visible());
   EXPECT_EQ(c.grabaciones, 1);
+  // The save says so for another second.
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se han grabado las preferencias"));
+  a.reloj.advance(1000);
+  EXPECT_FALSE(v.Mensaje.visible());
   a.reloj.advance(5000);
   EXPECT_EQ(c.grabaciones, 1);
 }

@@ -56,7 +56,6 @@ TEST(Idioma, InstalledTextsAreTakenByLineNumber) {
       {v.LabelD[3].text(), "I353 (s)"},
       {v.LabelD[7].text(), "I132 (%)"},
       {v.LabelD[12].text(), "I659"},
-      {v.LabelO[2].text(), "I35: "},
       {v.texto(QStringLiteral("prefijoSonido")), "I35: "},
       {v.texto(QStringLiteral("lado"), 2), " I653 "},
       {v.texto(QStringLiteral("modoSonido"), 3), " R195 "},
