@@ -89,7 +89,7 @@ struct Disposicion {
   double anchoDatos = 9.5;      // the parameter panel, in U
   double anchoCajaDato = 2.0;   // the value boxes of the parameter panel, in U
   int anchoOpciones = 5020;     // the options panel, twips
-  int anchoResultados = 3200;   // the results panel, twips
+  int anchoResultados = 4200;   // the results panel, twips
   int separacion = 120;         // between panels, twips
 };
 

@@ -147,12 +147,12 @@ void VentanaPrueba::ColocaPantalla() {
   LblResultados.setForeColor(c3);
   for (int i = 0; i <= 2; ++i) {
     const double arriba = (i + 1) * filaResul;
-    LabelR[i].move(120, arriba + (filaResul - 270) / 2, anchoResul * 0.45, 270);
+    LabelR[i].move(120, arriba + (filaResul - 270) / 2, anchoResul * 0.5 - 120, 270);
     LabelR[i].setForeColor(c3);
   }
-  const double anchoValor = anchoResul * 0.25;
+  const double anchoValor = anchoResul * 0.22;
   auto colocaResul = [&](int k, int fila, int columna) {
-    Resul[k].move(anchoResul * 0.48 + columna * (anchoValor + 30), (fila + 1) * filaResul + 30,
+    Resul[k].move(anchoResul * 0.52 + columna * (anchoValor + 30), (fila + 1) * filaResul + 30,
                   anchoValor, filaResul - 60);
     Resul[k].setBackColor(c1);
     Resul[k].setForeColor(c3);

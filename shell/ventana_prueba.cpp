@@ -145,6 +145,9 @@ void VentanaPrueba::creaControles() {
   }
   for (Image* m : Marco.elements()) m->setStretch(true);
   for (Image* m : MarcoOpcion.elements()) m->setStretch(true);
+  // The buttons exist before their frames: bring them in front of the frame pictures.
+  for (const BotonBarra& b : barra()) b.boton->zOrder(0);
+  for (const BotonBarra& b : columnaOpciones()) b.boton->zOrder(0);
 
   // ---- parameter panel
   FrmDatos.setBorderStyle(0);
@@ -167,6 +170,8 @@ void VentanaPrueba::creaControles() {
     minimos.push_back(def.filas[static_cast<size_t>(i)].minimo);
     maximos.push_back(def.filas[static_cast<size_t>(i)].maximo);
   }
+  // Rows that share a strip: every label in front of every row shape.
+  for (Label* l : LabelD.elements()) l->zOrder(0);
 
   // ---- slider and bound boxes (hidden until a row is chosen)
   LinDes.setStretch(true);
