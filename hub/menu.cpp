@@ -55,7 +55,8 @@ void VentanaHub::MuestraMenu() {
     const platform::Image& b = Boton[i];
     t.setFontSize(kTamanoMenu);
     t.setCaption(textos_.menu[static_cast<size_t>(i)]);
-    const double alto = 2 * kTamanoMenu * 20;
+    // Labels draw their text from the top: a box one line high, centred on the button.
+    const double alto = 1.2 * kTamanoMenu * 20;
     t.move(b.left(), b.top() + (b.height() - alto) / 2, b.width(), alto);
     Boton[i].show();
     t.show();
