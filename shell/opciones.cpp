@@ -93,15 +93,18 @@ void VentanaPrueba::ActualizaOpciones() {
 
 void VentanaPrueba::ParpadeaTactil() {
   // A wait that serves no events: the operator sees the blinks and nothing else happens.
+  // A program without the touch button keeps it hidden.
   Image& marco = MarcoOpcion[13];
+  const bool boton = CmdTactil.visible();
+  const bool conMarco = marco.visible();
   for (int vez = 0; vez < 3; ++vez) {
     CmdTactil.hide();
     marco.hide();
     CmdTactil.refresh();
     marco.refresh();
     platform::clock().waitBlocking(kParpadeoMs);
-    CmdTactil.show();
-    marco.show();
+    CmdTactil.setVisible(boton);
+    marco.setVisible(conMarco);
     CmdTactil.refresh();
     marco.refresh();
     platform::clock().waitBlocking(kParpadeoMs);
