@@ -36,6 +36,9 @@ constexpr int kAnchoGrande = 420;
 constexpr int kAnchoPequena = 400;
 constexpr int kAltoMuestra = 375;
 constexpr int kAltoNombre = 345;
+// Name sizes for this panel's columns: the Greek pairs must not run into their neighbours.
+constexpr double kPuntosNombre = 12;
+constexpr double kPuntosNombreArial = 11.25;  // the names that stay in Arial
 
 struct Nombre {
   const char* letras;
@@ -113,13 +116,13 @@ void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool gr
     if (i <= kUltimoConFuente) {
       FontSpec f = l.font();
       f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
-      f.points = n.simbolo ? 15.75 : 14.25;
+      f.points = n.simbolo ? kPuntosNombre : kPuntosNombreArial;
       f.bold = true;
       l.setFont(f);
     } else {
       FontSpec f = l.font();
       f.name = QStringLiteral("Arial");
-      f.points = 14.25;
+      f.points = kPuntosNombreArial;
       f.bold = true;
       l.setFont(f);
     }
@@ -159,7 +162,8 @@ void VentanaPrueba::MuestraPanelColor() {
   FrmNormal.setVisible(!syntonic);
   (syntonic ? FrmSyntonic : FrmNormal).zOrder(0);
   AplicaColores();
-  DibujaMuestra(false);
+  // A new patch: one kept from before would still be drawn in the old background's hue.
+  DibujaMuestra(true);
 }
 
 // Assigns the swatch chosen in the panel of the set in use to a target; without one, that panel
@@ -188,7 +192,7 @@ void VentanaPrueba::EligeColor(int destino) {
     panel.zOrder(0);
   }
   AplicaColores();
-  DibujaMuestra(false);
+  DibujaMuestra(true);
   swatchNormal = -1;
   swatchSyntonic = -1;
   ShN.hide();
