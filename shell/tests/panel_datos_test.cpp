@@ -1,0 +1,69 @@
+// The parameter panel of a program with fewer rows than the single-Gabor test: one strip per
+// row under the title, no shared final strip, and the preview's value left alone.
+#include "shell/testing/arnes_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace veq {
+namespace {
+
+DefinicionPrueba TresFilas() {
+  DefinicionPrueba d;
+  d.programa = QStringLiteral("VEQ_Prueba");
+  d.carpetaResultados = QStringLiteral("Prueba");
+  d.archivoPreferencias = QStringLiteral("PrefePrueba");
+  d.filas = {{QStringLiteral("300"), 0, 5000, 10, 0},
+             {QStringLiteral("0.5"), 0.1f, 2, 0.1f, 1},
+             {QStringLiteral("16"), 15, 100, 1, 0}};
+  return d;
+}
+
+TEST(PanelDatosGeneral, EachStripUnderTheTitleIsOneRow) {
+  const DefinicionPrueba d = TresFilas();
+  prueba::Arranque a(d);
+  VentanaPrueba& v = a.inicia();
+  v.FrmDatos.setHeight(4 * 400);  // a title strip and three rows
+  struct Caso {
+    int franja;
+    int fila;  // -1: the slider hidden
+  } casos[] = {{1, 0}, {2, 1}, {3, 2}, {0, -1}};
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(v.FrmDatos.mouseDown(1, 0, 40, c.franja * 400 + 200));
+    if (c.fila < 0) {
+      EXPECT_FALSE(v.Deslizador.visible());
+      continue;
+    }
+    EXPECT_EQ(v.desl.fila, c.fila) << c.franja;
+    EXPECT_TRUE(v.Deslizador.visible());
+    EXPECT_FALSE(v.op.muestraFinal);
+  }
+  // The last row is the fixation size, held in twips.
+  ASSERT_TRUE(v.Dato[2].click());
+  v.Dato[2].setText(QStringLiteral("20"));
+  ASSERT_TRUE(v.Dato[2].keyPress(13));
+  EXPECT_EQ(v.op.tamanoFijacion, 300);
+  // Its first row is the working distance, and 0 is refused there too.
+  ASSERT_TRUE(v.Dato[0].click());
+  v.Dato[0].setText(QStringLiteral("0"));
+  ASSERT_TRUE(v.Dato[0].keyPress(13));
+  EXPECT_EQ(v.Dato[0].text(), QStringLiteral("300"));
+}
+
+TEST(PanelDatosGeneral, RefusalsSpeakTheLanguageOfTheSettings) {
+  const DefinicionPrueba d = TresFilas();
+  prueba::Arranque a(d);
+  ConfigComunes c;
+  c.idioma = 1;
+  a.inst.escribeComunes(c);
+  VentanaPrueba& v = a.inicia();
+  ASSERT_TRUE(v.Dato[1].click());
+  ASSERT_TRUE(v.LblMax.click());
+  v.MaxValor.setText(QStringLiteral("0.1"));
+  ASSERT_TRUE(v.MaxValor.keyPress(13));
+  EXPECT_EQ(v.maximos[1], 2);
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Highest value refused:"));
+  EXPECT_EQ(v.Linea[2].text(), QStringLiteral("it must be above the lowest"));
+}
+
+}  // namespace
+}  // namespace veq
