@@ -130,7 +130,9 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   m[27] = x.G(91);
   m[30] = x.I(52);
   m[31] = x.G(170) + QStringLiteral("\n") + x.G(171);
-  m[32] = x.I(666);
+  // The designs read the screen-size label from the line of the touch-box title ("táctil"), so
+  // the label showed the wrong word; it has a line of its own.
+  m[32] = x.I(707);
   m[33] = x.G(116);
   m[34] = x.G(197);
   for (int i = 0; i < 7; ++i) t.diasSemana[static_cast<size_t>(i)] = x.G(72 + i);

@@ -52,7 +52,7 @@ TEST_F(TextosInstalados, TheLanguageListNamesSpanishThenEnglish) {
 }
 
 // The count of each file is the highest line any program reads: the grid test needs General
-// 307, the grid test Grupos 368, the contrast test Idioma 706.
+// 307, the grid test Grupos 368, the hub Idioma 707 (its screen-size label).
 TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
   for (int idioma : {0, 1}) {
     SCOPED_TRACE(idioma);
@@ -60,7 +60,7 @@ TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
     ASSERT_TRUE(textos.leidos()) << textos.detalle().toStdString();
     EXPECT_EQ(textos.tabla(A::General).cuenta(), 307);
     EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 368);
-    EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 706);
+    EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 707);
   }
   // Languages beyond the list have no files: the programs fall back to their built-in texts.
   EXPECT_FALSE(TextosIdioma::carga(pref(), 2).leidos());
@@ -88,6 +88,7 @@ const Caso kCasos[] = {
     {A::Idioma, 42, "Error en lectura de preferencias", "Error in Preference Reading"},
     {A::Idioma, 51, "Se han grabado las preferencias", "Preferences saved"},
     {A::Idioma, 643, "Borra fichero", "Erase file"},
+    {A::Idioma, 707, "Pantalla", "Screen"},  // hub message 32, apart from the touch-box title
     {A::Grupos, 219, "No se puede cambiar la opción", "It is not allowed to change"},
     {A::Grupos, 220, "con pantalla táctil", "option with touch screen"},
     {A::Idioma, 52, "Se toman preferencias por defecto", "Default preferences applied"},
