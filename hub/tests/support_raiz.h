@@ -35,7 +35,7 @@ class RaizHub {
 
   // Writes language files General<n>, Grupos<n>, Idioma<n> whose text k is "<prefix><k>"
   // (prefix "G", "R", "I" + the language number), `lineas` texts each, and Pref/Idiomas.
-  void escribeIdioma(int idioma, int lineas = 700) const;
+  void escribeIdioma(int idioma, int lineas = 710) const;
   void escribeIdiomas(const QStringList& nombres) const;
 
   // Starts a hub on the root: its load, then the start timer. The window stays alive until
