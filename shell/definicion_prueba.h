@@ -7,6 +7,7 @@
 #include "common/color_rgb.h"
 #include "common/textos_idioma.h"
 #include "platform/controls.h"
+#include "shell/sesion.h"
 
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,9 @@ struct DefinicionPrueba {
   std::function<void(VentanaPrueba&, bool nuevoLugar)> dibujaMuestra;
   // Reads a stored result file of the program into the panels; false when it cannot be read.
   std::function<bool(VentanaPrueba&, const QString& ruta)> leeResultados;
+
+  // ---- session engine: the program's own trial rules (left as they are: the single-Gabor ones)
+  ReglasSesion sesion;
 };
 
 }  // namespace veq

@@ -13,8 +13,6 @@ void VentanaPrueba::BorraResultados() {
   flags.resultadosSinGrabar = false;
 }
 
-void VentanaPrueba::EligeMedios() {}
-
 // Reads the current result file of the results folder; false when there is none to read. Only
 // a plain name inside the results folder is ever opened.
 bool VentanaPrueba::LeeResultados() {

@@ -23,6 +23,7 @@ VentanaPrueba::VentanaPrueba(const DefinicionPrueba& definicion, const QString& 
     : def(definicion), rutas(RutasDePrueba(carpetaEjecutable)) {
   creaControles();
   conectaEventos();
+  creaControlesSesion();
 }
 
 VentanaPrueba::~VentanaPrueba() = default;

@@ -21,6 +21,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/definicion_prueba.h"
+#include "shell/sesion.h"
 
 #include <QMap>
 #include <QString>
@@ -480,6 +481,65 @@ class VentanaPrueba : public platform::Form {
   void EligeMedios();
   bool LeeResultados();
   void CargaDiapositivas();
+
+  // ---- session engine (sesion.cpp): board, instruction boxes, timers, state, procedures
+  platform::Shape Fijacion{Tablero};  // the fixation circle
+  platform::Line LineF1{Tablero};     // the fixation cross, horizontal
+  platform::Line LineF2{Tablero};     // and vertical
+  platform::Label Listo{Tablero};     // "Preparado", the rest text
+  // Pictures of the instruction boxes, by box number: the -15 and +15 patches, the touch mark.
+  std::array<std::unique_ptr<platform::ControlArray<platform::Image>>, 3> Image1, Image2;
+  std::unique_ptr<platform::ControlArray<platform::Image>> ImgTac;
+  platform::PictureBox PVideo{*this};  // the rest video
+  platform::Timer Reloj1, Reloj2, Espera, RDescanso, FinDescanso, RVideo;
+  EstadoSesion ses;
+  const ReglasSesion& reglas() const;
+  void creaControlesSesion();  // called once from the constructor
+  void CmdInicio_Click();
+  void PreparaTablero();
+  void Aviso_Click(int indice);
+  void Image1_Click(int indice);
+  void Image2_Click(int indice);
+  void Label2_Click(int indice);
+  void CierraAviso();
+  void PreparaPresentacion();
+  void EligeEstimulo();       // tilt and place of the next patch
+  void MuestraEstimulo();     // the patch drawn and shown at its onset
+  void Reloj1_Timer();
+  void Reloj2_Timer();
+  void Espera_Timer();
+  void RDescanso_Timer();
+  void FinDescanso_Timer();
+  void Tablero_MouseDown(int button, int shift, double x, double y);
+  void Pizarra_MouseDown(int indice, int button, int shift, double x, double y);
+  void EvaluaRespuesta(int button, double x, double y);
+  void CuentaPresentacion();
+  void DestellaTablero();
+  void MuestraResultados();
+  void DetieneSesion();       // every timer of the session off
+  void DaFocoEntra();         // the focus back to Entra when it is shown
+
+  // ---- session keys, pause and metronome (teclas.cpp)
+  void Entra_KeyDown(int& keyCode, int shift);
+  void PausaSesion(unsigned razon);    // RazonPausa; the first reason stops the session timers
+  void ReanudaSesion(unsigned razon);  // the last reason gone restarts what the pause stopped
+  void Metro_Timer();
+  void RVideo_Timer();
+  void TerminaDescanso();     // Enter: the rest ends at once and the next presentation starts
+  void MuestraPantallaPausa();
+  void CambiaTempo(int signo);
+
+  // ---- music, video and binaural sounds (medios.cpp)
+  static QString RutaCorta(const QString& ruta);
+  void TocaMusica();
+  void AbreVideo();
+  void SonidoInicioSesion();  // the sound of a session as its sound mode says
+  void ListaMusic_Click();
+  void ListaVideo_Click();
+  void Tmusic_Click();
+  void Tvideo_Click();
+  void Binaurales_Click();
+  void CmdBinaural_Click();
 
   // The toolbar buttons in layout order (left to right) with their caption numbers, and the
   // option buttons top to bottom.

@@ -1,0 +1,714 @@
+// The test session: start, instruction box, "Preparado", delay, presentation, answer window,
+// scoring, staircase, blocks and rests, and the results at the end.
+//
+// Every wait that serves events is a timer of the window (Reloj1, Reloj2, Espera, RDescanso,
+// FinDescanso); the two that hold the screen ("Preparado", the flash) are blocking waits on the
+// clock. Each timer handler disables its own timer first and does nothing once the session has
+// ended, so no step runs twice and nothing starts after the end.
+#include "shell/ventana_prueba.h"
+
+#include "common/gabor.h"
+#include "common/numeros.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/media.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/tone.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+float Fila(const VentanaPrueba& v, int fila) {
+  return v.Dato.exists(fila) ? Rdecimal(v.Dato[fila].text(), v.separadorLocal) : 0.0f;
+}
+
+// A small patch for the instruction boxes: -15 degrees for the left button, +15 for the right.
+QImage DibujoPatron(double inclinacionGrados) {
+  constexpr int lado = 81;
+  QImage imagen(lado, lado, QImage::Format_RGB32);
+  imagen.fill(qRgb(128, 128, 128));
+  const EnvolventeGabor envolvente = CreaEnvolvente(lado, lado, 0.3f);
+  const PaletaGabor paleta = CreaPaleta(128, 128, 128);
+  DestinoGabor destino;
+  destino.pixeles = reinterpret_cast<std::uint32_t*>(imagen.bits());
+  destino.ancho = imagen.width();
+  destino.alto = imagen.height();
+  destino.bytesPorLinea = imagen.bytesPerLine();
+  Gabor(envolvente, paleta, 0.9f, 2 * 3.14159265358979 / 14, inclinacionGrados, destino);
+  return imagen;
+}
+
+// The touch mark of the touch box: a fingertip on a screen line.
+QImage DibujoTactil() {
+  Canvas c(48, 48);
+  c.setBackColor(QColor(255, 255, 255));
+  c.setFillStyle(FillStyle::Solid);
+  c.setFillColor(QColor(60, 60, 160));
+  c.circle(24, 20, 12, QColor(60, 60, 160));
+  c.setDrawWidth(3);
+  c.line(4, 42, 44, 42, QColor(20, 20, 70));
+  return c.image();
+}
+
+}  // namespace
+
+const ReglasSesion& VentanaPrueba::reglas() const { return def.sesion; }
+
+// ------------------------------------------------------------------------------------------
+// Controls of the session and their events.
+
+void VentanaPrueba::creaControlesSesion() {
+  Fijacion.setName(QStringLiteral("Fijación"));
+  LineF1.setName(QStringLiteral("LineF1"));
+  LineF2.setName(QStringLiteral("LineF2"));
+  Listo.setName(QStringLiteral("Listo"));
+  PVideo.setName(QStringLiteral("PVideo"));
+  Fijacion.setShape(ShapeKind::Circle);
+  Fijacion.setFillStyle(FillStyle::Solid);
+  Fijacion.hide();
+  LineF1.hide();
+  LineF2.hide();
+  FontSpec grande;
+  grande.name = QStringLiteral("Arial");
+  grande.points = 20;
+  grande.bold = true;
+  Listo.setFont(grande);
+  Listo.setAlignment(2);
+  Listo.setBackStyle(0);
+  Listo.hide();
+  FontSpec contador = grande;
+  contador.points = 12;
+  for (Label* l : {&LbNum, &LbAcFa}) {
+    l->setFont(contador);
+    l->setAlignment(1);
+    l->setBackStyle(0);
+  }
+  PVideo.setBorderStyle(0);
+  PVideo.setBackColor(rgb(0, 0, 0));
+  PVideo.hide();
+  Entra.setMaxLength(1);
+  Entra.setBorderStyle(0);
+
+  // Instruction boxes: title, instruction, the two pictures with their captions, and the line
+  // that says a click goes on. Label2 numbers by box: touch 0..4, mouse 5..9, position 10..14.
+  const QImage izquierda = DibujoPatron(-15);
+  const QImage derecha = DibujoPatron(15);
+  const int primera[3] = {5, 10, 0};
+  for (int a = 0; a <= 2; ++a) {
+    PictureBox& caja = Aviso[a];
+    caja.setWidth(7200);
+    caja.setHeight(4440);
+    ControlArray<Label>& textos = *Label2[static_cast<size_t>(a)];
+    const int p = primera[a];
+    textos[p].move(240, 180, 6720, 420);
+    textos[p].setAlignment(2);
+    textos[p + 1].move(360, 660, 6480, 720);
+    textos[p + 1].setAlignment(2);
+    textos[p + 3].move(600, 3000, 2400, 360);
+    textos[p + 3].setAlignment(2);
+    textos[p + 4].move(4200, 3000, 2400, 360);
+    textos[p + 4].setAlignment(2);
+    textos[p + 2].move(240, 3660, 6720, 420);
+    textos[p + 2].setAlignment(2);
+    Image1[static_cast<size_t>(a)] = std::make_unique<ControlArray<Image>>(caja, "Image1");
+    Image2[static_cast<size_t>(a)] = std::make_unique<ControlArray<Image>>(caja, "Image2");
+    Image& i1 = Image1[static_cast<size_t>(a)]->add(a);
+    i1.setStretch(true);
+    i1.setPicture(izquierda);
+    i1.move(1200, 1560, 1215, 1215);
+    Image& i2 = Image2[static_cast<size_t>(a)]->add(a);
+    i2.setStretch(true);
+    i2.setPicture(derecha);
+    i2.move(4800, 1560, 1215, 1215);
+    Image1[static_cast<size_t>(a)]->Click = [this](int i) { Image1_Click(i); };
+    Image2[static_cast<size_t>(a)]->Click = [this](int i) { Image2_Click(i); };
+    textos.Click = [this](int i) { Label2_Click(i); };
+  }
+  ImgTac = std::make_unique<ControlArray<Image>>(Aviso[2], "ImgTac");
+  Image& tactil = ImgTac->add(0);
+  tactil.setStretch(true);
+  tactil.setPicture(DibujoTactil());
+  tactil.move(3240, 1680, 720, 720);
+  ImgTac->Click = [this](int) { Aviso_Click(2); };
+
+  RDescanso.setInterval(10);
+  RVideo.setInterval(500);
+  Reloj1.onTimer = [this] { Reloj1_Timer(); };
+  Reloj2.onTimer = [this] { Reloj2_Timer(); };
+  Espera.onTimer = [this] { Espera_Timer(); };
+  RDescanso.onTimer = [this] { RDescanso_Timer(); };
+  FinDescanso.onTimer = [this] { FinDescanso_Timer(); };
+  RVideo.onTimer = [this] { RVideo_Timer(); };
+  Metro.onTimer = [this] { Metro_Timer(); };
+
+  CmdInicio.Click = [this] { CmdInicio_Click(); };
+  Aviso.Click = [this](int i) { Aviso_Click(i); };
+  Tablero.MouseDown = [this](int b, int s, double x, double y) { Tablero_MouseDown(b, s, x, y); };
+  Pizarra.MouseDown = [this](int i, int b, int s, double x, double y) {
+    Pizarra_MouseDown(i, b, s, x, y);
+  };
+  // A click on a text of the board is a click on the board at that place.
+  for (Label* l : {&Listo, &LbNum, &LbAcFa})
+    l->MouseDown = [this, l](int b, int s, double x, double y) {
+      Tablero_MouseDown(b, s, l->left() + x, l->top() + y);
+    };
+  Entra.KeyDown = [this](int& k, int s) { Entra_KeyDown(k, s); };
+
+  ListaMusic.Click = [this] { ListaMusic_Click(); };
+  ListaVideo.Click = [this] { ListaVideo_Click(); };
+  Tmusic.Click = [this] { Tmusic_Click(); };
+  Tvideo.Click = [this] { Tvideo_Click(); };
+  Binaurales.Click = [this] { Binaurales_Click(); };
+  CmdBinaural.Click = [this] { CmdBinaural_Click(); };
+}
+
+void VentanaPrueba::DaFocoEntra() {
+  if (Entra.isShown()) Entra.setFocus();
+}
+
+void VentanaPrueba::DetieneSesion() {
+  for (Timer* t : {&Reloj1, &Reloj2, &Espera, &RDescanso, &FinDescanso, &RVideo})
+    t->setEnabled(false);
+}
+
+// ------------------------------------------------------------------------------------------
+// Start.
+
+void VentanaPrueba::CmdInicio_Click() {
+  if (flags.ocupado) return;
+  CierraPaneles();
+  flags.punteroVisible = op.puntero == 1;
+  ses.variando = op.variacion > 0;
+
+  // A presentation or answer time of zero would end every presentation at once (a timer of
+  // 0 never fires): the session is refused before anything changes.
+  const double tPresentacion = Fila(*this, 3);
+  const double tEspera = Fila(*this, 4);
+  if (!(tPresentacion > 0) || !(tEspera > 0) || RedondeaEntero(tPresentacion * 1000) <= 0 ||
+      RedondeaEntero(tEspera * 1000) <= 0) {
+    MuestraMensaje(mensaje(9));
+    return;
+  }
+
+  for (Control* c : std::initializer_list<Control*>{&Binaurales, &FrmSyntonic, &FrmBusca,
+                                                     &FrmGraba, &FrmPrefe})
+    c->hide();
+  for (PictureBox* p : Pizarra.elements()) p->hide();
+  if (PizarraMuestra.exists(2)) PizarraMuestra[2].hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+  const auto medio = [](const std::vector<Medio>& lista, int i) {
+    return i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<size_t>(i)] : Medio{};
+  };
+  ses.archivoMusica = medio(musicas, op.indiceMusica).archivo;
+  ses.rutaMusica = medio(musicas, op.indiceMusica).ruta;
+  ses.archivoVideo = medio(videos, op.indiceVideo).archivo;
+  ses.rutaVideo = medio(videos, op.indiceVideo).ruta;
+
+  Tablero.setBackColor(ColorDe(colorFondo));
+  Tablero.move(0, 0, width(), height());
+
+  ses.N = static_cast<int>(std::floor(Fila(*this, 1)));
+  ses.presentacion = 1;
+  ses.bloque = 1;
+  ses.largoBloque = static_cast<int>(std::floor(Fila(*this, 2)));
+  ses.tiempoPresentacion = tPresentacion;
+  ses.tiempoEspera = tEspera;
+  ses.tiempoDescanso = Fila(*this, 5);
+  flags.ocupado = true;
+  ses.ventanaRespuesta = false;
+  ses.descanso = false;
+  ses.avisoVisible = false;
+  ses.acierto = false;
+  ses.pausa = 0;
+  ses.pausaEnDescanso = false;
+  flags.pantallaPausa = false;
+  Reloj2.setInterval(RedondeaEntero(tPresentacion * 1000));
+  ses.respuestas = 0;
+  ses.sumaTiempos = 0;
+  ses.pitidos = op.sonido == 1;
+  Listo.setText(texto(QStringLiteral("preparado")));
+
+  ses.tamano = Fila(*this, 6);
+  ses.contraste = Fila(*this, 7) / 100.0f;
+  ses.frecuencia = Fila(*this, 8);
+  ses.paso = 0;
+  ses.pasosDados = 0;
+  if (ses.variando && op.variacion <= 3) {
+    ses.valorInicial = Fila(*this, op.variacion + 5);
+    ses.valorFinal = Fila(*this, op.variacion + 8);
+    if (ses.N > 1) ses.paso = (ses.valorInicial - ses.valorFinal) / static_cast<float>(ses.N - 1);
+  } else {
+    ses.variando = false;
+  }
+  ses.radio = DiametroGabor(ses.tamano, screenHeightTwips()) / 2;
+
+  const QSize pantalla = screenSizeTwips();
+  PVideo.move(0, 0, pantalla.width(), pantalla.height());
+  PVideo.hide();
+  ses.tamanoVideo = screenSizePixels();
+  ses.volumenVideo = 100;
+  ses.pausaEntreDescansos = true;
+  ses.videoDescanso = ses.tiempoDescanso > 0;
+  if (ses.videoDescanso) AbreVideo();
+
+  if (op.modoSonido != 0) ses.musicaPausada = true;
+  SonidoInicioSesion();
+
+  PreparaTablero();
+  if (ses.videoDescanso && ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("pause video1 "));
+  ses.avisoVisible = true;
+  DaFocoEntra();
+}
+
+void VentanaPrueba::PreparaTablero() {
+  AplicaColores();
+  const Color fondo = ColorDe(colorFondo);
+  for (Label* l : {&Listo, &LbNum, &LbAcFa}) {
+    l->setForeColor(ColorDe(colorFlash));
+    l->setBackColor(fondo);
+  }
+  Tablero.setBackColor(fondo);
+  Tablero.move(0, 0, width(), height());
+  Tablero.cls();
+  Tablero.show();
+  Tablero.zOrder(0);
+  PVideo.move(0, 0, width(), height());
+  PVideo.hide();
+
+  const double W = Tablero.width();
+  const double H = Tablero.height();
+  const double y = Redondea(H / 2);
+  const double x = op.lado == 1 ? Redondea(W / 3) : op.lado == 0 ? Redondea(2 * W / 3) : Redondea(W / 2);
+  // The mark stands half a mark up and to the left of the fixation point, as it always has.
+  const int s = op.tamanoFijacion;
+  const int h = RedondeaEntero(s / 2.0);
+  const int ancho = std::max(1, s / 150);
+  const double cx = x - s / 2.0;
+  const double cy = y - s / 2.0;
+  Fijacion.hide();
+  LineF1.hide();
+  LineF2.hide();
+  if (op.fijacion == 1) {
+    if (op.tipoFija == 1) {
+      for (Line* l : {&LineF1, &LineF2}) {
+        l->setBorderColor(ColorDe(colorFijacion));
+        l->setBorderWidth(ancho);
+      }
+      LineF1.setPoints(cx - h, cy, cx + h, cy);
+      LineF2.setPoints(cx, cy - h, cx, cy + h);
+      LineF1.show();
+      LineF2.show();
+    } else {
+      Fijacion.setFillColor(ColorDe(colorFijacion));
+      Fijacion.setBorderColor(ColorDe(colorFijacion));
+      Fijacion.move(cx - h, cy - h, s, s);
+      Fijacion.show();
+    }
+  }
+
+  LbNum.setText(QString());
+  LbAcFa.setText(QString());
+  LbNum.show();
+  LbAcFa.show();
+  Listo.move(0, Redondea(H * 0.05), W, 600);
+  LbNum.move(W - 200 - 2400, Redondea(H * 0.02), 2400, 360);
+  LbAcFa.move(W - 200 - 2400, LbNum.top() + LbNum.height(), 2400, 360);
+
+  Entra.setForeColor(fondo);
+  Entra.setBackColor(fondo);
+  Entra.move(W - 80, H - 80, 60, 60);
+  Entra.show();
+  Entra.zOrder(0);
+  Listo.hide();
+  Tablero.refresh();
+
+  Espera.setInterval(RedondeaEntero(ses.tiempoEspera * 1000));
+  FinDescanso.setInterval(RedondeaEntero(ses.tiempoDescanso * 1000));
+
+  ses.modoAviso = op.tactil == 1 ? 2 : op.marcaPosicion == 1 ? 1 : 0;
+  for (PictureBox* a : Aviso.elements()) a->hide();
+  Aviso[ses.modoAviso].show();
+  Aviso[ses.modoAviso].zOrder(0);
+}
+
+// ------------------------------------------------------------------------------------------
+// The instruction box.
+
+void VentanaPrueba::Aviso_Click(int) { CierraAviso(); }
+void VentanaPrueba::Image1_Click(int) { CierraAviso(); }
+void VentanaPrueba::Image2_Click(int) { CierraAviso(); }
+void VentanaPrueba::Label2_Click(int) { CierraAviso(); }
+
+void VentanaPrueba::CierraAviso() {
+  if (!flags.ocupado || !ses.avisoVisible || ses.pausa != 0) return;
+  ses.avisoVisible = false;
+  Aviso[ses.modoAviso].hide();
+  Listo.show();
+  Tablero.setMousePointer(flags.punteroVisible ? MousePointer::Arrow : MousePointer::Blank);
+  PreparaPresentacion();
+}
+
+// ------------------------------------------------------------------------------------------
+// One presentation: "Preparado", the stimulus chosen, the delay.
+
+void VentanaPrueba::PreparaPresentacion() {
+  if (!flags.ocupado) return;
+  const double H = Tablero.height();
+  Listo.setText(texto(QStringLiteral("preparado")));
+  Listo.move(Listo.left(), Redondea(H * 0.05));
+  const bool leyendas = op.leyendas == 1;
+  LbNum.setVisible(leyendas);
+  LbAcFa.setVisible(leyendas);
+  Listo.setVisible(leyendas);
+  Tablero.refresh();
+  platform::clock().waitBlocking(reglas().esperaPreparadoMs);
+  Listo.setText(QString());
+  Listo.refresh();
+
+  EligeEstimulo();
+
+  Entra.show();
+  Entra.setText(QString());
+  if (!flags.punteroVisible || reglas().apartaPunteroSiempre) parkPointerTopRight();
+  const ReglasSesion& r = reglas();
+  ses.retardoMs = RedondeaEntero(r.retardoMinimoMs + r.retardoRangoMs * static_cast<double>(platform::random().rnd()));
+  Reloj1.setEnabled(false);
+  Reloj1.setInterval(ses.retardoMs);
+  if (ses.retardoMs > 0)
+    Reloj1.setEnabled(true);
+  else
+    Reloj1_Timer();
+  DaFocoEntra();
+}
+
+void VentanaPrueba::EligeEstimulo() {
+  if (reglas().eligeEstimulo) {
+    reglas().eligeEstimulo(*this);
+    return;
+  }
+  Random& azar = platform::random();
+  const double W = Tablero.width();
+  const double H = Tablero.height();
+  ses.inclinacion = 2 + static_cast<int>(2 * azar.rnd());
+
+  // The patch lies beyond the fixation point on the chosen side: X0 is the fixation point's x
+  // (the centre with both sides, a third of the width for the right side, two thirds for the
+  // left one), so the place that replaces one too near the centre, W - X0, is on that side.
+  bool derecha = true;
+  double X0 = W / 2;
+  if (op.lado == 2) {
+    derecha = static_cast<int>(2 * azar.rnd()) == 0;
+  } else if (op.lado == 1) {
+    X0 = Redondea(W / 3);
+  } else {
+    derecha = false;
+    X0 = Redondea(2 * W / 3);
+  }
+  // The margin is that of the patch about to be drawn, so that it always fits.
+  const double r = DiametroGabor(ses.tamano, screenHeightTwips()) / 2;
+  const double g = Redondea(1.5 * r);
+  const double xa = derecha ? X0 + g : g;
+  const double xb = derecha ? W - g : X0 - g;
+  double x = Redondea(xa + (xb - xa) * static_cast<double>(azar.rnd()));
+  double y = Redondea(g + (H - 2 * g) * static_cast<double>(azar.rnd()));
+  if (std::abs(x - W / 2) < 1.2 * r && std::abs(y - H / 2) < 1.2 * r) x = W - X0;
+  if (std::abs(x - ses.px) < 1.2 * r && std::abs(y - ses.py) < 1.2 * r) {
+    if (std::abs(y - H / 2) < r)
+      y = Redondea(H / 2 + (azar.rnd() < 0.5f ? H / 4 : -H / 4));
+    else
+      y = H - y;
+  }
+  // A place off the board (a board smaller than the patch and its margins) is brought back
+  // onto it: the session goes on without stopping on a message.
+  const auto dentro = [r](double v, double limite) {
+    if (v >= 0 && v <= limite) return v;
+    const double bajo = std::min(r, limite / 2);
+    return std::clamp(v, bajo, limite - bajo);
+  };
+  x = dentro(x, W);
+  y = dentro(y, H);
+  ses.pxPrevio = ses.px;
+  ses.pyPrevio = ses.py;
+  ses.px = x;
+  ses.py = y;
+}
+
+// ------------------------------------------------------------------------------------------
+// Onset, end of the presentation, no answer in time.
+
+void VentanaPrueba::Reloj1_Timer() {
+  Reloj1.setEnabled(false);
+  if (!flags.ocupado || ses.pausa != 0) return;
+  MuestraEstimulo();
+  // The onset is the moment the drawn patch is on the screen.
+  Tablero.refresh();
+  flushPendingPaints();
+  ses.inicio = platform::clock().msecs();
+  Reloj2.setEnabled(false);
+  Reloj2.setEnabled(true);
+  ses.ventanaRespuesta = true;
+  DaFocoEntra();
+}
+
+void VentanaPrueba::MuestraEstimulo() {
+  if (reglas().muestraEstimulo) {
+    reglas().muestraEstimulo(*this);
+    return;
+  }
+  const int D = DiametroGabor(ses.tamano, screenHeightTwips());
+  const int r = D / 2;
+  ses.radio = r;
+  PictureBox& caja = Pizarra[0];
+  caja.hide();
+  caja.move(ses.px - D / 2, ses.py - r, 2 * r, 2 * r);
+  CreaEnvolvente(0);
+  CreaPaleta();
+  Gabor(0, ses.contraste, ses.frecuencia, inclinacion[static_cast<size_t>(ses.inclinacion)]);
+  caja.show();
+}
+
+void VentanaPrueba::Reloj2_Timer() {
+  Reloj2.setEnabled(false);
+  if (!flags.ocupado) return;
+  for (PictureBox* p : Pizarra.elements()) p->hide();
+  Tablero.cls();
+  Tablero.refresh();
+  ses.ventanaRespuesta = true;
+  Espera.setEnabled(false);
+  Espera.setEnabled(true);
+  DaFocoEntra();
+}
+
+void VentanaPrueba::Espera_Timer() {
+  Espera.setEnabled(false);
+  if (!flags.ocupado) return;
+  ses.ventanaRespuesta = false;
+  ses.acierto = reglas().puntuaSinRespuesta ? reglas().puntuaSinRespuesta(*this) : false;
+  if (ses.acierto) {
+    ++ses.aciertos;
+    if (ses.pitidos) beep(comunes.tonoAlto, comunes.duracionPitido);
+  } else {
+    ++ses.fallos;
+    if (ses.pitidos) beep(comunes.tonoBajo, comunes.duracionPitido);
+    if (op.flash == 1) DestellaTablero();
+  }
+  CuentaPresentacion();
+  DaFocoEntra();
+}
+
+// ------------------------------------------------------------------------------------------
+// Clicks and scoring.
+
+void VentanaPrueba::Tablero_MouseDown(int button, int, double x, double y) {
+  if (!flags.ocupado || ses.pausa != 0) return;
+  if (reglas().ignoraClicSinRespuesta && !ses.ventanaRespuesta && !ses.descanso) return;
+  // A click that ends a rest does what Enter does: the rest timers stop with it, so the end
+  // of the rest cannot start a second presentation later.
+  if (ses.descanso) {
+    TerminaDescanso();
+    return;
+  }
+  for (Timer* t : {&RVideo, &Reloj1, &Reloj2, &RDescanso, &Espera}) t->setEnabled(false);
+  Tablero.cls();
+  EvaluaRespuesta(button, x, y);
+}
+
+void VentanaPrueba::Pizarra_MouseDown(int indice, int button, int, double, double) {
+  if (indice == 2) return;  // the preview's own box has its handler
+  if (!flags.ocupado || ses.pausa != 0) return;
+  Reloj2.setEnabled(false);
+  EvaluaRespuesta(button, ses.px, ses.py);
+}
+
+void VentanaPrueba::EvaluaRespuesta(int button, double x, double y) {
+  if (!flags.ocupado) return;
+  if (ses.avisoVisible) {
+    ses.avisoVisible = false;
+    Aviso[ses.modoAviso].hide();
+    PreparaPresentacion();
+  } else if (ses.descanso) {
+    TerminaDescanso();
+  } else {
+    if (ses.ventanaRespuesta) {
+      ses.ventanaRespuesta = false;
+      Espera.setEnabled(false);
+      ses.sumaTiempos += (platform::clock().msecs() - ses.inicio) / 1000.0;
+      ++ses.respuestas;
+      bool acierto = true;
+      if (reglas().puntuaRespuesta) {
+        acierto = reglas().puntuaRespuesta(*this, button, x, y);
+      } else {
+        int boton = button;
+        if (ses.modoAviso == 2) {
+          boton = x < Tablero.width() / 2 ? button::Left : button::Right;
+        } else if (op.marcaPosicion == 1) {
+          if (std::abs(x - ses.px) > ses.radio || std::abs(y - ses.py) > ses.radio) acierto = false;
+        }
+        const int indiceBoton = boton == button::Left ? 3 : 2;
+        if (indiceBoton != ses.inclinacion) acierto = false;
+      }
+      ses.acierto = acierto;
+      if (acierto) {
+        ++ses.aciertos;
+        if (ses.pitidos) beep(comunes.tonoAlto, comunes.duracionPitido);
+      } else {
+        ++ses.fallos;
+        if (ses.pitidos) beep(comunes.tonoBajo, comunes.duracionPitido);
+        if (op.flash == 1) DestellaTablero();
+      }
+    } else {
+      // A click before the patch counts the presentation without an answer, so it must not
+      // move the staircase as the previous answer did.
+      ses.acierto = false;
+    }
+    CuentaPresentacion();
+  }
+  DaFocoEntra();
+}
+
+// ------------------------------------------------------------------------------------------
+// Counting, staircase, blocks and rests.
+
+void VentanaPrueba::CuentaPresentacion() {
+  if (!flags.ocupado) return;
+  for (PictureBox* p : Pizarra.elements()) p->hide();
+  LbNum.setText(QStringLiteral("%1/%2").arg(ses.presentacion).arg(ses.N));
+  LbAcFa.setText(QStringLiteral("%1A-%2F").arg(ses.aciertos).arg(ses.fallos));
+  ++ses.presentacion;
+  if (ses.presentacion > ses.N) {
+    MuestraResultados();
+    Tablero.hide();
+    DibujaMuestra(true);
+    return;
+  }
+  if (ses.acierto && ses.variando) {
+    // Counted from the initial value, so that N - 1 hits land exactly on the final one.
+    ++ses.pasosDados;
+    const float valor = ses.pasosDados >= ses.N - 1
+                            ? ses.valorFinal
+                            : Simple(ses.valorInicial - static_cast<double>(ses.paso) * ses.pasosDados);
+    if (op.variacion == 1) ses.tamano = valor;
+    if (op.variacion == 2) ses.contraste = valor / 100.0f;
+    if (op.variacion == 3) ses.frecuencia = valor;
+  }
+  ++ses.bloque;
+  if (ses.bloque > ses.largoBloque && (ses.tiempoDescanso > 0 || reglas().descansoSinTiempo)) {
+    ses.bloque = 1;
+    ses.descanso = true;
+    Listo.setText(texto(QStringLiteral("descanso")));
+    Listo.move(Listo.left(), Redondea(Tablero.height() / 2));
+    Tablero.cls();
+    RDescanso.setEnabled(false);
+    RDescanso.setEnabled(true);
+  } else {
+    PreparaPresentacion();
+  }
+}
+
+void VentanaPrueba::RDescanso_Timer() {
+  RDescanso.setEnabled(false);
+  if (!flags.ocupado || !ses.descanso) return;
+  if (ses.videoDescanso) {
+    PVideo.show();
+    PVideo.zOrder(0);
+    if (ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("resume video1"));
+    DaFocoEntra();
+    parkPointerTopRight();
+    RVideo.setEnabled(true);
+  }
+  FinDescanso.setEnabled(false);
+  FinDescanso.setEnabled(true);
+}
+
+void VentanaPrueba::FinDescanso_Timer() {
+  FinDescanso.setEnabled(false);
+  if (!flags.ocupado || !ses.descanso) return;
+  if (ses.videoDescanso && ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("pause video1 "));
+  PVideo.hide();
+  RVideo.setEnabled(false);
+  ses.descanso = false;
+  PreparaPresentacion();
+}
+
+void VentanaPrueba::DestellaTablero() {
+  Tablero.setBackColor(ColorDe(colorFlash));
+  Tablero.cls();
+  for (PictureBox* p : Pizarra.elements()) p->hide();
+  Tablero.refresh();
+  platform::clock().waitBlocking(500);
+  Tablero.setBackColor(ColorDe(colorFondo));
+  Tablero.cls();
+  Tablero.refresh();
+}
+
+// ------------------------------------------------------------------------------------------
+// The end: results panel and report lines.
+
+void VentanaPrueba::MuestraResultados() {
+  ses.ventanaRespuesta = false;
+  ses.descanso = false;
+  ses.avisoVisible = false;
+  ses.pausa = 0;
+  ses.pausaEnDescanso = false;
+  const bool eraSesion = flags.ocupado;
+  flags.ocupado = false;
+  DetieneSesion();
+  if (Ayuda.count() > 0) Ayuda[Ayuda.ubound()].hide();
+  Tablero.hide();
+  PVideo.hide();
+  Entra.hide();
+  for (PictureBox* a : Aviso.elements()) a->hide();
+  Metro.setEnabled(false);
+  sendMediaCommand(QStringLiteral("close all"));
+  flags.binauralSonando = false;
+  // The music that could not be opened plays on the sound player: it ends with the session.
+  if (eraSesion && soundPlayer().isPlaying()) sndPlaySound(QString(), 0);
+
+  const int total = ses.aciertos + ses.fallos;
+  if (total == 0) {
+    for (int i = 0; i <= 4 && Resul.exists(i); ++i) Resul[i].setText(QStringLiteral("0"));
+    for (int i = 0; i <= 2; ++i) ses.informe[static_cast<size_t>(i)].clear();
+    return;
+  }
+  flags.resultadosSinGrabar = true;
+  Resul[0].setText(QString::number(ses.aciertos));
+  Resul[1].setText(QString::number(ses.fallos));
+  Resul[2].setText(QString::number(RedondeaEntero(ses.aciertos * 100.0 / total)));
+  Resul[3].setText(QString::number(RedondeaEntero(ses.fallos * 100.0 / total)));
+  const int c0 = ses.respuestasMedia;
+  const int c = ses.respuestas;
+  if (c0 + c > 0) {
+    ses.tiempoMedio = (ses.tiempoMedio * c0 + ses.sumaTiempos) / (c0 + c);
+    ses.respuestasMedia = c0 + c;
+    Resul[4].setText(Formato(ses.tiempoMedio, QStringLiteral("##0.00"), separadorLocal));
+  }
+  // This session's answers are in the mean now: a later call (a result file read) must not
+  // count them again.
+  ses.respuestas = 0;
+  ses.sumaTiempos = 0;
+
+  const int a = static_cast<int>(LabelR[0].text().size());
+  const int b = static_cast<int>(LabelR[1].text().size());
+  const int t = static_cast<int>(LabelR[2].text().size());
+  const auto blancos = [](int n) { return QString(std::max(0, n), QLatin1Char(' ')); };
+  ses.informe[0] = texto(QStringLiteral("titulo"));
+  ses.informe[1] = blancos(t - a + 2) + LabelR[0].text() + QStringLiteral(" = ") + Resul[0].text() +
+                   QStringLiteral(" - ") + Resul[2].text() + QStringLiteral(" %");
+  ses.informe[2] = blancos(t - b + 2) + LabelR[1].text() + QStringLiteral(" = ") + Resul[1].text() +
+                   QStringLiteral(" - ") + Resul[3].text() + QStringLiteral(" %");
+  ses.informe[3] = blancos(2) + LabelR[2].text() + QStringLiteral(" = ") + Resul[4].text() +
+                   QStringLiteral(" s");
+}
+
+}  // namespace veq
