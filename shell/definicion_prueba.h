@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace veq {
@@ -108,6 +109,14 @@ struct PreferenciasDefecto {
   std::array<ColorRGB, 3> syntonic{};
 };
 
+// What the progress chart takes from one stored result file.
+struct SesionProgreso {
+  int aciertos = 0;
+  int fallos = 0;
+  float tiempoMedio = 0;  // s
+  int cuentaMedia = 0;    // timed answers behind the mean
+};
+
 struct DefinicionPrueba {
   QString programa;             // the deliverable's name, "VEQ_OvrinGS"
   QString carpetaResultados;    // subfolder of the results root, "OvrinGS"
@@ -149,6 +158,12 @@ struct DefinicionPrueba {
 
   // ---- session engine: the program's own trial rules (left as they are: the single-Gabor ones)
   ReglasSesion sesion;
+  // ---- result files: the program's layout writer and its progress measure
+  // Writes the program's result file at `ruta` from the window's state (atomic replace);
+  // false, with the reason in *error, when nothing was written.
+  std::function<bool(VentanaPrueba&, const QString& ruta, QString* error)> grabaResultados;
+  // What the progress chart needs of one stored result; nothing when the file cannot be read.
+  std::function<std::optional<SesionProgreso>(const QString& ruta)> leeProgreso;
 };
 
 }  // namespace veq

@@ -24,6 +24,7 @@ VentanaPrueba::VentanaPrueba(const DefinicionPrueba& definicion, const QString& 
   creaControles();
   conectaEventos();
   creaControlesSesion();
+  creaControlesResultados();
 }
 
 VentanaPrueba::~VentanaPrueba() = default;

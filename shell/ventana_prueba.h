@@ -482,6 +482,97 @@ class VentanaPrueba : public platform::Form {
   bool LeeResultados();
   void CargaDiapositivas();
 
+  // ---- result files, search panel, progress screen, printing, help and exit
+  // (resultados.cpp, busqueda.cpp, progreso.cpp, impresion.cpp; LeeResultados, BorraResultados,
+  // RedimFicheros and CargaDiapositivas above live there too)
+  // The results themselves (hits, misses, mean, report lines) are those of `ses`.
+  void creaControlesResultados();   // called once from the window's construction
+  // resultados.cpp
+  bool NombraFichero();             // false (no name made) when the ID label cannot be a name
+  void CmdGraba_Click();
+  void CmdOKGraba_Click();
+  void CmdCancelaG_Click();
+  // Writes the current result file; false, with the reason, when it was not written (the
+  // unsaved flag then stays as it was).
+  bool GrabaResultados(QString* error = nullptr);
+  bool LeeResultados(bool avisaFallo);  // avisaFallo: a failure shows message 14
+  QString MensajeLecturaFallida() const;
+  QString idLote, fechaLote;        // line 1 of the file LeeResultados read last
+
+  // busqueda.cpp
+  QStringList ficheros;             // the listed result names (0 .. ultimoFichero)
+  QStringList idsFicheros;          // the patient ID of each listed name
+  int ultimoFichero = -1;
+  int capacidadFicheros = 0;        // room of the lists (and of the progress lists)
+  QStringList omitidosLote;         // files the last batch rewrite could not read or write
+  struct EstadoGuardado {
+    QString id;
+    QStringList datos;
+    EstadoOpciones op;
+    std::array<std::array<ColorRGB, 3>, 2> conjuntos{};
+    int aciertos = 0;
+    int fallos = 0;
+    double tiempoMedio = 0;
+    int respuestasMedia = 0;
+    std::array<QString, 4> informe;
+    std::array<QString, 5> resul;
+    QString nombreResultado;
+    QString titulo;
+    bool sinGrabar = false;
+  } guardado;
+  void CmdLee_Click();
+  void BuscaFicheros();
+  void OrdenaFicheros(int ultimo);
+  void ActualizaInforme();
+  void GuardaEstado();
+  void RestauraEstado();
+  void CmdIniciaBusca_Click();
+  void IDBusca_KeyPress(int& keyAscii);
+  void ListaFichBusca_Click();
+  void CmdOKLee_Click();
+  void CmdBasura_Click();
+  void CmdCancelaBusca_Click();
+  void CmdBorra_Click();
+  void OrdenaListado(int ultimo);
+
+  // progreso.cpp
+  platform::PictureBox Progreso{FrmProgreso};
+  platform::PictureBox Grafico{static_cast<platform::Container&>(Progreso)};  // inside Progreso
+  platform::ControlArray<platform::Label> LabelV{Progreso, "LabelV"};
+  platform::ListBox ListProg{Progreso};
+  platform::PictureBox TextoProgreso{FrmProgreso};
+  platform::Label LblTexProg{TextoProgreso};
+  platform::Label LblIDProg{TextoProgreso};
+  std::vector<QString> etiquetaProg;
+  std::vector<float> porcentajeProg;
+  std::vector<float> tiempoProg;
+  std::vector<int> marcaProg;       // -1 charted, 0 left out
+  int ultimoProg = -1;
+  void CmdProgreso_Click();
+  void LeeProgreso();
+  void RellenaListaProgreso();
+  void DibujaProgreso();
+  void ListProg_Click();
+  void ChkColor_Click(int indice);
+  void CmdClose_Click();
+
+  // impresion.cpp
+  int ultimaDiapositiva = 0;        // n, the number of help slides
+  int siguienteDiapositiva = 0;
+  bool ayudaVisible = false;
+  QString destinoImpresion;         // where the last print went (printer or PDF file)
+  void CmdImprime_Click();
+  void CmdOKPrint_Click();
+  void CmdCancelP_Click();
+  void CmdPrintProg_Click();
+  void CmdAyuda_Click();
+  void Ayuda_Click(int indice);
+  void Ayuda_MouseDown(int indice, int button, int shift, double x, double y);
+  void CmdVuelve_Click();
+  void CmdSiF_Click();
+  void CmdNoF_Click();
+  void CmdCancelF_Click();
+
   // ---- session engine (sesion.cpp): board, instruction boxes, timers, state, procedures
   platform::Shape Fijacion{Tablero};  // the fixation circle
   platform::Line LineF1{Tablero};     // the fixation cross, horizontal

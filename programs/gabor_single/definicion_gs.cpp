@@ -1,4 +1,5 @@
 #include "programs/gabor_single/definicion_gs.h"
+#include "programs/gabor_single/resultados_gs.h"
 #include "programs/gabor_single/preferencias_gs.h"
 
 namespace veq {
@@ -370,6 +371,7 @@ DefinicionPrueba Crea() {
   d.mapaIdioma = Mapa();
   d.espanol = Espanol();
   d.ingles = Ingles();
+  InstalaResultadosGS(d);
   return d;
 }
 

@@ -1,0 +1,295 @@
+#include "programs/gabor_single/resultados_gs.h"
+
+#include "common/archivo_secuencial.h"
+#include "common/nombre_resultado.h"
+#include "common/numeros.h"
+#include "platform/files.h"
+#include "shell/ventana_prueba.h"
+
+namespace veq {
+
+namespace {
+
+constexpr int kDatos = 12;        // parameter texts stored (the fixation box is stored in twips)
+constexpr int kLineasInforme = 3;
+
+bool Falla(QString* detalle, const QString& porque) {
+  if (detalle) *detalle = porque;
+  return false;
+}
+
+bool LeeColor(LectorSecuencial& lector, ColorRGB& c) {
+  c.r = lector.entero();
+  c.g = lector.entero();
+  c.b = lector.entero();
+  return lector.ok();
+}
+
+bool ColorValido(const ColorRGB& c) {
+  auto ok = [](int v) { return v >= 0 && v <= 255; };
+  return ok(c.r) && ok(c.g) && ok(c.b);
+}
+
+// Either separator, as the parameter boxes are stored in the machine's own.
+bool EsNumero(const QString& texto) { return LeeNumero(texto, SeparadorDecimal()).has_value(); }
+
+}  // namespace
+
+std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString* detalle) {
+  LectorSecuencial lector(bytes);
+  ResultadoSesionGS r;
+
+  const LecturaCabecera cabecera = LeeCabecera(lector);
+  if (!cabecera.completa()) {
+    Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
+    return std::nullopt;
+  }
+  r.id = cabecera.cabecera.id;
+  r.fecha = cabecera.cabecera.segundo;
+  r.informe = cabecera.cabecera.lineas;
+
+  for (int i = 0; i < kDatos; ++i) r.datos.append(lector.texto());
+  r.opciones = lector.texto();
+  r.lado = lector.texto();
+  r.fijacion = lector.texto();
+  r.modoSonido = lector.texto();
+  r.conjuntoColor = lector.texto();
+  r.ojo = lector.texto();
+  if (!lector.ok()) {
+    Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+    return std::nullopt;
+  }
+
+  // An option text longer than nine characters marks the older media line (no binaural).
+  r.medioAntiguo = r.opciones.size() > 9;
+  r.musica = lector.texto();
+  r.video = lector.texto();
+  r.binaural = r.medioAntiguo ? 0 : lector.entero();
+
+  r.aciertos = lector.entero();
+  r.fallos = lector.entero();
+  r.tiempoMedio = lector.simple();
+  r.cuentaMedia = lector.entero();
+  if (!lector.ok()) {
+    Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
+    return std::nullopt;
+  }
+
+  std::array<ColorRGB, 6> colores{};
+  for (int k = 0; k < 4; ++k) LeeColor(lector, colores[static_cast<size_t>(k)]);
+  if (!lector.ok()) {
+    Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    return std::nullopt;
+  }
+  // The older layout has four colour lines and ends there; a file that stops anywhere else
+  // (or inside a line) is damaged, never taken for the older layout.
+  r.coloresAntiguos = lector.finDeArchivo();
+  if (r.coloresAntiguos) {
+    r.normal = {colores[2], colores[0], ColorRGB{0, 0, 0}};
+    r.syntonic = {colores[1], colores[3], ColorRGB{153, 204, 255}};
+  } else {
+    for (int k = 4; k < 6; ++k) LeeColor(lector, colores[static_cast<size_t>(k)]);
+    if (!lector.ok()) {
+      Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+      return std::nullopt;
+    }
+    r.normal = {colores[0], colores[1], colores[2]};
+    r.syntonic = {colores[3], colores[4], colores[5]};
+  }
+
+  // What applying needs as numbers is checked before anything is applied.
+  if (r.opciones.size() < 9) {
+    Falla(detalle, QStringLiteral("the option text has %1 characters").arg(r.opciones.size()));
+    return std::nullopt;
+  }
+  for (int i = 0; i < 9; ++i)
+    if (!r.opciones.at(i).isDigit()) {
+      Falla(detalle, QStringLiteral("option digit %1 is not a digit").arg(i + 1));
+      return std::nullopt;
+    }
+  for (int fila : {7, 10})
+    if (!EsNumero(r.datos[fila])) {
+      Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
+      return std::nullopt;
+    }
+  for (const auto* conjunto : {&r.normal, &r.syntonic})
+    for (const ColorRGB& c : *conjunto)
+      if (!ColorValido(c)) {
+        Falla(detalle, QStringLiteral("a colour outside 0..255"));
+        return std::nullopt;
+      }
+  return r;
+}
+
+QByteArray EscribeResultadoGS(const ResultadoSesionGS& r) {
+  EscritorSecuencial e;
+  QStringList informe = r.informe;
+  while (informe.size() < kLineasInforme) informe.append(QString());
+  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, kLineasInforme));
+  QStringList datos = r.datos;
+  while (datos.size() < kDatos) datos.append(QString());
+  for (int i = 0; i <= 4; ++i) e.texto(datos[i]);
+  e.finRegistro();
+  for (int i = 5; i <= 10; ++i) e.texto(datos[i]);
+  e.finRegistro();
+  e.texto(datos[11]).texto(r.opciones).texto(r.lado).texto(r.fijacion).texto(r.modoSonido)
+      .texto(r.conjuntoColor).texto(r.ojo).finRegistro();
+  // Media are written as the indexes the lists resolved.
+  e.entero(RedondeaEntero(Rdecimal(r.musica))).entero(RedondeaEntero(Rdecimal(r.video)))
+      .entero(r.binaural).finRegistro();
+  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).entero(r.cuentaMedia).finRegistro();
+  for (const auto* conjunto : {&r.normal, &r.syntonic})
+    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+  return e.bytes();
+}
+
+namespace {
+
+// The window's state as this program stores it.
+ResultadoSesionGS ResultadoDeVentana(const VentanaPrueba& v) {
+  ResultadoSesionGS r;
+  if (v.flags.lecturaLote) {
+    // The batch rewrite keeps each file's own patient and date.
+    r.id = v.idLote;
+    r.fecha = v.fechaLote;
+  } else {
+    r.id = v.IDPaciente.text();
+    r.fecha = v.fechaInicio;
+  }
+  for (int i = 0; i < kLineasInforme; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(v.Dato[i].text());
+  r.opciones = v.CadenaOpciones();
+  r.lado = v.TextoLado();
+  r.fijacion = QString::number(v.op.tamanoFijacion);
+  r.modoSonido = QString::number(v.op.modoSonido);
+  r.conjuntoColor = QString::number(v.op.conjuntoColor);
+  r.ojo = QString::number(v.op.ojo);
+  r.musica = QString::number(v.op.indiceMusica);
+  r.video = QString::number(v.op.indiceVideo);
+  r.binaural = v.op.indiceBinaural;
+  r.aciertos = v.ses.aciertos;
+  r.fallos = v.ses.fallos;
+  r.tiempoMedio = Simple(v.ses.tiempoMedio);
+  r.cuentaMedia = v.ses.respuestasMedia;
+  r.normal = v.conjuntos[0];
+  r.syntonic = v.conjuntos[1];
+  return r;
+}
+
+int EnteroDeTexto(const QString& texto, QChar separador) {
+  return RedondeaEntero(Rdecimal(texto, separador));
+}
+
+// A whole-number media item is an index; anything else is a file name the media lists resolve.
+std::optional<int> IndiceMedio(const QString& item) {
+  bool ok = false;
+  const int n = item.trimmed().toInt(&ok);
+  if (!ok || n < 0) return std::nullopt;
+  return n;
+}
+
+// Puts a checked file into the panels (the items, not yet the results shown).
+void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
+  const QChar sep = v.separadorLocal;
+  v.idLote = r.id;
+  v.fechaLote = r.fecha;
+  for (int i = 0; i < 3; ++i)
+    v.ses.informe[static_cast<size_t>(i)] = i < r.informe.size() ? r.informe[i] : QString();
+
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
+    v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
+  // A contrast stored as a fraction, in files of the older layouts only: a current file may
+  // hold a contrast of 1 % or less.
+  if (r.esAntiguo() && v.Dato.exists(10) && Rdecimal(r.datos[7], sep) <= 1) {
+    for (int fila : {7, 10})
+      v.Dato[fila].setText(TextoSimple(Simple(Rdecimal(r.datos[fila], sep) * 100.0), sep));
+  }
+
+  auto digito = [&r](int i) { return r.opciones.at(i).digitValue(); };
+  v.op.tactil = digito(0);
+  v.op.marcaPosicion = digito(1);
+  v.op.puntero = digito(2);
+  v.op.flash = digito(3);
+  v.op.sonido = digito(4);
+  v.op.leyendas = digito(5);
+  v.op.fijacion = digito(6);
+  v.op.variacion = digito(7);
+  v.op.tipoFija = digito(8);
+  v.op.copiaMarca = v.op.marcaPosicion;
+
+  const std::optional<double> lado = LeeNumero(r.lado, sep);
+  if (!lado) {
+    v.op.lado = 2;
+  } else {
+    const QString t = r.lado.trimmed();
+    if (t == QLatin1String("10")) v.op.lado = 0;
+    else if (t == QLatin1String("01")) v.op.lado = 1;
+    else if (t == QLatin1String("11")) v.op.lado = 2;
+  }
+
+  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
+  if (v.Dato.exists(12))
+    v.Dato[12].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
+  const int sonido = EnteroDeTexto(r.modoSonido, sep);
+  v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
+  const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
+  v.op.conjuntoColor = conjunto > 1 || conjunto < 0 ? 0 : conjunto;
+  const int ojo = EnteroDeTexto(r.ojo, sep);
+  v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
+  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
+
+  v.op.musica = r.musica;
+  v.op.video = r.video;
+  v.op.indiceBinaural = r.binaural;
+  // Indexes are kept as stored (the batch rewrite writes them back as they were); names wait
+  // for the media lists.
+  const std::optional<int> musica = IndiceMedio(r.musica);
+  const std::optional<int> video = IndiceMedio(r.video);
+  if (musica) v.op.indiceMusica = *musica;
+  if (video) v.op.indiceVideo = *video;
+  if (!musica || !video) v.EligeMedios();
+
+  v.conjuntos[0] = r.normal;
+  v.conjuntos[1] = r.syntonic;
+
+  v.ses.aciertos = r.aciertos;
+  v.ses.fallos = r.fallos;
+  v.ses.tiempoMedio = r.tiempoMedio;
+  v.ses.respuestasMedia = r.cuentaMedia;
+}
+
+bool LeeYAplica(VentanaPrueba& v, const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) return false;
+  const std::optional<ResultadoSesionGS> r = LeeResultadoGS(*bytes);
+  if (!r) return false;
+  AplicaResultado(v, *r);
+  return true;
+}
+
+bool Graba(VentanaPrueba& v, const QString& ruta, QString* error) {
+  return platform::replaceAtomically(ruta, EscribeResultadoGS(ResultadoDeVentana(v)), error);
+}
+
+std::optional<SesionProgreso> Progreso(const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) return std::nullopt;
+  const std::optional<ResultadoSesionGS> r = LeeResultadoGS(*bytes);
+  if (!r) return std::nullopt;
+  SesionProgreso s;
+  s.aciertos = r->aciertos;
+  s.fallos = r->fallos;
+  s.tiempoMedio = r->tiempoMedio;
+  s.cuentaMedia = r->cuentaMedia;
+  return s;
+}
+
+}  // namespace
+
+void InstalaResultadosGS(DefinicionPrueba& d) {
+  d.leeResultados = LeeYAplica;
+  d.grabaResultados = Graba;
+  d.leeProgreso = Progreso;
+}
+
+}  // namespace veq

@@ -1,0 +1,245 @@
+// Printing the window and the progress screen, the help slides, and leaving the program.
+#include "shell/impresion.h"
+
+#include "common/rutas.h"
+#include "platform/capture.h"
+#include "platform/files.h"
+#include "platform/media.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "shell/ventana_prueba.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QImage>
+#include <cmath>
+
+namespace veq {
+
+using namespace platform;
+
+void TextoVertical(const QString& texto, Canvas& lienzo, double puntos, double grados) {
+  const FontSpec anterior = lienzo.font();
+  FontSpec rotada;
+  rotada.name = QStringLiteral("Arial");
+  rotada.points = puntos;
+  rotada.bold = true;
+  lienzo.setFont(rotada);
+  lienzo.printRotated(texto, grados);
+  lienzo.setFont(anterior);
+}
+
+void RellenaCurva(Canvas& lienzo, double x, double y, Color color, std::optional<Color> borde) {
+  const int px = lienzo.pixelX(x);
+  const int py = lienzo.pixelY(y);
+  if (!lienzo.contains(px, py)) return;
+  const FillStyle estilo = lienzo.fillStyle();
+  const QColor relleno = lienzo.fillColor();
+  lienzo.setFillStyle(FillStyle::Solid);
+  lienzo.setFillColor(toQColor(color));
+  if (borde)
+    lienzo.floodFill(px, py, toQColor(*borde), FloodMode::Border);
+  else
+    lienzo.floodFill(px, py, QColor(lienzo.pixel(px, py)), FloodMode::Surface);
+  lienzo.setFillStyle(estilo);
+  lienzo.setFillColor(relleno);
+}
+
+QImage CapturaVentana(QWidget* ventana, int izquierda, int arriba, int ancho, int alto) {
+  if (!ventana || ancho <= 0 || alto <= 0) return {};
+  return captureWidget(ventana, QRect(izquierda, arriba, ancho, alto));
+}
+
+namespace {
+
+QString Idiomatico(const VentanaPrueba& v, const char* espanol, const char* ingles) {
+  return QString::fromUtf8(v.comunes.idioma == 0 ? espanol : ingles);
+}
+
+// Prints a captured picture over the whole landscape page, scaled from the captured area's
+// size in twips. Says where the page went: the printer (message 2 in the message panel), a
+// PDF file (a box naming it), or why nothing was printed. Never ends the program.
+void ImprimeCaptura(VentanaPrueba& v, const QImage& captura, double anchoTwips, double altoTwips) {
+  PrintOutcome resultado;
+  if (captura.isNull()) {
+    resultado.error = QStringLiteral("the screen could not be captured");
+  } else {
+    PrintSettings ajustes = defaultPrintSettings();
+    ajustes.documentName = v.def.programa;
+    PrintJob trabajo(PageOrientation::Landscape, ajustes);
+    trabajo.setScale(0, 0, anchoTwips, altoTwips);
+    trabajo.paintPicture(captura, 0, 0, anchoTwips, altoTwips);
+    resultado = trabajo.endDoc();
+  }
+  v.destinoImpresion = resultado.ok ? resultado.destination : QString();
+  if (!resultado.ok) {
+    messageBox(Idiomatico(v, "No se ha podido imprimir la pantalla.", "The screen could not be printed.") +
+                   QStringLiteral("\n") + resultado.error,
+               MessageButtons::Ok, MessageIcon::Warning, v.def.programa, v.widget());
+  } else if (resultado.toPdf) {
+    messageBox(Idiomatico(v, "No hay impresora: la página se ha guardado como PDF en",
+                          "No printer: the page was saved as a PDF file in") +
+                   QStringLiteral("\n") + QDir::toNativeSeparators(resultado.destination),
+               MessageButtons::Ok, MessageIcon::Information, v.def.programa, v.widget());
+  } else {
+    v.MuestraMensaje(v.mensaje(2));
+  }
+}
+
+int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+}  // namespace
+
+// ---- printing
+
+void VentanaPrueba::CmdImprime_Click() {
+  Binaurales.hide();
+  const bool mostrar = !FrmImprime.visible();
+  FrmImprime.setVisible(mostrar);
+  if (mostrar) FrmImprime.zOrder(0);
+  FrmPrefe.hide();
+  FrmGraba.hide();
+}
+
+void VentanaPrueba::CmdCancelP_Click() { FrmImprime.hide(); }
+
+void VentanaPrueba::CmdOKPrint_Click() {
+  FrmImprime.hide();
+  if (TexCmd.exists(6)) TexCmd[6].hide();
+  refresh();
+  clearClipboard();
+  const QImage captura = CapturaVentana(widget(), 0, 0, Pixeles(width()) - 4, Pixeles(height()) - 4);
+  if (!captura.isNull()) copyImageToClipboard(captura);
+  ImprimeCaptura(*this, captura, width(), height());
+}
+
+void VentanaPrueba::CmdPrintProg_Click() {
+  // Neither the two buttons nor a hover caption belong on the printed chart.
+  for (Control* c : std::initializer_list<Control*>{&CmdClose, &CmdPrintProg}) c->hide();
+  for (Label* l : TexCmdProg.elements()) l->hide();
+  FrmProgreso.refresh();
+  clearClipboard();
+  const QImage captura = CapturaVentana(FrmProgreso.widget(), 0, 0,
+                                        Pixeles(FrmProgreso.width()) - 4,
+                                        Pixeles(FrmProgreso.height()) - 4);
+  if (!captura.isNull()) copyImageToClipboard(captura);
+  CmdClose.show();
+  CmdPrintProg.show();
+  FrmProgreso.refresh();
+  ImprimeCaptura(*this, captura, FrmProgreso.width(), FrmProgreso.height());
+}
+
+// ---- help slides
+
+void VentanaPrueba::CargaDiapositivas() {
+  for (Image* a : Ayuda.elements()) a->hide();
+  ultimaDiapositiva = 0;
+  siguienteDiapositiva = 0;
+  ayudaVisible = false;
+  const QString carpeta = carpetaAyuda + QLatin1Char('/') + def.carpetaAyudaPrograma;
+  // Without a help folder the program still works: the help just shows nothing.
+  if (!isFolder(carpeta)) {
+    qWarning().noquote() << "no help slides in" << QDir::toNativeSeparators(carpeta);
+    return;
+  }
+  int n = 0;
+  for (const QString& archivo : listFiles(carpeta))
+    if (archivo.left(5).compare(QLatin1String("Diapo"), Qt::CaseInsensitive) == 0) ++n;
+
+  for (int k = 1; k <= n; ++k) {
+    const QString ruta =
+        findCaseInsensitive(carpeta, QStringLiteral("Diapositiva%1.jpg").arg(k));
+    QImage imagen;
+    if (ruta.isEmpty() || !imagen.load(ruta)) {
+      messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::None,
+                 def.programa, widget());
+      Termina();
+      return;
+    }
+    Canvas lienzo;
+    lienzo.setImage(imagen);
+    const QString numero = QStringLiteral("%1 / %2").arg(k).arg(n);
+    lienzo.setFont(FontSpec{QStringLiteral("Arial"), 10, true});
+    lienzo.setForeColor(QColor(0, 0, 0));
+    lienzo.moveTo(lienzo.width() * 15.0 - numero.size() * 140.0 - 120, 120);
+    lienzo.print(numero);
+    Image& diapositiva = Ayuda.exists(k - 1) ? Ayuda[k - 1] : Ayuda.load(k - 1);
+    diapositiva.setPicture(lienzo.image());
+    const double ancho = lienzo.width() * 15.0;
+    const double alto = lienzo.height() * 15.0;
+    diapositiva.move(std::round((width() - ancho) / 2), std::round((height() - alto) / 2), ancho, alto);
+    diapositiva.hide();
+    diapositiva.zOrder(0);
+  }
+  ultimaDiapositiva = n;
+}
+
+void VentanaPrueba::CmdAyuda_Click() {
+  Binaurales.hide();
+  FrmPrefe.hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+  ayudaVisible = !ayudaVisible;
+  if (ultimaDiapositiva == 0) ayudaVisible = false;  // no slide to show
+  if (!ayudaVisible) return;
+  Ayuda[0].show();
+  Ayuda[0].zOrder(0);
+  siguienteDiapositiva = 1;
+}
+
+void VentanaPrueba::Ayuda_Click(int /*indice*/) {
+  FrmPrefe.hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+  if (siguienteDiapositiva >= ultimaDiapositiva || !Ayuda.exists(siguienteDiapositiva)) {
+    ayudaVisible = false;
+    siguienteDiapositiva = 0;
+    return;
+  }
+  Ayuda[siguienteDiapositiva].show();
+  Ayuda[siguienteDiapositiva].zOrder(0);
+  ++siguienteDiapositiva;
+}
+
+void VentanaPrueba::Ayuda_MouseDown(int indice, int button, int, double, double) {
+  if (button != 2 || !Ayuda.exists(indice)) return;
+  Ayuda[indice].hide();
+  ayudaVisible = false;
+}
+
+// ---- leaving
+
+void VentanaPrueba::CmdVuelve_Click() {
+  Binaurales.hide();
+  mediaChannels().closeAll();
+  if (!flags.resultadosSinGrabar) {
+    Termina();
+    return;
+  }
+  const bool nombrado = NombraFichero();
+  LineaFinal[5].setText((nombrado ? nombreResultado : QString()) + QStringLiteral(" ?"));
+  CuadroFinal.show();
+  CuadroFinal.zOrder(0);
+}
+
+void VentanaPrueba::CmdSiF_Click() {
+  // The program ends only once the results are on disk; otherwise the box stays, so the
+  // operator can still choose "NO" or go back.
+  if (!NombreSeguro(IDPaciente.text())) {
+    messageBox(mensaje(1), MessageButtons::Ok, MessageIcon::None, def.programa, widget());
+    return;
+  }
+  QString error;
+  if (!GrabaResultados(&error)) {
+    messageBox(Idiomatico(*this, "No se han podido grabar los resultados en",
+                          "The results could not be saved in") +
+                   QStringLiteral("\n") + nombreResultado + QStringLiteral("\n\n") + error,
+               MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+    return;
+  }
+  Termina();
+}
+
+void VentanaPrueba::CmdNoF_Click() { Termina(); }
+
+void VentanaPrueba::CmdCancelF_Click() { CuadroFinal.hide(); }
+
+}  // namespace veq
