@@ -53,11 +53,13 @@ QString VentanaPrueba::RutaCorta(const QString& ruta) {
 void VentanaPrueba::TocaMusica() {
   const QString corta = RutaCorta(ses.rutaMusica);
   sendMediaCommand(QStringLiteral("close music1 "));
+  // No file (an empty list, an index past it, a file gone): silence, and nothing is opened.
+  if (corta.isEmpty()) return;
   const int abierto = sendMediaCommand(QStringLiteral("open ") + RutaComando(corta) +
                                        QStringLiteral(" TYPE MPEGVideo alias music1 "));
   if (abierto != MediaOk) {
     sendMediaCommand(QStringLiteral("close music1 "));
-    if (!corta.isEmpty()) sndPlaySound(corta, SoundLoop | SoundAsync);
+    sndPlaySound(corta, SoundLoop | SoundAsync);
     return;
   }
   sendMediaCommand(QStringLiteral("set music1 volume to 300"));
@@ -67,6 +69,9 @@ void VentanaPrueba::TocaMusica() {
 void VentanaPrueba::AbreVideo() {
   const QString corta = RutaCorta(ses.rutaVideo);
   sendMediaCommand(QStringLiteral("close video1 "));
+  if (op.modoSonido == 3) ses.pausaEntreDescansos = false;
+  // Without a video the rests show the empty video box.
+  if (corta.isEmpty()) return;
   sendMediaCommand(QStringLiteral("open ") + RutaComando(corta) +
                    QStringLiteral(" type mpegvideo alias video1 parent ") +
                    QString::number(windowHandle(PVideo.widget())) + QStringLiteral(" style child "));
@@ -75,7 +80,6 @@ void VentanaPrueba::AbreVideo() {
                        .arg(ses.tamanoVideo.height()));
   if (op.modoSonido == 3) {
     // The video is the session's sound: it plays on through the session, seen only in rests.
-    ses.pausaEntreDescansos = false;
     sendMediaCommand(QStringLiteral("set video1 volume to ") + QString::number(ses.volumenVideo));
   } else {
     sendMediaCommand(QStringLiteral("set video1 audio all off"));
