@@ -1,24 +1,14 @@
 #include "tools/medios/diapositivas.h"
 
 #include "shell/iconos.h"
+#include "tools/medios/dibujo_diapositiva.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
-#include <cmath>
-#include <numbers>
 
 namespace veq::medios {
 
 namespace {
-
-const QColor kFondo(246, 247, 251);
-const QColor kTitulo(24, 44, 96);
-const QColor kTexto(30, 30, 40);
-const QColor kAcento(230, 120, 30);
-const QColor kTablero(128, 128, 128);
-const QColor kFijacion(255, 230, 60);
 
 // The texts of one language.
 struct Textos {
@@ -188,75 +178,6 @@ Textos TextosIngles() {
   t.teclas[8] = "Ends the session and shows the results";
   t.pieTeclas = "The keys work only during a session.";
   return t;
-}
-
-QFont Letra(double pixeles, bool negrita = false) {
-  QFont f("Liberation Sans");
-  f.setPixelSize(int(std::lround(pixeles)));
-  f.setBold(negrita);
-  return f;
-}
-
-// A slide's background and title. The top right corner stays clear: the program prints the
-// slide's number there.
-void Base(QPainter& p, const QString& titulo) {
-  p.fillRect(QRect(QPoint(0, 0), kTamanoDiapositiva), kFondo);
-  p.setPen(QPen(QColor(190, 198, 214), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(1, 1, kTamanoDiapositiva.width() - 2, kTamanoDiapositiva.height() - 2));
-  p.setFont(Letra(30, true));
-  p.setPen(kTitulo);
-  p.drawText(QRectF(40, 22, 700, 44), Qt::AlignLeft | Qt::AlignVCenter, titulo);
-  p.fillRect(QRectF(40, 74, kTamanoDiapositiva.width() - 80, 4), kAcento);
-}
-
-// Bullet points in a column; returns the height used.
-double Puntos(QPainter& p, const QRectF& zona, const QStringList& puntos, double letra = 19) {
-  p.setFont(Letra(letra));
-  const QFontMetricsF fm(p.font());
-  double y = zona.top();
-  for (const QString& punto : puntos) {
-    const QRectF caja(zona.left() + 26, y, zona.width() - 26, zona.bottom() - y);
-    const QRectF usado = fm.boundingRect(caja, Qt::TextWordWrap, punto);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kAcento);
-    p.drawEllipse(QPointF(zona.left() + 9, y + fm.ascent() * 0.6), 5, 5);
-    p.setPen(kTexto);
-    p.drawText(caja, Qt::TextWordWrap, punto);
-    y += usado.height() + letra * 0.7;
-  }
-  return y - zona.top();
-}
-
-// A Gabor patch on a grey board: mean grey, cosine stripes, flat top and soft edge; the tilt
-// in degrees leans the stripes' tops to the right when positive, as the test draws them.
-QImage Gabor(int diametro, double grados, double ciclos) {
-  QImage img(diametro, diametro, QImage::Format_RGB32);
-  const double c = (diametro - 1) / 2.0;
-  const double th = grados * std::numbers::pi / 180.0;
-  const double k = 2 * std::numbers::pi * ciclos / diametro;
-  for (int j = 0; j < diametro; ++j)
-    for (int i = 0; i < diametro; ++i) {
-      const double d = std::hypot(i - c, j - c) / c;
-      const double env = d >= 1 ? 0 : (d < 0.6 ? 1 : (1 - d) / 0.4);
-      const double w = k * ((i - c) * std::cos(th) + (j - c) * std::sin(th));
-      const int v = std::clamp(int(std::lround(128 + 110 * env * std::cos(w))), 0, 255);
-      img.setPixel(i, j, qRgb(v, v, v));
-    }
-  return img;
-}
-
-void Tablero(QPainter& p, const QRectF& r) {
-  p.setPen(QPen(QColor(40, 40, 50), 3));
-  p.setBrush(kTablero);
-  p.drawRoundedRect(r, 6, 6);
-}
-
-void Rotulo(QPainter& p, const QRectF& r, const QString& texto, double letra = 17,
-            Qt::Alignment al = Qt::AlignCenter, const QColor& color = kTexto, bool negrita = false) {
-  p.setFont(Letra(letra, negrita));
-  p.setPen(color);
-  p.drawText(r, al | Qt::TextWordWrap, texto);
 }
 
 void Diapositiva1(QPainter& p, const Textos& t) {

@@ -1,6 +1,7 @@
 #include "tools/medios/genera.h"
 
 #include "tools/medios/diapositivas.h"
+#include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/escritores.h"
 #include "tools/medios/sonidos.h"
 #include "tools/medios/video_reposo.h"
@@ -36,18 +37,24 @@ std::vector<std::pair<QString, Productor>> Plan() {
     return CreaAviMjpeg(jpeg, {kVideoAncho, kVideoAlto}, kVideoFps,
                         Fondo(kVideoSegundos, kFrecuencia), kFrecuencia);
   });
-  const Idioma idiomas[] = {Idioma::Espanol, Idioma::Ingles};
-  for (int i = 0; i < 2; ++i) {
-    // Slides are drawn once per language and kept for their files.
-    auto diapositivas = std::make_shared<std::vector<QImage>>();
-    const Idioma idioma = idiomas[i];
-    for (int k = 1; k <= 5; ++k)
-      plan.emplace_back(QString("%1/Diapositiva%2.jpg").arg(kAyudaGabor[i]).arg(k),
-                        [diapositivas, idioma, k] {
-                          if (diapositivas->empty()) *diapositivas = DiapositivasGabor(idioma);
-                          return CodificaJpeg((*diapositivas)[size_t(k - 1)], 90);
-                        });
-  }
+  // Slides are drawn once per set and language and kept for their files.
+  const auto diapositivas = [&plan](const char* const (&carpetas)[2], int cuantas,
+                                    std::vector<QImage> (*dibuja)(Idioma)) {
+    const Idioma idiomas[] = {Idioma::Espanol, Idioma::Ingles};
+    for (int i = 0; i < 2; ++i) {
+      auto hechas = std::make_shared<std::vector<QImage>>();
+      const Idioma idioma = idiomas[i];
+      for (int k = 1; k <= cuantas; ++k)
+        plan.emplace_back(QString("%1/Diapositiva%2.jpg").arg(carpetas[i]).arg(k),
+                          [hechas, dibuja, idioma, k] {
+                            if (hechas->empty()) *hechas = dibuja(idioma);
+                            if (hechas->size() < size_t(k)) return QByteArray();
+                            return CodificaJpeg((*hechas)[size_t(k - 1)], 90);
+                          });
+    }
+  };
+  diapositivas(kAyudaGabor, 5, DiapositivasGabor);
+  diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   return plan;
 }
 

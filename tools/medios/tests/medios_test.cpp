@@ -2,6 +2,7 @@
 
 #include "platform/media.h"
 #include "tools/medios/diapositivas.h"
+#include "tools/medios/diapositivas_hub.h"
 
 #include <gtest/gtest.h>
 
@@ -272,44 +273,70 @@ TEST_F(Generados, TheSoundsDecodeAndPlayThroughTheMediaChannels) {
 }
 
 TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
-  for (const char* carpeta : kAyudaGabor) {
-    SCOPED_TRACE(carpeta);
-    // The program counts every "Diapo..." file and then loads Diapositiva1..n.jpg.
-    const QStringList diapo = QDir(Ruta(carpeta)).entryList({"Diapo*"}, QDir::Files, QDir::Name);
-    ASSERT_GE(diapo.size(), 3);
-    ASSERT_LE(diapo.size(), 5);
+  // The programs count every "Diapo..." file and then load Diapositiva1..n.jpg.
+  struct Caso {
+    const char* carpeta;
+    int desde, hasta;  // how many slides the program can show
+  };
+  const Caso casos[] = {
+      {kAyudaGabor[0], 3, 5},
+      {kAyudaGabor[1], 3, 5},
+      // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
+      {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
+      {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.carpeta);
+    const QStringList diapo = QDir(Ruta(c.carpeta)).entryList({"Diapo*"}, QDir::Files, QDir::Name);
+    ASSERT_GE(diapo.size(), c.desde);
+    ASSERT_LE(diapo.size(), c.hasta);
     for (int k = 1; k <= diapo.size(); ++k) {
       const QString nombre = QString("Diapositiva%1.jpg").arg(k);
       EXPECT_TRUE(diapo.contains(nombre)) << nombre.toStdString();
       QImage img;
-      ASSERT_TRUE(img.load(Ruta(carpeta) + "/" + nombre, "JPEG")) << nombre.toStdString();
+      ASSERT_TRUE(img.load(Ruta(c.carpeta) + "/" + nombre, "JPEG")) << nombre.toStdString();
       EXPECT_EQ(img.size(), QSize(900, 640));
     }
   }
 }
 
 TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
-  const auto es = DiapositivasGabor(Idioma::Espanol);
-  const auto en = DiapositivasGabor(Idioma::Ingles);
-  ASSERT_EQ(es.size(), en.size());
-  for (size_t k = 0; k < es.size(); ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_LE(es[k].width(), 1024);
-    EXPECT_LE(es[k].height(), 768);
-    EXPECT_NE(es[k], en[k]);
-    // The program prints "k / n" about 120 twips from the top right corner: that corner is
-    // plain background on every slide, so the number reads.
-    const QRgb fondo = es[k].pixel(es[k].width() - 40, 30);
-    for (const QImage* img : {&es[k], &en[k]})
-      for (int y = 6; y < 60; ++y)
-        for (int x = img->width() - 150; x < img->width() - 6; ++x)
-          ASSERT_EQ(img->pixel(x, y), fondo) << x << "," << y;
-    // And the rest of the slide carries something: text and pictures.
-    int distintos = 0;
-    for (int y = 0; y < es[k].height(); y += 3)
-      for (int x = 0; x < es[k].width(); x += 3)
-        if (es[k].pixel(x, y) != fondo) ++distintos;
-    EXPECT_GT(distintos, es[k].width() * es[k].height() / 9 / 20);
+  struct Juego {
+    const char* nombre;
+    std::vector<QImage> (*dibuja)(Idioma);
+    size_t cuantas;
+  };
+  const Juego juegos[] = {{"single Gabor", DiapositivasGabor, 5},
+                          {"hub", DiapositivasHub, size_t(kPaginasHub)}};
+  for (const Juego& juego : juegos) {
+    SCOPED_TRACE(juego.nombre);
+    const auto es = juego.dibuja(Idioma::Espanol);
+    const auto en = juego.dibuja(Idioma::Ingles);
+    ASSERT_EQ(es.size(), juego.cuantas);
+    ASSERT_EQ(en.size(), juego.cuantas);
+    for (size_t k = 0; k < es.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_LE(es[k].width(), 1024);
+      EXPECT_LE(es[k].height(), 768);
+      EXPECT_EQ(es[k].size(), en[k].size());
+      EXPECT_NE(es[k], en[k]);
+      if (k > 0) {
+        EXPECT_NE(es[k], es[k - 1]) << "two pages alike";
+      }
+      // The programs print "k / n" about 120 twips from the top right corner: that corner is
+      // plain background on every slide, so the number reads.
+      const QRgb fondo = es[k].pixel(es[k].width() - 40, 30);
+      for (const QImage* img : {&es[k], &en[k]})
+        for (int y = 6; y < 60; ++y)
+          for (int x = img->width() - 150; x < img->width() - 6; ++x)
+            ASSERT_EQ(img->pixel(x, y), fondo) << x << "," << y;
+      // And the rest of the slide carries something: text and pictures.
+      int distintos = 0;
+      for (int y = 0; y < es[k].height(); y += 3)
+        for (int x = 0; x < es[k].width(); x += 3)
+          if (es[k].pixel(x, y) != fondo) ++distintos;
+      EXPECT_GT(distintos, es[k].width() * es[k].height() / 9 / 20);
+    }
   }
 }
 
