@@ -2,6 +2,7 @@
 // settings files read in their fixed order, then the cover.
 #include <QCoreApplication>
 #include <QDebug>
+#include <random>
 
 #include "common/codifica.h"
 #include "common/diario_cambios.h"
@@ -20,16 +21,17 @@ namespace {
 const QString kErrorCarga = QStringLiteral("Error de carga");
 
 // A code of the first doctor record: random, typeable, and never one of the built-in codes,
-// so a new installation carries no credential anybody could know.
-QString ClaveAleatoria() {
+// so a new installation carries no credential anybody could know. Drawn from the system's own
+// source, not the program's generator: that one is not seeded yet here, and even seeded from
+// the clock it would give every installation made at the same moment the same code.
+QString ClaveAleatoria(const ListaDoctores& doctores) {
   static const QString kCaracteres = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  std::random_device fuente;
+  std::uniform_int_distribution<int> sorteo(0, static_cast<int>(kCaracteres.size()) - 1);
   for (;;) {
     QString codigo;
-    for (int i = 0; i < LargoClave; ++i) {
-      const int k = static_cast<int>(platform::random().rnd() * kCaracteres.size());
-      codigo += kCaracteres.at(std::min(k, static_cast<int>(kCaracteres.size()) - 1));
-    }
-    if (codigo != ClaveAdministradorDefecto() && !EsCodigoMaestro(codigo) && ClaveGuardable(codigo)) return codigo;
+    for (int i = 0; i < LargoClave; ++i) codigo += kCaracteres.at(sorteo(fuente));
+    if (ClaveDoctorAdmisible(codigo, doctores)) return codigo;
   }
 }
 
@@ -115,7 +117,7 @@ bool VentanaHub::PreparaResultados() {
     return false;
   }
   ListaDoctores doctores = DoctoresNuevos();
-  doctores.doctores.push_back(FichaDoctor{QStringLiteral("1"), ClaveAleatoria(), QStringLiteral("General")});
+  doctores.doctores.push_back(FichaDoctor{QStringLiteral("1"), ClaveAleatoria(doctores), QStringLiteral("General")});
   QString error;
   if (!GrabaDoctores(res + QLatin1Char('/') + QLatin1String(ArchivoDoctores), doctores, &error) ||
       !GrabaPacientes(res + QLatin1Char('/') + QLatin1String(ArchivoPacientes),

@@ -95,6 +95,22 @@ TEST(PrimerArranque, CreaCadaArchivoConSusBytes) {
   EXPECT_EQ(r.lee(r.pref("PrefeOvrin")), kPrefeOvrin);
 }
 
+// Two installations laid out at the same moment by hubs whose generators start alike still get
+// different first doctor codes: the code is no default that one installation gives away about
+// another.
+TEST(PrimerArranque, ElPrimerDoctorTieneUnCodigoPropioEnCadaInstalacion) {
+  QStringList claves;
+  for (int i = 0; i < 2; ++i) {
+    RaizHub r;  // same virtual clock, same seed of the program's generator
+    ASSERT_TRUE(r.arranca().iniciado());
+    const std::optional<ListaDoctores> doctores = LeeDoctores(r.res("Doctores"));
+    ASSERT_TRUE(doctores);
+    ASSERT_EQ(doctores->doctores.size(), 1u);
+    claves << doctores->doctores[0].clave;
+  }
+  EXPECT_TRUE(claves[0] != claves[1]) << "both installations got the same first doctor code";
+}
+
 TEST(PrimerArranque, SegundoArranqueNoCreaNadaOtraVez) {
   RaizHub r;
   r.arranca();
