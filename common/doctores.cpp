@@ -69,6 +69,10 @@ bool ClaveGuardable(const QString& codigo) {
   return TextoGuardable(oculta) && ExtraeClave(oculta) == codigo;
 }
 
+bool ClaveDoctorAdmisible(const QString& codigo, const ListaDoctores& lista) {
+  return ClaveGuardable(codigo) && !EsClaveAdministrador(codigo, lista);
+}
+
 bool DoctoresAlmacenables(const ListaDoctores& lista, QString* error) {
   const auto falla = [error](const QString& motivo) {
     if (error) *error = motivo;
@@ -86,6 +90,10 @@ bool DoctoresAlmacenables(const ListaDoctores& lista, QString* error) {
       return falla(QStringLiteral("the ID of doctor %1 cannot be stored").arg(i + 1));
     if (!ClaveGuardable(ficha.clave))
       return falla(QStringLiteral("the code of doctor %1 is not four storable characters").arg(i + 1));
+    // Such a doctor would open the hub as the administrator; which built-in code it matched is
+    // not said.
+    if (!ClaveDoctorAdmisible(ficha.clave, lista))
+      return falla(QStringLiteral("the code of doctor %1 is reserved for the administrator").arg(i + 1));
     if (!TextoGuardableCodificado(ficha.nombre))
       return falla(QStringLiteral("the name of doctor %1 cannot be stored").arg(i + 1));
   }
@@ -154,6 +162,10 @@ ListaDoctores DoctoresDeClave(const QString& codigo) {
 bool GrabaClave(const QString& ruta, const QString& codigo, QString* error) {
   if (!ClaveTecleable(codigo)) {
     if (error) *error = ruta + QStringLiteral(": the code is not four code characters");
+    return false;
+  }
+  if (EsCodigoMaestro(codigo)) {
+    if (error) *error = ruta + QStringLiteral(": the code is reserved for the administrator");
     return false;
   }
   EscritorSecuencial escritor;

@@ -50,8 +50,12 @@ std::optional<ListaDoctores> LeeDoctores(const QString& ruta, FalloLectura* fall
 // padded with filler, another code; such a table is refused by the writer.
 bool ClaveGuardable(const QString& codigo);
 
-// True when the table can be written and read back the same; otherwise *error says which item
-// (never quoting a code).
+// A doctor's code that may be set: storable, and neither the table's administrator code nor the
+// master code, which the login rule takes for the administrator before any doctor.
+bool ClaveDoctorAdmisible(const QString& codigo, const ListaDoctores& lista);
+
+// True when the table can be written and read back the same, and no doctor's code would log in
+// as the administrator; otherwise *error says which item (never quoting a code).
 bool DoctoresAlmacenables(const ListaDoctores& lista, QString* error = nullptr);
 
 // The file's bytes, with the draws of `sorteo` for the hidden codes (tests pass their own).
@@ -77,7 +81,8 @@ void OrdenaDoctores(ListaDoctores& lista);
 std::optional<QString> LeeClave(const QString& ruta, FalloLectura* fallo = nullptr);
 // The table of the plain mode built from that code: one doctor, ID "0", named "General".
 ListaDoctores DoctoresDeClave(const QString& codigo);
-// Writes the code; refuses a code that is not four code characters (it could never be typed).
+// Writes the code; refuses a code that is not four code characters (it could never be typed),
+// and the master code, which would log doctor "0" in as the administrator.
 bool GrabaClave(const QString& ruta, const QString& codigo, QString* error = nullptr);
 
 // The characters a code may be typed with: '0'..'9', 'A'..'Z', 'a'..'z', 'Ñ' and 'ñ'.

@@ -167,6 +167,9 @@ TEST_F(DoctoresTest, WriterRefusesTablesThatWouldNotReadBack) {
       {"code character that cannot unscramble", con(QStringLiteral("8261"), {QStringLiteral("D1"), Cp("ab1\xb9"), QStringLiteral("Ana")})},
       {"name outside the code page", con(QStringLiteral("8261"), {QStringLiteral("D1"), QStringLiteral("ab12"), QString(QChar(0x4E00))})},
       {"ID that scrambles to DEL", con(QStringLiteral("8261"), {QStringLiteral("|"), QStringLiteral("ab12"), QStringLiteral("Ana")})},
+      // Codes the login rule takes for the administrator before any doctor.
+      {"doctor's code equal to the administrator code", con(QStringLiteral("8261"), {QStringLiteral("D1"), QStringLiteral("8261"), QStringLiteral("Ana")})},
+      {"doctor's code equal to the master code", con(QStringLiteral("8261"), {QStringLiteral("D1"), CodigoMaestro(), QStringLiteral("Ana")})},
   };
   const QString ruta = Escribe(Lee(Fixture("Doctores")));
   for (const Caso& caso : casos) {
@@ -183,6 +186,12 @@ TEST_F(DoctoresTest, WriterRefusesTablesThatWouldNotReadBack) {
   EXPECT_TRUE(ClaveGuardable(QStringLiteral("zZ09")));
   EXPECT_TRUE(ClaveGuardable(Cp("\xd1\xf1\xd1\xf1")));
   EXPECT_FALSE(ClaveGuardable(QStringLiteral("abc")));
+  ListaDoctores lista;
+  lista.administrador = QStringLiteral("8261");
+  EXPECT_TRUE(ClaveDoctorAdmisible(QStringLiteral("8262"), lista));
+  EXPECT_FALSE(ClaveDoctorAdmisible(QStringLiteral("8261"), lista));
+  EXPECT_FALSE(ClaveDoctorAdmisible(CodigoMaestro(), lista));
+  EXPECT_FALSE(ClaveDoctorAdmisible(QStringLiteral("abc"), lista));
 }
 
 // A missing store is created with no doctors and the default administrator code; an existing
@@ -236,6 +245,11 @@ TEST_F(DoctoresTest, PlainModeCodeFile) {
     EXPECT_FALSE(GrabaClave(ruta, malo)) << malo.toStdString();
     EXPECT_EQ(LeeClave(ruta), ClaveAdministradorDefecto());
   }
+  // The master code would log doctor "0" in as the administrator (not printed on failure).
+  QString error;
+  EXPECT_FALSE(GrabaClave(ruta, CodigoMaestro(), &error));
+  EXPECT_FALSE(error.contains(CodigoMaestro()));
+  EXPECT_EQ(LeeClave(ruta), ClaveAdministradorDefecto());
   FalloLectura fallo;
   EXPECT_FALSE(LeeClave(Ruta("NoExiste"), &fallo));
   EXPECT_EQ(fallo.tipo, ErrorLectura::NoAbre);
