@@ -159,7 +159,10 @@ void VentanaHub::GrabaComunes() {
   QString error;
   if (!GrabaConfigComunes(rutas_.carpetaPref + QLatin1String(ArchivoComunes), c, &error)) {
     qWarning().noquote() << "VEQ_Ovrin: Pref/Comunes:" << error;
-    platform::messageBox(textos_.mensajes[7], platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+    // At the start the language is not loaded yet: the built-in text then, never an empty box.
+    const QString mensaje =
+        textos_.mensajes[7].isEmpty() ? TextosHubIncorporados(prefe_.idioma == 0).mensajes[7] : textos_.mensajes[7];
+    platform::messageBox(mensaje, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
     Termina(1);
     return;
   }

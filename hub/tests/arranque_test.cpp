@@ -295,6 +295,25 @@ TEST(Almacenes, SinComunesElHubNoArranca) {
   EXPECT_FALSE(r.existe(r.pref("PrefeVEQT")));
 }
 
+// Comunes read at the load but not writable when the start rewrites it: message 7, which the
+// language files have not given yet, so in its built-in words, and the hub ends.
+TEST(Almacenes, ComunesQueNoSePuedeGrabarTerminaConElMensaje7) {
+  RaizHub r;
+  r.arranca();
+  r.avanza(1000);
+  r.cajas().clear();
+  auto hub = std::make_unique<VentanaHub>(r.raiz());
+  hub->fijaFuentesInstaladas(TodasInstaladas);
+  hub->load();
+  platform::removeFile(r.pref("Comunes"));
+  r.escribe(r.pref("Comunes/bloquea"), "x");  // a folder in its place: the rename fails
+  r.avanza(20);
+  EXPECT_TRUE(hub->terminado());
+  EXPECT_FALSE(hub->iniciado());
+  ASSERT_EQ(r.cajas().count(), 1);
+  EXPECT_EQ(r.cajas().last().text, QStringLiteral("Error en grabación de preferencias"));
+}
+
 TEST(Almacenes, UnPrefeCampoIlegibleSeReponeSinError) {
   RaizHub r;
   r.arranca();
