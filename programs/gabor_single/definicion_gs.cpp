@@ -106,10 +106,12 @@ std::vector<EntradaIdioma> Mapa() {
   eb("lado", 0, I(347));
   eb("lado", 1, I(348));
   eb("lado", 2, I(653));
-  eb("modoSonido", 0, R(197));
-  eb("modoSonido", 1, I(72));
-  eb("modoSonido", 2, R(194));
-  eb("modoSonido", 3, R(195));
+  // The sound-mode row reads "Sonido: Binaural": its names stand bare after the prefix, and
+  // mode 1 has a line of its own (I72 is the plural of the binaural button's hover caption).
+  e("modoSonido", 0, {R(197)});
+  e("modoSonido", 1, {I(708)});
+  e("modoSonido", 2, {R(194)});
+  e("modoSonido", 3, {R(195)});
   eb("simetria", 0, R(217));
   eb("simetria", 1, R(218));
   e("variacion", 0, {R(235)});

@@ -47,7 +47,7 @@ class Instalacion {
   void escribeColores();                 // the hub's default sets and the installed Color0
   void escribePrefeOvrin(float borde = 0.3f);
   // Language n with numbered texts: General "G1".."G<g>", Grupos "R1".., Idioma "I1"..
-  void escribeTextos(int idioma, int g = 400, int r = 300, int i = 700);
+  void escribeTextos(int idioma, int g = 400, int r = 300, int i = 720);
 
  private:
   QTemporaryDir dir_;

@@ -58,7 +58,10 @@ TEST(Idioma, InstalledTextsAreTakenByLineNumber) {
       {v.LabelD[12].text(), "I659"},
       {v.texto(QStringLiteral("prefijoSonido")), "I35: "},
       {v.texto(QStringLiteral("lado"), 2), " I653 "},
-      {v.texto(QStringLiteral("modoSonido"), 3), " R195 "},
+      // The sound-mode names stand bare after their prefix; mode 1 has its own line.
+      {v.texto(QStringLiteral("modoSonido"), 3), "R195"},
+      {v.texto(QStringLiteral("modoSonido"), 1), "I708"},
+      {v.TexCmd[8].text(), " I72 "},
       {v.texto(QStringLiteral("variacion"), 0), "R235"},
       {v.texto(QStringLiteral("no")), "I92"},
       {v.CmdVerSyn.text(), "I182"},
@@ -147,7 +150,7 @@ TEST(Idioma, AFileThatCannotBeReadWholeGivesTheBuiltInTexts) {
 TEST(Idioma, AFileWithFewerTextsThanTheMapNeedsEndsTheProgram) {
   struct Caso {
     int g, r, i;
-  } casos[] = {{400, 300, 300}, {160, 300, 700}, {400, 239, 700}};
+  } casos[] = {{400, 300, 300}, {400, 300, 707}, {160, 300, 720}, {400, 239, 720}};
   for (const Caso& k : casos) {
     Arranque a(DefinicionGaborSimple());
     a.inst.escribeTextos(0, k.g, k.r, k.i);
@@ -165,8 +168,8 @@ TEST(Idioma, ALongFirstLineOfTheBoxesHasNoLeadingBlanks) {
   Arranque a(DefinicionGaborSimple());
   a.inst.escribeTextos(0);
   // Idioma0 with a 40-character text at line 100.
-  QByteArray b = "700\r\n";
-  for (int n = 1; n <= 700; ++n)
+  QByteArray b = "720\r\n";
+  for (int n = 1; n <= 720; ++n)
     b += (n == 100 ? QByteArray(40, 'x') : "I" + QByteArray::number(n)) + "\r\n";
   a.inst.escribe(QStringLiteral("Pref/Idioma0"), b);
   VentanaPrueba& v = a.inicia();

@@ -52,7 +52,7 @@ TEST_F(TextosInstalados, TheLanguageListNamesSpanishThenEnglish) {
 }
 
 // The count of each file is the highest line any program reads: the grid test needs General
-// 307, the grid test Grupos 368, the hub Idioma 707 (its screen-size label).
+// 307, the grid test Grupos 368, the single-Gabor test Idioma 708 (its sound mode 1).
 TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
   for (int idioma : {0, 1}) {
     SCOPED_TRACE(idioma);
@@ -60,7 +60,7 @@ TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
     ASSERT_TRUE(textos.leidos()) << textos.detalle().toStdString();
     EXPECT_EQ(textos.tabla(A::General).cuenta(), 307);
     EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 368);
-    EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 707);
+    EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 708);
   }
   // Languages beyond the list have no files: the programs fall back to their built-in texts.
   EXPECT_FALSE(TextosIdioma::carga(pref(), 2).leidos());
@@ -199,7 +199,7 @@ TEST_F(TextosInstalados, TheSingleGaborMapHasNoEmptyLine) {
                         83,  647, 662, 132, 664, 663, 644, 665, 659, 237, 158, 152, 35,  199,
                         200, 661, 145, 201, 202, 652, 411, 446, 284, 347, 348, 653, 92,  90,
                         181, 182, 98,  256, 257, 153, 236, 654, 122, 123, 121, 100, 101, 102,
-                        103};
+                        103, 708};
   const int grupos[] = {219, 220, 236, 237, 99,  211, 212, 238, 209, 210, 239,
                         240, 216, 184, 194, 195, 197, 217, 218, 235, 234, 233};
   const int general[] = {161, 307, 284, 306};
