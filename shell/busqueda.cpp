@@ -177,6 +177,10 @@ void VentanaPrueba::RestauraEstado() {
   // Every option state, the fixation size, colour set, eye and media choices as they were.
   op = g.op;
   Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
+  // A click in the music or video list changes only the index, so the kept indexes are what
+  // the names shown must follow, not the item the preferences were read with.
+  op.musica = QString::number(g.op.indiceMusica);
+  op.video = QString::number(g.op.indiceVideo);
   EligeMedios();
 
   ses.aciertos = g.aciertos;

@@ -160,6 +160,33 @@ TEST(Busqueda, CancelaAfterLookingAtThreeSessionsGivesBackEveryValue) {
   EXPECT_FALSE(p.a.terminado());
 }
 
+TEST(Busqueda, CancelaGivesBackMusicAndVideoChosenFromTheLists) {
+  Arranque a(DefinicionGaborSimple());
+  for (const char* m : {"Music/a.mp3", "Music/b.mp3", "Music/c.mp3", "Video/x.mp4", "Video/y.mp4"})
+    a.inst.escribe(QString::fromLatin1(m), "x");
+  // The stored session chose music 1 and video 2 (an index past the list: video 0).
+  a.inst.escribe(QStringLiteral("Resultados/OvrinGS/A1(2024-01-01)10h00m"), Archivo("A1", 1));
+  VentanaPrueba& v = a.inicia();
+  ASSERT_EQ(v.musicas.size(), 3u);
+  v.IDPaciente.setText(QStringLiteral("A1"));
+  v.ListaMusic.setListIndex(2);
+  v.ListaMusic_Click();
+  v.ListaVideo.setListIndex(1);
+  v.ListaVideo_Click();
+  ASSERT_EQ(v.Tmusic.text(), QStringLiteral("c"));
+
+  v.CmdLee_Click();
+  v.ListaFichBusca.setListIndex(0);
+  v.ListaFichBusca_Click();
+  EXPECT_EQ(v.op.indiceMusica, 1);
+  EXPECT_EQ(v.Tmusic.text(), QStringLiteral("b"));
+  v.CmdCancelaBusca_Click();
+  EXPECT_EQ(v.op.indiceMusica, 2);
+  EXPECT_EQ(v.op.indiceVideo, 1);
+  EXPECT_EQ(v.Tmusic.text(), QStringLiteral("c"));
+  EXPECT_EQ(v.Tvideo.text(), QStringLiteral("y"));
+}
+
 TEST(Busqueda, ClosingWithTheToolbarButtonOrElegirKeepsTheStoredSession) {
   Panel p;
   p.Guarda(QStringLiteral("A1(2024-01-01)10h00m"), Archivo("A1", 4));
