@@ -466,10 +466,17 @@ class TextBox : public Control {
   bool nativeInput() const override { return true; }
 
  private:
+  bool symbolFont() const;
+  void showText();
+
   int maxLength_ = 0;
   int alignment_ = 0;
   int borderStyle_ = 1;
   bool locked_ = false;
+  // In a symbol face (Symbol, Wingdings) the box keeps the design's codes and shows their
+  // glyphs, as labels do; text() gives the codes back.
+  QString codes_;
+  bool shownAsGlyphs_ = false;
 };
 
 class ListBox : public Control {

@@ -182,16 +182,44 @@ void Label::copyFrom(const Control& other) {
 TextBox::TextBox(Container& parent) : Control(ControlKind::TextBox, parent) {
   setDefaults(syscolor::WindowBackground, syscolor::WindowText);
   auto* e = new QLineEdit(parent.containerWidget());
+  QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& typed) {
+    // What the operator types is the code itself, also in a symbol face.
+    codes_ = typed;
+    if (symbolFont()) showText();
+  });
   QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString&) { raiseChange(); });
   attach(e);
 }
 
 static QLineEdit* edit(const Control* c) { return static_cast<QLineEdit*>(c->widget()); }
 
-QString TextBox::text() const { return edit(this) ? edit(this)->text() : QString(); }
+bool TextBox::symbolFont() const { return glyphSetOf(font().name) != GlyphSet::Text; }
+
+QString TextBox::text() const {
+  if (symbolFont()) return codes_;
+  return edit(this) ? edit(this)->text() : QString();
+}
 
 void TextBox::setText(const QString& t) {
-  if (QLineEdit* e = edit(this)) e->setText(maxLength_ > 0 ? t.left(maxLength_) : t);
+  codes_ = maxLength_ > 0 ? t.left(maxLength_) : t;
+  QLineEdit* e = edit(this);
+  if (!e) return;
+  shownAsGlyphs_ = symbolFont();
+  e->setText(shownAsGlyphs_ ? shownText(font(), codes_) : codes_);
+}
+
+// Shows the codes as glyphs in a symbol face; back in an ordinary face, the codes themselves.
+void TextBox::showText() {
+  QLineEdit* e = edit(this);
+  if (!e) return;
+  if (symbolFont()) {
+    if (!shownAsGlyphs_) codes_ = e->text();  // the box held codes until now
+    e->setText(shownText(font(), codes_));
+    shownAsGlyphs_ = true;
+  } else if (shownAsGlyphs_) {
+    e->setText(codes_);
+    shownAsGlyphs_ = false;
+  }
 }
 
 void TextBox::setMaxLength(int n) {
@@ -258,6 +286,7 @@ void TextBox::applyLook() {
   pal.setColor(QPalette::Text, toQColor(foreColor()));
   e->setPalette(pal);
   e->setFont(makeFont(font()));
+  showText();
   e->setAlignment(horizontal(alignment_) | Qt::AlignVCenter);
   e->setFrame(borderStyle_ != 0);
   e->setReadOnly(locked_);

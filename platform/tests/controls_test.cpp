@@ -418,6 +418,25 @@ TEST_F(ControlsTest, TextBoxLimitsAndSelection) {
   EXPECT_EQ(box.text(), "a");
 }
 
+// A text box in a symbol face (the access-code boxes in Wingdings) shows the glyphs of its codes
+// and gives the codes back, whether the face is set before or after the text.
+TEST_F(ControlsTest, TextBoxInASymbolFaceShowsGlyphsAndKeepsCodes) {
+  for (bool faceFirst : {true, false}) {
+    SCOPED_TRACE(faceFirst);
+    TextBox box(form);
+    if (faceFirst) box.setFontName("Wingdings");
+    box.setText("l");
+    if (!faceFirst) box.setFontName("Wingdings");
+    EXPECT_EQ(box.text(), "l");
+    const QString shown = static_cast<QLineEdit*>(box.widget())->text();
+    EXPECT_EQ(shown, mapGlyphs(QStringLiteral("Wingdings"), QStringLiteral("l")));
+    EXPECT_NE(shown, "l");
+    box.setFontName("Arial");  // back in an ordinary face the box shows the codes themselves
+    EXPECT_EQ(static_cast<QLineEdit*>(box.widget())->text(), "l");
+    EXPECT_EQ(box.text(), "l");
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 TEST_F(ControlsTest, ControlArraysMadeAtRunTime) {
   Frame panel(form);
