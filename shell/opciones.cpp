@@ -155,7 +155,8 @@ void VentanaPrueba::CmdLado_Click() {
 
 void VentanaPrueba::CmdAjustes_Click() {
   op.muestraFinal = !op.muestraFinal;
-  DibujaMuestra(false);
+  // A new patch: the one of the value the label now names.
+  DibujaMuestra(true);
 }
 
 void VentanaPrueba::Ojo_Click() {

@@ -160,7 +160,8 @@ void VentanaPrueba::EligeDato(int fila) {
     const bool antes = op.muestraFinal;
     if (fila >= 6 && fila <= 8) op.muestraFinal = false;
     if (fila >= 9 && fila <= 11) op.muestraFinal = true;
-    if (op.muestraFinal != antes) DibujaMuestra(false);
+    // The other value previewed: its own patch, not only its label.
+    if (op.muestraFinal != antes) DibujaMuestra(true);
   }
   desl.fila = fila;
   PreparaDeslizador();
@@ -248,7 +249,7 @@ void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x
   if (!filaValida(*this, fila)) return;
   desl.fila = fila;
   PreparaDeslizador();
-  if (op.muestraFinal != antes) DibujaMuestra(false);
+  if (op.muestraFinal != antes) DibujaMuestra(true);
 }
 
 void VentanaPrueba::Dato_KeyPress(int fila, int& keyAscii) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace veq {
@@ -171,6 +172,39 @@ TEST_F(Muestra, RightClickWithContrastVariationSwitchesLabelAndContrast) {
   EXPECT_FALSE(v->op.muestraFinal);
   EXPECT_EQ(v->Valores.text(), v->LabelD[7].text());
   EXPECT_EQ(BrilloCentro(), 255);
+}
+
+// Whatever switches the preview between the initial and the final value (the settings button,
+// a chosen row, a click on a panel strip) draws the patch of the value its label then names.
+TEST_F(Muestra, SwitchingInitialAndFinalDrawsThePatchOfTheNamedValue) {
+  v->op.variacion = 1;
+  v->op.muestraFinal = false;
+  v->Dato[6].setText(QStringLiteral("20"));
+  v->Dato[9].setText(QStringLiteral("12"));
+  v->DibujaMuestra(true);
+  const double inicial = 2 * (DiametroGabor(20, static_cast<int>(kAltoPantalla)) / 2);
+  const double final_ = 2 * (DiametroGabor(12, static_cast<int>(kAltoPantalla)) / 2);
+  ASSERT_EQ(caja().width(), inicial);
+  const double franja = v->FrmDatos.height() / 12;
+  struct Paso {
+    const char* accion;
+    std::function<void()> haz;
+    bool muestraFinal;
+  } pasos[] = {
+      {"settings button", [&] { ASSERT_TRUE(v->CmdAjustes.click()); }, true},
+      {"settings button again", [&] { ASSERT_TRUE(v->CmdAjustes.click()); }, false},
+      {"final row's label", [&] { ASSERT_TRUE(v->LabelD[9].click()); }, true},
+      {"initial row's label", [&] { ASSERT_TRUE(v->LabelD[6].click()); }, false},
+      {"final value's strip", [&] { v->FrmDatos_MouseDown(1, 0, 60, 10.5 * franja); }, true},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.accion);
+    p.haz();
+    EXPECT_EQ(v->op.muestraFinal, p.muestraFinal);
+    EXPECT_EQ(v->Valores.text(), v->LabelD[p.muestraFinal ? 9 : 6].text());
+    EXPECT_EQ(caja().width(), p.muestraFinal ? final_ : inicial);
+    EXPECT_TRUE(caja().visible());
+  }
 }
 
 TEST_F(Muestra, PatchAndFixationTakeTheirSides) {
