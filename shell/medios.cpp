@@ -42,6 +42,13 @@ QString NombreVisible(const QString& archivo) {
   return punto < 0 ? archivo : archivo.left(punto);
 }
 
+// The name stands on the options panel's row strip: it is brought in front of it, or the strip,
+// made later, would paint over it.
+void MuestraNombre(platform::Label& etiqueta, const QString& archivo) {
+  etiqueta.setText(NombreVisible(archivo));
+  etiqueta.zOrder(0);
+}
+
 }  // namespace
 
 // There are no short names here: the path itself, or nothing when it does not exist.
@@ -107,10 +114,10 @@ void VentanaPrueba::SonidoInicioSesion() {
 void VentanaPrueba::EligeMedios() {
   op.indiceMusica = IndiceMedio(op.musica, musicas);
   ses.archivoMusica = musicas.empty() ? QString() : musicas[static_cast<size_t>(op.indiceMusica)].archivo;
-  Tmusic.setText(NombreVisible(ses.archivoMusica));
+  MuestraNombre(Tmusic, ses.archivoMusica);
   op.indiceVideo = IndiceMedio(op.video, videos);
   ses.archivoVideo = videos.empty() ? QString() : videos[static_cast<size_t>(op.indiceVideo)].archivo;
-  Tvideo.setText(NombreVisible(ses.archivoVideo));
+  MuestraNombre(Tvideo, ses.archivoVideo);
 }
 
 void VentanaPrueba::ListaMusic_Click() {
@@ -119,7 +126,7 @@ void VentanaPrueba::ListaMusic_Click() {
   op.indiceMusica = i;
   ses.archivoMusica = musicas[static_cast<size_t>(i)].archivo;
   ses.rutaMusica = musicas[static_cast<size_t>(i)].ruta;
-  Tmusic.setText(NombreVisible(ses.archivoMusica));
+  MuestraNombre(Tmusic, ses.archivoMusica);
   ListaMusic.hide();
 }
 
@@ -129,17 +136,20 @@ void VentanaPrueba::ListaVideo_Click() {
   op.indiceVideo = i;
   ses.archivoVideo = videos[static_cast<size_t>(i)].archivo;
   ses.rutaVideo = videos[static_cast<size_t>(i)].ruta;
-  Tvideo.setText(NombreVisible(ses.archivoVideo));
+  MuestraNombre(Tvideo, ses.archivoVideo);
   ListaVideo.hide();
 }
 
+// The two lists stand at the same place: opening one closes the other.
 void VentanaPrueba::Tmusic_Click() {
   ListaMusic.setVisible(!ListaMusic.visible());
+  ListaVideo.hide();
   if (ListaMusic.visible()) ListaMusic.zOrder(0);
 }
 
 void VentanaPrueba::Tvideo_Click() {
   ListaVideo.setVisible(!ListaVideo.visible());
+  ListaMusic.hide();
   if (ListaVideo.visible()) ListaVideo.zOrder(0);
 }
 

@@ -7,6 +7,9 @@
 #include "programs/gabor_single/definicion_gs.h"
 #include "shell/testing/arnes_prueba.h"
 
+#include <QEvent>
+#include <QTest>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -176,6 +179,34 @@ TEST(Sesion, APatchClickedWhileShownPassesThePositionTest) {
   s.pulsaPatron(s.botonCorrecto());
   EXPECT_EQ(v.ses.aciertos, 1);
   EXPECT_FALSE(v.Reloj2.enabled());
+}
+
+// The onset is read once the drawn patch has been painted: a paint that takes 25 ms (the
+// screen catching up) lies before the onset, not inside the response time.
+TEST(Sesion, TheOnsetIsTakenAfterThePatchIsPainted) {
+  struct Pintura : QObject {
+    qint64 fin = -1;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) {
+        platform::clock().waitBlocking(25);
+        fin = platform::clock().msecs();
+      }
+      return false;
+    }
+  } pintura;
+  Sesion s;
+  VentanaPrueba& v = s.w();
+  // Painting needs the window on the (offscreen) screen.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v.widget()));
+  v.Pizarra[0].widget()->installEventFilter(&pintura);
+  s.empieza();
+  s.aparece();
+  ASSERT_GE(pintura.fin, 0) << "the patch was never painted";
+  EXPECT_GE(v.ses.inicio, pintura.fin);
+  v.Pizarra[0].widget()->removeEventFilter(&pintura);
+  s.a.reloj.advance(100);
+  s.pulsaPatron(s.botonCorrecto());
+  EXPECT_NEAR(v.ses.sumaTiempos, 0.1, 1e-9);
 }
 
 TEST(Sesion, ATimeoutIsAMissAndAClickInTheDelayCountsNeither) {
@@ -656,6 +687,53 @@ TEST(Medios, EligeMediosTakesStoredIndexesAndNames) {
   vacia.w().EligeMedios();
   EXPECT_EQ(vacia.w().op.indiceMusica, 0);
   EXPECT_TRUE(vacia.w().Tmusic.text().isEmpty());
+}
+
+// Installed media names hold blanks ("Theta 6 Hz.wav"): the whole path is opened.
+TEST(Medios, APathWithBlanksIsOpenedWhole) {
+  Sesion s([](prueba::Instalacion& i) {
+    i.escribe(QStringLiteral("Binaural/Theta 6 Hz.wav"), "x");
+    i.escribe(QStringLiteral("Music/Andante lento.wav"), "x");
+  });
+  VentanaPrueba& v = s.w();
+  const QString raiz = s.a.inst.raiz();
+  v.op.indiceBinaural = 0;
+  for (int modo : {1, 2}) {
+    SCOPED_TRACE(modo);
+    v.op.modoSonido = modo;
+    s.a.medios.clear();
+    v.CmdInicio_Click();
+    const QString archivo = modo == 1 ? QStringLiteral("Binaural/Theta 6 Hz.wav")
+                                      : QStringLiteral("Music/Andante lento.wav");
+    EXPECT_TRUE(s.a.medios.texts(QStringLiteral("music1"))
+                    .contains(QStringLiteral("open music1 ") + raiz + archivo));
+    EXPECT_TRUE(s.a.medios.isPlaying(QStringLiteral("music1")));
+    s.tecla(key::Escape);
+  }
+}
+
+// The chosen names stand in front of the panel's row strips: the drawn panel shows them.
+TEST(Medios, TheOptionsPanelShowsTheChosenNames) {
+  Sesion s(Medios);
+  VentanaPrueba& v = s.w();
+  v.FrmOpciones.show();
+  const auto dibujado = [&v](platform::Label& l) {
+    const QImage panel = v.FrmOpciones.grab();
+    const QRect caja(static_cast<int>(l.left() / 15), static_cast<int>(l.top() / 15),
+                     static_cast<int>(l.width() / 15), static_cast<int>(l.height() / 15));
+    const QImage zona = panel.copy(caja);
+    if (zona.isNull()) return false;
+    for (int y = 0; y < zona.height(); ++y)
+      for (int x = 0; x < zona.width(); ++x)
+        if (zona.pixel(x, y) != zona.pixel(0, 0)) return true;
+    return false;
+  };
+  ASSERT_EQ(v.Tmusic.text(), QStringLiteral("cinco"));
+  EXPECT_TRUE(dibujado(v.Tmusic));
+  EXPECT_TRUE(dibujado(v.Tvideo));
+  v.ListaMusic.setListIndex(2);
+  v.ListaMusic_Click();
+  EXPECT_TRUE(dibujado(v.Tmusic));
 }
 
 TEST(Medios, ListsChooseWithoutPlaying) {
