@@ -40,8 +40,9 @@ QString MensajeFaltaArchivo(const QString& ruta) {
 }
 
 // Fills a media list from a folder: every file must have a "." (the display name is the part
-// before it). On failure the list is left empty.
-bool CargaListaMedios(const QString& carpeta, std::vector<Medio>& lista) {
+// before it). On failure the list is left empty. Not `estricta`: a file without "." is listed
+// under its whole name, and a folder past the capacity gives its first files.
+bool CargaListaMedios(const QString& carpeta, std::vector<Medio>& lista, bool estricta = true) {
   lista.clear();
   if (!isFolder(carpeta)) return false;
   QString base = carpeta;
@@ -49,9 +50,12 @@ bool CargaListaMedios(const QString& carpeta, std::vector<Medio>& lista) {
   std::vector<Medio> leidos;
   for (const QString& archivo : listFiles(carpeta)) {
     const int punto = archivo.indexOf(QLatin1Char('.'));
-    if (punto < 0) return false;
-    if (static_cast<int>(leidos.size()) >= kCapacidadMedios) return false;
-    leidos.push_back({base + archivo, archivo, archivo.left(punto)});
+    if (punto < 0 && estricta) return false;
+    if (static_cast<int>(leidos.size()) >= kCapacidadMedios) {
+      if (estricta) return false;
+      break;
+    }
+    leidos.push_back({base + archivo, archivo, punto < 0 ? archivo : archivo.left(punto)});
   }
   lista = std::move(leidos);
   return true;
@@ -205,16 +209,20 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
     const int d = p.opciones.at(posicion).digitValue();
     return d < 0 ? 0 : d;
   };
-  op.tactil = digito(0);
-  op.marcaPosicion = digito(1);
-  op.puntero = digito(2);
-  op.flash = digito(3);
-  op.sonido = digito(4);
-  op.leyendas = digito(5);
-  op.fijacion = digito(6);
-  op.variacion = digito(7);
-  op.tipoFija = digito(8);
-  if (op.variacion == 0) op.variacion = 1;
+  if (def.leeOpciones) {
+    def.leeOpciones(*this, p.opciones);
+  } else {
+    op.tactil = digito(0);
+    op.marcaPosicion = digito(1);
+    op.puntero = digito(2);
+    op.flash = digito(3);
+    op.sonido = digito(4);
+    op.leyendas = digito(5);
+    op.fijacion = digito(6);
+    op.variacion = digito(7);
+    op.tipoFija = digito(8);
+    if (op.variacion == 0) op.variacion = 1;
+  }
   op.copiaMarca = op.marcaPosicion;
 
   const QString lado = p.lado.trimmed();
@@ -247,6 +255,7 @@ void VentanaPrueba::CargaInicio() {
   // preferences, texts and hand-over are always loaded (a later save of the preferences then
   // never writes the values the window was created with over good ones).
   auto errorEtapa = [this](int etapa) {
+    if (!def.avisaErroresCarga) return;
     messageBox(QStringLiteral("Error %1").arg(etapa), MessageButtons::Ok, MessageIcon::None,
                def.programa, widget());
   };
@@ -278,14 +287,14 @@ void VentanaPrueba::CargaInicio() {
 
   // Stages 1 to 3: binaural, music and video lists.
   Binaurales.clear();
-  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales)) errorEtapa(1);
+  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.avisaErroresCarga)) errorEtapa(1);
   for (const Medio& m : binaurales) Binaurales.addItem(m.nombre);
   flags.binauralSonando = false;
   ListaMusic.clear();
-  if (!CargaListaMedios(rutas.carpetaMusica, musicas)) errorEtapa(2);
+  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.avisaErroresCarga)) errorEtapa(2);
   for (const Medio& m : musicas) ListaMusic.addItem(m.nombre);
   ListaVideo.clear();
-  if (!CargaListaMedios(rutas.carpetaVideo, videos)) errorEtapa(3);
+  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.avisaErroresCarga)) errorEtapa(3);
   for (const Medio& m : videos) ListaVideo.addItem(m.nombre);
   flags.porDefecto = false;
 

@@ -117,6 +117,9 @@ struct SesionProgreso {
   int cuentaMedia = 0;    // timed answers behind the mean
 };
 
+// What a row of the options panel does.
+enum class FilaOpcion { Variacion, MarcaPosicion, ModoSonido, Musica, Video };
+
 struct DefinicionPrueba {
   QString programa;             // the deliverable's name, "VEQ_OvrinGS"
   QString carpetaResultados;    // subfolder of the results root, "OvrinGS"
@@ -128,6 +131,18 @@ struct DefinicionPrueba {
   // the others stay hidden.
   QStringList botonesOpcion;
   bool botonExcel = false;  // the spreadsheet button of the toolbar
+  // The rows of the options panel, top to bottom (LabelO element = row); empty: all five.
+  std::vector<FilaOpcion> filasOpciones;
+  // A stage of the start-up that cannot read its colour table or a media folder says so
+  // ("Error n"); false: it goes on silently with what it could read, a media file without
+  // "." included.
+  bool avisaErroresCarga = true;
+  // A value typed into a parameter box is held within the row's bounds; false: only the
+  // slider and the step buttons keep to them, a typed value stays as typed.
+  bool recortaTecleado = true;
+  // Leaving a bound box with a text that is not a number shows the bound in force again
+  // (else the text stays as it is).
+  bool reponeLimiteAlSalir = false;
 
   // Inclination table in degrees, index 0 to 4.
   std::array<float, 5> inclinaciones{90, 0, 15, -15, 90};
@@ -155,6 +170,13 @@ struct DefinicionPrueba {
   std::function<void(VentanaPrueba&, bool nuevoLugar)> dibujaMuestra;
   // Reads a stored result file of the program into the panels; false when it cannot be read.
   std::function<bool(VentanaPrueba&, const QString& ruta)> leeResultados;
+  // The option states from the program's CadenaOpciones, and the text from the states; empty:
+  // the single-Gabor nine digits.
+  std::function<void(VentanaPrueba&, const QString& cadena)> leeOpciones;
+  std::function<QString(const VentanaPrueba&)> escribeOpciones;
+  // Runs once when the window has made its controls: the program arranges what is its own
+  // (instruction boxes, pictures).
+  std::function<void(VentanaPrueba&)> preparaControles;
 
   // ---- session engine: the program's own trial rules (left as they are: the single-Gabor ones)
   ReglasSesion sesion;

@@ -416,6 +416,19 @@ void Lado(QPainter& p, bool izquierda, bool derecha) {
   if (derecha) Parche(p, QPointF(izquierda && derecha ? 73 : 68, 50), 13);
 }
 
+// The board with two patches: at the same height, half a board apart, or at places of their own.
+void Simetria(QPainter& p, bool activa) {
+  Pantalla(p, QRectF(8, 22, 84, 56));
+  p.setPen(Trazo(QColor(120, 130, 150), 2));
+  p.drawLine(QPointF(50, 26), QPointF(50, 74));
+  Parche(p, QPointF(28, activa ? 50 : 40), 11);
+  Parche(p, QPointF(72, activa ? 50 : 62), 11);
+  if (activa) {
+    p.setPen(Trazo(kYellow, 3));
+    p.drawLine(QPointF(38, 50), QPointF(62, 50));
+  }
+}
+
 void Cerrar(QPainter& p) {
   p.setPen(Trazo(kGlyph, 4));
   p.setBrush(QColor(200, 50, 50));
@@ -545,6 +558,8 @@ QImage IconoBoton(Icono id, QSize tamano) {
     case Icono::Izquierda: Lado(p, true, false); break;
     case Icono::Derecha: Lado(p, false, true); break;
     case Icono::Ambos: Lado(p, true, true); break;
+    case Icono::SinSimetria: Simetria(p, false); break;
+    case Icono::Simetria: Simetria(p, true); break;
     case Icono::DatMas: Signo(p, true); break;
     case Icono::DatMenos: Signo(p, false); break;
     case Icono::Cerrar: Cerrar(p); break;
@@ -572,6 +587,7 @@ Icono IconoOpcion(Opcion opcion, int estado) {
     case Opcion::TipoFija: return estado ? Icono::Cruz : Icono::Circulo;
     case Opcion::Lado:
       return estado == 2 ? Icono::Ambos : (estado == 1 ? Icono::Derecha : Icono::Izquierda);
+    case Opcion::Simetria: return estado ? Icono::Simetria : Icono::SinSimetria;
   }
   return Icono::Raton;
 }

@@ -35,6 +35,7 @@ enum class Icono {
   Circulo, Cruz,             // fixation type
   SinFlash, Flash,           // no flash / flash on an error
   Izquierda, Derecha, Ambos, // stimulus side
+  SinSimetria, Simetria,     // second patch anywhere on its half / the first one's place moved across
 
   // Frame behind every toolbar and option button.
   Marco,
@@ -59,7 +60,8 @@ enum class Opcion {
   Leyendas,  // ImgLey: 0 no, 1 yes
   Fijacion,  // ImgFija: 0 no, 1 yes
   TipoFija,  // ImgTipo: 0 circle, 1 cross
-  Lado       // ImgLado: 0 left, 1 right, 2 both
+  Lado,      // ImgLado: 0 left, 1 right, 2 both
+  Simetria   // ImgSim: 0 off, 1 on
 };
 
 static_assert(static_cast<int>(Icono::Inicio) == 0 && static_cast<int>(Icono::Ajustes) == 1 &&

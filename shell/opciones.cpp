@@ -20,8 +20,6 @@ namespace {
 // How long the touch button stays hidden, and then shown, in each of its three blinks.
 constexpr qint64 kParpadeoMs = 200;
 
-// The rows of the options panel.
-enum FilaOpciones { kVariacion = 0, kMarcaPosicion = 1, kModoSonido = 2, kMusica = 3, kVideo = 4 };
 
 }  // namespace
 
@@ -58,6 +56,7 @@ void VentanaPrueba::ActualizaOpciones() {
       {&CmdTipoFija, Opcion::TipoFija, op.tipoFija, "tipoFija", 17},
       {&CmdFlash, Opcion::Flash, op.flash, "flash", 18},
       {&CmdLado, Opcion::Lado, op.lado, "lado", 20},
+      {&CmdSimetria, Opcion::Simetria, op.simetria, "simetria", 19},
   };
   for (const Boton& b : botones) {
     b.boton->setPicture(ImagenOpcion(b.opcion, b.estado, lado));
@@ -68,11 +67,18 @@ void VentanaPrueba::ActualizaOpciones() {
   if (op.variacion == 0) op.muestraFinal = false;
 
   // 6. The option rows.
-  LabelO[kVariacion].setText(texto(QStringLiteral("variacion"), op.variacion));
-  LabelO[5].setText(op.marcaPosicion ? texto(QStringLiteral("si")) : texto(QStringLiteral("no")));
-  LabelO[5].setLeft(FrmOpciones.width() - 40 - LabelO[5].width());
-  LabelO[kModoSonido].setText(texto(QStringLiteral("prefijoSonido")) +
-                              texto(QStringLiteral("modoSonido"), op.modoSonido));
+  const int filaVariacion = FilaDeOpcion(FilaOpcion::Variacion);
+  const int filaMarca = FilaDeOpcion(FilaOpcion::MarcaPosicion);
+  const int filaSonido = FilaDeOpcion(FilaOpcion::ModoSonido);
+  if (filaVariacion >= 0) LabelO[filaVariacion].setText(texto(QStringLiteral("variacion"), op.variacion));
+  LabelO[5].setVisible(filaMarca >= 0);
+  if (filaMarca >= 0) {
+    LabelO[5].setText(op.marcaPosicion ? texto(QStringLiteral("si")) : texto(QStringLiteral("no")));
+    LabelO[5].setLeft(FrmOpciones.width() - 40 - LabelO[5].width());
+  }
+  if (filaSonido >= 0)
+    LabelO[filaSonido].setText(texto(QStringLiteral("prefijoSonido")) +
+                               texto(QStringLiteral("modoSonido"), op.modoSonido));
 
   // 7. The final-value rows share one strip: only the one the staircase changes shows, and
   // with nothing varying the strip shows nothing new (row 8 again).
@@ -148,6 +154,11 @@ void VentanaPrueba::CmdTipoFija_Click() {
   ActualizaOpciones();
 }
 
+void VentanaPrueba::CmdSimetria_Click() {
+  op.simetria = 1 - op.simetria;
+  ActualizaOpciones();
+}
+
 void VentanaPrueba::CmdLado_Click() {
   op.lado = (op.lado + 1) % 3;
   ActualizaOpciones();
@@ -166,12 +177,29 @@ void VentanaPrueba::Ojo_Click() {
 
 // ---------------------------------------------------------------- options panel
 
+std::vector<FilaOpcion> VentanaPrueba::FilasOpciones() const {
+  if (!def.filasOpciones.empty()) return def.filasOpciones;
+  return {FilaOpcion::Variacion, FilaOpcion::MarcaPosicion, FilaOpcion::ModoSonido,
+          FilaOpcion::Musica, FilaOpcion::Video};
+}
+
+int VentanaPrueba::FilaDeOpcion(FilaOpcion opcion) const {
+  const std::vector<FilaOpcion> filas = FilasOpciones();
+  const auto it = std::find(filas.begin(), filas.end(), opcion);
+  return it == filas.end() ? -1 : static_cast<int>(it - filas.begin());
+}
+
 void VentanaPrueba::LabelO_Click(int fila) {
-  switch (fila) {
-    case kVariacion:
+  const std::vector<FilaOpcion> filas = FilasOpciones();
+  // The title row (-1) and any row past the last only take the closing steps.
+  const int accion = fila >= 0 && fila < static_cast<int>(filas.size())
+                         ? static_cast<int>(filas[static_cast<size_t>(fila)])
+                         : -1;
+  switch (accion) {
+    case static_cast<int>(FilaOpcion::Variacion):
       op.variacion = (op.variacion + 1) % 4;
       break;
-    case kMarcaPosicion:
+    case static_cast<int>(FilaOpcion::MarcaPosicion):
       op.marcaPosicion = 1 - op.marcaPosicion;
       if (op.tactil == 1) {
         op.marcaPosicion = 0;
@@ -181,15 +209,15 @@ void VentanaPrueba::LabelO_Click(int fila) {
         op.copiaMarca = op.marcaPosicion;
       }
       break;
-    case kModoSonido:
+    case static_cast<int>(FilaOpcion::ModoSonido):
       op.modoSonido = (op.modoSonido + 1) % 4;
       break;
-    case kMusica:
+    case static_cast<int>(FilaOpcion::Musica):
       ListaMusic.setVisible(!ListaMusic.visible());
       ListaVideo.hide();
       if (ListaMusic.visible()) ListaMusic.zOrder(0);
       break;
-    case kVideo:
+    case static_cast<int>(FilaOpcion::Video):
       ListaVideo.setVisible(!ListaVideo.visible());
       ListaMusic.hide();
       if (ListaVideo.visible()) ListaVideo.zOrder(0);
@@ -203,7 +231,9 @@ void VentanaPrueba::LabelO_Click(int fila) {
 
 void VentanaPrueba::FrmOpciones_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
   const double alto = FrmOpciones.height();
-  const int fila = alto > 0 ? static_cast<int>(6.0 * y / alto) - 1 : -1;
+  // A title strip and one strip per row.
+  const double franjas = static_cast<double>(FilasOpciones().size()) + 1;
+  const int fila = alto > 0 ? static_cast<int>(franjas * y / alto) - 1 : -1;
   ListaMusic.hide();
   ListaVideo.hide();
   LabelO_Click(fila);
@@ -248,6 +278,7 @@ bool VentanaPrueba::GrabaPreferencias() {
 // ---------------------------------------------------------------- the items of the file
 
 QString VentanaPrueba::CadenaOpciones() const {
+  if (def.escribeOpciones) return def.escribeOpciones(*this);
   QString cadena = QStringLiteral("000000000");
   const int estados[] = {op.tactil,   op.marcaPosicion, op.puntero,
                          op.flash,    op.sonido,        op.leyendas,

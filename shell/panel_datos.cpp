@@ -104,7 +104,9 @@ QString distanciaAnterior(const VentanaPrueba& v) {
 // back in the machine's, and clamped to the row's bounds. A text that is not a number reads 0
 // and so becomes the lowest value.
 void confirmaDato(VentanaPrueba& v, int fila) {
-  const float valor = RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila));
+  const float valor = v.def.recortaTecleado
+                          ? RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila))
+                          : valorFila(v, fila);
   if (distanciaRechazada(v, fila, valor)) {
     v.Dato[fila].setText(distanciaAnterior(v));
   } else {
@@ -126,8 +128,9 @@ bool editaLimite(VentanaPrueba& v, Limite cual, bool conEnter) {
                                          : v.maximos[static_cast<size_t>(fila)];
   const std::optional<float> nuevo = LeeLimite(caja.text(), v.separadorLocal);
   if (!nuevo) {
-    // Leaving the box with a text that is not a number changes nothing, not even the text.
-    if (conEnter) caja.setText(textoValor(v, actual));
+    // Leaving the box with a text that is not a number changes nothing, not even the text
+    // (unless the program shows the bound in force again).
+    if (conEnter || v.def.reponeLimiteAlSalir) caja.setText(textoValor(v, actual));
     return false;
   }
   if (!LimiteAceptable(cual, *nuevo, minimoFila(v, fila), maximoFila(v, fila))) {

@@ -28,6 +28,7 @@ Opcion OpcionDeCaption(int caption) {
     case 16: return Opcion::Fijacion;
     case 17: return Opcion::TipoFija;
     case 18: return Opcion::Flash;
+    case 19: return Opcion::Simetria;
     default: return Opcion::Lado;
   }
 }
@@ -100,26 +101,32 @@ void VentanaPrueba::ColocaPantalla() {
 
   // 4-5. Colour panel and options panel.
   const double anchoOpciones = d.anchoOpciones;
+  const int filasOpcion = static_cast<int>(FilasOpciones().size());
   FrmOpciones.move(FrmDatos.left() + anchoDatos + sep, FrmDatos.top(), anchoOpciones,
-                   6 * altoFila);
+                   (filasOpcion + 1) * altoFila);
   FrmOpciones.setBackColor(c1);
   LblOpciones.move(0, 0, anchoOpciones, altoFila);
   LblOpciones.setBackColor(c6);
   LblOpciones.setForeColor(kTituloFijo);
   for (int i = 0; i <= 4; ++i) {
+    FilaO[i].setVisible(i < filasOpcion);
+    LabelO[i].setVisible(i < filasOpcion);
     FilaO[i].move(0, (i + 1) * altoFila, anchoOpciones - 20, altoFila);
     FilaO[i].setBackColor(i % 2 == 0 ? c1 : c2);
     LabelO[i].move(120, (i + 1) * altoFila + (altoFila - LabelO[i].height()) / 2);
     LabelO[i].setForeColor(c3);
   }
   LabelO[5].setForeColor(c3);
+  const int filaMarca = std::max(0, FilaDeOpcion(FilaOpcion::MarcaPosicion));
+  const int filaMusica = std::max(0, FilaDeOpcion(FilaOpcion::Musica));
+  const int filaVideo = std::max(0, FilaDeOpcion(FilaOpcion::Video));
   LabelO[5].move(anchoOpciones - 40 - LabelO[5].width(),
-                 2 * altoFila + (altoFila - LabelO[5].height()) / 2);
+                 (filaMarca + 1) * altoFila + (altoFila - LabelO[5].height()) / 2);
   for (Label* l : {&Tmusic, &Tvideo}) l->setForeColor(c3);
-  Tmusic.move(LabelO[3].left() + LabelO[3].width() + 80,
-              4 * altoFila + (altoFila - Tmusic.height()) / 2);
-  Tvideo.move(LabelO[4].left() + LabelO[4].width() + 80,
-              5 * altoFila + (altoFila - Tvideo.height()) / 2);
+  Tmusic.move(LabelO[filaMusica].left() + LabelO[filaMusica].width() + 80,
+              (filaMusica + 1) * altoFila + (altoFila - Tmusic.height()) / 2);
+  Tvideo.move(LabelO[filaVideo].left() + LabelO[filaVideo].width() + 80,
+              (filaVideo + 1) * altoFila + (altoFila - Tvideo.height()) / 2);
 
   FrmColor.move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + sep,
                 anchoOpciones, 4 * altoFila);

@@ -336,6 +336,8 @@ void VentanaPrueba::PreparaTablero() {
   Espera.setInterval(RedondeaEntero(ses.tiempoEspera * 1000));
   FinDescanso.setInterval(RedondeaEntero(ses.tiempoDescanso * 1000));
 
+  if (reglas().preparaTablero) reglas().preparaTablero(*this);
+
   ses.modoAviso = op.tactil == 1 ? 2 : op.marcaPosicion == 1 ? 1 : 0;
   for (PictureBox* a : Aviso.elements()) a->hide();
   Aviso[ses.modoAviso].show();
@@ -528,7 +530,9 @@ void VentanaPrueba::Pizarra_MouseDown(int indice, int button, int, double, doubl
   if (indice == 2) return;  // the preview's own box has its handler
   if (!flags.ocupado || ses.pausa != 0) return;
   Reloj2.setEnabled(false);
+  ses.cajaPulsada = indice;
   EvaluaRespuesta(button, ses.px, ses.py);
+  ses.cajaPulsada = -1;
 }
 
 void VentanaPrueba::EvaluaRespuesta(int button, double x, double y) {

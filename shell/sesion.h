@@ -26,6 +26,9 @@ struct ReglasSesion {
   std::function<void(VentanaPrueba&)> eligeEstimulo;
   // Places, draws and shows the stimulus at its onset; empty: the one patch in Pizarra(0).
   std::function<void(VentanaPrueba&)> muestraEstimulo;
+  // Runs at the end of PreparaTablero, once the board is shown and before the instruction
+  // box: the program's own set-up of the board (its colour, say).
+  std::function<void(VentanaPrueba&)> preparaTablero;
   // Scores an answer given while the answer window is open: true for a hit. Empty: the button
   // (or the touched half) against the tilt, and the position mark.
   std::function<bool(VentanaPrueba&, int boton, double x, double y)> puntuaRespuesta;
@@ -35,6 +38,8 @@ struct ReglasSesion {
   // A click while no answer is awaited (instruction box, delay) changes nothing, instead of
   // closing the box or counting the presentation.
   bool ignoraClicSinRespuesta = false;
+  // Esc also closes every floating panel once it has shown the results.
+  bool escCierraPaneles = false;
   // The pointer is parked at every presentation, whatever the pointer option.
   bool apartaPunteroSiempre = false;
   // Resuming a pause outside a rest starts a new presentation instead of showing the same
@@ -68,6 +73,12 @@ struct EstadoSesion {
   float valorFinal = 0;
   int pasosDados = 0;        // hits that moved the staircase
   int inclinacion = 2;       // tilt index of the patch: 2 = +15, 3 = -15
+  // A second stimulus beside the first (the tests of pairs): its tilt index and centre, and
+  // whether the pair is the same.
+  int inclinacion2 = 2;
+  double px2 = 0, py2 = 0;
+  bool iguales = false;
+  int cajaPulsada = -1;      // the patch box the answer was given on (Pizarra element); -1 the board
   double px = 0, py = 0;     // patch centre on the board, twips
   double pxPrevio = -1e9, pyPrevio = -1e9;
   int radio = 0;             // radius of the patch drawn last, twips

@@ -78,6 +78,7 @@ void VentanaPrueba::Entra_KeyDown(int& keyCode, int) {
       sendMediaCommand(QStringLiteral("pause music1"));
       sendMediaCommand(QStringLiteral("pause video1"));
       MuestraResultados();
+      if (reglas().escCierraPaneles) CierraPaneles();
       break;
     default:
       break;

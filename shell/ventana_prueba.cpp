@@ -25,6 +25,7 @@ VentanaPrueba::VentanaPrueba(const DefinicionPrueba& definicion, const QString& 
   conectaEventos();
   creaControlesSesion();
   creaControlesResultados();
+  if (def.preparaControles) def.preparaControles(*this);
 }
 
 VentanaPrueba::~VentanaPrueba() = default;
@@ -74,7 +75,8 @@ std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::barra() {
 
 std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::columnaOpciones() {
   return {{&CmdPuntero, 12},  {&CmdTactil, 13},   {&CmdSonido, 14}, {&CmdLeyendas, 15},
-          {&CmdFijacion, 16}, {&CmdTipoFija, 17}, {&CmdFlash, 18},  {&CmdLado, 20}};
+          {&CmdFijacion, 16}, {&CmdTipoFija, 17}, {&CmdFlash, 18},  {&CmdLado, 20},
+          {&CmdSimetria, 19}};
 }
 
 void VentanaPrueba::creaControles() {
@@ -95,6 +97,7 @@ void VentanaPrueba::creaControles() {
       {&CmdPuntero, "CmdPuntero"}, {&CmdTactil, "CmdTactil"}, {&CmdSonido, "CmdSonido"},
       {&CmdLeyendas, "CmdLeyendas"}, {&CmdFijacion, "CmdFijacion"},
       {&CmdTipoFija, "CmdTipoFija"}, {&CmdFlash, "CmdFlash"}, {&CmdLado, "CmdLado"},
+      {&CmdSimetria, "CmdSimetria"},
       {&FrmDatos, "FrmDatos"}, {&LblDatos, "LblDatos"}, {&LinDes, "LinDes"},
       {&Deslizador, "Deslizador"}, {&DatMenos, "DatMenos"}, {&DatMas, "DatMas"},
       {&LblMin, "LblMin"}, {&LblMax, "LblMax"}, {&ValorMin, "ValorMin"},
@@ -137,7 +140,7 @@ void VentanaPrueba::creaControles() {
 
   // ---- toolbar and option column
   for (int i = 0; i <= 11; ++i) Marco.add(i);
-  for (int i : {12, 13, 14, 15, 16, 17, 18, 20}) MarcoOpcion.add(i);
+  for (int i : {12, 13, 14, 15, 16, 17, 18, 19, 20}) MarcoOpcion.add(i);
   for (const BotonBarra& b : barra()) b.boton->setVisible(b.caption != 9 || def.botonExcel);
   Marco[9].setVisible(def.botonExcel);
   for (const BotonBarra& b : columnaOpciones()) {
@@ -473,6 +476,7 @@ void VentanaPrueba::conectaEventos() {
   CmdTipoFija.Click = [this] { CmdTipoFija_Click(); };
   CmdFlash.Click = [this] { CmdFlash_Click(); };
   CmdLado.Click = [this] { CmdLado_Click(); };
+  CmdSimetria.Click = [this] { CmdSimetria_Click(); };
 
   // Parameter panel and slider.
   FrmDatos.MouseDown = [this](int b, int s, double x, double y) { FrmDatos_MouseDown(b, s, x, y); };
@@ -494,7 +498,7 @@ void VentanaPrueba::conectaEventos() {
 
   // Options panel and save-preferences box. The value label of row 1 acts as its row.
   FrmOpciones.MouseDown = [this](int b, int s, double x, double y) { FrmOpciones_MouseDown(b, s, x, y); };
-  LabelO.Click = [this](int i) { LabelO_Click(i == 5 ? 1 : i); };
+  LabelO.Click = [this](int i) { LabelO_Click(i == 5 ? FilaDeOpcion(FilaOpcion::MarcaPosicion) : i); };
   CmdOKPrefe.Click = [this] { CmdOKPrefe_Click(); };
   CmdCancelPrefe.Click = [this] { CmdCancelPrefe_Click(); };
 

@@ -66,6 +66,7 @@ struct EstadoOpciones {
   int fijacion = 0;        // fixation mark shown
   int variacion = 1;       // 0 nothing, 1 size, 2 contrast, 3 frequency
   int tipoFija = 0;        // 0 circle, 1 cross
+  int simetria = 0;        // the second patch of a pair at the first one's place, half a board on
   int lado = 2;            // 0 left, 1 right, 2 both
   int modoSonido = 0;      // 0 silence, 1 binaural, 2 music, 3 video
   int conjuntoColor = 0;   // 0 normal, 1 syntonic
@@ -148,7 +149,7 @@ class VentanaPrueba : public platform::Form {
   platform::PictureButton CmdAyuda{Botones};
   platform::PictureButton CmdInicio{Botones};
 
-  // Option column: frames 12..18 and 20 (by hover caption number) and their buttons.
+  // Option column: frames 12..20 (by hover caption number) and their buttons.
   platform::ControlArray<platform::Image> MarcoOpcion{*this, "Marco"};
   platform::PictureButton CmdPuntero{*this};
   platform::PictureButton CmdTactil{*this};
@@ -158,6 +159,7 @@ class VentanaPrueba : public platform::Form {
   platform::PictureButton CmdTipoFija{*this};
   platform::PictureButton CmdFlash{*this};
   platform::PictureButton CmdLado{*this};
+  platform::PictureButton CmdSimetria{*this};  // frame and caption 19
 
   // Parameter panel.
   platform::Frame FrmDatos{*this};
@@ -430,9 +432,12 @@ class VentanaPrueba : public platform::Form {
   void CmdFijacion_Click();
   void CmdTipoFija_Click();
   void CmdLado_Click();
+  void CmdSimetria_Click();
   void CmdAjustes_Click();
   void Ojo_Click();
   void LabelO_Click(int fila);
+  std::vector<FilaOpcion> FilasOpciones() const;  // the program's rows, top to bottom
+  int FilaDeOpcion(FilaOpcion opcion) const;      // its row; -1 when the panel has none
   void FrmOpciones_MouseDown(int button, int shift, double x, double y);
   void CmdPrefe_Click();
   void CmdOKPrefe_Click();

@@ -1,0 +1,263 @@
+#include "programs/gabor_double/resultados_gd.h"
+
+#include "common/archivo_secuencial.h"
+#include "common/nombre_resultado.h"
+#include "common/numeros.h"
+#include "platform/files.h"
+#include "programs/gabor_double/preferencias_gd.h"
+#include "shell/ventana_prueba.h"
+
+namespace veq {
+
+namespace {
+
+constexpr int kDatos = 12;
+constexpr int kLineasInforme = 3;
+constexpr int kDigitos = 8;
+
+std::nullopt_t Falla(QString* detalle, const QString& porque) {
+  if (detalle) *detalle = porque;
+  return std::nullopt;
+}
+
+bool LeeColor(LectorSecuencial& lector, ColorRGB& c) {
+  c.r = lector.entero();
+  c.g = lector.entero();
+  c.b = lector.entero();
+  return lector.ok();
+}
+
+bool ColorValido(const ColorRGB& c) {
+  auto ok = [](int v) { return v >= 0 && v <= 255; };
+  return ok(c.r) && ok(c.g) && ok(c.b);
+}
+
+bool EsNumero(const QString& texto) { return LeeNumero(texto, SeparadorDecimal()).has_value(); }
+
+}  // namespace
+
+std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString* detalle) {
+  LectorSecuencial lector(bytes);
+  ResultadoSesionGD r;
+
+  const LecturaCabecera cabecera = LeeCabecera(lector);
+  if (!cabecera.completa()) return Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
+  r.id = cabecera.cabecera.id;
+  r.fecha = cabecera.cabecera.segundo;
+  r.informe = cabecera.cabecera.lineas;
+
+  for (int i = 0; i < kDatos; ++i) r.datos.append(lector.texto());
+  r.opciones = lector.texto();
+  r.variacion = lector.texto();
+  r.fijacion = lector.texto();
+  const QString item9a = lector.texto();
+  const QString item9b = lector.texto();
+  const QString item9c = lector.texto();
+  if (!lector.ok())
+    return Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+
+  // A media file name where the sound mode stands marks the older layout.
+  r.antiguo = item9a.size() > 1;
+  if (r.antiguo) {
+    r.modoSonido = QStringLiteral("1");
+    r.conjuntoColor = QStringLiteral("0");
+    r.ojo = QStringLiteral("0");
+    r.conBinaural = false;
+  } else {
+    r.modoSonido = item9a;
+    r.conjuntoColor = item9b;
+    r.ojo = item9c;
+  }
+  r.musica = lector.texto();
+  r.video = lector.texto();
+  if (!r.antiguo) r.binaural = lector.entero();
+
+  r.aciertos = lector.entero();
+  r.fallos = lector.entero();
+  r.tiempoMedio = lector.simple();
+  r.cuentaMedia = lector.entero();
+  if (!lector.ok()) return Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
+
+  if (r.antiguo) {
+    std::array<ColorRGB, 4> c{};
+    for (ColorRGB& color : c) LeeColor(lector, color);
+    if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    r.normal = {c[0], c[1], ColorRGB{0, 0, 0}};
+    r.syntonic = {c[2], c[3], ColorRGB{153, 204, 255}};
+  } else {
+    for (ColorRGB& color : r.normal) LeeColor(lector, color);
+    for (ColorRGB& color : r.syntonic) LeeColor(lector, color);
+    if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+  }
+
+  // What applying needs as numbers is checked before anything is applied.
+  if (r.opciones.size() < kDigitos)
+    return Falla(detalle, QStringLiteral("the option text has %1 characters").arg(r.opciones.size()));
+  for (int i = 0; i < kDigitos; ++i)
+    if (!r.opciones.at(i).isDigit())
+      return Falla(detalle, QStringLiteral("option digit %1 is not a digit").arg(i + 1));
+  for (int fila : {7, 10})
+    if (!EsNumero(r.datos[fila]))
+      return Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
+  for (const auto* conjunto : {&r.normal, &r.syntonic})
+    for (const ColorRGB& c : *conjunto)
+      if (!ColorValido(c)) return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+  return r;
+}
+
+QByteArray EscribeResultadoGD(const ResultadoSesionGD& r) {
+  EscritorSecuencial e;
+  QStringList informe = r.informe;
+  while (informe.size() < kLineasInforme) informe.append(QString());
+  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, kLineasInforme));
+  QStringList datos = r.datos;
+  while (datos.size() < kDatos) datos.append(QStringLiteral("0"));
+  for (int i = 0; i <= 4; ++i) e.texto(datos[i]);
+  e.finRegistro();
+  for (int i = 5; i <= 8; ++i) e.texto(datos[i]);
+  e.finRegistro();
+  for (int i = 9; i <= 11; ++i) e.texto(datos[i]);
+  e.finRegistro();
+  e.texto(r.opciones).texto(r.variacion).texto(r.fijacion).finRegistro();
+  e.texto(r.modoSonido).texto(r.conjuntoColor).texto(r.ojo).finRegistro();
+  // Media are written as the indexes the lists resolved.
+  e.entero(RedondeaEntero(Rdecimal(r.musica))).entero(RedondeaEntero(Rdecimal(r.video)))
+      .entero(r.binaural).finRegistro();
+  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).entero(r.cuentaMedia).finRegistro();
+  for (const auto* conjunto : {&r.normal, &r.syntonic})
+    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+  return e.bytes();
+}
+
+namespace {
+
+// The window's state as this program stores it. Each parameter goes through a single and back
+// to text; a box left empty (Esc, never confirmed) is stored as the number it reads, 0.
+ResultadoSesionGD ResultadoDeVentana(const VentanaPrueba& v) {
+  ResultadoSesionGD r;
+  if (v.flags.lecturaLote) {
+    // The batch rewrite keeps each file's own patient and date.
+    r.id = v.idLote;
+    r.fecha = v.fechaLote;
+  } else {
+    r.id = v.IDPaciente.text();
+    r.fecha = v.fechaInicio;
+  }
+  for (int i = 0; i < kLineasInforme; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
+    r.datos.append(TextoSimple(Rdecimal(v.Dato[i].text(), v.separadorLocal), v.separadorLocal));
+  r.opciones = CadenaOpcionesGD(v.op);
+  r.variacion = QString::number(v.op.variacion);
+  r.fijacion = QString::number(v.op.tamanoFijacion);
+  r.modoSonido = QString::number(v.op.modoSonido);
+  r.conjuntoColor = QString::number(v.op.conjuntoColor);
+  r.ojo = QString::number(v.op.ojo);
+  r.musica = QString::number(v.op.indiceMusica);
+  r.video = QString::number(v.op.indiceVideo);
+  r.binaural = v.op.indiceBinaural;
+  r.aciertos = v.ses.aciertos;
+  r.fallos = v.ses.fallos;
+  r.tiempoMedio = Simple(v.ses.tiempoMedio);
+  r.cuentaMedia = v.ses.respuestasMedia;
+  r.normal = v.conjuntos[0];
+  r.syntonic = v.conjuntos[1];
+  return r;
+}
+
+int EnteroDeTexto(const QString& texto, QChar separador) {
+  return RedondeaEntero(Rdecimal(texto, separador));
+}
+
+std::optional<int> IndiceMedio(const QString& item) {
+  bool ok = false;
+  const int n = item.trimmed().toInt(&ok);
+  if (!ok || n < 0) return std::nullopt;
+  return n;
+}
+
+void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
+  const QChar sep = v.separadorLocal;
+  v.idLote = r.id;
+  v.fechaLote = r.fecha;
+  for (int i = 0; i < kLineasInforme; ++i)
+    v.ses.informe[static_cast<size_t>(i)] = i < r.informe.size() ? r.informe[i] : QString();
+
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
+    v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
+  // A contrast stored as a fraction, in files of the older layout only: this program's own
+  // contrasts are small (0.5 % by default) and must read back as they were written.
+  if (r.antiguo && v.Dato.exists(10) && Rdecimal(r.datos[7], sep) <= 1) {
+    for (int fila : {7, 10})
+      v.Dato[fila].setText(TextoSimple(Simple(Rdecimal(r.datos[fila], sep) * 100.0), sep));
+  }
+
+  LeeCadenaOpcionesGD(r.opciones, v.op);
+  const int variacion = EnteroDeTexto(r.variacion, sep);
+  v.op.variacion = variacion < 0 || variacion > 3 ? 0 : variacion;
+
+  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
+  if (v.Dato.exists(12))
+    v.Dato[12].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
+  const int sonido = EnteroDeTexto(r.modoSonido, sep);
+  v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
+  const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
+  v.op.conjuntoColor = conjunto > 1 || conjunto < 0 ? 0 : conjunto;
+  v.FrmNormal.hide();
+  v.FrmSyntonic.hide();
+  const int ojo = EnteroDeTexto(r.ojo, sep);
+  v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
+  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
+
+  v.op.musica = r.musica;
+  v.op.video = r.video;
+  if (r.conBinaural) v.op.indiceBinaural = r.binaural;
+  const std::optional<int> musica = IndiceMedio(r.musica);
+  const std::optional<int> video = IndiceMedio(r.video);
+  if (musica) v.op.indiceMusica = *musica;
+  if (video) v.op.indiceVideo = *video;
+  if (!musica || !video) v.EligeMedios();
+
+  v.conjuntos[0] = r.normal;
+  v.conjuntos[1] = r.syntonic;
+
+  v.ses.aciertos = r.aciertos;
+  v.ses.fallos = r.fallos;
+  v.ses.tiempoMedio = r.tiempoMedio;
+  v.ses.respuestasMedia = r.cuentaMedia;
+}
+
+bool LeeYAplica(VentanaPrueba& v, const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) return false;
+  const std::optional<ResultadoSesionGD> r = LeeResultadoGD(*bytes);
+  if (!r) return false;
+  AplicaResultado(v, *r);
+  return true;
+}
+
+bool Graba(VentanaPrueba& v, const QString& ruta, QString* error) {
+  return platform::replaceAtomically(ruta, EscribeResultadoGD(ResultadoDeVentana(v)), error);
+}
+
+std::optional<SesionProgreso> Progreso(const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) return std::nullopt;
+  const std::optional<ResultadoSesionGD> r = LeeResultadoGD(*bytes);
+  if (!r) return std::nullopt;
+  SesionProgreso s;
+  s.aciertos = r->aciertos;
+  s.fallos = r->fallos;
+  s.tiempoMedio = r->tiempoMedio;
+  s.cuentaMedia = r->cuentaMedia;
+  return s;
+}
+
+}  // namespace
+
+void InstalaResultadosGD(DefinicionPrueba& d) {
+  d.leeResultados = LeeYAplica;
+  d.grabaResultados = Graba;
+  d.leeProgreso = Progreso;
+}
+
+}  // namespace veq
