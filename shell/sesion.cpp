@@ -205,7 +205,6 @@ void VentanaPrueba::CmdInicio_Click() {
                                                      &FrmGraba, &FrmPrefe})
     c->hide();
   for (PictureBox* p : Pizarra.elements()) p->hide();
-  if (PizarraMuestra.exists(2)) PizarraMuestra[2].hide();
   for (Image* a : Ayuda.elements()) a->hide();
   const auto medio = [](const std::vector<Medio>& lista, int i) {
     return i >= 0 && i < static_cast<int>(lista.size()) ? lista[static_cast<size_t>(i)] : Medio{};

@@ -331,6 +331,9 @@ TEST(Sesion, EscEndsTheSessionFromTheDelayAndFromARest) {
     s.a.reloj.advance(60000);
     EXPECT_EQ(v.LbNum.text(), QStringLiteral("1/20"));
     EXPECT_FALSE(v.Tablero.visible());
+    // The preview under the board kept its patch through the session.
+    EXPECT_TRUE(v.Campo.visible());
+    EXPECT_TRUE(v.PizarraMuestra[2].visible());
   }
   {
     Sesion s;
