@@ -1,6 +1,7 @@
 #include "tools/medios/genera.h"
 
 #include "tools/medios/diapositivas.h"
+#include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/escritores.h"
 #include "tools/medios/sonidos.h"
@@ -54,6 +55,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
     }
   };
   diapositivas(kAyudaGabor, 5, DiapositivasGabor);
+  diapositivas(kAyudaGaborDoble, kDiapositivasGaborDoble, DiapositivasGaborDoble);
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   return plan;
 }

@@ -12,6 +12,7 @@ inline constexpr const char* kMusica = "Music/Andante.wav";
 inline constexpr const char* kVideo = "Video/Aurora.avi";
 // Help folders, Spanish then English: the single-Gabor test's and the hub's.
 inline constexpr const char* kAyudaGabor[] = {"Prog/Ayuda/VEQ_OvrinGS", "Prog/Help/VEQ_OvrinGS"};
+inline constexpr const char* kAyudaGaborDoble[] = {"Prog/Ayuda/VEQ_OvrinGD", "Prog/Help/VEQ_OvrinGD"};
 inline constexpr const char* kAyudaHub[] = {"Prog/Ayuda/VEQOvrin4", "Prog/Help/VEQOvrin4"};
 
 // Rest video: small, slow and short; every frame is a key frame.

@@ -2,6 +2,7 @@
 
 #include "platform/media.h"
 #include "tools/medios/diapositivas.h"
+#include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
   const Caso casos[] = {
       {kAyudaGabor[0], 3, 5},
       {kAyudaGabor[1], 3, 5},
+      {kAyudaGaborDoble[0], kDiapositivasGaborDoble, kDiapositivasGaborDoble},
+      {kAyudaGaborDoble[1], kDiapositivasGaborDoble, kDiapositivasGaborDoble},
       // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
       {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
       {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
@@ -307,6 +310,7 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
     size_t cuantas;
   };
   const Juego juegos[] = {{"single Gabor", DiapositivasGabor, 5},
+                          {"double Gabor", DiapositivasGaborDoble, size_t(kDiapositivasGaborDoble)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
