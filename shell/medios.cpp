@@ -124,6 +124,7 @@ void VentanaPrueba::ListaMusic_Click() {
   const int i = ListaMusic.listIndex();
   if (i < 0 || i >= static_cast<int>(musicas.size())) return;
   op.indiceMusica = i;
+  op.musica = QString::number(i);  // what a later EligeMedios chooses from
   ses.archivoMusica = musicas[static_cast<size_t>(i)].archivo;
   ses.rutaMusica = musicas[static_cast<size_t>(i)].ruta;
   MuestraNombre(Tmusic, ses.archivoMusica);
@@ -134,6 +135,7 @@ void VentanaPrueba::ListaVideo_Click() {
   const int i = ListaVideo.listIndex();
   if (i < 0 || i >= static_cast<int>(videos.size())) return;
   op.indiceVideo = i;
+  op.video = QString::number(i);
   ses.archivoVideo = videos[static_cast<size_t>(i)].archivo;
   ses.rutaVideo = videos[static_cast<size_t>(i)].ruta;
   MuestraNombre(Tvideo, ses.archivoVideo);

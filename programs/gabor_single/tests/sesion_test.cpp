@@ -754,6 +754,10 @@ TEST(Medios, ListsChooseWithoutPlaying) {
   v.ListaVideo_Click();
   EXPECT_EQ(v.Tvideo.text(), QStringLiteral("rio"));
   EXPECT_TRUE(s.a.medios.calls().empty());
+  // A later choice from the stored values (an older result file without media) keeps it.
+  v.EligeMedios();
+  EXPECT_EQ(v.op.indiceMusica, 2);
+  EXPECT_EQ(v.Tmusic.text(), QStringLiteral("dos"));
 }
 
 // ---- a program's own rules
