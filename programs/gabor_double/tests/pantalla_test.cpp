@@ -195,3 +195,33 @@ TEST(PantallaGD, ThePreviewAlternatesItsTiltAndPlacesPatchAndMark) {
 
 }  // namespace
 }  // namespace veq
+
+namespace veq {
+namespace {
+
+TEST(IdiomaGD, TheLanguageFilesGiveThisProgramsLines) {
+  prueba::Arranque a(DefinicionGaborDoble());
+  a.inst.escribeTextos(0);
+  VentanaPrueba& v = a.inicia();
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("G162"));
+  EXPECT_EQ(v.LabelO[2].text(), QStringLiteral("R194: "));
+  EXPECT_EQ(v.LabelO[3].text(), QStringLiteral("R195: "));
+  EXPECT_EQ(v.LabelD[8].text(), QStringLiteral("I664"));
+  EXPECT_EQ(v.LabelD[11].text(), QStringLiteral("I665"));
+  struct Caso {
+    int indice;
+    const char* texto;
+  };
+  const Caso cajas[] = {{6, "R221"}, {7, "R99"}, {8, "R209"}, {9, "R210"}, {15, "R231"},
+                        {16, "R232"}, {1, "R223"}, {3, "R211"}, {4, "R212"}, {17, "R231"},
+                        {18, "R232"}};
+  for (const Caso& c : cajas) {
+    platform::Control* l = v.control(QStringLiteral("Label2"), c.indice);
+    ASSERT_NE(l, nullptr) << c.indice;
+    EXPECT_EQ(l->text(), QString::fromLatin1(c.texto)) << c.indice;
+  }
+  EXPECT_EQ(v.TexCmd[19].text(), QStringLiteral(" R218 "));
+}
+
+}  // namespace
+}  // namespace veq
