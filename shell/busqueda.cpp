@@ -24,6 +24,7 @@ void VentanaPrueba::RedimFicheros() {
   porcentajeProg.resize(n);
   tiempoProg.resize(n);
   marcaProg.resize(n);
+  contrasteProg.resize(n);
 }
 
 void VentanaPrueba::CmdLee_Click() {
@@ -160,8 +161,9 @@ void VentanaPrueba::GuardaEstado() {
   g.fallos = ses.fallos;
   g.tiempoMedio = ses.tiempoMedio;
   g.respuestasMedia = ses.respuestasMedia;
+  g.contrasteMedio = ses.contrasteMedio;
   g.informe = ses.informe;
-  for (int i = 0; i < 5; ++i) g.resul[static_cast<size_t>(i)] = Resul.exists(i) ? Resul[i].text() : QString();
+  for (int i = 0; i < 6; ++i) g.resul[static_cast<size_t>(i)] = Resul.exists(i) ? Resul[i].text() : QString();
   g.nombreResultado = nombreResultado;
   g.titulo = CmdPrograma.text();
   g.sinGrabar = flags.resultadosSinGrabar;
@@ -187,10 +189,12 @@ void VentanaPrueba::RestauraEstado() {
   ses.fallos = g.fallos;
   ses.tiempoMedio = g.tiempoMedio;
   ses.respuestasMedia = g.respuestasMedia;
+  ses.contrasteMedio = g.contrasteMedio;
   ses.respuestas = 0;
   ses.sumaTiempos = 0;
+  ses.sumaContrastes = 0;
   ses.informe = g.informe;
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 6; ++i)
     if (Resul.exists(i)) Resul[i].setText(g.resul[static_cast<size_t>(i)]);
   nombreResultado = g.nombreResultado;
   CmdPrograma.setText(g.titulo);

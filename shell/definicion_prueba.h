@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -115,10 +116,18 @@ struct SesionProgreso {
   int fallos = 0;
   float tiempoMedio = 0;  // s
   int cuentaMedia = 0;    // timed answers behind the mean
+  float contrasteMedio = 0;  // mean contrast at the answers (a fraction), the third measure
+};
+
+// A program's own controls and state, made with the window and kept for its life (the
+// program's hooks reach it through VentanaPrueba::parte).
+struct ParteVentana {
+  virtual ~ParteVentana() = default;
 };
 
 // What a row of the options panel does.
-enum class FilaOpcion { Variacion, MarcaPosicion, ModoSonido, Musica, Video };
+// ModoMarca: what an answer must mark, none, position, tilt or both (0 to 3, position + 2 x tilt).
+enum class FilaOpcion { Variacion, MarcaPosicion, ModoSonido, Musica, Video, ModoMarca };
 
 struct DefinicionPrueba {
   QString programa;             // the deliverable's name, "VEQ_OvrinGS"
@@ -177,6 +186,18 @@ struct DefinicionPrueba {
   // Runs once when the window has made its controls: the program arranges what is its own
   // (instruction boxes, pictures).
   std::function<void(VentanaPrueba&)> preparaControles;
+
+  // Makes the program's own controls and state, once, at the end of the window's construction.
+  std::function<std::unique_ptr<ParteVentana>(VentanaPrueba&)> creaParte;
+  // After the shell's layout (ColocaPantalla): the program places its own controls.
+  std::function<void(VentanaPrueba&)> colocaPantalla;
+  // After a parameter row was chosen (its label, its box or its strip).
+  std::function<void(VentanaPrueba&, int fila)> filaElegida;
+  // The results also hold the mean contrast at the answers (Resul(5)), and the progress
+  // screen charts it as a third measure (ChkColor(2), LblFicheros(3)).
+  bool conContrasteMedio = false;
+  // Between date and time in the session labels of the progress screen.
+  QString unionFechaHora = QStringLiteral(" - ");
 
   // ---- session engine: the program's own trial rules (left as they are: the single-Gabor ones)
   ReglasSesion sesion;

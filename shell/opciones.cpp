@@ -79,6 +79,10 @@ void VentanaPrueba::ActualizaOpciones() {
   if (filaSonido >= 0)
     LabelO[filaSonido].setText(texto(QStringLiteral("prefijoSonido")) +
                                texto(QStringLiteral("modoSonido"), op.modoSonido));
+  const int filaModoMarca = FilaDeOpcion(FilaOpcion::ModoMarca);
+  if (filaModoMarca >= 0)
+    LabelO[filaModoMarca].setText(
+        texto(QStringLiteral("modoMarca"), op.marcaPosicion + 2 * op.marcaOrientacion));
 
   // 7. The final-value rows share one strip: only the one the staircase changes shows, and
   // with nothing varying the strip shows nothing new (row 8 again).
@@ -212,6 +216,13 @@ void VentanaPrueba::LabelO_Click(int fila) {
     case static_cast<int>(FilaOpcion::ModoSonido):
       op.modoSonido = (op.modoSonido + 1) % 4;
       break;
+    case static_cast<int>(FilaOpcion::ModoMarca): {
+      const int modo = (op.marcaPosicion + 2 * op.marcaOrientacion + 1) % 4;
+      op.marcaPosicion = modo % 2;
+      op.marcaOrientacion = modo / 2;
+      op.copiaMarca = op.marcaPosicion;
+      break;
+    }
     case static_cast<int>(FilaOpcion::Musica):
       ListaMusic.setVisible(!ListaMusic.visible());
       ListaVideo.hide();

@@ -168,6 +168,7 @@ void VentanaPrueba::EligeDato(int fila) {
   }
   desl.fila = fila;
   PreparaDeslizador();
+  if (def.filaElegida) def.filaElegida(*this, fila);
 }
 
 void VentanaPrueba::PreparaDeslizador() {
@@ -253,6 +254,7 @@ void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x
   desl.fila = fila;
   PreparaDeslizador();
   if (op.muestraFinal != antes) DibujaMuestra(true);
+  if (def.filaElegida) def.filaElegida(*this, fila);
 }
 
 void VentanaPrueba::Dato_KeyPress(int fila, int& keyAscii) {

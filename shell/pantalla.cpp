@@ -302,6 +302,8 @@ void VentanaPrueba::ColocaPantalla() {
     const int primera = grupo->lbound();
     for (Label* l : grupo->elements()) l->setForeColor(l->index() == primera ? c5 : c3);
   }
+
+  if (def.colocaPantalla) def.colocaPantalla(*this);
 }
 
 void VentanaPrueba::LblID_Click() {

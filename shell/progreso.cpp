@@ -50,6 +50,7 @@ void VentanaPrueba::CmdProgreso_Click() {
   std::reverse(etiquetaProg.begin(), etiquetaProg.begin() + fin);
   std::reverse(porcentajeProg.begin(), porcentajeProg.begin() + fin);
   std::reverse(tiempoProg.begin(), tiempoProg.begin() + fin);
+  std::reverse(contrasteProg.begin(), contrasteProg.begin() + fin);
   for (int k = 0; k <= ultimoProg; ++k) marcaProg[static_cast<size_t>(k)] = -1;
   RellenaListaProgreso();
 
@@ -71,13 +72,20 @@ void VentanaPrueba::CmdProgreso_Click() {
   LblFicheros[0].move(x0 + 300, y0);
   LblFicheros[1].move(x0 + 3300, y0);
   LblFicheros[2].move(x0 + 4500, y0);
+  if (LblFicheros.exists(3)) LblFicheros[3].move(x0 + 5700, y0);
 
   // The measure options above the chart, the time captions under it.
   const double gx = Progreso.left() + Grafico.left();
   const double gy = Progreso.top() + Grafico.top();
-  ChkColor[0].move(gx, gy - 900, Grafico.width(), 360);
-  ChkColor[1].move(gx, gy - 480, Grafico.width(), 360);
-  if (ChkColor[0].value() == 0 && ChkColor[1].value() == 0) ChkColor[1].setValue(1);
+  // The measure options stand one above the other, the last one just over the chart.
+  const std::vector<CheckBox*> medidas = ChkColor.elements();
+  bool elegida = false;
+  for (size_t k = 0; k < medidas.size(); ++k) {
+    medidas[k]->move(gx, gy - 480 - 420.0 * static_cast<double>(medidas.size() - 1 - k),
+                     Grafico.width(), 360);
+    elegida = elegida || medidas[k]->value() != 0;
+  }
+  if (!elegida) ChkColor[1].setValue(1);
   const double bajo = gy + Grafico.height() + 60;
   LblProg[0].move(gx, bajo);
   LblProg[1].move(gx + Grafico.width() - LblProg[1].width(), bajo);
@@ -90,6 +98,8 @@ void VentanaPrueba::CmdProgreso_Click() {
                                                      &LblProg[1], &LblProg[2], &CmdClose,
                                                      &CmdPrintProg})
     c->zOrder(0);
+  for (CheckBox* c : ChkColor.elements()) c->zOrder(0);
+  for (Label* l : LblFicheros.elements()) l->zOrder(0);
   FrmProgreso.refresh();
   DibujaProgreso();
 }
@@ -107,9 +117,10 @@ void VentanaPrueba::LeeProgreso() {
     if (k >= etiquetaProg.size()) RedimFicheros();
     porcentajeProg[k] = Simple(Redondea(100.0 * s->aciertos / (s->aciertos + s->fallos), 2));
     tiempoProg[k] = Simple(Redondea(s->tiempoMedio, 3));
+    contrasteProg[k] = Simple(Redondea(s->contrasteMedio, 2));
     const qsizetype abre = nombre.indexOf(QLatin1Char('('));
     const qsizetype cierra = nombre.indexOf(QLatin1Char(')'));
-    etiquetaProg[k] = QLatin1Char(' ') + nombre.mid(abre + 1, 10) + QStringLiteral(" - ") +
+    etiquetaProg[k] = QLatin1Char(' ') + nombre.mid(abre + 1, 10) + def.unionFechaHora +
                       (cierra < 0 ? QString() : nombre.mid(cierra + 1, 6));
   }
 }
@@ -128,6 +139,8 @@ void VentanaPrueba::RellenaListaProgreso() {
     fila += etiquetaProg[i];
     hasta(fila, Formato(porcentajeProg[i], QStringLiteral("##0.0"), separadorLocal), 30);
     hasta(fila, Formato(tiempoProg[i], QStringLiteral("##0.00"), separadorLocal), 38);
+    if (def.conContrasteMedio)
+      hasta(fila, Formato(contrasteProg[i], QStringLiteral("##0.00"), separadorLocal), 46);
     ListProg.addItem(fila);
   }
   if (arriba > 0 && arriba <= ultimoProg) ListProg.setTopIndex(arriba);
@@ -135,11 +148,19 @@ void VentanaPrueba::RellenaListaProgreso() {
 
 void VentanaPrueba::DibujaProgreso() {
   Progreso.move(std::round((width() - Progreso.width()) / 2.0), std::round((height() - Progreso.height()) / 2.0));
-  const int medida = ChkColor[0].value() ? 0 : 1;
+  // The measure of the chosen option: percentage, mean time or (third) mean contrast.
+  int medida = 1;
+  for (CheckBox* c : ChkColor.elements())
+    if (c->value() != 0) {
+      medida = c->index();
+      break;
+    }
+  const std::vector<float>& tabla =
+      medida == 0 ? porcentajeProg : medida == 2 ? contrasteProg : tiempoProg;
   std::vector<float> valores;
   for (int k = 0; k <= ultimoProg; ++k) {
     const size_t i = static_cast<size_t>(k);
-    if (marcaProg[i] == -1) valores.push_back(medida == 0 ? porcentajeProg[i] : tiempoProg[i]);
+    if (marcaProg[i] == -1) valores.push_back(tabla[i]);
   }
   const float mayor = valores.empty() ? 0.0f : *std::max_element(valores.begin(), valores.end());
   // A scale with no height (no session charted, or every value 0) still has a top of 1.
@@ -199,8 +220,7 @@ void VentanaPrueba::ListProg_Click() {
 void VentanaPrueba::ChkColor_Click(int indice) {
   // The two measures act as option buttons: the clicked one is chosen, the other is not.
   if (!ChkColor.exists(indice)) return;
-  ChkColor[indice].setValue(1);
-  ChkColor[1 - indice].setValue(0);
+  for (CheckBox* c : ChkColor.elements()) c->setValue(c->index() == indice ? 1 : 0);
   DibujaProgreso();
 }
 

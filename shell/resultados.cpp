@@ -226,6 +226,7 @@ bool VentanaPrueba::LeeResultados(bool avisaFallo) {
   indiceInclinacion = 2;
   ses.respuestas = 0;
   ses.sumaTiempos = 0;
+  ses.sumaContrastes = 0;
   MuestraResultados();
   if (flags.lecturaLote) return true;
 
@@ -247,6 +248,8 @@ void VentanaPrueba::BorraResultados() {
   ses.tiempoMedio = 0;
   ses.respuestas = 0;
   ses.respuestasMedia = 0;
+  ses.sumaContrastes = 0;
+  ses.contrasteMedio = 0;
   // Report lines of cleared results would be saved with the next file otherwise.
   for (QString& l : ses.informe) l.clear();
   flags.resultadosSinGrabar = false;

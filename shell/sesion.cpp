@@ -189,7 +189,7 @@ void VentanaPrueba::CmdInicio_Click() {
   if (flags.ocupado) return;
   CierraPaneles();
   flags.punteroVisible = op.puntero == 1;
-  ses.variando = op.variacion > 0;
+  ses.variando = op.variacion > 0 && reglas().escalera;
 
   // A presentation or answer time of zero would end every presentation at once (a timer of
   // 0 never fires): the session is refused before anything changes.
@@ -199,6 +199,13 @@ void VentanaPrueba::CmdInicio_Click() {
       RedondeaEntero(tEspera * 1000) <= 0) {
     MuestraMensaje(mensaje(9));
     return;
+  }
+  if (reglas().rechazaInicio) {
+    const QString motivo = reglas().rechazaInicio(*this);
+    if (!motivo.isEmpty()) {
+      MuestraMensaje(motivo);
+      return;
+    }
   }
 
   for (Control* c : std::initializer_list<Control*>{&Binaurales, &FrmSyntonic, &FrmBusca,
@@ -235,6 +242,7 @@ void VentanaPrueba::CmdInicio_Click() {
   Reloj2.setInterval(RedondeaEntero(tPresentacion * 1000));
   ses.respuestas = 0;
   ses.sumaTiempos = 0;
+  ses.sumaContrastes = 0;
   ses.pitidos = op.sonido == 1;
   Listo.setText(texto(QStringLiteral("preparado")));
 
@@ -337,7 +345,10 @@ void VentanaPrueba::PreparaTablero() {
 
   if (reglas().preparaTablero) reglas().preparaTablero(*this);
 
-  ses.modoAviso = op.tactil == 1 ? 2 : op.marcaPosicion == 1 ? 1 : 0;
+  ses.modoAviso = reglas().eligeAviso ? reglas().eligeAviso(*this)
+                 : op.tactil == 1       ? 2
+                 : op.marcaPosicion == 1 ? 1
+                                         : 0;
   for (PictureBox* a : Aviso.elements()) a->hide();
   Aviso[ses.modoAviso].show();
   Aviso[ses.modoAviso].zOrder(0);
@@ -457,7 +468,7 @@ void VentanaPrueba::Reloj1_Timer() {
   flushPendingPaints();
   ses.inicio = platform::clock().msecs();
   Reloj2.setEnabled(false);
-  Reloj2.setEnabled(true);
+  if (!reglas().sinFinPresentacion) Reloj2.setEnabled(true);
   ses.ventanaRespuesta = true;
   DaFocoEntra();
 }
@@ -680,7 +691,7 @@ void VentanaPrueba::MuestraResultados() {
 
   const int total = ses.aciertos + ses.fallos;
   if (total == 0) {
-    for (int i = 0; i <= 4 && Resul.exists(i); ++i) Resul[i].setText(QStringLiteral("0"));
+    for (int i = 0; i <= 5 && Resul.exists(i); ++i) Resul[i].setText(QStringLiteral("0"));
     for (int i = 0; i <= 2; ++i) ses.informe[static_cast<size_t>(i)].clear();
     return;
   }
@@ -695,11 +706,17 @@ void VentanaPrueba::MuestraResultados() {
     ses.tiempoMedio = (ses.tiempoMedio * c0 + ses.sumaTiempos) / (c0 + c);
     ses.respuestasMedia = c0 + c;
     Resul[4].setText(Formato(ses.tiempoMedio, QStringLiteral("##0.00"), separadorLocal));
+    if (def.conContrasteMedio) {
+      ses.contrasteMedio = (ses.contrasteMedio * c0 + ses.sumaContrastes) / (c0 + c);
+      if (Resul.exists(5))
+        Resul[5].setText(Formato(ses.contrasteMedio, QStringLiteral("##0.00"), separadorLocal));
+    }
   }
   // This session's answers are in the mean now: a later call (a result file read) must not
   // count them again.
   ses.respuestas = 0;
   ses.sumaTiempos = 0;
+  ses.sumaContrastes = 0;
 
   const int a = static_cast<int>(LabelR[0].text().size());
   const int b = static_cast<int>(LabelR[1].text().size());

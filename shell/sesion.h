@@ -47,6 +47,15 @@ struct ReglasSesion {
   bool reanudaConNuevaPresentacion = false;
   // A rest follows every block also with a rest time of 0; it then lasts until a click or Enter.
   bool descansoSinTiempo = false;
+  // The stimulus stays up until an answer or until the program itself starts the waiting time
+  // (Espera): the shell's presentation timer Reloj2 is not used.
+  bool sinFinPresentacion = false;
+  // Sessions move the staircase of the variation mode.
+  bool escalera = true;
+  // A reason (the message shown) why the session cannot start with the values set; empty: none.
+  std::function<QString(VentanaPrueba&)> rechazaInicio;
+  // The instruction box (Aviso element) of the session; empty: touch, position or mouse.
+  std::function<int(VentanaPrueba&)> eligeAviso;
 };
 
 // Why the session is paused; the pause ends when the last reason goes.
@@ -94,12 +103,14 @@ struct EstadoSesion {
   bool pitidos = false;
   int respuestas = 0;        // timed answers of this session and their summed time, seconds
   double sumaTiempos = 0;
+  double sumaContrastes = 0; // and the contrasts (fractions) at those answers
 
   // ---- kept across sessions until the results are cleared or read
   int aciertos = 0;
   int fallos = 0;
   double tiempoMedio = 0;    // running mean response time, seconds
   int respuestasMedia = 0;   // the timed answers the mean covers
+  double contrasteMedio = 0; // running mean contrast at the answers (a fraction), same answers
   std::array<QString, 4> informe;  // report lines; 0 to 2 go into the result file
 
   // ---- pause, keys, metronome

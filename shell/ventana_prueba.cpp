@@ -26,6 +26,7 @@ VentanaPrueba::VentanaPrueba(const DefinicionPrueba& definicion, const QString& 
   creaControlesSesion();
   creaControlesResultados();
   if (def.preparaControles) def.preparaControles(*this);
+  if (def.creaParte) parte = def.creaParte(*this);
 }
 
 VentanaPrueba::~VentanaPrueba() = default;

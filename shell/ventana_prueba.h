@@ -58,6 +58,7 @@ struct PreferenciasPrueba {
 struct EstadoOpciones {
   int tactil = 0;          // 0 mouse, 1 touch screen
   int marcaPosicion = 0;   // the answer must also click on the patch
+  int marcaOrientacion = 0;  // the answer's button must also give the patch's tilt (ModoMarca)
   int copiaMarca = 0;      // the position mark the operator set, back when touch mode goes off
   int puntero = 0;         // pointer visible during the test
   int flash = 0;
@@ -124,6 +125,8 @@ class VentanaPrueba : public platform::Form {
   ~VentanaPrueba() override;
 
   const DefinicionPrueba& def;
+  // The program's own controls and state (DefinicionPrueba::creaParte); nullptr when none.
+  std::unique_ptr<ParteVentana> parte;
 
   // ================================ controls ================================
   // Header.
@@ -519,8 +522,9 @@ class VentanaPrueba : public platform::Form {
     int fallos = 0;
     double tiempoMedio = 0;
     int respuestasMedia = 0;
+    double contrasteMedio = 0;
     std::array<QString, 4> informe;
-    std::array<QString, 5> resul;
+    std::array<QString, 6> resul;
     QString nombreResultado;
     QString titulo;
     bool sinGrabar = false;
@@ -551,6 +555,7 @@ class VentanaPrueba : public platform::Form {
   std::vector<QString> etiquetaProg;
   std::vector<float> porcentajeProg;
   std::vector<float> tiempoProg;
+  std::vector<float> contrasteProg;  // the third measure (DefinicionPrueba::conContrasteMedio)
   std::vector<int> marcaProg;       // -1 charted, 0 left out
   int ultimoProg = -1;
   void CmdProgreso_Click();

@@ -1,0 +1,460 @@
+// The rising-contrast trial of the marking test, its preview, its instruction boxes and the
+// controls it adds to the shell's window.
+#include "programs/gabor_mark/ensayo_mg.h"
+
+#include "common/gabor.h"
+#include "common/numeros.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+// Rows of the parameter panel the trial reads.
+enum Fila {
+  kFilaPresentacion = 3,
+  kFilaTamano = 6,
+  kFilaInicial = 7,
+  kFilaFinal = 8,
+  kFilaFrecuencia = 9,
+};
+
+Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+float Valor(const VentanaPrueba& v, int fila) {
+  return v.Dato.exists(fila) ? Rdecimal(v.Dato[fila].text(), v.separadorLocal) : 0.0f;
+}
+
+double Log10(double x) { return std::log(x) / std::log(10.0); }
+
+FontSpec Fuente(double puntos, bool negrita = true) {
+  FontSpec f;
+  f.name = QStringLiteral("Arial");
+  f.points = puntos;
+  f.bold = negrita;
+  return f;
+}
+
+// The marking mode: 0 nothing marked, 1 position, 2 tilt, 3 both.
+int ModoMarca(const VentanaPrueba& v) { return v.op.marcaPosicion + 2 * v.op.marcaOrientacion; }
+
+// The texts of each instruction box by Label2 number: title, instruction, "click to go on",
+// and for the two tilt boxes the captions of the left and the right picture.
+struct CajaAviso {
+  int titulo, texto, sigue, izquierda, derecha;
+};
+constexpr CajaAviso kCajas[4] = {
+    {0, 1, 2, -1, -1}, {5, 4, 3, -1, -1}, {6, 7, 8, 9, 10}, {15, 14, 13, 12, 11}};
+
+void ColocaTextosCaja(ControlArray<Label>& textos, const CajaAviso& caja) {
+  auto pon = [&textos](int n, double x, double y, double w, double h) {
+    if (n < 0) return;
+    Label& l = textos.exists(n) ? textos[n] : textos.add(n);
+    l.setBackStyle(0);
+    l.setWordWrap(true);
+    l.setAlignment(2);
+    l.setFont(Fuente(10));
+    l.move(x, y, w, h);
+  };
+  pon(caja.titulo, 240, 180, 6720, 420);
+  pon(caja.texto, 360, 660, 6480, 900);
+  pon(caja.izquierda, 600, 3000, 2400, 360);
+  pon(caja.derecha, 4200, 3000, 2400, 360);
+  pon(caja.sigue, 240, 3660, 6720, 420);
+}
+
+// The fixation point of the board: a third of the width with the left side (the patches fall
+// to its right), two thirds with the right side, the centre with both.
+void PuntoFijacion(VentanaPrueba& v, ParteMarca& m) {
+  const double W = v.Tablero.width();
+  const double H = v.Tablero.height();
+  m.fy = Redondea(H / 2);
+  m.fx = v.op.lado == 0 ? Redondea(W / 3) : v.op.lado == 1 ? Redondea(2 * W / 3) : Redondea(W / 2);
+}
+
+// ---------------------------------------------------------------- session hooks
+
+void PreparaTableroMG(VentanaPrueba& v) {
+  ParteMarca& m = Marca(v);
+  m.RContraste.setEnabled(false);
+  PuntoFijacion(v, m);
+  // The mark is centred on the fixation point.
+  const double s = v.op.tamanoFijacion;
+  v.LineF1.setPoints(m.fx - s / 2, m.fy, m.fx + s / 2, m.fy);
+  v.LineF2.setPoints(m.fx, m.fy - s / 2, m.fx, m.fy + s / 2);
+  v.Fijacion.move(m.fx - s / 2, m.fy - s / 2, s, s);
+}
+
+QString RechazaInicioMG(VentanaPrueba& v) {
+  // The ramp climbs in logarithmic steps: a contrast of 0 or below has no logarithm.
+  if (Valor(v, kFilaInicial) > 0 && Valor(v, kFilaFinal) > 0) return {};
+  return v.comunes.idioma == 0 ? QString::fromUtf8("El contraste debe ser mayor que cero")
+                               : QStringLiteral("The contrast must be greater than zero");
+}
+
+void EligeEstimuloMG(VentanaPrueba& v) {
+  ParteMarca& m = Marca(v);
+  Random& azar = platform::random();
+  const double W = v.Tablero.width();
+  const double H = v.Tablero.height();
+  v.ses.inclinacion = static_cast<int>(std::floor(2 * static_cast<double>(azar.rnd()) + 2));
+
+  const int D = DiametroGabor(Valor(v, kFilaTamano), screenHeightTwips());
+  m.h = static_cast<int>(std::floor(D / 2.0));
+  const double h = m.h;
+  const double margen = Redondea(1.5 * h);
+  bool derecha = v.op.lado == 0;
+  if (v.op.lado == 2) derecha = static_cast<int>(std::floor(2 * static_cast<double>(azar.rnd()))) == 0;
+  const double xmin = derecha ? m.fx + margen : margen;
+  const double xmax = derecha ? W - margen : m.fx - margen;
+  const double ymin = margen, ymax = H - margen;
+  double x = xmin + Redondea((xmax - xmin) * static_cast<double>(azar.rnd()));
+  double y = ymin + Redondea((ymax - ymin) * static_cast<double>(azar.rnd()));
+  if (std::abs(x - m.fx) < 1.2 * h && std::abs(y - m.fy) < 1.2 * h) x = W - m.fx;
+  if (std::abs(x - v.ses.px) < 1.2 * h && std::abs(y - v.ses.py) < 1.2 * h) {
+    if (std::abs(v.ses.py - H / 2) < h) {
+      const double k = 4 - 8 * Redondea(2 * static_cast<double>(azar.rnd()));
+      y = Redondea(H / 2 + H / k);
+    } else {
+      y = H - v.ses.py;
+    }
+  }
+  if (x > W || y > H || x < 0 || y < 0)
+    messageBox(QStringLiteral("Error: fuera de pantalla"), MessageButtons::Ok, MessageIcon::None,
+               v.def.programa, v.widget());
+  v.ses.pxPrevio = v.ses.px;
+  v.ses.pyPrevio = v.ses.py;
+  v.ses.px = x;
+  v.ses.py = y;
+}
+
+void MuestraEstimuloMG(VentanaPrueba& v) {
+  ParteMarca& m = Marca(v);
+  m.inicial = Valor(v, kFilaInicial) / 100.0f;
+  m.c = m.inicial;
+  const int D = DiametroGabor(Valor(v, kFilaTamano), screenHeightTwips());
+  m.h = static_cast<int>(std::floor(D / 2.0));
+  v.ses.radio = m.h;
+  PictureBox& caja = v.Pizarra[0];
+  caja.move(v.ses.px - m.h, v.ses.py - m.h, 2 * m.h, 2 * m.h);
+  caja.cls();
+  v.Tablero.refresh();
+
+  // The first drawing is timed: the ramp takes as many steps as the machine can draw.
+  const qint64 antes = platform::clock().msecs();
+  v.CreaEnvolvente(0);
+  v.CreaPaleta();
+  v.Gabor(0, m.c, Valor(v, kFilaFrecuencia), v.inclinacion[static_cast<size_t>(v.ses.inclinacion)]);
+  caja.show();
+  const qint64 despues = platform::clock().msecs();
+  m.tiempoDibujo = (despues - antes) / 1000.0;
+  m.plan = PlanificaRampa(Valor(v, kFilaPresentacion), m.tiempoDibujo, m.inicial,
+                          Valor(v, kFilaFinal) / 100.0f);
+  m.pasoDado = 0;
+  m.inicioRampa = despues;
+  m.RContraste.setEnabled(false);
+  m.RContraste.setInterval(m.plan.intervaloMs);
+  m.RContraste.setEnabled(true);
+}
+
+bool PuntuaRespuestaMG(VentanaPrueba& v, int boton, double x, double y) {
+  ParteMarca& m = Marca(v);
+  m.RContraste.setEnabled(false);
+  v.ses.sumaContrastes += m.c;
+  v.Pizarra[0].cls();
+  v.Pizarra[0].hide();
+  bool acierto = true;
+  const double h = m.h;
+  if (v.op.marcaPosicion == 1 &&
+      (std::abs(x - v.ses.px) > 1.2 * h || std::abs(y - v.ses.py) > 1.2 * h))
+    acierto = false;
+  // The right button stands for +15 degrees (index 2), any other for -15 (index 3).
+  if (v.op.marcaOrientacion == 1 && (boton == 2 ? 2 : 3) != v.ses.inclinacion) acierto = false;
+  return acierto;
+}
+
+bool PuntuaSinRespuestaMG(VentanaPrueba& v) {
+  Marca(v).RContraste.setEnabled(false);
+  return false;
+}
+
+// ---------------------------------------------------------------- preview
+
+void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
+  ParteMarca& m = Marca(v);
+  v.AplicaColores();
+  v.flags.ocupado = false;
+  v.Tablero.hide();
+  v.Campo.show();
+  const double pantallaW = screenWidthTwips();
+  const double pantallaH = screenHeightTwips();
+  const double izquierda = v.FrmColor.left() + v.FrmColor.width() + 120;
+  const double arriba = v.FrmOpciones.top() + v.FrmOpciones.height() + 120;
+  const double ancho = std::max(0.0, pantallaW - izquierda - 120);
+  const double alto = pantallaW > 0 ? pantallaH * ancho / pantallaW : 0;
+  v.Campo.move(izquierda, arriba, ancho, alto);
+  v.Campo.setBackColor(ColorDe(v.colorFondo));
+  if (v.PizarraMuestra.exists(2)) v.PizarraMuestra[2].setBackColor(ColorDe(v.colorFondo));
+
+  const QString inicialNombre = v.texto(QStringLiteral("nombreContraste"), 0);
+  const QString finalNombre = v.texto(QStringLiteral("nombreContraste"), 1);
+  v.Valores.setForeColor(ColorDe(v.colorFlash));
+  v.Valores.setBackColor(ColorDe(v.colorFondo));
+  v.Valores.setText(v.op.muestraFinal ? finalNombre : inicialNombre);
+  v.Valores.move(v.Campo.left() + (v.Campo.width() - v.Valores.width()) / 2, v.Campo.top() + 120);
+  v.Valores.show();
+  v.Valores.zOrder(0);
+  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(v.op.muestraFinal ? inicialNombre : finalNombre);
+
+  // The patch beyond the fixation point, as on the board; with both sides it alternates.
+  double px = 2.0 * ancho / 3;
+  if (v.op.lado == 1) px = ancho / 3;
+  if (v.op.lado == 2) {
+    px = m.signoMuestra > 0 ? ancho / 4 : 3 * ancho / 4;
+    m.signoMuestra = -m.signoMuestra;
+  }
+  const double py = alto / 2;
+  if (nuevo && v.PizarraMuestra.exists(2)) {
+    PictureBox& caja = v.PizarraMuestra[2];
+    caja.hide();
+    if (v.op.lado == 2)
+      v.indiceInclinacion = 2 + static_cast<int>(std::floor(2 * static_cast<double>(platform::random().rnd())));
+    else
+      v.indiceInclinacion = v.indiceInclinacion == 2 ? 3 : 2;
+    const float contraste = (v.op.muestraFinal ? Valor(v, kFilaFinal) : Valor(v, kFilaInicial)) / 100.0f;
+    const int D = std::max(0, DiametroGabor(Valor(v, kFilaTamano), screenHeightTwips()));
+    const int h = D / 2;
+    caja.move(px - h, py - h, 2 * h, 2 * h);
+    v.CreaEnvolvente(2);
+    v.CreaPaleta();
+    v.Gabor(2, contraste, Valor(v, kFilaFrecuencia),
+            v.inclinacion[static_cast<size_t>(v.indiceInclinacion)]);
+    caja.show();
+  }
+
+  v.muestra.hf = RedondeaEntero(v.op.tamanoFijacion / 2.0);
+  v.muestra.fx = v.op.lado == 2 ? ancho / 2 : v.op.lado == 1 ? 2 * ancho / 3 : ancho / 3;
+  v.muestra.fy = alto / 2;
+  v.DibujaFijacionMuestra();
+  v.LbNum.hide();
+  v.LbAcFa.hide();
+  v.Entra.hide();
+}
+
+// Row 7 shows the initial contrast in the preview, row 8 the final one.
+void FilaElegidaMG(VentanaPrueba& v, int fila) {
+  if (fila == kFilaInicial) v.op.muestraFinal = false;
+  if (fila == kFilaFinal) v.op.muestraFinal = true;
+  v.DibujaMuestra(true);
+}
+
+// ---------------------------------------------------------------- layout
+
+void ColocaPantallaMG(VentanaPrueba& v) {
+  ParteMarca& m = Marca(v);
+  const Color c1 = v.colores[1], c3 = v.colores[3], c5 = v.colores[5];
+
+  // Instruction boxes: the title of each in the highlight colour.
+  for (int a = 0; a <= 3; ++a) {
+    ControlArray<Label>& textos = a <= 2 ? *v.Label2[static_cast<size_t>(a)] : *m.Label2Caja3;
+    for (Label* l : textos.elements()) l->setForeColor(l->index() == kCajas[a].titulo ? c5 : c3);
+  }
+
+  // Results: the title, a strip with the "#" and "%" column heads, then hits, misses, mean
+  // time and mean contrast.
+  Frame& panel = v.FrmResultados;
+  const double ancho = panel.width();
+  const double fila = panel.height() / 6;
+  v.LblResultados.move(0, 0, ancho, fila);
+  const double anchoValor = ancho * 0.22;
+  auto columna = [&](int k) { return ancho * 0.52 + k * (anchoValor + 30); };
+  v.LabelR[5].move(columna(0), fila + (fila - 270) / 2, anchoValor, 270);
+  v.LabelR[4].move(columna(1), fila + (fila - 270) / 2, anchoValor, 270);
+  const int etiquetas[4] = {0, 1, 2, 3};
+  for (int i : etiquetas) {
+    v.LabelR[i].move(120, (i + 2) * fila + (fila - 270) / 2, ancho * 0.5 - 120, 270);
+    v.LabelR[i].setForeColor(c3);
+  }
+  for (int i : {4, 5}) {
+    v.LabelR[i].setAlignment(2);
+    v.LabelR[i].setForeColor(c3);
+  }
+  auto pon = [&](int k, int f, int col) {
+    v.Resul[k].move(columna(col), (f + 2) * fila + 30, anchoValor, fila - 60);
+    v.Resul[k].setBackColor(c1);
+    v.Resul[k].setForeColor(c3);
+  };
+  pon(0, 0, 0);
+  pon(2, 0, 1);
+  pon(1, 1, 0);
+  pon(3, 1, 1);
+  pon(4, 2, 0);
+  pon(5, 3, 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the ramp
+
+PlanRampa PlanificaRampa(double presentacion, double dibujo, float inicial, float final_) {
+  PlanRampa p;
+  // A drawing too quick for the clock gives the most steps.
+  p.pasos = dibujo > 0 ? std::clamp(RedondeaEntero(presentacion / dibujo), 10, 40) : 40;
+  p.paso = Simple((Log10(final_) - Log10(inicial)) / p.pasos);
+  p.intervaloMs = RedondeaEntero(1000.0 * presentacion / p.pasos);
+  return p;
+}
+
+float ContrasteEnPaso(float inicial, const PlanRampa& plan, int paso) {
+  // Each step from the initial contrast, so that the last one lands on the final contrast.
+  return Simple(std::pow(10.0, Log10(inicial) + static_cast<double>(plan.paso) * paso));
+}
+
+void ParteMarca::RContraste_Timer() {
+  RContraste.setEnabled(false);
+  if (!v.flags.ocupado || v.ses.pausa != 0 || !v.ses.ventanaRespuesta) return;
+  // The ramp is its steps: after the last one (the final contrast) the waiting time runs, with
+  // the patch as last drawn, also when the initial contrast is not below the final one.
+  if (pasoDado >= plan.pasos) {
+    v.Espera.setEnabled(false);
+    v.Espera.setEnabled(true);
+    return;
+  }
+  ++pasoDado;
+  c = ContrasteEnPaso(inicial, plan, pasoDado);
+  v.Gabor(0, c, Valor(v, kFilaFrecuencia), v.inclinacion[static_cast<size_t>(v.ses.inclinacion)]);
+  v.Pizarra[0].refresh();
+  // Each step keeps to its place on the ramp's own time, so the drawing does not lengthen it.
+  const qint64 siguiente = inicioRampa + static_cast<qint64>(pasoDado + 1) * plan.intervaloMs;
+  RContraste.setInterval(static_cast<int>(std::max<qint64>(1, siguiente - platform::clock().msecs())));
+  RContraste.setEnabled(true);
+}
+
+ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana) {
+  RContraste.onTimer = [this] { RContraste_Timer(); };
+
+  // Instruction boxes: the shell's three take this program's texts, a fourth is added.
+  for (int a = 0; a <= 2; ++a) {
+    ControlArray<Label>& textos = *v.Label2[static_cast<size_t>(a)];
+    for (Label* l : textos.elements()) textos.unload(l->index());
+    ColocaTextosCaja(textos, kCajas[a]);
+  }
+  PictureBox& cuarta = v.Aviso.add(3);
+  cuarta.hide();
+  cuarta.setWidth(v.Aviso[2].width());
+  cuarta.setHeight(v.Aviso[2].height());
+  Label2Caja3 = std::make_unique<ControlArray<Label>>(cuarta, "Label2");
+  ColocaTextosCaja(*Label2Caja3, kCajas[3]);
+  Label2Caja3->Click = [this](int i) { v.Label2_Click(i); };
+  Image1Caja3 = std::make_unique<ControlArray<Image>>(cuarta, "Image1");
+  Image2Caja3 = std::make_unique<ControlArray<Image>>(cuarta, "Image2");
+  for (auto* par : {&Image1Caja3, &Image2Caja3}) {
+    const bool izquierda = par == &Image1Caja3;
+    const Image& modelo = izquierda ? (*v.Image1[2])[2] : (*v.Image2[2])[2];
+    Image& i = (*par)->add(3);
+    i.setStretch(true);
+    i.setPicture(modelo.picture());
+    i.move(modelo.left(), modelo.top(), modelo.width(), modelo.height());
+  }
+  Image1Caja3->Click = [this](int i) { v.Image1_Click(i); };
+  Image2Caja3->Click = [this](int i) { v.Image2_Click(i); };
+  // Only the tilt boxes show the two patches; nothing here is touched.
+  for (int a = 0; a <= 1; ++a) {
+    (*v.Image1[static_cast<size_t>(a)])[a].hide();
+    (*v.Image2[static_cast<size_t>(a)])[a].hide();
+  }
+  if (v.ImgTac) (*v.ImgTac)[0].hide();
+
+  // Results: mean contrast, and the two column heads.
+  for (int i = 3; i <= 5; ++i) {
+    Label& l = v.LabelR.add(i);
+    l.setBackStyle(0);
+    l.setFont(Fuente(9));
+  }
+  v.LabelR[3].setText(QStringLiteral("Contraste medio"));
+  v.LabelR[4].setText(QStringLiteral("%"));
+  v.LabelR[5].setText(QStringLiteral("#"));
+  Label& resul = v.Resul.add(5);
+  resul.setAlignment(2);
+  resul.setFont(Fuente(9));
+
+  // The third measure of the progress screen, in red.
+  CheckBox& medida = v.ChkColor.add(2);
+  medida.setText(QStringLiteral("Contraste medio"));
+  medida.setForeColor(rgb(255, 0, 0));
+  medida.setBackColor(rgb(233, 237, 244));
+  Label& cabecera = v.LblFicheros.add(3);
+  cabecera.setText(QStringLiteral("Contraste"));
+  cabecera.setForeColor(rgb(255, 0, 0));
+  cabecera.setBackStyle(0);
+  cabecera.setAutoSize(true);
+  v.ChkColor[0].setValue(1);
+}
+
+ParteMarca& Marca(VentanaPrueba& v) { return static_cast<ParteMarca&>(*v.parte); }
+
+QString CadenaOpcionesMG(const EstadoOpciones& op) {
+  const int estados[8] = {op.marcaPosicion, op.marcaOrientacion, op.sonido, op.leyendas,
+                          op.puntero,       op.flash,            op.fijacion, op.tipoFija};
+  QString cadena = QStringLiteral("00000000");
+  for (int i = 0; i < 8; ++i) cadena[i] = QChar(u'0' + std::clamp(estados[i], 0, 1));
+  return cadena;
+}
+
+void LeeOpcionesMG(EstadoOpciones& op, const QString& cadena) {
+  auto digito = [&cadena](int i) {
+    return i < cadena.size() && cadena.at(i) == QLatin1Char('1') ? 1 : 0;
+  };
+  op.marcaPosicion = digito(0);
+  op.marcaOrientacion = digito(1);
+  op.sonido = digito(2);
+  op.leyendas = digito(3);
+  op.puntero = digito(4);
+  op.flash = digito(5);
+  op.fijacion = digito(6);
+  op.tipoFija = digito(7);
+  op.tactil = 0;
+  op.copiaMarca = op.marcaPosicion;
+  // The preview switches between the initial and the final contrast.
+  op.variacion = 2;
+}
+
+void InstalaEnsayoMG(DefinicionPrueba& d) {
+  d.creaParte = [](VentanaPrueba& v) { return std::make_unique<ParteMarca>(v); };
+  d.dibujaMuestra = DibujaMuestraMG;
+  d.colocaPantalla = ColocaPantallaMG;
+  d.filaElegida = FilaElegidaMG;
+  d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesMG(v.op, cadena); };
+  d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesMG(v.op); };
+  d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
+                     FilaOpcion::Video};
+  d.conContrasteMedio = true;
+  d.unionFechaHora = QStringLiteral("-");
+
+  ReglasSesion& r = d.sesion;
+  r.esperaPreparadoMs = 1000;
+  r.retardoMinimoMs = 0;
+  r.retardoRangoMs = 0;
+  r.ignoraClicSinRespuesta = true;
+  r.reanudaConNuevaPresentacion = true;
+  r.descansoSinTiempo = true;
+  r.sinFinPresentacion = true;
+  r.escalera = false;
+  r.rechazaInicio = RechazaInicioMG;
+  r.preparaTablero = PreparaTableroMG;
+  r.eligeAviso = ModoMarca;
+  r.eligeEstimulo = EligeEstimuloMG;
+  r.muestraEstimulo = MuestraEstimuloMG;
+  r.puntuaRespuesta = PuntuaRespuestaMG;
+  r.puntuaSinRespuesta = PuntuaSinRespuestaMG;
+}
+
+}  // namespace veq

@@ -1,0 +1,248 @@
+#include "programs/gabor_mark/resultados_mg.h"
+
+#include "common/archivo_secuencial.h"
+#include "common/nombre_resultado.h"
+#include "common/numeros.h"
+#include "platform/files.h"
+#include "programs/gabor_mark/ensayo_mg.h"
+#include "shell/ventana_prueba.h"
+
+namespace veq {
+
+namespace {
+
+constexpr int kDatos = 10;
+constexpr int kLineasInforme = 3;
+// Rows in the order of lines 5 and 6: the frequency (9) before the final contrast (8).
+constexpr int kOrden[kDatos] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
+
+std::optional<ResultadoSesionMG> Falla(QString* detalle, const QString& porque) {
+  if (detalle) *detalle = porque;
+  return std::nullopt;
+}
+
+bool ColorValido(const ColorRGB& c) {
+  auto ok = [](int v) { return v >= 0 && v <= 255; };
+  return ok(c.r) && ok(c.g) && ok(c.b);
+}
+
+}  // namespace
+
+std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString* detalle) {
+  LectorSecuencial lector(bytes);
+  ResultadoSesionMG r;
+  const LecturaCabecera cabecera = LeeCabecera(lector);
+  if (!cabecera.completa()) return Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
+  r.id = cabecera.cabecera.id;
+  r.fecha = cabecera.cabecera.segundo;
+  r.informe = cabecera.cabecera.lineas;
+
+  QStringList enLinea;
+  for (int i = 0; i < kDatos; ++i) enLinea.append(lector.texto());
+  for (int fila = 0; fila < kDatos; ++fila)
+    for (int k = 0; k < kDatos; ++k)
+      if (kOrden[k] == fila) r.datos.append(enLinea[k]);
+  r.opciones = lector.texto();
+  r.lado = lector.texto();
+  r.fijacion = lector.texto();
+  r.conjuntoColor = lector.texto();
+  r.modoSonido = lector.texto();
+  r.ojo = lector.texto();
+  if (!lector.ok()) return Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+
+  r.musica = lector.texto();
+  r.video = lector.texto();
+  if (!r.esAntiguo()) r.binaural = lector.entero();
+  r.aciertos = lector.entero();
+  r.fallos = lector.entero();
+  r.tiempoMedio = lector.simple();
+  r.contrasteMedio = lector.simple();
+  r.cuentaMedia = lector.entero();
+  if (!lector.ok()) return Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
+  for (auto* conjunto : {&r.normal, &r.syntonic})
+    for (ColorRGB& c : *conjunto) {
+      c.r = lector.entero();
+      c.g = lector.entero();
+      c.b = lector.entero();
+    }
+  if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+
+  const int digitos = r.esAntiguo() ? 9 : 8;
+  if (r.opciones.size() < 8) return Falla(detalle, QStringLiteral("the option text is too short"));
+  for (int i = 0; i < digitos; ++i)
+    if (!r.opciones.at(i).isDigit())
+      return Falla(detalle, QStringLiteral("option digit %1 is not a digit").arg(i + 1));
+  for (int fila : {7, 8})
+    if (!LeeNumero(r.datos[fila], SeparadorDecimal()))
+      return Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
+  for (const auto* conjunto : {&r.normal, &r.syntonic})
+    for (const ColorRGB& c : *conjunto)
+      if (!ColorValido(c)) return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+  return r;
+}
+
+QByteArray EscribeResultadoMG(const ResultadoSesionMG& r) {
+  EscritorSecuencial e;
+  QStringList informe = r.informe;
+  while (informe.size() < kLineasInforme) informe.append(QString());
+  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, kLineasInforme));
+  auto dato = [&r](int fila) { return fila < r.datos.size() ? r.datos.at(fila) : QString(); };
+  for (int k = 0; k < kDatos; ++k) {
+    e.texto(dato(kOrden[k]));
+    if (k == 4 || k == kDatos - 1) e.finRegistro();
+  }
+  e.texto(r.opciones).texto(r.lado).texto(r.fijacion).texto(r.conjuntoColor).texto(r.modoSonido)
+      .texto(r.ojo).finRegistro();
+  e.entero(RedondeaEntero(Rdecimal(r.musica))).entero(RedondeaEntero(Rdecimal(r.video)))
+      .entero(r.binaural.value_or(0)).finRegistro();
+  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).simple(r.contrasteMedio)
+      .entero(r.cuentaMedia).finRegistro();
+  for (const auto* conjunto : {&r.normal, &r.syntonic})
+    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+  return e.bytes();
+}
+
+namespace {
+
+ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
+  ResultadoSesionMG r;
+  if (v.flags.lecturaLote) {
+    // The batch rewrite keeps each file's own patient and date.
+    r.id = v.idLote;
+    r.fecha = v.fechaLote;
+  } else {
+    r.id = v.IDPaciente.text();
+    r.fecha = v.fechaInicio;
+  }
+  for (int i = 0; i < kLineasInforme; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(v.Dato[i].text());
+  r.opciones = CadenaOpcionesMG(v.op);
+  r.lado = v.TextoLado();
+  r.fijacion = QString::number(v.op.tamanoFijacion);
+  r.conjuntoColor = QString::number(v.op.conjuntoColor);
+  r.modoSonido = QString::number(v.op.modoSonido);
+  r.ojo = QString::number(v.op.ojo);
+  r.musica = QString::number(v.op.indiceMusica);
+  r.video = QString::number(v.op.indiceVideo);
+  r.binaural = v.op.indiceBinaural;
+  r.aciertos = v.ses.aciertos;
+  r.fallos = v.ses.fallos;
+  r.tiempoMedio = Simple(v.ses.tiempoMedio);
+  r.contrasteMedio = Simple(v.ses.contrasteMedio);
+  r.cuentaMedia = v.ses.respuestasMedia;
+  r.normal = v.conjuntos[0];
+  r.syntonic = v.conjuntos[1];
+  return r;
+}
+
+int Entero(const QString& texto, QChar separador) { return RedondeaEntero(Rdecimal(texto, separador)); }
+
+std::optional<int> IndiceMedio(const QString& item) {
+  bool ok = false;
+  const int n = item.trimmed().toInt(&ok);
+  if (!ok || n < 0) return std::nullopt;
+  return n;
+}
+
+void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
+  const QChar sep = v.separadorLocal;
+  v.idLote = r.id;
+  v.fechaLote = r.fecha;
+  for (int i = 0; i < 3; ++i)
+    v.ses.informe[static_cast<size_t>(i)] = i < r.informe.size() ? r.informe[i] : QString();
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
+    v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
+  // Older files held the contrasts as fractions; a current file may hold 1 % or less.
+  if (r.esAntiguo() && Rdecimal(r.datos[7], sep) <= 1)
+    for (int fila : {7, 8})
+      v.Dato[fila].setText(TextoSimple(Simple(Rdecimal(r.datos[fila], sep) * 100.0), sep));
+
+  if (r.esAntiguo()) {
+    auto d = [&r](int posicion) { return r.opciones.at(posicion - 1) == QLatin1Char('1') ? 1 : 0; };
+    v.op.marcaOrientacion = d(1);
+    v.op.marcaPosicion = d(2);
+    v.op.sonido = d(4);
+    v.op.leyendas = d(5);
+    v.op.fijacion = d(6);
+    v.op.tipoFija = d(7);
+    v.op.puntero = 0;
+    v.op.flash = 1;
+    v.op.copiaMarca = v.op.marcaPosicion;
+    v.op.conjuntoColor = d(9);
+    const QString cuarto = r.conjuntoColor.trimmed();
+    const int sonido = cuarto.isEmpty() ? 0 : cuarto.at(0).digitValue();
+    v.op.modoSonido = sonido < 0 || sonido > 3 ? 0 : sonido;
+    const std::optional<double> ojo = LeeNumero(r.ojo, sep);
+    v.op.ojo = ojo && *ojo >= 0 && *ojo <= 2 ? RedondeaEntero(*ojo) : 0;
+  } else {
+    LeeOpcionesMG(v.op, r.opciones);
+    const int conjunto = Entero(r.conjuntoColor, sep);
+    v.op.conjuntoColor = conjunto == 1 ? 1 : 0;
+    const int sonido = Entero(r.modoSonido, sep);
+    v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
+    const int ojo = Entero(r.ojo, sep);
+    v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
+  }
+  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
+
+  const QString lado = r.lado.trimmed();
+  if (lado == QLatin1String("10")) v.op.lado = 0;
+  else if (lado == QLatin1String("01")) v.op.lado = 1;
+  else if (lado == QLatin1String("11")) v.op.lado = 2;
+  v.op.tamanoFijacion = Entero(r.fijacion, sep);
+  if (v.Dato.exists(10)) v.Dato[10].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
+
+  v.op.musica = r.musica;
+  v.op.video = r.video;
+  if (r.binaural) v.op.indiceBinaural = *r.binaural;
+  const std::optional<int> musica = IndiceMedio(r.musica);
+  const std::optional<int> video = IndiceMedio(r.video);
+  if (musica) v.op.indiceMusica = *musica;
+  if (video) v.op.indiceVideo = *video;
+  if (!musica || !video) v.EligeMedios();
+
+  v.conjuntos[0] = r.normal;
+  v.conjuntos[1] = r.syntonic;
+  v.ses.aciertos = r.aciertos;
+  v.ses.fallos = r.fallos;
+  v.ses.tiempoMedio = r.tiempoMedio;
+  v.ses.contrasteMedio = r.contrasteMedio;
+  v.ses.respuestasMedia = r.cuentaMedia;
+}
+
+bool LeeYAplica(VentanaPrueba& v, const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) return false;
+  const std::optional<ResultadoSesionMG> r = LeeResultadoMG(*bytes);
+  if (!r) return false;
+  AplicaResultado(v, *r);
+  return true;
+}
+
+bool Graba(VentanaPrueba& v, const QString& ruta, QString* error) {
+  return platform::replaceAtomically(ruta, EscribeResultadoMG(ResultadoDeVentana(v)), error);
+}
+
+std::optional<SesionProgreso> Progreso(const QString& ruta) {
+  const std::optional<QByteArray> bytes = platform::readAll(ruta);
+  if (!bytes) return std::nullopt;
+  const std::optional<ResultadoSesionMG> r = LeeResultadoMG(*bytes);
+  if (!r) return std::nullopt;
+  SesionProgreso s;
+  s.aciertos = r->aciertos;
+  s.fallos = r->fallos;
+  s.tiempoMedio = r->tiempoMedio;
+  s.cuentaMedia = r->cuentaMedia;
+  s.contrasteMedio = r->contrasteMedio;
+  return s;
+}
+
+}  // namespace
+
+void InstalaResultadosMG(DefinicionPrueba& d) {
+  d.leeResultados = LeeYAplica;
+  d.grabaResultados = Graba;
+  d.leeProgreso = Progreso;
+}
+
+}  // namespace veq
