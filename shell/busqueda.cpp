@@ -3,6 +3,8 @@
 // rewrite of every listed file in the current layout.
 #include "shell/ventana_prueba.h"
 
+#include "shell/cajas.h"
+
 #include "common/nombre_resultado.h"
 #include "common/rutas.h"
 #include "platform/files.h"
@@ -32,6 +34,7 @@ void VentanaPrueba::CmdLee_Click() {
   CierraPaneles();
   // Hiding the panel from here gives nothing back: what the panels show stays.
   if (estaba) return;
+  ColocaPanelBusca(*this);
   FrmBusca.show();
   FrmBusca.zOrder(0);
   Tablero.hide();

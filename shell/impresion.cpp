@@ -7,6 +7,7 @@
 #include "platform/media.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "shell/cajas.h"
 #include "shell/ventana_prueba.h"
 
 #include <QDebug>
@@ -95,6 +96,7 @@ int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); 
 void VentanaPrueba::CmdImprime_Click() {
   Binaurales.hide();
   const bool mostrar = !FrmImprime.visible();
+  if (mostrar) ColocaCajaImprime(*this);
   FrmImprime.setVisible(mostrar);
   if (mostrar) FrmImprime.zOrder(0);
   FrmPrefe.hide();
@@ -216,6 +218,7 @@ void VentanaPrueba::CmdVuelve_Click() {
   }
   const bool nombrado = NombraFichero();
   LineaFinal[5].setText((nombrado ? nombreResultado : QString()) + QStringLiteral(" ?"));
+  ColocaCuadroFinal(*this);
   CuadroFinal.show();
   CuadroFinal.zOrder(0);
 }

@@ -4,6 +4,7 @@
 
 #include "common/numeros.h"
 #include "common/rutas.h"
+#include "shell/cajas.h"
 #include "shell/impresion.h"
 
 #include <algorithm>
@@ -206,6 +207,7 @@ void VentanaPrueba::DibujaProgreso() {
     g.setFillColor(relleno);
   }
   g.setDrawWidth(1);
+  RotulaProgreso(*this);
 }
 
 void VentanaPrueba::ListProg_Click() {

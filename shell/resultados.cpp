@@ -4,6 +4,8 @@
 // progress screen, the print box, the help slides and the quit box.
 #include "shell/ventana_prueba.h"
 
+#include "shell/cajas.h"
+
 #include "common/nombre_resultado.h"
 #include "common/rutas.h"
 #include "platform/clock.h"
@@ -42,7 +44,11 @@ void VentanaPrueba::creaControlesResultados() {
   CmdOKLee.move(120, 5400, 1560, 420);
   CmdBasura.move(1920, 5400, 1560, 420);
   CmdCancelaBusca.move(3720, 5400, 1560, 420);
-  ListaFichBusca.setFont(FontSpec{QStringLiteral("Arial"), 9});
+  ListaFichBusca.setFont(FontSpec{QStringLiteral("Arial"), 10});
+  for (Control* c : std::initializer_list<Control*>{&LblBusca, &Label1[0], &Label1[3]})
+    c->setFont(FontSpec{QStringLiteral("Arial"), 10, true});
+  for (Control* c : std::initializer_list<Control*>{&IDBusca, &FileBusca, &CmdIniciaBusca, &CmdBasura})
+    c->setFont(FontSpec{QStringLiteral("Arial"), 10});
 
   // ---- progress screen: the chart picture with its captions, the list, the header
   Progreso.setBorderStyle(0);
@@ -72,6 +78,9 @@ void VentanaPrueba::creaControlesResultados() {
   LblIDProg.move(0, 480, 6975, 390);
   ChkColor[0].setForeColor(rgb(0, 128, 0));
   ChkColor[1].setForeColor(rgb(0, 0, 192));
+  // Drawn into the chart picture with it (RotulaProgreso), in these fonts and colours.
+  for (Label* l : LblFicheros.elements()) l->setFont(FontSpec{QStringLiteral("Arial"), 10, true});
+  for (Label* l : LblProg.elements()) l->setFont(FontSpec{QStringLiteral("Arial"), 10, true});
   LblFicheros[1].setForeColor(rgb(0, 128, 0));
   LblFicheros[2].setForeColor(rgb(0, 0, 192));
   // The captions made before the picture stand on it.
@@ -160,6 +169,7 @@ void VentanaPrueba::CmdGraba_Click() {
   const int blancos = std::max(0, 30 - static_cast<int>(nombreResultado.size()));
   MensaG.setText(QStringLiteral("\n    ") + mensaje(3) + QLatin1Char('\n') +
                  QString(blancos, QLatin1Char(' ')) + nombreResultado + QStringLiteral(" ?"));
+  ColocaCajaGraba(*this);
   FrmGraba.show();
   FrmGraba.zOrder(0);
 }
