@@ -159,8 +159,9 @@ void VentanaPrueba::ColocaPantalla() {
   }
   const double anchoValor = anchoResul * 0.22;
   auto colocaResul = [&](int k, int fila, int columna) {
-    Resul[k].move(anchoResul * 0.52 + columna * (anchoValor + 30), (fila + 1) * filaResul + 30,
-                  anchoValor, filaResul - 60);
+    // Values stand on the same line as their captions.
+    Resul[k].move(anchoResul * 0.52 + columna * (anchoValor + 30),
+                  (fila + 1) * filaResul + (filaResul - 270) / 2, anchoValor, 270);
     Resul[k].setBackColor(c1);
     Resul[k].setForeColor(c3);
   };
