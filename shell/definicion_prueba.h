@@ -152,6 +152,9 @@ struct DefinicionPrueba {
   // Leaving a bound box with a text that is not a number shows the bound in force again
   // (else the text stays as it is).
   bool reponeLimiteAlSalir = false;
+  // The save, print, back and preview-switch buttons close every floating panel before
+  // they act (else each closes the few boxes it would cover).
+  bool barraCierraPaneles = false;
 
   // Inclination table in degrees, index 0 to 4.
   std::array<float, 5> inclinaciones{90, 0, 15, -15, 90};

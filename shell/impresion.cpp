@@ -94,6 +94,13 @@ int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); 
 // ---- printing
 
 void VentanaPrueba::CmdImprime_Click() {
+  if (def.barraCierraPaneles) {
+    const bool mostrar = !FrmImprime.visible();
+    CierraPaneles();
+    FrmImprime.setVisible(mostrar);
+    if (mostrar) FrmImprime.zOrder(0);
+    return;
+  }
   Binaurales.hide();
   const bool mostrar = !FrmImprime.visible();
   if (mostrar) ColocaCajaImprime(*this);
@@ -210,6 +217,7 @@ void VentanaPrueba::Ayuda_MouseDown(int indice, int button, int, double, double)
 // ---- leaving
 
 void VentanaPrueba::CmdVuelve_Click() {
+  if (def.barraCierraPaneles) CierraPaneles();
   Binaurales.hide();
   mediaChannels().closeAll();
   if (!flags.resultadosSinGrabar) {

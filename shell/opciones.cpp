@@ -169,6 +169,7 @@ void VentanaPrueba::CmdLado_Click() {
 }
 
 void VentanaPrueba::CmdAjustes_Click() {
+  if (def.barraCierraPaneles) CierraPaneles();
   op.muestraFinal = !op.muestraFinal;
   // A new patch: the one of the value the label now names.
   DibujaMuestra(true);

@@ -151,6 +151,12 @@ bool VentanaPrueba::NombraFichero() {
 }
 
 void VentanaPrueba::CmdGraba_Click() {
+  if (def.barraCierraPaneles) {
+    // The box itself keeps its state: the click below opens or closes it.
+    const bool abierta = FrmGraba.visible();
+    CierraPaneles();
+    FrmGraba.setVisible(abierta);
+  }
   Binaurales.hide();
   FrmBusca.hide();
   FrmImprime.hide();

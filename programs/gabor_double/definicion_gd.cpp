@@ -334,6 +334,7 @@ DefinicionPrueba Crea() {
   d.avisaErroresCarga = false;
   d.recortaTecleado = false;
   d.reponeLimiteAlSalir = true;
+  d.barraCierraPaneles = true;
   d.defecto.opciones = QStringLiteral("01101011");
   d.defecto.lado = QStringLiteral("11");
   d.defecto.modoSonido = 1;

@@ -225,3 +225,45 @@ TEST(IdiomaGD, TheLanguageFilesGiveThisProgramsLines) {
 
 }  // namespace
 }  // namespace veq
+
+namespace veq {
+namespace {
+
+TEST(PantallaGD, ThePrintAndSaveBoxesCloseEveryFloatingPanelFirst) {
+  prueba::Arranque a(DefinicionGaborDoble());
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  auto abreTodo = [&v] {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &v.FrmGraba, &v.FrmBusca, &v.FrmPrefe, &v.FrmNormal, &v.ListaMusic, &v.Binaurales})
+      c->show();
+  };
+  abreTodo();
+  v.CmdImprime_Click();
+  EXPECT_TRUE(v.FrmImprime.visible());
+  for (platform::Control* c : std::initializer_list<platform::Control*>{
+           &v.FrmGraba, &v.FrmBusca, &v.FrmPrefe, &v.FrmNormal, &v.ListaMusic, &v.Binaurales})
+    EXPECT_FALSE(c->visible()) << c->name().toStdString();
+  v.CmdImprime_Click();
+  EXPECT_FALSE(v.FrmImprime.visible());
+
+  v.IDPaciente.setText(QStringLiteral("P1"));
+  abreTodo();
+  v.FrmGraba.hide();
+  v.CmdGraba_Click();
+  EXPECT_TRUE(v.FrmGraba.visible());
+  EXPECT_FALSE(v.FrmBusca.visible());
+  EXPECT_FALSE(v.ListaMusic.visible());
+  v.CmdGraba_Click();
+  EXPECT_FALSE(v.FrmGraba.visible());
+
+  // No patient: the message and no box.
+  v.IDPaciente.setText(QString());
+  a.cajas.clear();
+  v.CmdGraba_Click();
+  EXPECT_FALSE(v.FrmGraba.visible());
+  EXPECT_EQ(a.textosCajas(), QStringList{QStringLiteral("Debe dar un I.D. del paciente")});
+}
+
+}  // namespace
+}  // namespace veq
