@@ -94,6 +94,9 @@ struct Disposicion {
   int anchoOpciones = 5020;     // the options panel, twips
   int anchoResultados = 4200;   // the results panel, twips
   int separacion = 120;         // between panels, twips
+  // The progress list is centred with its titles unless its top would come above this many
+  // twips; then it fills the progress picture less 480 twips, titles at 240.
+  int arribaMinimaProgreso = 480;
 };
 
 // The preference items a program starts with when its preference file cannot be used.
@@ -152,6 +155,11 @@ struct DefinicionPrueba {
   // Leaving a bound box with a text that is not a number shows the bound in force again
   // (else the text stays as it is).
   bool reponeLimiteAlSalir = false;
+  // The step buttons add or take the row's step as it is, without rounding to the row's
+  // decimals (a row of whole numbers then steps 1.1, 1.2 ...).
+  bool pasoSinRedondeo = false;
+  // Leaving a parameter box keeps the slider of its row shown (else it is hidden).
+  bool salirDatoMantieneDeslizador = false;
   // The save, print, back and preview-switch buttons close every floating panel before
   // they act (else each closes the few boxes it would cover).
   bool barraCierraPaneles = false;

@@ -275,7 +275,8 @@ void VentanaPrueba::Dato_LostFocus(int fila) {
   confirmaDato(*this, fila);
   // The focus going to a bound box ("min"/"max" clicked) keeps the slider that box belongs to.
   Control* destino = activeControl();
-  if (destino != &MinValor && destino != &MaxValor) OcultaDeslizador();
+  if (destino != &MinValor && destino != &MaxValor && !def.salirDatoMantieneDeslizador)
+    OcultaDeslizador();
   if (!flags.ocupado) DibujaMuestra(pideNuevoLugar(fila));
 }
 
@@ -315,8 +316,10 @@ void daPaso(VentanaPrueba& v, bool arriba) {
   if (!filaValida(v, fila)) return;
   const FilaParametro& f = definicionFila(v, fila);
   const float valor = valorFila(v, fila);
-  const std::optional<float> nuevo = arriba ? SubePaso(valor, f.paso, v.desl.maximo, f.decimales)
-                                            : BajaPaso(valor, f.paso, v.desl.minimo, f.decimales);
+  // Without rounding the sum is kept to a single's own digits, so 1 + 0.1 shows 1.1.
+  const int decimales = v.def.pasoSinRedondeo ? 6 : f.decimales;
+  const std::optional<float> nuevo = arriba ? SubePaso(valor, f.paso, v.desl.maximo, decimales)
+                                            : BajaPaso(valor, f.paso, v.desl.minimo, decimales);
   if (!nuevo || distanciaRechazada(v, fila, *nuevo)) return;
   v.Dato[fila].setText(textoValor(v, *nuevo));
   recuerdaDistancia(v, fila);

@@ -63,7 +63,7 @@ void VentanaPrueba::CmdProgreso_Click() {
   double altoLista = (lienzo.textHeight(QStringLiteral("H")) + 2) * filas;
   const double titulos = LblFicheros[0].height();
   double arriba = std::trunc((Progreso.height() - (altoLista + titulos)) / 2);
-  if (arriba < 480) {
+  if (arriba < def.disposicion.arribaMinimaProgreso) {
     altoLista = Progreso.height() - 480;
     arriba = 240;
   }

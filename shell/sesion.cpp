@@ -596,11 +596,16 @@ void VentanaPrueba::EvaluaRespuesta(int button, double x, double y) {
 
 void VentanaPrueba::CuentaPresentacion() {
   if (!flags.ocupado) return;
-  for (PictureBox* p : Pizarra.elements()) p->hide();
+  const bool mantiene = reglas().mantieneEstimuloAlContar;
+  auto ocultaEstimulo = [this] {
+    for (PictureBox* p : Pizarra.elements()) p->hide();
+  };
+  if (!mantiene) ocultaEstimulo();
   LbNum.setText(QStringLiteral("%1/%2").arg(ses.presentacion).arg(ses.N));
   LbAcFa.setText(QStringLiteral("%1A-%2F").arg(ses.aciertos).arg(ses.fallos));
   ++ses.presentacion;
   if (ses.presentacion > ses.N) {
+    if (mantiene) ocultaEstimulo();
     MuestraResultados();
     Tablero.hide();
     DibujaMuestra(true);
@@ -620,6 +625,7 @@ void VentanaPrueba::CuentaPresentacion() {
   if (ses.bloque > ses.largoBloque && (ses.tiempoDescanso > 0 || reglas().descansoSinTiempo)) {
     ses.bloque = 1;
     ses.descanso = true;
+    if (mantiene) ocultaEstimulo();
     Listo.setText(texto(QStringLiteral("descanso")));
     Listo.move(Listo.left(), Redondea(Tablero.height() / 2));
     Tablero.cls();

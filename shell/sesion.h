@@ -50,6 +50,9 @@ struct ReglasSesion {
   // The stimulus stays up until an answer or until the program itself starts the waiting time
   // (Espera): the shell's presentation timer Reloj2 is not used.
   bool sinFinPresentacion = false;
+  // A presentation counted without an answer (a timeout) leaves the stimulus as last drawn
+  // until the next onset; a rest or the end still hides it.
+  bool mantieneEstimuloAlContar = false;
   // Sessions move the staircase of the variation mode.
   bool escalera = true;
   // A reason (the message shown) why the session cannot start with the values set; empty: none.

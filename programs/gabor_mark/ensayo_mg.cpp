@@ -5,6 +5,8 @@
 #include "common/gabor.h"
 #include "common/numeros.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/media.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -298,6 +300,10 @@ void ColocaPantallaMG(VentanaPrueba& v) {
   pon(3, 1, 1);
   pon(4, 2, 0);
   pon(5, 3, 0);
+
+  // Both bound boxes open at the colour panel's left edge, level with the step buttons.
+  v.ValorMin.move(v.FrmColor.left(), v.DatMas.top());
+  v.ValorMax.move(v.FrmColor.left(), v.DatMas.top());
 }
 
 }  // namespace
@@ -397,6 +403,98 @@ ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana) {
   cabecera.setBackStyle(0);
   cabecera.setAutoSize(true);
   v.ChkColor[0].setValue(1);
+
+  EnlazaPantalla();
+}
+
+void ParteMarca::EnlazaPantalla() {
+  // Bound boxes: opening one closes the other; a click on a box outside its text closes it
+  // (the highest one also redraws the preview it covered), a click on a caption closes both.
+  v.LblMin.Click = [this] {
+    v.ValorMax.hide();
+    v.LblMin_Click();
+  };
+  v.LblMax.Click = [this] {
+    v.ValorMin.hide();
+    v.LblMax_Click();
+  };
+  v.ValorMin.Click = [this] { v.ValorMin.hide(); };
+  v.ValorMax.Click = [this] {
+    v.ValorMax.hide();
+    v.DibujaMuestra(false);
+  };
+  auto cierraLimites = [this](int) {
+    v.ValorMin.hide();
+    v.ValorMax.hide();
+  };
+  v.LabelMMin.Click = cierraLimites;
+  v.LabelMMax.Click = cierraLimites;
+
+  // A click on an options row or in the panel closes every panel first, so the music and
+  // video rows always leave their list open.
+  v.LabelO.Click = [this](int fila) {
+    v.CierraPaneles();
+    v.LabelO_Click(fila);
+  };
+  v.FrmOpciones.MouseDown = [this](int b, int s, double x, double y) {
+    v.CierraPaneles();
+    v.FrmOpciones_MouseDown(b, s, x, y);
+  };
+
+  // The title, the options panel's title and the preview switch close every panel.
+  v.CmdPrograma.Click = [this] { v.CierraPaneles(); };
+  v.LblOpciones.Click = [this] { v.CierraPaneles(); };
+  v.CmdAjustes.Click = [this] {
+    v.CierraPaneles();
+    v.CmdAjustes_Click();
+  };
+
+  // In the preview the left button shows or hides the pointer, the right one switches the
+  // contrast named, with or without Shift.
+  auto campo = [this](int boton, int, double x, double y) {
+    v.Campo_MouseDown(boton, boton == button::Left ? 1 : 0, x, y);
+  };
+  v.Campo.MouseDown = campo;
+  v.PizarraMuestra.MouseDown = [campo](int, int b, int s, double x, double y) { campo(b, s, x, y); };
+
+  // A binaural sound chosen from its list is the session's sound.
+  v.Binaurales.Click = [this] {
+    const int i = v.Binaurales.listIndex();
+    v.Binaurales_Click();
+    if (i < 0 || i >= static_cast<int>(v.binaurales.size())) return;
+    v.op.modoSonido = 1;
+    v.ActualizaOpciones();
+  };
+
+  // The metronome ticks only while a session runs.
+  v.Metro.onTimer = [this] {
+    if (!v.flags.ocupado) {
+      v.Metro.setEnabled(false);
+      return;
+    }
+    v.Metro_Timer();
+  };
+
+  // F2 also mutes the rest video, and gives the sound back to the video that carries it.
+  auto teclas = v.Entra.KeyDown;
+  v.Entra.KeyDown = [this, teclas](int& codigo, int shift) {
+    if (codigo != key::F2 || !v.flags.ocupado) {
+      if (teclas) teclas(codigo, shift);
+      return;
+    }
+    codigo = 0;
+    v.ses.musicaPausada = !v.ses.musicaPausada;
+    if (v.ses.musicaPausada) {
+      sendMediaCommand(QStringLiteral("pause music1"));
+      sendMediaCommand(QStringLiteral("set video1 audio all off"));
+    } else if (v.op.modoSonido == 3) {
+      if (v.ses.videoDescanso) sendMediaCommand(QStringLiteral("set video1 volume to 100"));
+    } else {
+      sendMediaCommand(QStringLiteral("resume music1"));
+    }
+    v.Entra.setText(QString());
+    v.DaFocoEntra();
+  };
 }
 
 ParteMarca& Marca(VentanaPrueba& v) { return static_cast<ParteMarca&>(*v.parte); }
@@ -437,6 +535,9 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};
   d.conContrasteMedio = true;
+  d.pasoSinRedondeo = true;
+  d.salirDatoMantieneDeslizador = true;
+  d.disposicion.arribaMinimaProgreso = 640;
   d.unionFechaHora = QStringLiteral("-");
 
   ReglasSesion& r = d.sesion;
@@ -448,6 +549,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   r.descansoSinTiempo = true;
   r.sinFinPresentacion = true;
   r.escalera = false;
+  r.mantieneEstimuloAlContar = true;
   r.rechazaInicio = RechazaInicioMG;
   r.preparaTablero = PreparaTableroMG;
   r.eligeAviso = ModoMarca;

@@ -49,6 +49,9 @@ struct ParteMarca : ParteVentana {
   int signoMuestra = 1;     // the preview's side alternation with both sides
 
   void RContraste_Timer();
+  // Handlers where this window differs from the shell's: bound boxes, panels closed by the
+  // titles and the preview switch, the preview's buttons, binaural choice, metronome, F2.
+  void EnlazaPantalla();
 };
 
 ParteMarca& Marca(VentanaPrueba& v);

@@ -1,0 +1,295 @@
+// The marking window where it differs from the shell's: the step buttons, a typed value, the
+// bound boxes, the panels the titles close, the preview's buttons, the binaural choice, the
+// metronome after a session, F2 with the rest video, and the patch left up by a timeout.
+#include "platform/keys.h"
+#include "programs/gabor_mark/definicion_mg.h"
+#include "programs/gabor_mark/ensayo_mg.h"
+#include "shell/testing/arnes_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace veq {
+namespace {
+
+using platform::button::Left;
+using platform::button::Right;
+
+struct Ventana {
+  Ventana() : a(DefinicionMarcaGabor()) {
+    a.inst.escribe(QStringLiteral("Binaural/theta.wav"), "x");
+    a.inst.escribe(QStringLiteral("Video/rio.mp4"), "x");
+    a.inst.escribe(QStringLiteral("Music/uno.mp3"), "x");
+    v = &a.inicia();
+    a.reloj.advance(3000);
+  }
+  VentanaPrueba& w() { return *v; }
+  void tecla(int codigo) {
+    int k = codigo;
+    v->Entra.KeyDown(k, 0);
+  }
+  prueba::Arranque a;
+  VentanaPrueba* v = nullptr;
+};
+
+TEST(PanelDatos, StepsKeepTheStepUnroundedWhileADragRounds) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.Dato[9].setText(QStringLiteral("1"));
+  v.LabelD_Click(9);
+  for (const char* esperado : {"1.1", "1.2", "1.3"}) {
+    v.DatMas_Click();
+    EXPECT_EQ(v.Dato[9].text(), QString::fromLatin1(esperado));
+  }
+  v.DatMenos_Click();
+  EXPECT_EQ(v.Dato[9].text(), QStringLiteral("1.2"));
+  // The drag keeps to the row's whole numbers.
+  v.Deslizador_MouseDown(Left, 0, 0, 0);
+  v.Deslizador_MouseMove(Left, 0, 300, 0);
+  const QString arrastrado = v.Dato[9].text();
+  EXPECT_FALSE(arrastrado.contains(QLatin1Char('.'))) << arrastrado.toStdString();
+}
+
+TEST(PanelDatos, ATypedValueIsClampedAndTheSliderStays) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.Dato[7].setText(QStringLiteral("100"));
+  v.Dato_Click(7);
+  const double derecha = v.Deslizador.left();  // the knob of the highest value
+  v.Dato[7].setText(QStringLiteral("1"));
+  v.ColocaDeslizador();
+  ASSERT_LT(v.Deslizador.left(), derecha);
+  v.Dato[7].setText(QStringLiteral("150"));
+  int enter = platform::key::Enter;
+  v.Dato_KeyPress(7, enter);
+  EXPECT_EQ(enter, 0);
+  EXPECT_EQ(v.Dato[7].text(), QStringLiteral("100"));
+  EXPECT_DOUBLE_EQ(v.Deslizador.left(), derecha);
+  // Leaving the box with a text that is not a number gives the lowest value, slider shown.
+  v.Dato[7].setText(QStringLiteral("abc"));
+  v.Dato_LostFocus(7);
+  EXPECT_EQ(v.Dato[7].text(), QStringLiteral("0.1"));
+  EXPECT_TRUE(v.Deslizador.visible());
+}
+
+TEST(PanelDatos, RowsSevenAndEightNameTheContrastPreviewed) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.LabelD_Click(8);
+  EXPECT_TRUE(v.op.muestraFinal);
+  EXPECT_EQ(v.Valores.text(), QStringLiteral(" Contraste final "));
+  v.Dato_Click(7);
+  EXPECT_FALSE(v.op.muestraFinal);
+  EXPECT_EQ(v.Valores.text(), QStringLiteral(" Contraste inicial "));
+}
+
+TEST(PanelDatos, BoundBoxesOpenOneAtATimeAndCloseOnTheirClicks) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.LabelD_Click(3);
+  EXPECT_DOUBLE_EQ(v.ValorMin.left(), v.FrmColor.left());
+  EXPECT_DOUBLE_EQ(v.ValorMax.left(), v.FrmColor.left());
+  EXPECT_DOUBLE_EQ(v.ValorMin.top(), v.DatMas.top());
+  v.LblMax.click();
+  EXPECT_TRUE(v.ValorMax.visible());
+  v.LblMin.click();
+  EXPECT_TRUE(v.ValorMin.visible());
+  EXPECT_FALSE(v.ValorMax.visible());
+  // The open box's entry takes typing.
+  v.MinValor.setText(QStringLiteral("0.5"));
+  int enter = platform::key::Enter;
+  v.MinValor_KeyPress(enter);
+  EXPECT_FLOAT_EQ(v.minimos[3], 0.5f);
+
+  v.LblMin.click();
+  v.ValorMin.click();  // outside its text
+  EXPECT_FALSE(v.ValorMin.visible());
+  v.LblMax.click();
+  v.ValorMax.click();
+  EXPECT_FALSE(v.ValorMax.visible());
+  v.LblMax.click();
+  v.LabelMMax[1].click();
+  EXPECT_FALSE(v.ValorMax.visible());
+  v.LblMin.click();
+  v.LabelMMin[0].click();
+  EXPECT_FALSE(v.ValorMin.visible());
+}
+
+TEST(Paneles, TitlesAndTheSetUpButtonCloseEveryPanel) {
+  struct Caso {
+    const char* nombre;
+    platform::Control* (*boton)(VentanaPrueba&);
+  };
+  const Caso casos[] = {
+      {"CmdPrograma", [](VentanaPrueba& v) -> platform::Control* { return &v.CmdPrograma; }},
+      {"LblOpciones", [](VentanaPrueba& v) -> platform::Control* { return &v.LblOpciones; }},
+      {"CmdAjustes", [](VentanaPrueba& v) -> platform::Control* { return &v.CmdAjustes; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana t;
+    VentanaPrueba& v = t.w();
+    const bool finalAntes = v.op.muestraFinal;
+    v.Tmusic_Click();
+    ASSERT_TRUE(v.ListaMusic.visible());
+    v.CmdBinaural_Click();
+    ASSERT_TRUE(v.Binaurales.visible());
+    c.boton(v)->click();
+    EXPECT_FALSE(v.ListaMusic.visible());
+    EXPECT_FALSE(v.Binaurales.visible());
+    EXPECT_EQ(v.op.muestraFinal, std::string(c.nombre) == "CmdAjustes" ? !finalAntes : finalAntes);
+  }
+}
+
+TEST(Paneles, TheMusicRowAlwaysLeavesTheMusicListOpen) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  const double franja = v.FrmOpciones.height() / 5;
+  for (int vez = 0; vez < 2; ++vez) {
+    v.LabelO[2].click();
+    EXPECT_TRUE(v.ListaMusic.visible());
+    v.FrmOpciones.mouseDown(Left, 0, 10, 3.5 * franja);
+    EXPECT_TRUE(v.ListaMusic.visible());
+  }
+  v.LabelO[3].click();
+  EXPECT_FALSE(v.ListaMusic.visible());
+  EXPECT_TRUE(v.ListaVideo.visible());
+}
+
+TEST(Muestra, TheLeftButtonTogglesThePointerTheRightOneTheContrast) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  const bool puntero = v.flags.punteroVisible;
+  const bool final_ = v.op.muestraFinal;
+  v.Campo.mouseDown(Left, 0, 100, 100);
+  EXPECT_NE(v.flags.punteroVisible, puntero);
+  EXPECT_EQ(v.op.muestraFinal, final_);
+  v.Campo.mouseDown(Right, 1, 100, 100);  // Shift does not touch the pointer
+  EXPECT_NE(v.flags.punteroVisible, puntero);
+  EXPECT_NE(v.op.muestraFinal, final_);
+}
+
+TEST(Medios, ABinauralSoundChosenMakesTheSessionBinaural) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.op.modoSonido = 2;
+  v.ActualizaOpciones();
+  ASSERT_EQ(v.Binaurales.listCount(), 1);
+  v.CmdBinaural_Click();
+  v.Binaurales.setListIndex(0);
+  v.Binaurales.Click();  // the list's own event, as a chosen row gives it
+  EXPECT_EQ(v.op.modoSonido, 1);
+  EXPECT_EQ(v.LabelO[1].text(), QStringLiteral("Sonido: Binaural"));
+}
+
+struct SesionCorta : Ventana {
+  SesionCorta() {
+    v->Dato[1].setText(QStringLiteral("1"));
+    v->CmdInicio_Click();
+    v->Aviso[v->ses.modoAviso].click();
+  }
+};
+
+TEST(Sesion, TheMetronomeIsSilentOnceTheSessionHasEnded) {
+  SesionCorta t;
+  VentanaPrueba& v = t.w();
+  ASSERT_TRUE(v.flags.ocupado);
+  t.tecla(platform::key::F10);
+  ASSERT_TRUE(v.Metro.enabled());
+  v.Tablero.mouseDown(Left, 0, 10, 10);
+  ASSERT_FALSE(v.flags.ocupado);
+  // Even a metronome someone left running gives no tick.
+  v.Metro.setEnabled(true);
+  t.a.sonidos.clear();
+  t.a.reloj.advance(5000);
+  EXPECT_TRUE(t.a.sonidos.calls().empty());
+  EXPECT_FALSE(v.Metro.enabled());
+}
+
+TEST(Sesion, F2MutesTheRestVideoAndGivesItsSoundBack) {
+  // The commands reach only the channels that are open: music1 with a music chosen in sound
+  // mode 2, video1 when the rests show the video.
+  struct Caso {
+    int modoSonido;
+    const char* descanso;  // rest time: above 0 the rests show the video
+    QStringList pausaMusica, pausaVideo, reanudaMusica, reanudaVideo;
+  };
+  const QStringList nada;
+  const Caso casos[] = {
+      {2, "20", {"pause music1"}, {"audio video1 off"}, {"resume music1"}, nada},
+      {3, "20", nada, {"audio video1 off"}, nada, {"volume video1 100"}},
+      {3, "0", nada, nada, nada, nada},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modoSonido);
+    SCOPED_TRACE(c.descanso);
+    Ventana t;
+    VentanaPrueba& v = t.w();
+    v.Tmusic_Click();
+    v.ListaMusic.setListIndex(0);
+    v.ListaMusic_Click();
+    v.Tvideo_Click();
+    v.ListaVideo.setListIndex(0);
+    v.ListaVideo_Click();
+    v.op.modoSonido = c.modoSonido;
+    v.Dato[5].setText(QString::fromLatin1(c.descanso));
+    v.CmdInicio_Click();
+    v.Aviso[v.ses.modoAviso].click();
+    ASSERT_TRUE(v.flags.ocupado);
+    v.ses.musicaPausada = false;
+    auto desde = [&t](const char* canal, qsizetype n) {
+      return t.a.medios.texts(QString::fromLatin1(canal), false).mid(n);
+    };
+    auto cuenta = [&t](const char* canal) {
+      return t.a.medios.texts(QString::fromLatin1(canal), false).size();
+    };
+    qsizetype musica = cuenta("music1"), video = cuenta("video1");
+    t.tecla(platform::key::F2);
+    EXPECT_EQ(desde("music1", musica), c.pausaMusica);
+    EXPECT_EQ(desde("video1", video), c.pausaVideo);
+    musica = cuenta("music1");
+    video = cuenta("video1");
+    t.tecla(platform::key::F2);
+    EXPECT_EQ(desde("music1", musica), c.reanudaMusica);
+    EXPECT_EQ(desde("video1", video), c.reanudaVideo);
+  }
+}
+
+TEST(Sesion, ATimeoutLeavesThePatchUpUntilTheNextOnset) {
+  // What the board shows when the next patch is chosen, after the "Preparado" second.
+  DefinicionPrueba d = DefinicionMarcaGabor();
+  std::vector<bool> vista;
+  const auto elige = d.sesion.eligeEstimulo;
+  d.sesion.eligeEstimulo = [&vista, elige](VentanaPrueba& v) {
+    vista.push_back(v.Pizarra[0].visible());
+    elige(v);
+  };
+  prueba::Arranque a(d);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  v.Dato[1].setText(QStringLiteral("4"));
+  v.Dato[2].setText(QStringLiteral("2"));
+  v.CmdInicio_Click();
+  v.Aviso[v.ses.modoAviso].click();
+  v.op.flash = 0;
+  ASSERT_EQ(vista, (std::vector<bool>{false}));
+  // 40 steps of 75 ms, one more tick, then the 2 s wait: the patch stays.
+  a.reloj.advance(75 * 41 + 2000);
+  ASSERT_EQ(v.ses.fallos, 1);
+  EXPECT_EQ(vista, (std::vector<bool>{false, true}));
+  // The second timeout ends the block: the rest hides the patch.
+  a.reloj.advance(75 * 41 + 2000);
+  ASSERT_EQ(v.ses.fallos, 2);
+  EXPECT_TRUE(v.ses.descanso);
+  EXPECT_FALSE(v.Pizarra[0].visible());
+  // An answer takes the patch away.
+  int enter = platform::key::Enter;
+  v.Entra.KeyDown(enter, 0);
+  ASSERT_EQ(vista.size(), 3u);
+  v.Tablero.mouseDown(Left, 0, 10, 10);
+  EXPECT_EQ(vista, (std::vector<bool>{false, true, false, false}));
+}
+
+}  // namespace
+}  // namespace veq
