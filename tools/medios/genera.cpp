@@ -3,6 +3,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
+#include "tools/medios/diapositivas_mg.h"
 #include "tools/medios/escritores.h"
 #include "tools/medios/sonidos.h"
 #include "tools/medios/video_reposo.h"
@@ -56,6 +57,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   };
   diapositivas(kAyudaGabor, 5, DiapositivasGabor);
   diapositivas(kAyudaGaborDoble, kDiapositivasGaborDoble, DiapositivasGaborDoble);
+  diapositivas(kAyudaMarcaGabor, kDiapositivasMarcaGabor, DiapositivasMarcaGabor);
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   return plan;
 }

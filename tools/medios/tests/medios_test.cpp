@@ -4,6 +4,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
+#include "tools/medios/diapositivas_mg.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       {kAyudaGabor[1], 3, 5},
       {kAyudaGaborDoble[0], kDiapositivasGaborDoble, kDiapositivasGaborDoble},
       {kAyudaGaborDoble[1], kDiapositivasGaborDoble, kDiapositivasGaborDoble},
+      {kAyudaMarcaGabor[0], kDiapositivasMarcaGabor, kDiapositivasMarcaGabor},
+      {kAyudaMarcaGabor[1], kDiapositivasMarcaGabor, kDiapositivasMarcaGabor},
       // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
       {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
       {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
@@ -311,6 +314,7 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
   };
   const Juego juegos[] = {{"single Gabor", DiapositivasGabor, 5},
                           {"double Gabor", DiapositivasGaborDoble, size_t(kDiapositivasGaborDoble)},
+                          {"marking Gabor", DiapositivasMarcaGabor, size_t(kDiapositivasMarcaGabor)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
