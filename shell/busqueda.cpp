@@ -204,7 +204,7 @@ void VentanaPrueba::RestauraEstado() {
 
   AplicaColores();
   ActualizaOpciones();
-  DibujaMuestra(false);
+  DibujaMuestra(def.muestraNuevaTrasCambio);
   // Results that were unsaved before are still unsaved: leaving asks to save them.
   flags.resultadosSinGrabar = g.sinGrabar;
 }

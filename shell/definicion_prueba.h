@@ -163,6 +163,9 @@ struct DefinicionPrueba {
   // The save, print, back and preview-switch buttons close every floating panel before
   // they act (else each closes the few boxes it would cover).
   bool barraCierraPaneles = false;
+  // A stored result read, the kept state given back or a slider drag ended draw the preview
+  // with a new patch (else the patch drawn stays).
+  bool muestraNuevaTrasCambio = false;
 
   // Inclination table in degrees, index 0 to 4.
   std::array<float, 5> inclinaciones{90, 0, 15, -15, 90};

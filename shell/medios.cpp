@@ -143,17 +143,14 @@ void VentanaPrueba::ListaVideo_Click() {
 }
 
 // The two lists stand at the same place: opening one closes the other.
-// The two lists stand at the same place: opening one closes the other.
 void VentanaPrueba::Tmusic_Click() {
   ListaMusic.setVisible(!ListaMusic.visible());
-  ListaVideo.hide();
   ListaVideo.hide();
   if (ListaMusic.visible()) ListaMusic.zOrder(0);
 }
 
 void VentanaPrueba::Tvideo_Click() {
   ListaVideo.setVisible(!ListaVideo.visible());
-  ListaMusic.hide();
   ListaMusic.hide();
   if (ListaVideo.visible()) ListaVideo.zOrder(0);
 }

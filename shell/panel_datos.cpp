@@ -305,7 +305,7 @@ void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x
 
 void VentanaPrueba::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
   desl.arrastrando = false;
-  DibujaMuestra(false);
+  DibujaMuestra(def.muestraNuevaTrasCambio);
 }
 
 namespace {

@@ -251,7 +251,7 @@ bool VentanaPrueba::LeeResultados(bool avisaFallo) {
   op.muestraFinal = false;
   AplicaColores();
   EligeMedios();
-  DibujaMuestra(false);
+  DibujaMuestra(def.muestraNuevaTrasCambio);
   flags.resultadosSinGrabar = false;
   return true;
 }

@@ -335,6 +335,7 @@ DefinicionPrueba Crea() {
   d.recortaTecleado = false;
   d.reponeLimiteAlSalir = true;
   d.barraCierraPaneles = true;
+  d.muestraNuevaTrasCambio = true;
   d.defecto.opciones = QStringLiteral("01101011");
   d.defecto.lado = QStringLiteral("11");
   d.defecto.modoSonido = 1;
