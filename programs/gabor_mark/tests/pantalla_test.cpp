@@ -73,6 +73,21 @@ TEST(PanelDatos, ATypedValueIsClampedAndTheSliderStays) {
   EXPECT_TRUE(v.Deslizador.visible());
 }
 
+TEST(PanelDatos, AConfirmedDistanceGivesThePreviewANewPatch) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.Dato_Click(0);
+  const int inclinacion = v.indiceInclinacion;
+  v.Dato[0].setText(QStringLiteral("250"));
+  int enter = platform::key::Enter;
+  v.Dato.KeyPress(0, enter);
+  EXPECT_EQ(v.Dato[0].text(), QStringLiteral("250"));
+  EXPECT_NE(v.indiceInclinacion, inclinacion);  // one side: the tilt alternates
+  v.Dato[0].setText(QStringLiteral("260"));
+  v.Dato.LostFocus(0);
+  EXPECT_EQ(v.indiceInclinacion, inclinacion);
+}
+
 TEST(PanelDatos, RowsSevenAndEightNameTheContrastPreviewed) {
   Ventana t;
   VentanaPrueba& v = t.w();
@@ -289,6 +304,22 @@ TEST(Sesion, ATimeoutLeavesThePatchUpUntilTheNextOnset) {
   ASSERT_EQ(vista.size(), 3u);
   v.Tablero.mouseDown(Left, 0, 10, 10);
   EXPECT_EQ(vista, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST(Idioma, TheMarkingModesTakeTheirGroupLines) {
+  // Mode 1 reads the line the single-Gabor position row reads too.
+  prueba::Arranque a(DefinicionMarcaGabor());
+  a.inst.escribeTextos(0);
+  VentanaPrueba& v = a.inicia();
+  v.op.marcaPosicion = 0;
+  v.op.marcaOrientacion = 0;
+  v.ActualizaOpciones();
+  QStringList vistos{v.LabelO[0].text()};
+  for (int k = 0; k < 4; ++k) {
+    v.LabelO[0].click();
+    vistos << v.LabelO[0].text();
+  }
+  EXPECT_EQ(vistos, (QStringList{"R196", "R184", "R185", "R186", "R196"}));
 }
 
 }  // namespace
