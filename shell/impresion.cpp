@@ -97,6 +97,7 @@ void VentanaPrueba::CmdImprime_Click() {
   if (def.barraCierraPaneles) {
     const bool mostrar = !FrmImprime.visible();
     CierraPaneles();
+    if (mostrar) ColocaCajaImprime(*this);
     FrmImprime.setVisible(mostrar);
     if (mostrar) FrmImprime.zOrder(0);
     return;
