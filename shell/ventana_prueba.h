@@ -12,7 +12,10 @@
 //   opciones.cpp     option buttons, options panel, save-preferences box, preference file
 //   colores.cpp      colour sets, colour panel and swatch panels
 //   muestra.cpp      the preview of the stimulus
-//   pendientes.cpp   the least of later features that start-up already calls
+//   sesion.cpp       the session engine; teclas.cpp its keys, pause and metronome; medios.cpp
+//                    music, video and binaural sounds
+//   resultados.cpp   result files and the save box; busqueda.cpp the search panel and kept
+//                    state; progreso.cpp the progress screen; impresion.cpp printing, help, exit
 
 #include "common/config_comunes.h"
 #include "common/gabor.h"
@@ -483,7 +486,9 @@ class VentanaPrueba : public platform::Form {
   void CreaPaleta();
   void Gabor(int caja, double contraste, double frecuencia, double inclinacionGrados);
 
-  // pendientes.cpp: later features, with only what start-up needs of them now.
+  // Called at start-up, each held by its feature's file: RedimFicheros (busqueda.cpp),
+  // BorraResultados and LeeResultados (resultados.cpp), EligeMedios (medios.cpp),
+  // CargaDiapositivas (impresion.cpp).
   void RedimFicheros();
   void BorraResultados();
   void EligeMedios();
