@@ -1,23 +1,5 @@
 // VEQ_OvrinGD: the double-Gabor response test.
 #include "programs/gabor_double/definicion_gd.h"
-#include "platform/media.h"
-#include "platform/window.h"
-#include "shell/ventana_prueba.h"
+#include "shell/programa.h"
 
-#include <QApplication>
-
-int main(int argc, char** argv) {
-  platform::prepareMediaBackend();
-  platform::Form::prepareApplication();
-  QApplication app(argc, argv);
-  veq::VentanaPrueba ventana(veq::DefinicionGaborDoble(), QCoreApplication::applicationDirPath());
-  int codigo = 0;
-  bool fin = false;
-  ventana.finPrograma = [&] {
-    fin = true;
-    QCoreApplication::exit(codigo);
-  };
-  ventana.load();
-  if (fin) return codigo;  // ended before the event loop started
-  return app.exec();
-}
+int main(int argc, char** argv) { return veq::EjecutaPrueba(argc, argv, veq::DefinicionGaborDoble()); }
