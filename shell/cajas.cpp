@@ -133,6 +133,8 @@ void ColocaCuadroFinal(VentanaPrueba& v) {
   y += m.margen;
   FilaBotones(botones, ancho, y, m);
   v.CuadroFinal.setHeight(y + m.altoBoton + m.margen);
+  if (v.def.disposicion.finalCentradoEnVuelve)
+    v.CuadroFinal.setLeft(v.Botones.left() - Redondo((ancho - 2 * U) / 2));
   DentroDeVentana(v, v.CuadroFinal);
 }
 

@@ -97,6 +97,9 @@ struct Disposicion {
   // The progress list is centred with its titles unless its top would come above this many
   // twips; then it fills the progress picture less 480 twips, titles at 240.
   int arribaMinimaProgreso = 480;
+  // The quit box is centred on the back button's frame (2 U wide at the toolbar's left edge)
+  // instead of starting 2 U left of the toolbar.
+  bool finalCentradoEnVuelve = false;
 };
 
 // The preference items a program starts with when its preference file cannot be used.

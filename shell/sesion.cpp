@@ -187,6 +187,17 @@ void VentanaPrueba::DetieneSesion() {
 
 void VentanaPrueba::CmdInicio_Click() {
   if (flags.ocupado) return;
+  // The hourglass stays up until the handler returns, by whichever way it leaves.
+  struct RelojArena {
+    Form* f = nullptr;
+    ~RelojArena() {
+      if (f) f->setMousePointer(MousePointer::Default);
+    }
+  } relojArena;
+  if (reglas().relojArenaAlIniciar) {
+    relojArena.f = this;
+    setMousePointer(MousePointer::Hourglass);
+  }
   CierraPaneles();
   flags.punteroVisible = op.puntero == 1;
   ses.variando = op.variacion > 0 && reglas().escalera;
@@ -639,6 +650,7 @@ void VentanaPrueba::CuentaPresentacion() {
 void VentanaPrueba::RDescanso_Timer() {
   RDescanso.setEnabled(false);
   if (!flags.ocupado || !ses.descanso) return;
+  if (reglas().descansoSiempreVisible) Listo.show();
   if (ses.videoDescanso) {
     PVideo.show();
     PVideo.zOrder(0);

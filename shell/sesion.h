@@ -55,6 +55,13 @@ struct ReglasSesion {
   bool mantieneEstimuloAlContar = false;
   // Sessions move the staircase of the variation mode.
   bool escalera = true;
+  // F2 also mutes the rest video, and on resuming gives the sound back to the video when the
+  // video carries the session's sound (mode 3) instead of resuming the music.
+  bool f2SilenciaVideo = false;
+  // The window shows the hourglass while the session is being set up.
+  bool relojArenaAlIniciar = false;
+  // The rest caption is shown during a rest whatever the legends option.
+  bool descansoSiempreVisible = false;
   // A reason (the message shown) why the session cannot start with the values set; empty: none.
   std::function<QString(VentanaPrueba&)> rechazaInicio;
   // The instruction box (Aviso element) of the session; empty: touch, position or mouse.

@@ -37,7 +37,17 @@ void VentanaPrueba::Entra_KeyDown(int& keyCode, int) {
       break;
     case key::F2:
       ses.musicaPausada = !ses.musicaPausada;
-      sendMediaCommand(ses.musicaPausada ? QStringLiteral("pause music1") : QStringLiteral("resume music1"));
+      if (!reglas().f2SilenciaVideo) {
+        sendMediaCommand(ses.musicaPausada ? QStringLiteral("pause music1") : QStringLiteral("resume music1"));
+      } else if (ses.musicaPausada) {
+        sendMediaCommand(QStringLiteral("pause music1"));
+        sendMediaCommand(QStringLiteral("set video1 audio all off"));
+      } else if (op.modoSonido == 3) {
+        if (ses.videoDescanso)
+          sendMediaCommand(QStringLiteral("set video1 volume to ") + QString::number(ses.volumenVideo));
+      } else {
+        sendMediaCommand(QStringLiteral("resume music1"));
+      }
       break;
     case key::F3:
       flags.punteroVisible = !flags.punteroVisible;

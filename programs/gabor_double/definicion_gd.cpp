@@ -349,6 +349,8 @@ DefinicionPrueba Crea() {
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesGD(v.op); };
   d.dibujaMuestra = DibujaMuestraGD;
   d.preparaControles = PreparaControlesGD;
+  d.creaParte = CreaParteGD;
+  d.disposicion.finalCentradoEnVuelve = true;
   d.mapaIdioma = Mapa();
   d.espanol = Espanol();
   d.ingles = Ingles();

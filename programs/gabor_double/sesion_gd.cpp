@@ -179,8 +179,13 @@ ReglasSesion ReglasGaborDoble() {
   r.ignoraClicSinRespuesta = true;
   r.apartaPunteroSiempre = true;
   r.escCierraPaneles = true;
+  r.f2SilenciaVideo = true;
+  r.relojArenaAlIniciar = true;
+  r.descansoSiempreVisible = true;
   return r;
 }
+
+std::unique_ptr<ParteVentana> CreaParteGD(VentanaPrueba&) { return std::make_unique<ParteGaborDoble>(); }
 
 void DibujaMuestraGD(VentanaPrueba& v, bool nuevaInclinacion) {
   v.ColocaCampo();
@@ -208,13 +213,18 @@ void DibujaMuestraGD(VentanaPrueba& v, bool nuevaInclinacion) {
   v.muestra.fx = RedondeaEntero(ancho / 4.0);
   v.muestra.fy = RedondeaEntero(alto / 2.0);
 
+  // The tilt last drawn is kept here: the shell sets its own index back to +15 before some
+  // redraws (a stored result read), and the new patch must still differ from the one shown.
+  int sinParte = v.indiceInclinacion;
+  auto* parte = dynamic_cast<ParteGaborDoble*>(v.parte.get());
+  int& previa = parte ? parte->inclinacionMostrada : sinParte;
   if (nuevaInclinacion) {
-    const bool primera = v.muestra.px == 0 && v.muestra.py == 0;
     const int nueva = static_cast<int>(2 * static_cast<double>(platform::random().rnd()) + 2);
     // Never the same tilt twice running: the operator sees the patch change.
-    v.indiceInclinacion = primera || nueva != v.indiceInclinacion
-                              ? nueva
-                              : (nueva == kTiltMas ? kTiltMenos : kTiltMas);
+    v.indiceInclinacion = previa == 0 || nueva != previa ? nueva
+                                                         : (nueva == kTiltMas ? kTiltMenos : kTiltMas);
+  } else if (previa != 0) {
+    v.indiceInclinacion = previa;  // a redraw without a new patch keeps the tilt shown
   }
   if (v.indiceInclinacion != kTiltMas && v.indiceInclinacion != kTiltMenos)
     v.indiceInclinacion = kTiltMas;
@@ -236,6 +246,7 @@ void DibujaMuestraGD(VentanaPrueba& v, bool nuevaInclinacion) {
   v.CreaEnvolvente(2);
   v.paleta = PaletaDelConjunto(v);
   DibujaParche(v, 2, contraste, frecuencia, v.indiceInclinacion);
+  previa = v.indiceInclinacion;
   caja.show();
 
   v.DibujaFijacionMuestra();

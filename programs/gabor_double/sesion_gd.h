@@ -11,6 +11,13 @@ namespace veq {
 // The session rules of this test.
 ReglasSesion ReglasGaborDoble();
 
+// What the program keeps in the window: the tilt index of the preview patch last drawn
+// (0 before the first).
+struct ParteGaborDoble : ParteVentana {
+  int inclinacionMostrada = 0;
+};
+std::unique_ptr<ParteVentana> CreaParteGD(VentanaPrueba& v);
+
 // The preview: one patch at 2/3 of the field, the fixation mark at 1/4, the tilt changing
 // between +15 and -15 degrees at each new patch.
 void DibujaMuestraGD(VentanaPrueba& v, bool nuevaInclinacion);

@@ -178,6 +178,19 @@ TEST(PantallaGD, TheOptionsPanelHasFourRowsAndItsListsCloseEachOther) {
   EXPECT_EQ(v.TexCmd[1].text(), QStringLiteral(" Ver "));
 }
 
+TEST(PantallaGD, TheQuitBoxIsCentredOnTheBackButtonsFrame) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  v.flags.resultadosSinGrabar = true;
+  v.CmdVuelve_Click();
+  ASSERT_TRUE(v.CuadroFinal.visible());
+  const double centro = v.CuadroFinal.left() + v.CuadroFinal.width() / 2;
+  if (v.Botones.left() + v.U - v.CuadroFinal.width() / 2 >= 0)
+    EXPECT_NEAR(centro, v.Botones.left() + v.U, 1);
+  else
+    EXPECT_EQ(v.CuadroFinal.left(), 0);  // held inside the window
+}
+
 TEST(PantallaGD, ThePreviewAlternatesItsTiltAndPlacesPatchAndMark) {
   Pantalla p;
   VentanaPrueba& v = p.v;

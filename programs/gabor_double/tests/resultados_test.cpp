@@ -120,6 +120,22 @@ TEST(ResultadosGD, ASavedSessionReadsBackWithEverythingInItsPlace) {
   EXPECT_EQ(v.Resul[2].text(), QStringLiteral("80"));
 }
 
+// The shell sets its tilt back to +15 before the redraw of a read; the patch must still turn,
+// from -15 as well as from +15.
+TEST(ResultadosGD, EveryResultReadShowsThePreviewWithTheOtherTilt) {
+  Ventana w;
+  VentanaPrueba& v = w.v;
+  v.IDPaciente.setText(QStringLiteral("P9"));
+  v.ses.aciertos = 1;
+  v.nombreResultado = QStringLiteral("P9(2024-01-01)10h00m");
+  ASSERT_TRUE(v.GrabaResultados());
+  for (int i = 0; i < 4; ++i) {
+    const int antes = v.indiceInclinacion;
+    ASSERT_TRUE(v.LeeResultados(true));
+    EXPECT_NE(v.indiceInclinacion, antes) << "read " << i;
+  }
+}
+
 TEST(ResultadosGD, AnOlderFileIsReadInItsOwnLayout) {
   Ventana w;
   VentanaPrueba& v = w.v;

@@ -267,5 +267,101 @@ TEST(SesionGD, RestsShowTheVideoAndEscDuringOneShowsTheResults) {
   EXPECT_FALSE(v.FrmPrefe.visible());
 }
 
+TEST(SesionGD, RestsShowTheirCaptionAlsoWithoutLegends) {
+  SesionGD s;
+  VentanaPrueba& v = s.w();
+  v.op.leyendas = 0;
+  s.dato(1, "6");
+  s.dato(2, "1");
+  s.empieza({0.2f, 0.1f});
+  EXPECT_FALSE(v.Listo.visible());
+  s.aparece();
+  v.Tablero.mouseDown(Left, 0, 10, 10);
+  ASSERT_TRUE(v.ses.descanso);
+  s.a.reloj.advance(10);
+  EXPECT_TRUE(v.Listo.visible());
+  EXPECT_EQ(v.Listo.text(), QStringLiteral("Descanso"));
+  int tecla = key::Enter;
+  v.Entra_KeyDown(tecla, 0);
+  EXPECT_FALSE(v.ses.descanso);
+  EXPECT_FALSE(v.Listo.visible());
+}
+
+// F2 mutes the music and the rest video; pressed again it gives the sound back to whichever
+// carries it: the music, or the video in the video's own sound mode (when rests show it).
+// Commands reach only open channels: music1 in mode 2, video1 when rests show the video.
+TEST(SesionGD, F2MutesMusicAndVideoAndGivesTheSoundBack) {
+  struct Caso {
+    int modoSonido;
+    const char* descanso;
+    QStringList pausaMusica, pausaVideo, reanudaMusica, reanudaVideo;
+  };
+  const QStringList nada;
+  const QStringList apaga{QStringLiteral("audio video1 off")};
+  const Caso casos[] = {
+      {2, "4", {QStringLiteral("pause music1")}, apaga, {QStringLiteral("resume music1")}, nada},
+      {3, "4", nada, apaga, nada, {QStringLiteral("volume video1 100")}},
+      {3, "0", nada, nada, nada, nada},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modoSonido);
+    SCOPED_TRACE(c.descanso);
+    prueba::Arranque a(DefinicionGaborDoble());
+    a.inst.escribe(QStringLiteral("Video/rio.mp4"), "x");
+    a.inst.escribe(QStringLiteral("Music/uno.mp3"), "x");
+    VentanaPrueba& v = a.inicia();
+    a.reloj.advance(3000);
+    v.Tmusic_Click();
+    v.ListaMusic.setListIndex(0);
+    v.ListaMusic_Click();
+    v.Tvideo_Click();
+    v.ListaVideo.setListIndex(0);
+    v.ListaVideo_Click();
+    v.op.modoSonido = c.modoSonido;
+    v.Dato[5].setText(QString::fromLatin1(c.descanso));
+    v.CmdInicio_Click();
+    v.Aviso[v.ses.modoAviso].click();
+    ASSERT_TRUE(v.flags.ocupado);
+    v.ses.musicaPausada = false;
+    auto tras = [&a](const char* canal, qsizetype n) {
+      return a.medios.texts(QString::fromLatin1(canal), false).mid(n);
+    };
+    auto cuenta = [&a](const char* canal) {
+      return a.medios.texts(QString::fromLatin1(canal), false).size();
+    };
+    for (int paso = 0; paso < 2; ++paso) {
+      const qsizetype musica = cuenta("music1"), video = cuenta("video1");
+      int tecla = key::F2;
+      v.Entra_KeyDown(tecla, 0);
+      EXPECT_EQ(tras("music1", musica), paso == 0 ? c.pausaMusica : c.reanudaMusica);
+      EXPECT_EQ(tras("video1", video), paso == 0 ? c.pausaVideo : c.reanudaVideo);
+    }
+  }
+}
+
+// The hourglass is up while the session is set up, and gone when the handler returns, also
+// when the session is refused.
+TEST(SesionGD, TheHourglassShowsWhileTheSessionStarts) {
+  DefinicionPrueba d = DefinicionGaborDoble();
+  std::vector<platform::MousePointer> vistos;
+  d.sesion.rechazaInicio = [&](VentanaPrueba& w) {
+    vistos.push_back(w.mousePointer());
+    return QString();
+  };
+  prueba::Arranque a(d);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  v.CmdInicio_Click();
+  ASSERT_EQ(vistos.size(), 1u);
+  EXPECT_EQ(vistos[0], platform::MousePointer::Hourglass);
+  EXPECT_EQ(v.mousePointer(), platform::MousePointer::Default);
+  int tecla = key::Escape;
+  v.Entra_KeyDown(tecla, 0);
+  v.Dato[3].setText(QStringLiteral("0"));
+  v.CmdInicio_Click();
+  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_EQ(v.mousePointer(), platform::MousePointer::Default);
+}
+
 }  // namespace
 }  // namespace veq
