@@ -1,6 +1,6 @@
 #include "programs/gabor_mark/preferencias_mg.h"
 
-#include <cmath>
+#include "shell/archivos_prueba.h"
 
 namespace veq {
 
@@ -19,19 +19,6 @@ bool OpcionesValidas(const QString& opciones) {
     if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
   }
   return true;
-}
-
-bool ColorValido(const ColorRGB& c) {
-  auto canal = [](int v) { return v >= 0 && v <= 255; };
-  return canal(c.r) && canal(c.g) && canal(c.b);
-}
-
-ColorRGB LeeColor(LectorSecuencial& lector) {
-  ColorRGB c;
-  c.r = lector.entero();
-  c.g = lector.entero();
-  c.b = lector.entero();
-  return c;
 }
 
 }  // namespace
@@ -58,24 +45,9 @@ bool LeePreferenciasMG(const QString& ruta, PreferenciasPrueba& prefe) {
   p.musica = lector.texto();
   p.video = lector.texto();
   p.binaural = lector.entero();
-  for (ColorRGB& c : p.normal) c = LeeColor(lector);
-  for (ColorRGB& c : p.syntonic) c = LeeColor(lector);
-  if (!lector.ok()) return false;
-  for (const auto* conjunto : {&p.normal, &p.syntonic})
-    for (const ColorRGB& c : *conjunto)
-      if (!ColorValido(c)) return false;
+  if (!LeeColoresPreferencias(lector, p)) return false;
 
-  p.conLimites = !lector.finDeArchivo();
-  if (p.conLimites) {
-    for (int i = 0; i < kFilas; ++i) {
-      const float maximo = lector.simple();
-      const float minimo = lector.simple();
-      if (!std::isfinite(maximo) || !std::isfinite(minimo)) return false;
-      p.maximos.push_back(maximo);
-      p.minimos.push_back(minimo);
-    }
-    if (!lector.ok()) return false;
-  }
+  if (!LeeLimitesPreferencias(lector, kFilas, p)) return false;
   prefe = std::move(p);
   return true;
 }
@@ -90,14 +62,9 @@ EscritorSecuencial EscritorPreferenciasMG(const PreferenciasPrueba& p) {
   }
   e.texto(p.opciones.left(8)).texto(p.lado).entero(p.tamanoFijacion.toLongLong())
       .entero(p.conjuntoColor).entero(p.modoSonido).entero(p.ojo).finRegistro();
-  e.entero(p.musica.toLongLong()).entero(p.video.toLongLong()).entero(p.binaural).finRegistro();
-  for (const auto* conjunto : {&p.normal, &p.syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
-  for (size_t i = 0; i < kFilas; ++i) {
-    const float maximo = i < p.maximos.size() ? p.maximos[i] : 0.0f;
-    const float minimo = i < p.minimos.size() ? p.minimos[i] : 0.0f;
-    e.simple(maximo).simple(minimo).finRegistro();
-  }
+  EscribeMediosPreferencias(e, p);
+  EscribeColores(e, p.normal, p.syntonic);
+  EscribeLimitesPreferencias(e, p, kFilas);
   return e;
 }
 

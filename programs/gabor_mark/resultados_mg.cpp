@@ -4,6 +4,7 @@
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
 #include "platform/files.h"
+#include "shell/archivos_prueba.h"
 #include "programs/gabor_mark/ensayo_mg.h"
 #include "shell/ventana_prueba.h"
 
@@ -19,11 +20,6 @@ constexpr int kOrden[kDatos] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
 std::optional<ResultadoSesionMG> Falla(QString* detalle, const QString& porque) {
   if (detalle) *detalle = porque;
   return std::nullopt;
-}
-
-bool ColorValido(const ColorRGB& c) {
-  auto ok = [](int v) { return v >= 0 && v <= 255; };
-  return ok(c.r) && ok(c.g) && ok(c.b);
 }
 
 }  // namespace
@@ -59,12 +55,8 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   r.contrasteMedio = lector.simple();
   r.cuentaMedia = lector.entero();
   if (!lector.ok()) return Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
-  for (auto* conjunto : {&r.normal, &r.syntonic})
-    for (ColorRGB& c : *conjunto) {
-      c.r = lector.entero();
-      c.g = lector.entero();
-      c.b = lector.entero();
-    }
+  for (ColorRGB& c : r.normal) LeeColor(lector, c);
+  for (ColorRGB& c : r.syntonic) LeeColor(lector, c);
   if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
 
   const int digitos = r.esAntiguo() ? 9 : 8;
@@ -75,9 +67,8 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   for (int fila : {7, 8})
     if (!LeeNumero(r.datos[fila], SeparadorDecimal()))
       return Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
-  for (const auto* conjunto : {&r.normal, &r.syntonic})
-    for (const ColorRGB& c : *conjunto)
-      if (!ColorValido(c)) return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+  if (!ColoresValidos(r.normal, r.syntonic))
+    return Falla(detalle, QStringLiteral("a colour outside 0..255"));
   return r;
 }
 
@@ -93,12 +84,10 @@ QByteArray EscribeResultadoMG(const ResultadoSesionMG& r) {
   }
   e.texto(r.opciones).texto(r.lado).texto(r.fijacion).texto(r.conjuntoColor).texto(r.modoSonido)
       .texto(r.ojo).finRegistro();
-  e.entero(RedondeaEntero(Rdecimal(r.musica))).entero(RedondeaEntero(Rdecimal(r.video)))
-      .entero(r.binaural.value_or(0)).finRegistro();
+  EscribeMediosResultado(e, r.musica, r.video, r.binaural.value_or(0));
   e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).simple(r.contrasteMedio)
       .entero(r.cuentaMedia).finRegistro();
-  for (const auto* conjunto : {&r.normal, &r.syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+  EscribeColores(e, r.normal, r.syntonic);
   return e.bytes();
 }
 
@@ -135,15 +124,6 @@ ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
   return r;
 }
 
-int Entero(const QString& texto, QChar separador) { return RedondeaEntero(Rdecimal(texto, separador)); }
-
-std::optional<int> IndiceMedio(const QString& item) {
-  bool ok = false;
-  const int n = item.trimmed().toInt(&ok);
-  if (!ok || n < 0) return std::nullopt;
-  return n;
-}
-
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   const QChar sep = v.separadorLocal;
   v.idLote = r.id;
@@ -176,11 +156,11 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
     v.op.ojo = ojo && *ojo >= 0 && *ojo <= 2 ? RedondeaEntero(*ojo) : 0;
   } else {
     LeeOpcionesMG(v.op, r.opciones);
-    const int conjunto = Entero(r.conjuntoColor, sep);
+    const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
     v.op.conjuntoColor = conjunto == 1 ? 1 : 0;
-    const int sonido = Entero(r.modoSonido, sep);
+    const int sonido = EnteroDeTexto(r.modoSonido, sep);
     v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
-    const int ojo = Entero(r.ojo, sep);
+    const int ojo = EnteroDeTexto(r.ojo, sep);
     v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
   }
   v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
@@ -189,17 +169,10 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   if (lado == QLatin1String("10")) v.op.lado = 0;
   else if (lado == QLatin1String("01")) v.op.lado = 1;
   else if (lado == QLatin1String("11")) v.op.lado = 2;
-  v.op.tamanoFijacion = Entero(r.fijacion, sep);
+  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
   if (v.Dato.exists(10)) v.Dato[10].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
 
-  v.op.musica = r.musica;
-  v.op.video = r.video;
-  if (r.binaural) v.op.indiceBinaural = *r.binaural;
-  const std::optional<int> musica = IndiceMedio(r.musica);
-  const std::optional<int> video = IndiceMedio(r.video);
-  if (musica) v.op.indiceMusica = *musica;
-  if (video) v.op.indiceVideo = *video;
-  if (!musica || !video) v.EligeMedios();
+  AplicaMedios(v, r.musica, r.video, r.binaural);
 
   v.conjuntos[0] = r.normal;
   v.conjuntos[1] = r.syntonic;

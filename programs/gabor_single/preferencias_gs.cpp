@@ -1,6 +1,6 @@
 #include "programs/gabor_single/preferencias_gs.h"
 
-#include <cmath>
+#include "shell/archivos_prueba.h"
 
 namespace veq {
 
@@ -21,19 +21,6 @@ bool OpcionesValidas(const QString& opciones) {
     if (d < 0 || d > kMaximoOpcion[i] || opciones.at(i).unicode() > 127) return false;
   }
   return true;
-}
-
-bool ColorValido(const ColorRGB& c) {
-  auto canal = [](int v) { return v >= 0 && v <= 255; };
-  return canal(c.r) && canal(c.g) && canal(c.b);
-}
-
-ColorRGB LeeColor(LectorSecuencial& lector) {
-  ColorRGB c;
-  c.r = lector.entero();
-  c.g = lector.entero();
-  c.b = lector.entero();
-  return c;
 }
 
 }  // namespace
@@ -59,25 +46,9 @@ bool LeePreferenciasGS(const QString& ruta, PreferenciasPrueba& prefe) {
   p.musica = lector.texto();
   p.video = lector.texto();
   p.binaural = lector.entero();
-  for (ColorRGB& c : p.normal) c = LeeColor(lector);
-  for (ColorRGB& c : p.syntonic) c = LeeColor(lector);
-  if (!lector.ok()) return false;
-  for (const auto* conjunto : {&p.normal, &p.syntonic})
-    for (const ColorRGB& c : *conjunto)
-      if (!ColorValido(c)) return false;
+  if (!LeeColoresPreferencias(lector, p)) return false;
 
-  // Files written before the bounds were stored end here.
-  p.conLimites = !lector.finDeArchivo();
-  if (p.conLimites) {
-    for (int i = 0; i < kFilas; ++i) {
-      const float maximo = lector.simple();
-      const float minimo = lector.simple();
-      if (!std::isfinite(maximo) || !std::isfinite(minimo)) return false;
-      p.maximos.push_back(maximo);
-      p.minimos.push_back(minimo);
-    }
-    if (!lector.ok()) return false;
-  }
+  if (!LeeLimitesPreferencias(lector, kFilas, p)) return false;
   prefe = std::move(p);
   return true;
 }
@@ -92,14 +63,9 @@ EscritorSecuencial EscritorPreferenciasGS(const PreferenciasPrueba& p) {
   }
   e.texto(p.opciones).texto(p.lado).entero(p.tamanoFijacion.toLongLong()).finRegistro();
   e.entero(p.modoSonido).entero(p.conjuntoColor).entero(p.ojo).finRegistro();
-  e.entero(p.musica.toLongLong()).entero(p.video.toLongLong()).entero(p.binaural).finRegistro();
-  for (const auto* conjunto : {&p.normal, &p.syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
-  for (size_t i = 0; i < kFilas; ++i) {
-    const float maximo = i < p.maximos.size() ? p.maximos[i] : 0.0f;
-    const float minimo = i < p.minimos.size() ? p.minimos[i] : 0.0f;
-    e.simple(maximo).simple(minimo).finRegistro();
-  }
+  EscribeMediosPreferencias(e, p);
+  EscribeColores(e, p.normal, p.syntonic);
+  EscribeLimitesPreferencias(e, p, kFilas);
   return e;
 }
 

@@ -4,6 +4,7 @@
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
 #include "platform/files.h"
+#include "shell/archivos_prueba.h"
 #include "shell/ventana_prueba.h"
 
 namespace veq {
@@ -16,18 +17,6 @@ constexpr int kLineasInforme = 3;
 bool Falla(QString* detalle, const QString& porque) {
   if (detalle) *detalle = porque;
   return false;
-}
-
-bool LeeColor(LectorSecuencial& lector, ColorRGB& c) {
-  c.r = lector.entero();
-  c.g = lector.entero();
-  c.b = lector.entero();
-  return lector.ok();
-}
-
-bool ColorValido(const ColorRGB& c) {
-  auto ok = [](int v) { return v >= 0 && v <= 255; };
-  return ok(c.r) && ok(c.g) && ok(c.b);
 }
 
 // Either separator, as the parameter boxes are stored in the machine's own.
@@ -112,12 +101,10 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
       Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
       return std::nullopt;
     }
-  for (const auto* conjunto : {&r.normal, &r.syntonic})
-    for (const ColorRGB& c : *conjunto)
-      if (!ColorValido(c)) {
-        Falla(detalle, QStringLiteral("a colour outside 0..255"));
-        return std::nullopt;
-      }
+  if (!ColoresValidos(r.normal, r.syntonic)) {
+    Falla(detalle, QStringLiteral("a colour outside 0..255"));
+    return std::nullopt;
+  }
   return r;
 }
 
@@ -135,11 +122,9 @@ QByteArray EscribeResultadoGS(const ResultadoSesionGS& r) {
   e.texto(datos[11]).texto(r.opciones).texto(r.lado).texto(r.fijacion).texto(r.modoSonido)
       .texto(r.conjuntoColor).texto(r.ojo).finRegistro();
   // Media are written as the indexes the lists resolved.
-  e.entero(RedondeaEntero(Rdecimal(r.musica))).entero(RedondeaEntero(Rdecimal(r.video)))
-      .entero(r.binaural).finRegistro();
+  EscribeMediosResultado(e, r.musica, r.video, r.binaural);
   e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).entero(r.cuentaMedia).finRegistro();
-  for (const auto* conjunto : {&r.normal, &r.syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+  EscribeColores(e, r.normal, r.syntonic);
   return e.bytes();
 }
 
@@ -174,18 +159,6 @@ ResultadoSesionGS ResultadoDeVentana(const VentanaPrueba& v) {
   r.normal = v.conjuntos[0];
   r.syntonic = v.conjuntos[1];
   return r;
-}
-
-int EnteroDeTexto(const QString& texto, QChar separador) {
-  return RedondeaEntero(Rdecimal(texto, separador));
-}
-
-// A whole-number media item is an index; anything else is a file name the media lists resolve.
-std::optional<int> IndiceMedio(const QString& item) {
-  bool ok = false;
-  const int n = item.trimmed().toInt(&ok);
-  if (!ok || n < 0) return std::nullopt;
-  return n;
 }
 
 // Puts a checked file into the panels (the items, not yet the results shown).
@@ -238,16 +211,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
   v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
   v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
 
-  v.op.musica = r.musica;
-  v.op.video = r.video;
-  v.op.indiceBinaural = r.binaural;
-  // Indexes are kept as stored (the batch rewrite writes them back as they were); names wait
-  // for the media lists.
-  const std::optional<int> musica = IndiceMedio(r.musica);
-  const std::optional<int> video = IndiceMedio(r.video);
-  if (musica) v.op.indiceMusica = *musica;
-  if (video) v.op.indiceVideo = *video;
-  if (!musica || !video) v.EligeMedios();
+  AplicaMedios(v, r.musica, r.video, r.binaural);
 
   v.conjuntos[0] = r.normal;
   v.conjuntos[1] = r.syntonic;

@@ -1,0 +1,93 @@
+#include "shell/archivos_prueba.h"
+
+#include "common/numeros.h"
+
+#include <cmath>
+
+namespace veq {
+
+bool LeeColor(LectorSecuencial& lector, ColorRGB& c) {
+  c.r = lector.entero();
+  c.g = lector.entero();
+  c.b = lector.entero();
+  return lector.ok();
+}
+
+bool ColoresValidos(const ConjuntoColores& normal, const ConjuntoColores& syntonic) {
+  auto canal = [](int v) { return v >= 0 && v <= 255; };
+  for (const ConjuntoColores* conjunto : {&normal, &syntonic})
+    for (const ColorRGB& c : *conjunto)
+      if (!canal(c.r) || !canal(c.g) || !canal(c.b)) return false;
+  return true;
+}
+
+void EscribeColores(EscritorSecuencial& e, const ConjuntoColores& normal,
+                    const ConjuntoColores& syntonic) {
+  for (const ConjuntoColores* conjunto : {&normal, &syntonic})
+    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+}
+
+bool LeeColoresPreferencias(LectorSecuencial& lector, PreferenciasPrueba& p) {
+  for (ColorRGB& c : p.normal) LeeColor(lector, c);
+  for (ColorRGB& c : p.syntonic) LeeColor(lector, c);
+  return lector.ok() && ColoresValidos(p.normal, p.syntonic);
+}
+
+bool LeeLimitesPreferencias(LectorSecuencial& lector, int filas, PreferenciasPrueba& p) {
+  // Files written before the bounds were stored end here.
+  p.conLimites = !lector.finDeArchivo();
+  if (!p.conLimites) return true;
+  for (int i = 0; i < filas; ++i) {
+    const float maximo = lector.simple();
+    const float minimo = lector.simple();
+    if (!std::isfinite(maximo) || !std::isfinite(minimo)) return false;
+    p.maximos.push_back(maximo);
+    p.minimos.push_back(minimo);
+  }
+  return lector.ok();
+}
+
+void EscribeMediosPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p) {
+  e.entero(p.musica.toLongLong()).entero(p.video.toLongLong()).entero(p.binaural).finRegistro();
+}
+
+void EscribeLimitesPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, int filas) {
+  for (size_t i = 0; i < static_cast<size_t>(filas); ++i) {
+    const float maximo = i < p.maximos.size() ? p.maximos[i] : 0.0f;
+    const float minimo = i < p.minimos.size() ? p.minimos[i] : 0.0f;
+    e.simple(maximo).simple(minimo).finRegistro();
+  }
+}
+
+void EscribeMediosResultado(EscritorSecuencial& e, const QString& musica, const QString& video,
+                            int binaural) {
+  e.entero(RedondeaEntero(Rdecimal(musica))).entero(RedondeaEntero(Rdecimal(video)))
+      .entero(binaural).finRegistro();
+}
+
+int EnteroDeTexto(const QString& texto, QChar separador) {
+  return RedondeaEntero(Rdecimal(texto, separador));
+}
+
+std::optional<int> IndiceMedio(const QString& item) {
+  bool ok = false;
+  const int n = item.trimmed().toInt(&ok);
+  if (!ok || n < 0) return std::nullopt;
+  return n;
+}
+
+void AplicaMedios(VentanaPrueba& v, const QString& musica, const QString& video,
+                  std::optional<int> binaural) {
+  v.op.musica = musica;
+  v.op.video = video;
+  if (binaural) v.op.indiceBinaural = *binaural;
+  // Indexes are kept as stored (the batch rewrite writes them back as they were); names wait
+  // for the media lists.
+  const std::optional<int> indiceMusica = IndiceMedio(musica);
+  const std::optional<int> indiceVideo = IndiceMedio(video);
+  if (indiceMusica) v.op.indiceMusica = *indiceMusica;
+  if (indiceVideo) v.op.indiceVideo = *indiceVideo;
+  if (!indiceMusica || !indiceVideo) v.EligeMedios();
+}
+
+}  // namespace veq
