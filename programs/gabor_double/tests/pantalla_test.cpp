@@ -178,17 +178,23 @@ TEST(PantallaGD, TheOptionsPanelHasFourRowsAndItsListsCloseEachOther) {
   EXPECT_EQ(v.TexCmd[1].text(), QStringLiteral(" Ver "));
 }
 
+// Centred on the back button's frame (2 U from the toolbar's left edge); on a small screen
+// the box would start left of the window and is held at its edge.
 TEST(PantallaGD, TheQuitBoxIsCentredOnTheBackButtonsFrame) {
-  Pantalla p;
-  VentanaPrueba& v = p.v;
-  v.flags.resultadosSinGrabar = true;
-  v.CmdVuelve_Click();
-  ASSERT_TRUE(v.CuadroFinal.visible());
-  const double centro = v.CuadroFinal.left() + v.CuadroFinal.width() / 2;
-  if (v.Botones.left() + v.U - v.CuadroFinal.width() / 2 >= 0)
-    EXPECT_NEAR(centro, v.Botones.left() + v.U, 1);
-  else
-    EXPECT_EQ(v.CuadroFinal.left(), 0);  // held inside the window
+  for (const QSize pantalla : {QSize(1920, 1080), QSize(1024, 768)}) {
+    SCOPED_TRACE(pantalla.width());
+    Arranque a(DefinicionGaborDoble(), pantalla);
+    VentanaPrueba& v = a.inicia();
+    a.reloj.advance(3000);
+    v.flags.resultadosSinGrabar = true;
+    v.CmdVuelve_Click();
+    ASSERT_TRUE(v.CuadroFinal.visible());
+    const double centro = v.CuadroFinal.left() + v.CuadroFinal.width() / 2;
+    if (pantalla.width() == 1920)
+      EXPECT_NEAR(centro, v.Botones.left() + v.U, 1);
+    else
+      EXPECT_EQ(v.CuadroFinal.left(), 0);
+  }
 }
 
 TEST(PantallaGD, ThePreviewAlternatesItsTiltAndPlacesPatchAndMark) {
