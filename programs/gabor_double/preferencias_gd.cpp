@@ -1,7 +1,8 @@
 #include "programs/gabor_double/preferencias_gd.h"
 
+#include "shell/archivos_prueba.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace veq {
 
@@ -23,7 +24,8 @@ int Digito(const QString& cadena, int posicion, int maximo) {
 
 int EnRango(int valor, int maximo) { return valor < 0 || valor > maximo ? 0 : valor; }
 
-ColorRGB LeeColor(LectorSecuencial& lector) {
+// A colour out of range is brought into it rather than refused.
+ColorRGB LeeColorAcotado(LectorSecuencial& lector) {
   ColorRGB c;
   c.r = std::clamp<std::int32_t>(lector.entero(), 0, 255);
   c.g = std::clamp<std::int32_t>(lector.entero(), 0, 255);
@@ -73,8 +75,8 @@ bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe) {
   p.musica = lector.texto();
   p.video = lector.texto();
   p.binaural = std::max<std::int32_t>(0, lector.entero());
-  for (ColorRGB& c : p.normal) c = LeeColor(lector);
-  for (ColorRGB& c : p.syntonic) c = LeeColor(lector);
+  for (ColorRGB& c : p.normal) c = LeeColorAcotado(lector);
+  for (ColorRGB& c : p.syntonic) c = LeeColorAcotado(lector);
   if (!lector.ok()) return false;
 
   // The variation mode is the item of its own, not the third option digit.
@@ -84,18 +86,7 @@ bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe) {
   p.lado = QStringLiteral("11");
   p.tamanoFijacion = QString::number(fijacion);
 
-  // Files written before the bounds were stored end here.
-  p.conLimites = !lector.finDeArchivo();
-  if (p.conLimites) {
-    for (int i = 0; i < kFilas; ++i) {
-      const float maximo = lector.simple();
-      const float minimo = lector.simple();
-      if (!std::isfinite(maximo) || !std::isfinite(minimo)) return false;
-      p.maximos.push_back(maximo);
-      p.minimos.push_back(minimo);
-    }
-    if (!lector.ok()) return false;
-  }
+  if (!LeeLimitesPreferencias(lector, kFilas, p)) return false;
   prefe = std::move(p);
   return true;
 }
@@ -113,14 +104,9 @@ EscritorSecuencial EscritorPreferenciasGD(const PreferenciasPrueba& p) {
   const int variacion = p.opciones.size() > 2 ? std::max(0, p.opciones.at(2).digitValue()) : 0;
   e.texto(opciones).entero(variacion).entero(p.tamanoFijacion.toLongLong()).finRegistro();
   e.entero(p.modoSonido).entero(p.conjuntoColor).entero(p.ojo).finRegistro();
-  e.entero(p.musica.toLongLong()).entero(p.video.toLongLong()).entero(p.binaural).finRegistro();
-  for (const auto* conjunto : {&p.normal, &p.syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
-  for (size_t i = 0; i < kFilas; ++i) {
-    const float maximo = i < p.maximos.size() ? p.maximos[i] : 0.0f;
-    const float minimo = i < p.minimos.size() ? p.minimos[i] : 0.0f;
-    e.simple(maximo).simple(minimo).finRegistro();
-  }
+  EscribeMediosPreferencias(e, p);
+  EscribeColores(e, p.normal, p.syntonic);
+  EscribeLimitesPreferencias(e, p, kFilas);
   return e;
 }
 

@@ -5,6 +5,7 @@
 #include "common/numeros.h"
 #include "platform/files.h"
 #include "programs/gabor_double/preferencias_gd.h"
+#include "shell/archivos_prueba.h"
 #include "shell/ventana_prueba.h"
 
 namespace veq {
@@ -18,18 +19,6 @@ constexpr int kDigitos = 8;
 std::nullopt_t Falla(QString* detalle, const QString& porque) {
   if (detalle) *detalle = porque;
   return std::nullopt;
-}
-
-bool LeeColor(LectorSecuencial& lector, ColorRGB& c) {
-  c.r = lector.entero();
-  c.g = lector.entero();
-  c.b = lector.entero();
-  return lector.ok();
-}
-
-bool ColorValido(const ColorRGB& c) {
-  auto ok = [](int v) { return v >= 0 && v <= 255; };
-  return ok(c.r) && ok(c.g) && ok(c.b);
 }
 
 bool EsNumero(const QString& texto) { return LeeNumero(texto, SeparadorDecimal()).has_value(); }
@@ -99,9 +88,8 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
   for (int fila : {7, 10})
     if (!EsNumero(r.datos[fila]))
       return Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
-  for (const auto* conjunto : {&r.normal, &r.syntonic})
-    for (const ColorRGB& c : *conjunto)
-      if (!ColorValido(c)) return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+  if (!ColoresValidos(r.normal, r.syntonic))
+    return Falla(detalle, QStringLiteral("a colour outside 0..255"));
   return r;
 }
 
@@ -121,11 +109,9 @@ QByteArray EscribeResultadoGD(const ResultadoSesionGD& r) {
   e.texto(r.opciones).texto(r.variacion).texto(r.fijacion).finRegistro();
   e.texto(r.modoSonido).texto(r.conjuntoColor).texto(r.ojo).finRegistro();
   // Media are written as the indexes the lists resolved.
-  e.entero(RedondeaEntero(Rdecimal(r.musica))).entero(RedondeaEntero(Rdecimal(r.video)))
-      .entero(r.binaural).finRegistro();
+  EscribeMediosResultado(e, r.musica, r.video, r.binaural);
   e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).entero(r.cuentaMedia).finRegistro();
-  for (const auto* conjunto : {&r.normal, &r.syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+  EscribeColores(e, r.normal, r.syntonic);
   return e.bytes();
 }
 
@@ -164,17 +150,6 @@ ResultadoSesionGD ResultadoDeVentana(const VentanaPrueba& v) {
   return r;
 }
 
-int EnteroDeTexto(const QString& texto, QChar separador) {
-  return RedondeaEntero(Rdecimal(texto, separador));
-}
-
-std::optional<int> IndiceMedio(const QString& item) {
-  bool ok = false;
-  const int n = item.trimmed().toInt(&ok);
-  if (!ok || n < 0) return std::nullopt;
-  return n;
-}
-
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
   const QChar sep = v.separadorLocal;
   v.idLote = r.id;
@@ -208,14 +183,8 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
   v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
   v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
 
-  v.op.musica = r.musica;
-  v.op.video = r.video;
-  if (r.conBinaural) v.op.indiceBinaural = r.binaural;
-  const std::optional<int> musica = IndiceMedio(r.musica);
-  const std::optional<int> video = IndiceMedio(r.video);
-  if (musica) v.op.indiceMusica = *musica;
-  if (video) v.op.indiceVideo = *video;
-  if (!musica || !video) v.EligeMedios();
+  const std::optional<int> binaural = r.conBinaural ? std::optional<int>(r.binaural) : std::nullopt;
+  AplicaMedios(v, r.musica, r.video, binaural);
 
   v.conjuntos[0] = r.normal;
   v.conjuntos[1] = r.syntonic;
