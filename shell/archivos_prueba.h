@@ -5,8 +5,11 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/color_rgb.h"
+#include "platform/files.h"
+#include "shell/definicion_prueba.h"
 #include "shell/ventana_prueba.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -46,5 +49,46 @@ std::optional<int> IndiceMedio(const QString& item);
 // indexes (else the lists resolve the names), and the binaural index when the file has one.
 void AplicaMedios(VentanaPrueba& v, const QString& musica, const QString& video,
                   std::optional<int> binaural);
+
+// A program's result-file layout: reading a file's bytes into its record (nullopt when it
+// cannot be used), the record's bytes, the window's state as a record, and putting a read
+// record into the window.
+template <typename Registro>
+struct ArchivoResultados {
+  std::optional<Registro> (*lee)(const QByteArray& bytes, QString* detalle);
+  QByteArray (*escribe)(const Registro& r);
+  Registro (*deVentana)(const VentanaPrueba& v);
+  void (*aplica)(VentanaPrueba& v, const Registro& r);
+};
+
+// Installs the read, save and progress hooks of a layout. The progress measures are the
+// record's counts and mean time, and its mean contrast where the record has one.
+template <typename Registro>
+void InstalaResultados(DefinicionPrueba& d, const ArchivoResultados<Registro>& a) {
+  d.leeResultados = [a](VentanaPrueba& v, const QString& ruta) {
+    const std::optional<QByteArray> bytes = platform::readAll(ruta);
+    if (!bytes) return false;
+    const std::optional<Registro> r = a.lee(*bytes, nullptr);
+    if (!r) return false;
+    a.aplica(v, *r);
+    return true;
+  };
+  d.grabaResultados = [a](VentanaPrueba& v, const QString& ruta, QString* error) {
+    return platform::replaceAtomically(ruta, a.escribe(a.deVentana(v)), error);
+  };
+  d.leeProgreso = [a](const QString& ruta) -> std::optional<SesionProgreso> {
+    const std::optional<QByteArray> bytes = platform::readAll(ruta);
+    if (!bytes) return std::nullopt;
+    const std::optional<Registro> r = a.lee(*bytes, nullptr);
+    if (!r) return std::nullopt;
+    SesionProgreso s;
+    s.aciertos = r->aciertos;
+    s.fallos = r->fallos;
+    s.tiempoMedio = r->tiempoMedio;
+    s.cuentaMedia = r->cuentaMedia;
+    if constexpr (requires { r->contrasteMedio; }) s.contrasteMedio = r->contrasteMedio;
+    return s;
+  };
+}
 
 }  // namespace veq

@@ -195,38 +195,11 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
   v.ses.respuestasMedia = r.cuentaMedia;
 }
 
-bool LeeYAplica(VentanaPrueba& v, const QString& ruta) {
-  const std::optional<QByteArray> bytes = platform::readAll(ruta);
-  if (!bytes) return false;
-  const std::optional<ResultadoSesionGD> r = LeeResultadoGD(*bytes);
-  if (!r) return false;
-  AplicaResultado(v, *r);
-  return true;
-}
-
-bool Graba(VentanaPrueba& v, const QString& ruta, QString* error) {
-  return platform::replaceAtomically(ruta, EscribeResultadoGD(ResultadoDeVentana(v)), error);
-}
-
-std::optional<SesionProgreso> Progreso(const QString& ruta) {
-  const std::optional<QByteArray> bytes = platform::readAll(ruta);
-  if (!bytes) return std::nullopt;
-  const std::optional<ResultadoSesionGD> r = LeeResultadoGD(*bytes);
-  if (!r) return std::nullopt;
-  SesionProgreso s;
-  s.aciertos = r->aciertos;
-  s.fallos = r->fallos;
-  s.tiempoMedio = r->tiempoMedio;
-  s.cuentaMedia = r->cuentaMedia;
-  return s;
-}
-
 }  // namespace
 
 void InstalaResultadosGD(DefinicionPrueba& d) {
-  d.leeResultados = LeeYAplica;
-  d.grabaResultados = Graba;
-  d.leeProgreso = Progreso;
+  InstalaResultados(d, ArchivoResultados<ResultadoSesionGD>{LeeResultadoGD, EscribeResultadoGD,
+                                                          ResultadoDeVentana, AplicaResultado});
 }
 
 }  // namespace veq
