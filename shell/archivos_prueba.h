@@ -5,6 +5,7 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/color_rgb.h"
+#include "common/numeros.h"
 #include "platform/files.h"
 #include "shell/definicion_prueba.h"
 #include "shell/ventana_prueba.h"
@@ -49,6 +50,45 @@ std::optional<int> IndiceMedio(const QString& item);
 // indexes (else the lists resolve the names), and the binaural index when the file has one.
 void AplicaMedios(VentanaPrueba& v, const QString& musica, const QString& video,
                   std::optional<int> binaural);
+
+// The items every Gabor test's result record takes from the window in the same way: the head
+// (in the batch rewrite, each file's own patient and date), the three stored report lines, the
+// fixation size, sound mode, colour set and eye, the media indexes, the counts and mean time,
+// and both colour sets. Each program adds its parameter texts and option digits.
+template <typename Registro>
+void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
+  if (v.flags.lecturaLote) {
+    r.id = v.idLote;
+    r.fecha = v.fechaLote;
+  } else {
+    r.id = v.IDPaciente.text();
+    r.fecha = v.fechaInicio;
+  }
+  for (int i = 0; i < 3; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  r.fijacion = QString::number(v.op.tamanoFijacion);
+  r.modoSonido = QString::number(v.op.modoSonido);
+  r.conjuntoColor = QString::number(v.op.conjuntoColor);
+  r.ojo = QString::number(v.op.ojo);
+  r.musica = QString::number(v.op.indiceMusica);
+  r.video = QString::number(v.op.indiceVideo);
+  r.binaural = v.op.indiceBinaural;
+  r.aciertos = v.ses.aciertos;
+  r.fallos = v.ses.fallos;
+  r.tiempoMedio = Simple(v.ses.tiempoMedio);
+  r.cuentaMedia = v.ses.respuestasMedia;
+  r.normal = v.conjuntos[0];
+  r.syntonic = v.conjuntos[1];
+}
+
+// The head of a read record into the window: the patient and date kept for the batch rewrite,
+// the three stored report lines.
+template <typename Registro>
+void AplicaCabeceraResultado(VentanaPrueba& v, const Registro& r) {
+  v.idLote = r.id;
+  v.fechaLote = r.fecha;
+  for (int i = 0; i < 3; ++i)
+    v.ses.informe[static_cast<size_t>(i)] = i < r.informe.size() ? r.informe[i] : QString();
+}
 
 // A program's result-file layout: reading a file's bytes into its record (nullopt when it
 // cannot be used), the record's bytes, the window's state as a record, and putting a read

@@ -95,41 +95,17 @@ namespace {
 
 ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionMG r;
-  if (v.flags.lecturaLote) {
-    // The batch rewrite keeps each file's own patient and date.
-    r.id = v.idLote;
-    r.fecha = v.fechaLote;
-  } else {
-    r.id = v.IDPaciente.text();
-    r.fecha = v.fechaInicio;
-  }
-  for (int i = 0; i < kLineasInforme; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  TomaComunDeVentana(v, r);
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(v.Dato[i].text());
   r.opciones = CadenaOpcionesMG(v.op);
   r.lado = v.TextoLado();
-  r.fijacion = QString::number(v.op.tamanoFijacion);
-  r.conjuntoColor = QString::number(v.op.conjuntoColor);
-  r.modoSonido = QString::number(v.op.modoSonido);
-  r.ojo = QString::number(v.op.ojo);
-  r.musica = QString::number(v.op.indiceMusica);
-  r.video = QString::number(v.op.indiceVideo);
-  r.binaural = v.op.indiceBinaural;
-  r.aciertos = v.ses.aciertos;
-  r.fallos = v.ses.fallos;
-  r.tiempoMedio = Simple(v.ses.tiempoMedio);
   r.contrasteMedio = Simple(v.ses.contrasteMedio);
-  r.cuentaMedia = v.ses.respuestasMedia;
-  r.normal = v.conjuntos[0];
-  r.syntonic = v.conjuntos[1];
   return r;
 }
 
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   const QChar sep = v.separadorLocal;
-  v.idLote = r.id;
-  v.fechaLote = r.fecha;
-  for (int i = 0; i < 3; ++i)
-    v.ses.informe[static_cast<size_t>(i)] = i < r.informe.size() ? r.informe[i] : QString();
+  AplicaCabeceraResultado(v, r);
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
     v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
   // Older files held the contrasts as fractions; a current file may hold 1 % or less.
