@@ -357,19 +357,8 @@ void Diapositiva5(QPainter& p, const Textos& t) {
 
 std::vector<QImage> DiapositivasGabor(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  void (*const dibuja[])(QPainter&, const Textos&) = {Diapositiva1, Diapositiva2, Diapositiva3,
-                                                      Diapositiva4, Diapositiva5};
-  std::vector<QImage> diapositivas;
-  for (auto* d : dibuja) {
-    QImage img(kTamanoDiapositiva, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    d(p, t);
-    p.end();
-    diapositivas.push_back(img);
-  }
-  return diapositivas;
+  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
+                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4, Diapositiva5});
 }
 
 }  // namespace veq::medios

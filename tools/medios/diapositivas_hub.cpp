@@ -541,19 +541,8 @@ void Pagina6(QPainter& p, const Textos& t) {
 
 std::vector<QImage> DiapositivasHub(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  void (*const dibuja[kPaginasHub])(QPainter&, const Textos&) = {Pagina1, Pagina2, Pagina3,
-                                                                 Pagina4, Pagina5, Pagina6};
-  std::vector<QImage> diapositivas;
-  for (auto* d : dibuja) {
-    QImage img(kTamanoDiapositiva, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    d(p, t);
-    p.end();
-    diapositivas.push_back(img);
-  }
-  return diapositivas;
+  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
+                                   {Pagina1, Pagina2, Pagina3, Pagina4, Pagina5, Pagina6});
 }
 
 }  // namespace veq::medios

@@ -202,38 +202,15 @@ void Diapositiva3(QPainter& p, const Textos& t) {
 }
 
 void Diapositiva4(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[3]);
-  const char* teclas[8] = {"F1", "F2", "F3", "F5", "F10", "F11/F12", "Enter", "Esc"};
-  for (int i = 0; i < 8; ++i) {
-    const double y = 100 + i * 60;
-    const QRectF tecla(60, y, 130, 44);
-    p.setPen(QPen(QColor(80, 90, 110), 2));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRoundedRect(tecla, 7, 7);
-    Rotulo(p, tecla, teclas[i], 20, Qt::AlignCenter, kTitulo, true);
-    Rotulo(p, QRectF(220, y, 640, 44), t.teclas[i], 21, Qt::AlignLeft | Qt::AlignVCenter, kTexto);
-  }
-  Rotulo(p, QRectF(60, 590, 780, 30), t.pieTeclas, 17, Qt::AlignLeft | Qt::AlignVCenter,
-         QColor(90, 90, 110));
+  DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas);
 }
 
 }  // namespace
 
 std::vector<QImage> DiapositivasMarcaGabor(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  void (*const dibuja[])(QPainter&, const Textos&) = {Diapositiva1, Diapositiva2, Diapositiva3,
-                                                      Diapositiva4};
-  std::vector<QImage> diapositivas;
-  for (auto* d : dibuja) {
-    QImage img(kTamanoDiapositiva, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    d(p, t);
-    p.end();
-    diapositivas.push_back(img);
-  }
-  return diapositivas;
+  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
+                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
 }
 
 }  // namespace veq::medios

@@ -74,4 +74,20 @@ QImage Gabor(int diametro, double grados, double ciclos) {
   return img;
 }
 
+void DiapositivaTeclas(QPainter& p, const QString& titulo, const QString (&textos)[8],
+                       const QString& pie) {
+  Base(p, titulo);
+  const char* teclas[8] = {"F1", "F2", "F3", "F5", "F10", "F11/F12", "Enter", "Esc"};
+  for (int i = 0; i < 8; ++i) {
+    const double y = 100 + i * 60;
+    const QRectF tecla(60, y, 130, 44);
+    p.setPen(QPen(QColor(80, 90, 110), 2));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(tecla, 7, 7);
+    Rotulo(p, tecla, teclas[i], 20, Qt::AlignCenter, kTitulo, true);
+    Rotulo(p, QRectF(220, y, 640, 44), textos[i], 21, Qt::AlignLeft | Qt::AlignVCenter, kTexto);
+  }
+  Rotulo(p, QRectF(60, 590, 780, 30), pie, 17, Qt::AlignLeft | Qt::AlignVCenter, QColor(90, 90, 110));
+}
+
 }  // namespace veq::medios

@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QSize>
 #include <QStringList>
+#include <initializer_list>
+#include <vector>
 
 namespace veq::medios {
 
@@ -38,5 +41,27 @@ void Rotulo(QPainter& p, const QRectF& r, const QString& texto, double letra = 1
 // A Gabor patch on a grey board: mean grey, cosine stripes, flat top and soft edge; the tilt
 // in degrees leans the stripes' tops to the right when positive, as the tests draw them.
 QImage Gabor(int diametro, double grados, double ciclos);
+
+// The keys slide of the Gabor tests whose F11 and F12 share one key cap: the eight keys, what
+// each does (textos[0..7]) and a closing line.
+void DiapositivaTeclas(QPainter& p, const QString& titulo, const QString (&textos)[8],
+                       const QString& pie);
+
+// Paints a set of slides, each drawn by one function from the set's texts.
+template <typename Textos>
+std::vector<QImage> PintaDiapositivas(QSize tamano, const Textos& t,
+                                      std::initializer_list<void (*)(QPainter&, const Textos&)> dibuja) {
+  std::vector<QImage> diapositivas;
+  for (auto* d : dibuja) {
+    QImage img(tamano, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    d(p, t);
+    p.end();
+    diapositivas.push_back(img);
+  }
+  return diapositivas;
+}
 
 }  // namespace veq::medios
