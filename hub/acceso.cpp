@@ -1,6 +1,9 @@
 // The access-code panel: four boxes and a keypad in front of patient management and the
 // preferences. The code identifies the administrator or a doctor, who becomes the current one.
 #include "hub/ventana_hub.h"
+
+#include "hub/gestion.h"
+#include "hub/pantalla_preferencias.h"
 #include "platform/sound.h"
 
 namespace veq {
@@ -153,9 +156,9 @@ void VentanaHub::SuenaPlop() {
 void VentanaHub::AbreDestino() {
   Portada.hide();
   if (destino_ == DestinoClave::Gestion) {
-    Gestion.show();
+    gestion_->Abre();
   } else {
-    Preferen.show();
+    pantallaPreferencias_->Abre();
   }
 }
 

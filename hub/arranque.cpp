@@ -37,17 +37,6 @@ QString ClaveAleatoria(const ListaDoctores& doctores) {
 
 }  // namespace
 
-VentanaHub::VentanaHub(const QString& carpetaRaiz)
-    : rutas_(RutasDeRaiz(carpetaRaiz)), fuentesInstaladas_(FuentesDelSistema()) {
-  Load = [this] { Form_Load(); };
-  RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
-  mensajero.onTimer = [this] { mensajero_Timer(); };
-  mensajero.setInterval(1000);
-  setCaption(QStringLiteral("VEQ_Ovrin"));
-}
-
-VentanaHub::~VentanaHub() = default;
-
 void VentanaHub::Termina(int codigo) {
   terminado_ = true;
   codigoSalida_ = codigo;

@@ -8,10 +8,16 @@
 //   acceso.cpp     the access-code panel and the login
 //   menu.cpp       the menu, the program launcher and the program logos
 //   portada.cpp    layout of the cover, theme, message panel, language, calendar, help pages
+//   pantallas.cpp  the window's making, and the screens behind the access code, each a class of
+//                  its own file: gestion (patients), navegador (results browser), informes
+//                  (report pages), pantalla_preferencias, deslizador_hub (value slider),
+//                  editor_colores, diseno_gabor (Gabor designer), visor_campo (visual-field
+//                  viewer). They are parts of this window and use its state directly.
 
 #include <QDate>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "common/config_comunes.h"
@@ -50,6 +56,15 @@ inline constexpr std::array<platform::Color, 6> ColoresTema{
 
 enum class DestinoClave { Gestion = 0, Preferencias = 1 };
 
+class PantallaGestion;
+class NavegadorResultados;
+class Informes;
+class PantallaPreferencias;
+class DeslizadorHub;
+class EditorColores;
+class DisenoGabor;
+class VisorCampo;
+
 class VentanaHub : public platform::Form {
  public:
   // carpetaRaiz: the folder that holds the hub (the installation root).
@@ -77,6 +92,16 @@ class VentanaHub : public platform::Form {
   int paginaAyuda() const { return paginaAyuda_; }
   int numeroPaginas() const { return numeroPaginas_; }
   bool ayudaAbierta() const { return ayudaAbierta_; }
+
+  // ---- the screens behind the access code
+  PantallaGestion& gestion() { return *gestion_; }
+  NavegadorResultados& navegador() { return *navegador_; }
+  Informes& informes() { return *informes_; }
+  PantallaPreferencias& pantallaPreferencias() { return *pantallaPreferencias_; }
+  DeslizadorHub& deslizador() { return *deslizador_; }
+  EditorColores& editorColores() { return *editorColores_; }
+  DisenoGabor& disenoGabor() { return *disenoGabor_; }
+  VisorCampo& visorCampo() { return *visorCampo_; }
 
   // Sets the current patient (patient management does it; the tests too).
   void fijaPaciente(const QString& id);
@@ -133,6 +158,18 @@ class VentanaHub : public platform::Form {
   platform::Timer mensajero;
 
  private:
+  friend class PantallaGestion;
+  friend class NavegadorResultados;
+  friend class Informes;
+  friend class PantallaPreferencias;
+  friend class DeslizadorHub;
+  friend class EditorColores;
+  friend class DisenoGabor;
+  friend class VisorCampo;
+
+  // pantallas.cpp
+  void CreaPantallas();
+
   // arranque.cpp
   void Form_Load();
   void RelojInicio_Timer();
@@ -223,6 +260,16 @@ class VentanaHub : public platform::Form {
   int paginaAyuda_ = 0;
   int numeroPaginas_ = 0;
   bool ayudaAbierta_ = false;
+
+  // Declared last: they hold controls on the panels above and are made after them.
+  std::unique_ptr<PantallaGestion> gestion_;
+  std::unique_ptr<NavegadorResultados> navegador_;
+  std::unique_ptr<Informes> informes_;
+  std::unique_ptr<PantallaPreferencias> pantallaPreferencias_;
+  std::unique_ptr<DeslizadorHub> deslizador_;
+  std::unique_ptr<EditorColores> editorColores_;
+  std::unique_ptr<DisenoGabor> disenoGabor_;
+  std::unique_ptr<VisorCampo> visorCampo_;
 };
 
 }  // namespace veq

@@ -1,0 +1,27 @@
+#pragma once
+// The Gabor designer FrmGabor, opened from the preferences screen: one patch
+// drawn from the current values with its level scale; leaving stores the edge
+// fraction; Ctrl+click reveals the save of a stereo pair.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/controls.h"
+
+namespace veq {
+
+class VentanaHub;
+
+class DisenoGabor {
+ public:
+  explicit DisenoGabor(VentanaHub& hub);
+
+  void Abre();
+  void Cierra();  // stores the edge fraction and returns to the preferences screen
+
+ private:
+  VentanaHub& hub_;
+};
+
+}  // namespace veq

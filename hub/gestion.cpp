@@ -1,0 +1,12 @@
+#include "hub/gestion.h"
+
+#include "hub/ventana_hub.h"
+
+namespace veq {
+
+PantallaGestion::PantallaGestion(VentanaHub& hub) : hub_(hub) {}
+
+void PantallaGestion::Abre() { hub_.Gestion.show(); }
+void PantallaGestion::Cierra() { hub_.VuelvePortada(); }
+
+}  // namespace veq

@@ -1,0 +1,12 @@
+#include "hub/informes.h"
+
+#include "hub/ventana_hub.h"
+
+namespace veq {
+
+Informes::Informes(VentanaHub& hub) : hub_(hub) {}
+
+void Informes::Abre() {}
+void Informes::Oculta() {}
+
+}  // namespace veq

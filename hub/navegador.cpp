@@ -1,0 +1,14 @@
+#include "hub/navegador.h"
+
+#include "hub/ventana_hub.h"
+
+namespace veq {
+
+NavegadorResultados::NavegadorResultados(VentanaHub& hub) : hub_(hub) {}
+
+void NavegadorResultados::Muestra() {}
+void NavegadorResultados::Limpia() {}
+void NavegadorResultados::HabilitaEnlace(bool) {}
+void NavegadorResultados::BorraSesion() {}
+
+}  // namespace veq

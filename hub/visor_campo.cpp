@@ -1,0 +1,12 @@
+#include "hub/visor_campo.h"
+
+#include "hub/ventana_hub.h"
+
+namespace veq {
+
+VisorCampo::VisorCampo(VentanaHub& hub) : hub_(hub) {}
+
+bool VisorCampo::Abre(const QString&) { return false; }
+void VisorCampo::Cierra() {}
+
+}  // namespace veq

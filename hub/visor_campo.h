@@ -1,0 +1,29 @@
+#pragma once
+// The visual-field viewer: draws a stored visual-field result (both eyes'
+// contours on the polar grid, smoothing, one filled colour with its area, the
+// legend) without starting the test.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/controls.h"
+
+namespace veq {
+
+class VentanaHub;
+
+class VisorCampo {
+ public:
+  explicit VisorCampo(VentanaHub& hub);
+
+  // Reads and shows a result; false (with a message, the screen unchanged) when
+  // it is damaged.
+  bool Abre(const QString& rutaResultado);
+  void Cierra();
+
+ private:
+  VentanaHub& hub_;
+};
+
+}  // namespace veq
