@@ -6,6 +6,10 @@ namespace veq {
 
 DeslizadorHub::DeslizadorHub(VentanaHub& hub) : hub_(hub) {}
 
+void DeslizadorHub::Coloca() {}
+void DeslizadorHub::AplicaColores() {}
+void DeslizadorHub::AplicaTextos() {}
+
 void DeslizadorHub::PreparaPasos() {}
 void DeslizadorHub::Abre(int, double, bool, Aplica) {}
 void DeslizadorHub::Oculta() {}

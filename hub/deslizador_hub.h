@@ -17,6 +17,12 @@ class DeslizadorHub {
  public:
   explicit DeslizadorHub(VentanaHub& hub);
 
+  // Called by the window: layout (with the cover's), theme colours, and the texts of the
+  // language (at start and after a change of language).
+  void Coloca();
+  void AplicaColores();
+  void AplicaTextos();
+
   // Applies a new value of a code (the box, the stored setting, what depends on
   // it).
   using Aplica = std::function<void(int codigo, double valor)>;

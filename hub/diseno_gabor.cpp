@@ -7,6 +7,10 @@ namespace veq {
 
 DisenoGabor::DisenoGabor(VentanaHub& hub) : hub_(hub) {}
 
+void DisenoGabor::Coloca() {}
+void DisenoGabor::AplicaColores() {}
+void DisenoGabor::AplicaTextos() {}
+
 void DisenoGabor::Abre() {}
 void DisenoGabor::Cierra() { hub_.pantallaPreferencias().VuelveDeGabor(); }
 

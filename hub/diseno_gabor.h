@@ -17,6 +17,12 @@ class DisenoGabor {
  public:
   explicit DisenoGabor(VentanaHub& hub);
 
+  // Called by the window: layout (with the cover's), theme colours, and the texts of the
+  // language (at start and after a change of language).
+  void Coloca();
+  void AplicaColores();
+  void AplicaTextos();
+
   void Abre();
   void Cierra();  // stores the edge fraction and returns to the preferences screen
 

@@ -6,6 +6,10 @@ namespace veq {
 
 EditorColores::EditorColores(VentanaHub& hub) : hub_(hub) {}
 
+void EditorColores::Coloca() {}
+void EditorColores::AplicaColores() {}
+void EditorColores::AplicaTextos() {}
+
 void EditorColores::MuestraModo(int) {}
 void EditorColores::EsperaObjetivo(int) {}
 std::optional<platform::Color> EditorColores::TomaColorElegido(int) { return std::nullopt; }

@@ -6,6 +6,10 @@ namespace veq {
 
 Informes::Informes(VentanaHub& hub) : hub_(hub) {}
 
+void Informes::Coloca() {}
+void Informes::AplicaColores() {}
+void Informes::AplicaTextos() {}
+
 void Informes::Abre() {}
 void Informes::Oculta() {}
 

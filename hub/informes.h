@@ -16,6 +16,12 @@ class Informes {
  public:
   explicit Informes(VentanaHub& hub);
 
+  // Called by the window: layout (with the cover's), theme colours, and the texts of the
+  // language (at start and after a change of language).
+  void Coloca();
+  void AplicaColores();
+  void AplicaTextos();
+
   void Abre();    // the reports button of patient management
   void Oculta();  // hides the report pictures
 

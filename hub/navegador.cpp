@@ -6,6 +6,10 @@ namespace veq {
 
 NavegadorResultados::NavegadorResultados(VentanaHub& hub) : hub_(hub) {}
 
+void NavegadorResultados::Coloca() {}
+void NavegadorResultados::AplicaColores() {}
+void NavegadorResultados::AplicaTextos() {}
+
 void NavegadorResultados::Muestra() {}
 void NavegadorResultados::Limpia() {}
 void NavegadorResultados::HabilitaEnlace(bool) {}

@@ -17,6 +17,12 @@ class NavegadorResultados {
  public:
   explicit NavegadorResultados(VentanaHub& hub);
 
+  // Called by the window: layout (with the cover's), theme colours, and the texts of the
+  // language (at start and after a change of language).
+  void Coloca();
+  void AplicaColores();
+  void AplicaTextos();
+
   void Muestra();                // lists the current patient's results in the current view
   void Limpia();                 // clears the lists
   void HabilitaEnlace(bool si);  // the button that opens the picked session in its program

@@ -17,6 +17,12 @@ class PantallaPreferencias {
  public:
   explicit PantallaPreferencias(VentanaHub& hub);
 
+  // Called by the window: layout (with the cover's), theme colours, and the texts of the
+  // language (at start and after a change of language).
+  void Coloca();
+  void AplicaColores();
+  void AplicaTextos();
+
   void Abre();           // opens the screen (after an accepted access code)
   void Cierra();         // back to the cover
   void VuelveDeGabor();  // the Gabor designer was left

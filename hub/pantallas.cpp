@@ -34,4 +34,37 @@ void VentanaHub::CreaPantallas() {
 
 VentanaHub::~VentanaHub() = default;
 
+void VentanaHub::ColocaPantallas() {
+  gestion_->Coloca();
+  navegador_->Coloca();
+  informes_->Coloca();
+  pantallaPreferencias_->Coloca();
+  deslizador_->Coloca();
+  editorColores_->Coloca();
+  disenoGabor_->Coloca();
+  visorCampo_->Coloca();
+}
+
+void VentanaHub::ColoresPantallas() {
+  gestion_->AplicaColores();
+  navegador_->AplicaColores();
+  informes_->AplicaColores();
+  pantallaPreferencias_->AplicaColores();
+  deslizador_->AplicaColores();
+  editorColores_->AplicaColores();
+  disenoGabor_->AplicaColores();
+  visorCampo_->AplicaColores();
+}
+
+void VentanaHub::AplicaTextosPantallas() {
+  gestion_->AplicaTextos();
+  navegador_->AplicaTextos();
+  informes_->AplicaTextos();
+  pantallaPreferencias_->AplicaTextos();
+  deslizador_->AplicaTextos();
+  editorColores_->AplicaTextos();
+  disenoGabor_->AplicaTextos();
+  visorCampo_->AplicaTextos();
+}
+
 }  // namespace veq

@@ -101,6 +101,7 @@ void VentanaHub::ColocaPortada() {
     l->Click = [this] { VuelvePortada(); };
   }
   Ayuda.MouseDown = [this](int i, int b, int, double, double) { Ayuda_MouseDown(i, b); };
+  ColocaPantallas();
 }
 
 void VentanaHub::ColoresInterfaz() {
@@ -123,6 +124,7 @@ void VentanaHub::ColoresInterfaz() {
   Mensaje.setBackColor(panel);
   for (auto* l : Linea.elements()) l->setForeColor(texto);
   Agenda.setBackColor(panel);
+  ColoresPantallas();
 }
 
 void VentanaHub::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
@@ -175,6 +177,7 @@ void VentanaHub::AplicaTextos() {
   Lab4.setCaption(textos_.menu[1]);
   for (int i = 0; i < 7 && LblS.exists(i); ++i) LblS[i].setCaption(textos_.diasSemana[static_cast<size_t>(i)]);
   if (Agenda.visible()) DibujaMes();
+  AplicaTextosPantallas();
 }
 
 void VentanaHub::cambiaIdioma(int idioma) {

@@ -169,6 +169,9 @@ class VentanaHub : public platform::Form {
 
   // pantallas.cpp
   void CreaPantallas();
+  void ColocaPantallas();
+  void ColoresPantallas();
+  void AplicaTextosPantallas();
 
   // arranque.cpp
   void Form_Load();

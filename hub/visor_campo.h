@@ -17,6 +17,12 @@ class VisorCampo {
  public:
   explicit VisorCampo(VentanaHub& hub);
 
+  // Called by the window: layout (with the cover's), theme colours, and the texts of the
+  // language (at start and after a change of language).
+  void Coloca();
+  void AplicaColores();
+  void AplicaTextos();
+
   // Reads and shows a result; false (with a message, the screen unchanged) when
   // it is damaged.
   bool Abre(const QString& rutaResultado);
