@@ -76,6 +76,19 @@ TEST(Acceso, TablaDeCodigos) {
   }
 }
 
+TEST(Acceso, ElCodigoAbreLaPantallaDeSuBoton) {
+  RaizHub r;
+  VentanaHub& hub = r.arranca();
+  r.abrePantalla(0);
+  EXPECT_TRUE(hub.Gestion.visible());
+  EXPECT_FALSE(hub.Portada.visible());
+  hub.Lab5.click();
+  EXPECT_TRUE(hub.Portada.visible());
+  r.abrePantalla(1);
+  EXPECT_TRUE(hub.Preferen.visible());
+  EXPECT_FALSE(hub.Gestion.visible());
+}
+
 TEST(Acceso, UnCodigoRechazadoDejaAlDoctorAnterior) {
   RaizHub r;
   VentanaHub& hub = ArrancaConDoctores(r);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "common/codifica.h"
 #include "common/numeros.h"
 #include "platform/files.h"
 
@@ -59,6 +60,12 @@ VentanaHub& RaizHub::arranca() {
   hub_->load();
   reloj_.advance(20);
   return *hub_;
+}
+
+void RaizHub::abrePantalla(int boton) {
+  hub_->Boton[boton].click();
+  const QString codigo = ClaveAdministradorDefecto();
+  for (int i = 0; i < codigo.size(); ++i) hub_->Clave[std::min(i, 3)].keyPress(codigo.at(i).unicode());
 }
 
 bool TodasInstaladas(const QString&) { return true; }

@@ -42,6 +42,9 @@ class RaizHub {
   // the next arranca() or the end of the test.
   VentanaHub& arranca();
   VentanaHub& hub() { return *hub_; }
+  // Opens the screen of menu button 0 (patient management) or 1 (preferences) with the
+  // administrator code of a new installation, typed into the access-code panel.
+  void abrePantalla(int boton);
   void avanza(qint64 ms) { reloj_.advance(ms); }
 
   platform::VirtualClock& reloj() { return reloj_; }
