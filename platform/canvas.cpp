@@ -778,4 +778,15 @@ bool Canvas::saveBmp(const QString& path, QString* error) const {
   return true;
 }
 
+void TextoVertical(const QString& text, Canvas& canvas, double points, double degrees) {
+  const FontSpec previous = canvas.font();
+  FontSpec rotated;
+  rotated.name = QStringLiteral("Arial");
+  rotated.points = points;
+  rotated.bold = true;
+  canvas.setFont(rotated);
+  canvas.printRotated(text, degrees);
+  canvas.setFont(previous);
+}
+
 }  // namespace platform

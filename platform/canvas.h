@@ -281,4 +281,9 @@ class Canvas {
 // name (the installed slides have misleading extensions). Null image when it cannot be read.
 QImage loadImageFile(const QString& path);
 
+// TextoVertical: the text at the canvas's current position in bold Arial of `points` points,
+// turned anticlockwise by `degrees` (the vertical titles of charts and panels); the canvas keeps
+// its own font. Every program draws its rotated titles with this one routine.
+void TextoVertical(const QString& text, Canvas& canvas, double points, double degrees);
+
 }  // namespace platform

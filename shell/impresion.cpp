@@ -19,17 +19,6 @@ namespace veq {
 
 using namespace platform;
 
-void TextoVertical(const QString& texto, Canvas& lienzo, double puntos, double grados) {
-  const FontSpec anterior = lienzo.font();
-  FontSpec rotada;
-  rotada.name = QStringLiteral("Arial");
-  rotada.points = puntos;
-  rotada.bold = true;
-  lienzo.setFont(rotada);
-  lienzo.printRotated(texto, grados);
-  lienzo.setFont(anterior);
-}
-
 void RellenaCurva(Canvas& lienzo, double x, double y, Color color, std::optional<Color> borde) {
   const int px = lienzo.pixelX(x);
   const int py = lienzo.pixelY(y);

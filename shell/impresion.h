@@ -1,7 +1,7 @@
 #pragma once
-// Drawing and capture routines every program of the suite uses: text written at an angle
-// (the vertical axis titles of the charts), the flood fill of charts and figures, and the
-// capture of a window or panel for printing.
+// Drawing and capture routines every program of the suite uses: the flood fill of charts and
+// figures, and the capture of a window or panel for printing. Text written at an angle (the
+// vertical axis titles of the charts) is platform::TextoVertical, which the hub draws with too.
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -13,10 +13,6 @@
 class QWidget;
 
 namespace veq {
-
-// The text at the canvas's current position in bold Arial of `puntos` points, turned
-// anticlockwise by `grados`; the canvas keeps its own font.
-void TextoVertical(const QString& texto, platform::Canvas& lienzo, double puntos, double grados);
 
 // Flood fill at (x, y) in the canvas's scale units with a solid fill of `color`: without a
 // border colour the connected area of the colour found at the point, with one everything up
