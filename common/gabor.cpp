@@ -205,15 +205,25 @@ PaletaGabor CreaPaleta(int rojo, int verde, int azul) {
 
 // ---- Levels and phase ---------------------------------------------------------------------------
 
+EscalaNivelesGabor NivelesEnEscala(int brillo, float contraste) {
+  const float v = static_cast<float>(std::clamp(brillo, 0, 255));
+  if (!std::isfinite(contraste)) return {v, v, v};
+  const float unoMas = 1.0f + contraste;
+  const float pico = v * unoMas;
+  EscalaNivelesGabor e;
+  e.media = pico > 255.0f ? 255.0f / unoMas : v;
+  e.tope = std::min(pico, 255.0f);
+  e.fondo = e.media * (1.0f - contraste);
+  return e;
+}
+
 NivelesGabor CalculaNiveles(int brillo, float contraste) {
   const int v = std::clamp(brillo, 0, 255);
   if (!std::isfinite(contraste)) return {v, 0};
-  const float unoMas = 1.0f + contraste;
-  const float pico = static_cast<float>(v) * unoMas;
-  const float media = pico > 255.0f ? 255.0f / unoMas : static_cast<float>(v);
-  const float tramo = std::min(pico, 255.0f) - media * (1.0f - contraste);
+  const EscalaNivelesGabor e = NivelesEnEscala(v, contraste);
+  const float tramo = e.tope - e.fondo;
   NivelesGabor niveles;
-  niveles.media = std::clamp(RedondeaEntero(media), 0, 255);
+  niveles.media = std::clamp(RedondeaEntero(e.media), 0, 255);
   niveles.amplitud = static_cast<int>(
       std::clamp(DivisionEntera(tramo, 2), -kAmplitudMaxima, kAmplitudMaxima));
   return niveles;

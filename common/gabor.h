@@ -99,6 +99,18 @@ struct NivelesGabor {
 
 NivelesGabor CalculaNiveles(int brillo, float contraste);
 
+// The three light levels of that patch on the background's value scale, as singles: the mean
+// M, the top min(P, 255) and the bottom M(1 - c). CalculaNiveles rounds the mean and halves
+// top - bottom; the hub's designer marks all three on its scale. A contrast that is not a
+// finite number gives the background's brightness for all three.
+struct EscalaNivelesGabor {
+  float media = 0.0f;
+  float tope = 0.0f;
+  float fondo = 0.0f;
+};
+
+EscalaNivelesGabor NivelesEnEscala(int brillo, float contraste);
+
 // What the phase step needs of the screen: its width in centimetres, its width in twips and
 // its twips per pixel across.
 struct PantallaGabor {

@@ -86,6 +86,107 @@ TextosHub TextosHubIncorporados(bool es) {
              L("Se ha cambiado la clave", "Password has been changed"),
              L("Error al cambiar la clave", "Error in changing password")};
   t.pulgadaCorta = L("pulg.", "inches");
+  auto& g = t.gestion;
+  g.ayudas = {L("Lista ID", "ID list"),        L("Nuevo paciente", "New patient"), L("Actualiza nombre", "Update name"),
+              L("Borra paciente", "Erase patient"), L("Ayuda", "Help"),             L("Menú", "Menu"),
+              L("Borra prueba", "Erase test"),    L("Informe", "Report"),          L("Cambia ID", "Change ID"),
+              QStringLiteral("Editor")};
+  g.incluye = L("Incluye", "Include");
+  g.cancela = L("Cancela", "Cancel");
+  g.nombre = L("Nombre", "Name");
+  g.nuevoPaciente = L("Nuevo paciente", "New patient");
+  g.completa = L("Complete los datos y pulse Incluye", "Complete data and press Include");
+  g.formatoID = L("El ID puede tener hasta 9 letras, números, - o _",
+                  "The ID can contain up to 9 letters, numbers, - or _");
+  g.cambio = {L("Utilidad de cambio de identificador ID", "Patient ID change utility"), L("ID actual", "Current ID"),
+              L("ID nuevo", "New ID"),
+              L("Se cambiará el ID en todas las pruebas y sesiones", "The ID will be changed in every test and session"),
+              L("El ID nuevo ya existe en la base de nombres", "The new ID exists already in the data base"),
+              L("¿Está seguro?", "Are you sure?")};
+  g.cambiaID = L("Cambia ID", "Change ID");
+  g.eligePaciente = L("Elija un paciente de la lista", "Choose a patient from the list");
+  g.faltaNombre = L("Escriba el nombre del paciente", "Type the patient's name");
+  g.nombreNoValido = L("El nombre no puede llevar comillas ni caracteres especiales",
+                       "The name cannot hold quotes or special characters");
+  g.choques = L("No se ha cambiado el ID: ya existen ficheros con estos nombres",
+                "The ID has not been changed: files with these names exist already");
+  g.errorRenombre = L("No se ha cambiado el ID: no se pudo renombrar un fichero",
+                      "The ID has not been changed: a file could not be renamed");
+  t.colores = {L("Colores normales", "Normal Colors"), QStringLiteral("Syntonic"),
+               L("Seleccione un color pulsando en el cuadro y en el destino",
+                 "Select a color by clicking on its square and on the target"),
+               L("Colores de Syntonic", "Syntonic colors"), L("Ver", "View")};
+  t.navegador = {L("Sesiones", "Sessions"),
+                 L("Pruebas", "Tests"),
+                 L("Enlace", "Link"),
+                 L("Borra sesión", "Erase session"),
+                 L("Borra prueba", "Erase test"),
+                 L("Paciente", "Patient"),
+                 L("Sesión", "Session"),
+                 L("No se ha podido borrar el fichero", "The file could not be erased"),
+                 L("Imprime", "Print"),
+                 L("No se ha podido imprimir la página.", "The page could not be printed."),
+                 L("No hay impresora: la página se ha guardado como PDF en",
+                   "No printer: the page was saved as a PDF file in"),
+                 QStringLiteral("O.D."),
+                 L("O.I.", "O.S."),
+                 L("No presentados", "Not presented"),
+                 L("Faltan", "Missing"),
+                 L("Contraste medio", "Average contrast"),
+                 L("Contraste", "Contrast"),
+                 L("Aciertos", "Right"),
+                 L("Fallos", "Wrong")};
+  auto& p = t.preferencias;
+  p.medidas = {L("Anchura de la pantalla", "Screen width"), L("Altura de la pantalla", "Screen height"),
+               L("Proporción H/V", "H/V ratio")};
+  p.colorNormal = L("Color Normal", "Normal Color");
+  p.fototerapia = L("Fototerapia", "Phototherapy");
+  p.anaglifo = L("Color RGB", "RGB Color");
+  p.marcos = {L("Fondo", "Background"), QStringLiteral("Color 1"), QStringLiteral("Color 2")};
+  p.sonidos = L("Sonidos", "Sounds");
+  p.sonido = {L("Pulsos por minuto", "Beats per minute"), L("Variación con F11-F12", "F11-F12 step"),
+              L("Duración del pitido", "Beep length (ms)"), L("Sonido alto (Hz)", "High sound (Hz)"),
+              L("Sonido bajo (Hz)", "Low sound (Hz)")};
+  p.alto = L("Alto", "High");
+  p.bajo = L("Bajo", "Low");
+  p.metronomo = L("Metrónomo", "Metronome");
+  p.guarda = L("Guarda Preferencias", "Save Preferences");
+  p.defecto = L("Preferencias por Defecto", "Default Preferences");
+  p.ayudas = {L("Figura Gabor", "Gabor Figure"), L("Binaurales", "Binaurals"), L("Ayuda", "Help"), L("Menú", "Menu")};
+  auto& gb = t.gabor;
+  gb.datos = L("Datos del Gabor", "Gabor data");
+  gb.valores = {L("Contraste (%)", "Contrast (%)"), L("Frecuencia espacial", "Spatial frequency"),
+                L("Difuminado", "Edge blur (%)"),   L("Dist. trabajo (cm)", "Work. distance (cm)"),
+                L("Píxeles", "Pixels"),             QString(),
+                L("Fondo", "Background")};
+  gb.grabaGabor = QStringLiteral("Save Gabor");
+  gb.grupo = L("Grupo", "Group");
+  gb.figura = L("Figura", "Figure");
+  gb.cancela = QStringLiteral("Cancel");
+  gb.graba = QStringLiteral("Save");
+  gb.izquierda = L("Izquierda", "Left side");
+  gb.derecha = L("Derecha", "Right side");
+  gb.ayuda = QStringLiteral("Help");
+  gb.sale = QStringLiteral("Exit");
+  gb.grabada = L("Grabada figura en Gabor ", "Gabor figure saved as ");
+  gb.nombreNoValido =
+      L("El grupo y la figura deben ser un número del 1 al 9", "Group and figure must be a number from 1 to 9");
+  gb.noGrabada = L("No se ha podido grabar la figura Gabor", "The Gabor figure could not be saved");
+  p.minimo = QStringLiteral("min");
+  p.maximo = QStringLiteral("max");
+  t.campo = {QStringLiteral("Bézier"),
+             L("Dinámico", "Dynamic"),
+             L("Estático", "Static"),
+             L("Distancia de trabajo (cm)", "Working distance (cm)"),
+             L("Tamaño del blanco central", "Central target size"),
+             L("Tamaño del blanco móvil", "Peripheral target size"),
+             L("Velocidad", "Speed"),
+             L("Intervalo", "Interval"),
+             L("Falsos", "False points"),
+             L("Centro del punto ciego", "Blind Spot Center"),
+             L("Número de meridianos", "Number of meridians"),
+             QStringLiteral("O.D."),
+             L("O.I.", "O.S.")};
   return t;
 }
 
@@ -125,8 +226,10 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   m[22] = x.G(172);
   m[23] = x.G(173);
   m[24] = x.G(268);
-  m[25] = x.G(172);
-  m[26] = x.G(173);
+  // The designs took the name-change message from the lines of the ID-change one, so a renamed
+  // patient was reported as re-identified; it has lines of its own.
+  m[25] = x.G(174);
+  m[26] = x.G(175);
   m[27] = x.G(91);
   m[30] = x.I(52);
   m[31] = x.G(170) + QStringLiteral("\n") + x.G(171);
@@ -139,6 +242,60 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   for (int i = 0; i < 12; ++i) t.meses[static_cast<size_t>(i)] = x.G(79 + i);
   for (int i = 0; i < 5; ++i) t.clave[static_cast<size_t>(i)] = x.G(49 + i);
   t.pulgadaCorta = x.I(195);
+  auto& g = t.gestion;
+  const std::array<int, 10> lineasAyuda{255, 21, 251, 253, 10, 246, 270, 256, 228, 294};
+  for (size_t i = 0; i < lineasAyuda.size(); ++i) g.ayudas[i] = x.G(lineasAyuda[i]);
+  g.incluye = x.G(55);
+  g.cancela = x.I(93);
+  g.nombre = x.G(56);
+  g.nuevoPaciente = x.G(21);
+  g.completa = x.G(65);
+  g.formatoID = x.G(66);
+  for (int i = 0; i < 6; ++i) g.cambio[static_cast<size_t>(i)] = x.G(207 + i);
+  g.cambiaID = x.G(228);
+  g.eligePaciente = x.G(176);
+  g.faltaNombre = x.G(177);
+  g.nombreNoValido = x.G(178);
+  g.choques = x.G(179);
+  g.errorRenombre = x.G(180);
+  t.colores = {x.I(147), x.G(198), x.G(199), x.G(200), x.I(182)};
+  t.navegador = {x.I(256), x.G(285), x.G(286), x.G(269), x.G(270), x.G(287), x.G(288), x.G(289), x.I(150),
+                 x.G(292), x.G(291), x.I(32),  x.I(33),  x.G(290), x.I(668), x.I(650), x.I(113), x.I(237),
+                 x.I(158)};
+  auto& p = t.preferencias;
+  for (int i = 0; i < 3; ++i) p.medidas[static_cast<size_t>(i)] = x.G(320 + i);
+  p.colorNormal = x.G(323);
+  p.fototerapia = x.I(166);
+  p.anaglifo = x.G(324);
+  p.marcos = {x.I(171), x.G(325), x.G(326)};
+  p.sonidos = x.G(327);
+  for (int i = 0; i < 5; ++i) p.sonido[static_cast<size_t>(i)] = x.G(328 + i);
+  p.alto = x.G(333);
+  p.bajo = x.G(334);
+  p.metronomo = x.G(335);
+  p.guarda = x.G(336);
+  p.defecto = x.G(337);
+  p.ayudas = {x.G(338), x.I(72), x.I(74), x.G(246)};
+  p.minimo = x.G(339);
+  p.maximo = x.G(340);
+  auto& gb = t.gabor;
+  gb.datos = x.R(380);
+  for (int i = 0; i < 5; ++i) gb.valores[static_cast<size_t>(i)] = x.R(381 + i);
+  gb.valores[6] = x.I(171);
+  gb.grabaGabor = x.R(386);
+  gb.grupo = x.R(387);
+  gb.figura = x.R(388);
+  gb.cancela = x.R(389);
+  gb.graba = x.R(390);
+  gb.izquierda = x.I(347);
+  gb.derecha = x.I(348);
+  gb.ayuda = x.R(391);
+  gb.sale = x.R(392);
+  gb.grabada = x.R(393);
+  gb.nombreNoValido = x.R(394);
+  gb.noGrabada = x.R(395);
+  t.campo = {x.R(421), x.I(477), x.I(476), x.I(64), x.R(147), x.R(148), x.I(619),
+             x.R(152), x.R(420), x.R(149), x.R(146), x.I(32), x.I(33)};
   if (x.faltanLineas()) return std::nullopt;
   return t;
 }
