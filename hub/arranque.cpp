@@ -271,13 +271,10 @@ void VentanaHub::RelojInicio_Timer() {
   colores_ = std::move(*colores);
   for (auto* a : Ayuda.elements()) a->hide();
 
-  if (std::optional<PreferenciasCampo> campo = LePrefeCampo(pref + QLatin1String(ArchivoPrefeCampo))) {
-    campo_ = *campo;
-  } else {
-    porDefecto_ = true;
-    campo_ = PreferenciasCampo{};
-    if (!GrabaPrefeCampo(pref + QLatin1String(ArchivoPrefeCampo), campo_, &error)) AvisaEscritura(error);
-  }
+  error.clear();
+  campo_ = CargaPrefeCampo(pref + QLatin1String(ArchivoPrefeCampo), &error);
+  if (campo_.porDefecto) porDefecto_ = true;
+  if (!error.isEmpty()) AvisaEscritura(error);
 
   std::optional<PreferenciasHub> prefe = LeePrefeVEQT(pref + QLatin1String(ArchivoPrefeVEQT), &fallo);
   if (!prefe) return ErrorDeCarga(QStringLiteral("PrefeVEQT: ") + fallo.detalle);

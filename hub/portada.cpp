@@ -145,7 +145,9 @@ void VentanaHub::mensajero_Timer() {
   if (!porDefecto_) return;
   porDefecto_ = false;
   QString error;
-  if (!GrabaPrefeCampo(rutas_.carpetaPref + QLatin1String(ArchivoPrefeCampo), campo_, &error)) AvisaEscritura(error);
+  // The field test's file is the hub's to write only when it could not be read.
+  if (campo_.porDefecto && !GrabaPrefeCampo(rutas_.carpetaPref + QLatin1String(ArchivoPrefeCampo), campo_, &error))
+    AvisaEscritura(error);
   PreferenciasGabor g = gabor_;
   g.paciente = paciente_;
   if (!GrabaPrefeOvrin(rutas_.carpetaPref + QLatin1String(ArchivoPrefeOvrin), g, &error)) AvisaEscritura(error);

@@ -160,63 +160,6 @@ bool GrabaPrefeOvrin(const QString& ruta, const PreferenciasGabor& p, QString* e
   return platform::replaceAtomically(ruta, BytesPrefeOvrin(p), error);
 }
 
-// ---- PrefeCampo ---------------------------------------------------------------------------
-
-int PreferenciasCampo::nivelGris() const {
-  const QString primero = modeloGris.section(QLatin1Char('-'), 0, 0).trimmed();
-  const std::optional<double> v = LeeNumero(primero, SeparadorDecimal());
-  return v && std::isfinite(*v) && std::fabs(*v) < 1e9 ? RedondeaEntero(*v) : 0;
-}
-
-std::optional<PreferenciasCampo> LePrefeCampo(const QString& ruta, FalloLectura* fallo) {
-  LectorSecuencial lector = LectorSecuencial::abre(ruta);
-  PreferenciasCampo p;
-  for (double& v : p.linea1) v = lector.numero();
-  for (double& v : p.linea2) v = lector.numero();
-  p.opciones = lector.texto();
-  p.medida = lector.texto();
-  for (double& v : p.linea3) v = lector.numero();
-  p.modeloGris = lector.texto();
-  for (int& v : p.niveles) v = lector.entero();
-  for (int& v : p.ordenes) v = lector.entero();
-  for (int& v : p.colores) v = lector.entero();
-  if (!lector.ok()) return Falla(fallo, lector);
-  if (!textoAlmacenable(p.opciones) || !textoAlmacenable(p.medida) || !textoAlmacenable(p.modeloGris))
-    return Falla(fallo, ErrorLectura::TipoErroneo, QStringLiteral("a text that cannot be kept"));
-  return p;
-}
-
-QByteArray BytesPrefeCampo(const PreferenciasCampo& p) {
-  EscritorSecuencial e;
-  for (double v : p.linea1) e.numero(v);
-  e.finRegistro();
-  for (double v : p.linea2) e.numero(v);
-  e.texto(p.opciones).finRegistro();
-  e.texto(p.medida);
-  for (double v : p.linea3) e.numero(v);
-  e.finRegistro();
-  // A bare number stays bare; a model such as "205-0-55" stays a text.
-  const std::optional<double> gris = LeeNumeroConSeparador(p.modeloGris, QLatin1Char('.'));
-  if (gris && std::isfinite(*gris) && TextoNumero(*gris, QLatin1Char('.')) == p.modeloGris.trimmed())
-    e.numero(*gris);
-  else
-    e.texto(p.modeloGris);
-  for (int v : p.niveles) e.entero(v);
-  for (int v : p.ordenes) e.entero(v);
-  e.finRegistro();
-  for (int v : p.colores) e.entero(v);
-  e.finRegistro();
-  return e.bytes();
-}
-
-bool GrabaPrefeCampo(const QString& ruta, const PreferenciasCampo& p, QString* error) {
-  if (!textoAlmacenable(p.opciones) || !textoAlmacenable(p.medida) || !textoAlmacenable(p.modeloGris)) {
-    if (error) *error = QStringLiteral("a text that cannot be stored");
-    return false;
-  }
-  return platform::replaceAtomically(ruta, BytesPrefeCampo(p), error);
-}
-
 // ---- Fuentes and CUE ----------------------------------------------------------------------
 
 QStringList FuentesDefecto() {

@@ -2,7 +2,7 @@
 // The hub's own preference files and the defaults its first start puts in place:
 //   Pref/PrefeVEQT   the hub's master copy of the screen, language and sound settings
 //   Pref/PrefeOvrin  the Gabor designer's settings; the test programs take the edge fraction
-//   Pref/PrefeCampo  the visual field test's preferences, which the hub reads for its viewer
+//   Pref/PrefeCampo  the visual field test's preferences (common/preferencias_campo.h)
 //   Pref/Fuentes     the font list, written only when a preferred font had to be replaced
 //   Pref/CUE         two zeros on one line, kept for older installations
 // Every reader gives the whole record or nothing; every writer replaces the whole file.
@@ -16,12 +16,12 @@
 
 #include "common/color_rgb.h"
 #include "common/fallo_lectura.h"
+#include "common/preferencias_campo.h"
 
 namespace veq {
 
 inline constexpr char ArchivoPrefeVEQT[] = "PrefeVEQT";
 inline constexpr char ArchivoPrefeOvrin[] = "PrefeOvrin";
-inline constexpr char ArchivoPrefeCampo[] = "PrefeCampo";
 inline constexpr char ArchivoFuentes[] = "Fuentes";
 inline constexpr char ArchivoCUE[] = "CUE";
 
@@ -86,29 +86,6 @@ std::optional<PreferenciasGabor> LePrefeOvrin(const QString& ruta, FalloLectura*
 QByteArray BytesPrefeOvrin(const PreferenciasGabor& p);
 // Refuses, writing nothing, a patient ID that cannot be stored.
 bool GrabaPrefeOvrin(const QString& ruta, const PreferenciasGabor& p, QString* error = nullptr);
-
-// ---- Pref/PrefeCampo ----------------------------------------------------------------------
-
-// Held item by item as read, so that the hub writes back what the field test wrote.
-struct PreferenciasCampo {
-  std::array<double, 7> linea1{40, 4, 4, 3.5, 3, 40, 5};  // distance, p0..p5
-  std::array<double, 5> linea2{0.1, 1.5, 1.3, 0.4, 2.5};   // p6..p10
-  QString opciones = QStringLiteral("1011");
-  QString medida = QStringLiteral("11000");
-  std::array<double, 8> linea3{0, 0, 0, 1, 1, 3, 15, 1.5};  // p13..p18, blind spot X, Y
-  QString modeloGris = QStringLiteral("50");  // "g" or "g-x-y"; the grey level is g
-  std::array<int, 3> niveles{255, 255, 255};
-  std::array<int, 3> ordenes{1, 2, 3};
-  std::array<int, 5> colores{12632256, 8454016, 8421631, 16744576, 8421504};
-  bool operator==(const PreferenciasCampo&) const = default;
-
-  int nivelGris() const;  // the number before the first "-", 0 when there is none
-};
-
-std::optional<PreferenciasCampo> LePrefeCampo(const QString& ruta, FalloLectura* fallo = nullptr);
-// The grey model goes back bare when it is a plain number, quoted otherwise.
-QByteArray BytesPrefeCampo(const PreferenciasCampo& p);
-bool GrabaPrefeCampo(const QString& ruta, const PreferenciasCampo& p, QString* error = nullptr);
 
 // ---- Pref/Fuentes and Pref/CUE ------------------------------------------------------------
 
