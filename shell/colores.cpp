@@ -157,13 +157,26 @@ void VentanaPrueba::AplicaColores() {
 
 void VentanaPrueba::MuestraPanelColor() {
   OcultaDeslizador();
+  AbrePanelConjunto();
+  // A new patch: one kept from before would still be drawn in the old background's hue.
+  DibujaMuestra(true);
+}
+
+void VentanaPrueba::AbrePanelConjunto() {
   const bool syntonic = op.conjuntoColor == kConjuntoSyntonic;
   FrmSyntonic.setVisible(syntonic);
   FrmNormal.setVisible(!syntonic);
   (syntonic ? FrmSyntonic : FrmNormal).zOrder(0);
   AplicaColores();
-  // A new patch: one kept from before would still be drawn in the old background's hue.
-  DibujaMuestra(true);
+}
+
+void VentanaPrueba::OlvidaColorElegido() {
+  swatchNormal = -1;
+  swatchSyntonic = -1;
+  ShN.hide();
+  ShS.hide();
+  CmdVerNor.setEnabled(false);
+  CmdVerSyn.setEnabled(false);
 }
 
 // Assigns the swatch chosen in the panel of the set in use to a target; without one, that panel
@@ -193,12 +206,7 @@ void VentanaPrueba::EligeColor(int destino) {
   }
   AplicaColores();
   DibujaMuestra(true);
-  swatchNormal = -1;
-  swatchSyntonic = -1;
-  ShN.hide();
-  ShS.hide();
-  CmdVerNor.setEnabled(false);
-  CmdVerSyn.setEnabled(false);
+  OlvidaColorElegido();
 }
 
 void VentanaPrueba::RotulaSyntonicLetras() {
@@ -283,6 +291,10 @@ void VentanaPrueba::CmdOKSyn_Click() { FrmSyntonic.hide(); }
 // Ctrl + click on the panel's title switches the naming of the syntonic swatches.
 void VentanaPrueba::LblSyntonic_MouseDown(int /*button*/, int shift, double /*x*/, double /*y*/) {
   if (shift != kShiftCtrl) return;
+  CambiaRotulosSyntonic();
+}
+
+void VentanaPrueba::CambiaRotulosSyntonic() {
   const bool enSimbolo = LbSyn.exists(0) && LbSyn[0].font().name == QLatin1String("Symbol");
   if (enSimbolo)
     RotulaSyntonicLetras();

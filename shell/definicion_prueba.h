@@ -169,6 +169,20 @@ struct DefinicionPrueba {
   // A stored result read, the kept state given back or a slider drag ended draw the preview
   // with a new patch (else the patch drawn stays).
   bool muestraNuevaTrasCambio = false;
+  // A slider drag redraws the preview with the patch it shows, whatever the row; the end of
+  // the drag then draws a new patch.
+  bool arrastreConservaMuestra = false;
+  // The save, preferences, help, back and preview-switch buttons close every floating panel
+  // before they act, while the print button closes only the boxes it would cover.
+  bool comandosCierranPaneles = false;
+  // The picture of the side button for each side (0 left, 1 right, 2 both): the picture of
+  // the side where the patch appears.
+  std::array<int, 3> dibujoLado{0, 1, 2};
+  // Showing a row's slider leaves the music and video lists open (else it hides them).
+  bool deslizadorDejaListas = false;
+  // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the
+  // text colour; 0: the shell's own rows.
+  int filasRepintadas = 0;
 
   // Inclination table in degrees, index 0 to 4.
   std::array<float, 5> inclinaciones{90, 0, 15, -15, 90};

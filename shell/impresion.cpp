@@ -174,6 +174,7 @@ void VentanaPrueba::CargaDiapositivas() {
 }
 
 void VentanaPrueba::CmdAyuda_Click() {
+  if (def.comandosCierranPaneles) CierraPaneles();
   Binaurales.hide();
   FrmPrefe.hide();
   for (Image* a : Ayuda.elements()) a->hide();
@@ -207,7 +208,7 @@ void VentanaPrueba::Ayuda_MouseDown(int indice, int button, int, double, double)
 // ---- leaving
 
 void VentanaPrueba::CmdVuelve_Click() {
-  if (def.barraCierraPaneles) CierraPaneles();
+  if (def.barraCierraPaneles || def.comandosCierranPaneles) CierraPaneles();
   Binaurales.hide();
   mediaChannels().closeAll();
   if (!flags.resultadosSinGrabar) {

@@ -59,7 +59,10 @@ void VentanaPrueba::ActualizaOpciones() {
       {&CmdSimetria, Opcion::Simetria, op.simetria, "simetria", 19},
   };
   for (const Boton& b : botones) {
-    b.boton->setPicture(ImagenOpcion(b.opcion, b.estado, lado));
+    const int dibujo = b.opcion == Opcion::Lado && b.estado >= 0 && b.estado <= 2
+                           ? def.dibujoLado[static_cast<size_t>(b.estado)]
+                           : b.estado;
+    b.boton->setPicture(ImagenOpcion(b.opcion, dibujo, lado));
     TexCmd[b.caption].setText(texto(QString::fromLatin1(b.clave), b.estado));
   }
 
@@ -169,7 +172,7 @@ void VentanaPrueba::CmdLado_Click() {
 }
 
 void VentanaPrueba::CmdAjustes_Click() {
-  if (def.barraCierraPaneles) CierraPaneles();
+  if (def.barraCierraPaneles || def.comandosCierranPaneles) CierraPaneles();
   op.muestraFinal = !op.muestraFinal;
   // A new patch: the one of the value the label now names.
   DibujaMuestra(true);
@@ -254,6 +257,13 @@ void VentanaPrueba::FrmOpciones_MouseDown(int /*button*/, int /*shift*/, double 
 // ---------------------------------------------------------------- save-preferences box
 
 void VentanaPrueba::CmdPrefe_Click() {
+  if (def.comandosCierranPaneles) {
+    const bool abierta = FrmPrefe.visible();
+    CierraPaneles();
+    FrmPrefe.setVisible(!abierta);
+    if (!abierta) FrmPrefe.zOrder(0);
+    return;
+  }
   Binaurales.hide();
   FrmBusca.hide();
   FrmGraba.hide();

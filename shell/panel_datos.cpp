@@ -174,8 +174,10 @@ void VentanaPrueba::EligeDato(int fila) {
 void VentanaPrueba::PreparaDeslizador() {
   const int fila = desl.fila;
   if (!filaValida(*this, fila)) return;
-  ListaMusic.hide();
-  ListaVideo.hide();
+  if (!def.deslizadorDejaListas) {
+    ListaMusic.hide();
+    ListaVideo.hide();
+  }
 
   desl.minimo = minimoFila(*this, fila);
   desl.maximo = maximoFila(*this, fila);
@@ -212,7 +214,8 @@ void VentanaPrueba::ColocaDeslizador() {
 void VentanaPrueba::OcultaDeslizador() {
   desl.arrastrando = false;
   // Rows 9 to 12 keep their colour until the options are next shown.
-  for (int i = 0; i <= 8; ++i) {
+  const int repintadas = def.filasRepintadas > 0 ? def.filasRepintadas : 9;
+  for (int i = 0; i < repintadas; ++i) {
     if (LabelD.exists(i)) LabelD[i].setForeColor(colores[3]);
     if (Dato.exists(i)) Dato[i].setForeColor(colores[3]);
   }
@@ -300,12 +303,12 @@ void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x
   recuerdaDistancia(*this, fila);
   tomaFijacion(*this, numeroFilas(*this) - 1);
   Deslizador.setLeft(p.izquierda);
-  DibujaMuestra(pideNuevoLugar(fila));
+  DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(fila));
 }
 
 void VentanaPrueba::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
   desl.arrastrando = false;
-  DibujaMuestra(def.muestraNuevaTrasCambio);
+  DibujaMuestra(def.muestraNuevaTrasCambio || def.arrastreConservaMuestra);
 }
 
 namespace {

@@ -374,8 +374,10 @@ void VentanaPrueba::CierraPaneles() {
   for (Control* c : std::initializer_list<Control*>{&Deslizador, &LinDes, &DatMas, &DatMenos,
                                                      &LblMin, &LblMax, &ValorMin, &ValorMax})
     c->hide();
-  for (int i = 0; i <= 10 && LabelD.exists(i); ++i) LabelD[i].setForeColor(colores[3]);
-  for (int i = 0; i <= 8 && Dato.exists(i); ++i) Dato[i].setForeColor(colores[3]);
+  const int etiquetas = def.filasRepintadas > 0 ? def.filasRepintadas : 11;
+  const int cajas = def.filasRepintadas > 0 ? def.filasRepintadas : 9;
+  for (int i = 0; i < etiquetas && LabelD.exists(i); ++i) LabelD[i].setForeColor(colores[3]);
+  for (int i = 0; i < cajas && Dato.exists(i); ++i) Dato[i].setForeColor(colores[3]);
   for (Image* a : Ayuda.elements()) a->hide();
 }
 

@@ -151,7 +151,7 @@ bool VentanaPrueba::NombraFichero() {
 }
 
 void VentanaPrueba::CmdGraba_Click() {
-  if (def.barraCierraPaneles) {
+  if (def.barraCierraPaneles || def.comandosCierranPaneles) {
     // The box itself keeps its state: the click below opens or closes it.
     const bool abierta = FrmGraba.visible();
     CierraPaneles();

@@ -461,9 +461,15 @@ class VentanaPrueba : public platform::Form {
   // colores.cpp
   void AplicaColores();
   void MuestraPanelColor();
+  // The swatch panel of the set in use shown (the other hidden) and the set's colours applied.
+  void AbrePanelConjunto();
+  // Both panels' selected swatches forgotten: no frame, no "Ver".
+  void OlvidaColorElegido();
   void EligeColor(int destino);
   void RotulaSyntonicLetras();
   void RotulaSyntonicGriego();
+  // The syntonic swatches named the other way (Greek or letters).
+  void CambiaRotulosSyntonic();
   void LblColor_Click();
   void FrmColor_MouseDown(int button, int shift, double x, double y);
   void LblCol_Click(int destino);

@@ -6,7 +6,6 @@
 #include "common/numeros.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
-#include "platform/media.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -454,13 +453,36 @@ void ParteMarca::EnlazaPantalla() {
     v.FrmOpciones_MouseDown(b, s, x, y);
   };
 
-  // The title, the options panel's title and the preview switch close every panel.
+  // The title and the options panel's title close every panel.
   v.CmdPrograma.Click = [this] { v.CierraPaneles(); };
   v.LblOpciones.Click = [this] { v.CierraPaneles(); };
-  v.CmdAjustes.Click = [this] {
-    v.CierraPaneles();
-    v.CmdAjustes_Click();
+
+  // Colours: a swatch picked is forgotten when the set changes and when its panel closes. The
+  // colour panel's title band changes the set, leaving the slider and the preview as they are.
+  v.LblColor.Click = [this] {
+    v.OlvidaColorElegido();
+    v.LblColor_Click();
   };
+  v.FrmColor.MouseDown = [this](int b, int s, double x, double y) {
+    const double alto = v.FrmColor.height();
+    if (alto <= 0 || y < 0 || std::floor(4 * y / alto) != 0) {
+      v.FrmColor_MouseDown(b, s, x, y);
+      return;
+    }
+    v.op.conjuntoColor = 1 - v.op.conjuntoColor;
+    v.OlvidaColorElegido();
+    v.AbrePanelConjunto();
+  };
+  v.CmdOKNorm.Click = [this] {
+    v.CmdOKNorm_Click();
+    v.OlvidaColorElegido();
+  };
+  v.CmdOKSyn.Click = [this] {
+    v.CmdOKSyn_Click();
+    v.OlvidaColorElegido();
+  };
+  // Any press on the syntonic panel's title switches the swatch names, Ctrl or not.
+  v.LblSyntonic.MouseDown = [this](int, int, double, double) { v.CambiaRotulosSyntonic(); };
 
   // In the preview the left button shows or hides the pointer, the right one switches the
   // contrast named, with or without Shift.
@@ -486,27 +508,6 @@ void ParteMarca::EnlazaPantalla() {
       return;
     }
     v.Metro_Timer();
-  };
-
-  // F2 also mutes the rest video, and gives the sound back to the video that carries it.
-  auto teclas = v.Entra.KeyDown;
-  v.Entra.KeyDown = [this, teclas](int& codigo, int shift) {
-    if (codigo != key::F2 || !v.flags.ocupado) {
-      if (teclas) teclas(codigo, shift);
-      return;
-    }
-    codigo = 0;
-    v.ses.musicaPausada = !v.ses.musicaPausada;
-    if (v.ses.musicaPausada) {
-      sendMediaCommand(QStringLiteral("pause music1"));
-      sendMediaCommand(QStringLiteral("set video1 audio all off"));
-    } else if (v.op.modoSonido == 3) {
-      if (v.ses.videoDescanso) sendMediaCommand(QStringLiteral("set video1 volume to 100"));
-    } else {
-      sendMediaCommand(QStringLiteral("resume music1"));
-    }
-    v.Entra.setText(QString());
-    v.DaFocoEntra();
   };
 }
 
@@ -550,6 +551,13 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.conContrasteMedio = true;
   d.pasoSinRedondeo = true;
   d.salirDatoMantieneDeslizador = true;
+  d.comandosCierranPaneles = true;
+  d.deslizadorDejaListas = true;
+  d.filasRepintadas = 11;
+  d.arrastreConservaMuestra = true;
+  // Side 0 puts the fixation mark in the left third and the patches to its right (side 1 the
+  // reverse): the button shows the patch where it will appear.
+  d.dibujoLado = {1, 0, 2};
   d.disposicion.arribaMinimaProgreso = 640;
   d.unionFechaHora = QStringLiteral("-");
 
@@ -563,6 +571,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   r.sinFinPresentacion = true;
   r.escalera = false;
   r.mantieneEstimuloAlContar = true;
+  r.f2SilenciaVideo = true;
   r.rechazaInicio = RechazaInicioMG;
   r.preparaTablero = PreparaTableroMG;
   r.eligeAviso = ModoMarca;

@@ -50,7 +50,7 @@ struct ParteMarca : ParteVentana {
 
   void RContraste_Timer();
   // Handlers where this window differs from the shell's: bound boxes, panels closed by the
-  // titles and the preview switch, the preview's buttons, binaural choice, metronome, F2.
+  // titles, the colour panels, the preview's buttons, binaural choice, metronome.
   void EnlazaPantalla();
 };
 

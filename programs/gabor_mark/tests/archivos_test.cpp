@@ -1,6 +1,6 @@
 // The marking test's files: the fresh preference file byte for byte, older and short
 // preference files, the result file written and read back, the older nine-digit result
-// layout, the batch rewrite, and the rows of the progress list.
+// layout, the batch rewrite, the rows of the progress list and the chart's scale and layout.
 #include "programs/gabor_mark/definicion_mg.h"
 #include "programs/gabor_mark/preferencias_mg.h"
 #include "programs/gabor_mark/resultados_mg.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -225,6 +226,79 @@ TEST(Progreso, RowsShowTheThreeMeasuresOldestFirst) {
   EXPECT_EQ(v.LabelV[1].text(), QStringLiteral("1"));
   v.CmdClose_Click();
   EXPECT_FALSE(v.FrmProgreso.visible());
+}
+
+TEST(Progreso, ALowContrastScaleAndASingleSessionStillChart) {
+  Arranque a(DefinicionMarcaGabor());
+  VentanaPrueba& v = a.inicia();
+  v.IDPaciente.setText(QStringLiteral("A1"));
+  const char* contrastes[] = {"0.04", "0.06", "0.08"};
+  for (int k = 0; k < 3; ++k)
+    a.inst.escribe(QStringLiteral("Resultados/OvrinMG/A1(2024-02-0%1)10h00m").arg(k + 1),
+                   Resultado("A1", "5", "20", 2, 1, "1", contrastes[k], 2));
+  v.CmdProgreso_Click();
+  ASSERT_TRUE(v.FrmProgreso.visible());
+  // Every mean contrast under 0.1: the scale still reaches 1.
+  v.ChkColor_Click(2);
+  EXPECT_EQ(v.LabelV[1].text(), QStringLiteral("1"));
+  auto rojos = [&v] {
+    const QImage& imagen = v.Grafico.canvas().image();
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x)
+        if ((imagen.pixel(x, y) & 0xFFFFFF) == 0xFF0000) ++n;
+    return n;
+  };
+  EXPECT_GT(rojos(), 0);
+  // Two sessions left out: the one left shows as a marker.
+  for (int fila : {0, 1}) {
+    v.ListProg.setListIndex(fila);
+    v.ListProg_Click();
+  }
+  EXPECT_TRUE(v.ListProg.list(0).startsWith(QStringLiteral("  ")));
+  EXPECT_EQ(v.LabelV[1].text(), QStringLiteral("1"));
+  EXPECT_GT(rojos(), 0);
+  // None charted: the axes stay, with a scale of 1.
+  v.ListProg.setListIndex(2);
+  v.ListProg_Click();
+  EXPECT_EQ(rojos(), 0);
+  EXPECT_EQ(v.LabelV[1].text(), QStringLiteral("1"));
+}
+
+TEST(Progreso, AListWhoseCentredTopFallsUnder640TwipsFillsThePicture) {
+  // The centred list would start between 480 and 640 twips from the top: this screen then
+  // gives it the picture's height less 480, titles at 240.
+  Arranque a(DefinicionMarcaGabor());
+  VentanaPrueba& v = a.inicia();
+  v.IDPaciente.setText(QStringLiteral("A1"));
+  int escritos = 0;
+  auto escribe = [&](int hasta) {
+    for (; escritos < hasta; ++escritos)
+      a.inst.escribe(QStringLiteral("Resultados/OvrinMG/A1(2024-01-01)10h%1m").arg(escritos, 2, 10,
+                                                                                    QLatin1Char('0')),
+                     Resultado("A1", "5", "20", 2, 1, "1", "0.2", 2));
+  };
+  escribe(3);
+  v.CmdProgreso_Click();
+  ASSERT_TRUE(v.FrmProgreso.visible());
+  const double alto = v.Progreso.height();
+  const double titulos = v.LblFicheros[0].height();
+  const double fila = v.Progreso.canvas().textHeight(QStringLiteral("H")) + 2;
+  auto arribaCentrada = [&](int sesiones) {
+    return std::trunc((alto - (fila * (sesiones + 2) + titulos)) / 2);
+  };
+  // Three sessions: centred.
+  ASSERT_GE(arribaCentrada(3), 640);
+  EXPECT_DOUBLE_EQ(v.LblFicheros[0].top() - v.Progreso.top(), arribaCentrada(3));
+  int n = 3;
+  while (arribaCentrada(n) >= 640) ++n;
+  ASSERT_GE(arribaCentrada(n), 480) << "no count falls between 480 and 640";
+  v.CmdClose_Click();
+  escribe(n);
+  v.CmdProgreso_Click();
+  ASSERT_EQ(v.ListProg.listCount(), n);
+  EXPECT_DOUBLE_EQ(v.LblFicheros[0].top() - v.Progreso.top(), 240);
+  EXPECT_NEAR(v.ListProg.height(), alto - 480, 15);
 }
 
 }  // namespace

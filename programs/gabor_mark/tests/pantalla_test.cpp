@@ -1,9 +1,11 @@
 // The marking window where it differs from the shell's: the step buttons, a typed value, the
 // bound boxes, the panels the titles close, the preview's buttons, the binaural choice, the
-// metronome after a session, F2 with the rest video, and the patch left up by a timeout.
+// metronome after a session, F2 with the rest video, the patch left up by a timeout, the
+// toolbar buttons that close every panel, the colour panels and the side button's picture.
 #include "platform/keys.h"
 #include "programs/gabor_mark/definicion_mg.h"
 #include "programs/gabor_mark/ensayo_mg.h"
+#include "shell/iconos.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,69 @@ TEST(PanelDatos, ATypedValueIsClampedAndTheSliderStays) {
   v.Dato_LostFocus(7);
   EXPECT_EQ(v.Dato[7].text(), QStringLiteral("0.1"));
   EXPECT_TRUE(v.Deslizador.visible());
+}
+
+TEST(PanelDatos, ADragKeepsThePatchAndItsEndDrawsANewOne) {
+  // With one side the tilt of the preview alternates at every new patch.
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.op.lado = 0;
+  for (int fila : {3, 6, 9}) {
+    SCOPED_TRACE(fila);
+    v.LabelD_Click(fila);
+    const int inclinacion = v.indiceInclinacion;
+    const QString antes = v.Dato[fila].text();
+    v.Deslizador_MouseDown(Left, 0, 0, 0);
+    v.Deslizador_MouseMove(Left, 0, 400, 0);
+    v.Deslizador_MouseMove(Left, 0, 800, 0);
+    EXPECT_NE(v.Dato[fila].text(), antes);
+    EXPECT_EQ(v.indiceInclinacion, inclinacion);
+    v.Deslizador_MouseUp(Left, 0, 800, 0);
+    EXPECT_NE(v.indiceInclinacion, inclinacion);
+  }
+}
+
+TEST(PanelDatos, ATypedValueTakesTheBoundsOfItsOwnRow) {
+  // Row 3 (at most 10 s) chosen last; the value typed into row 7 is held to row 7's 100 %.
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.LabelD_Click(3);
+  v.Dato[7].setText(QStringLiteral("150"));
+  v.Dato_LostFocus(7);
+  EXPECT_EQ(v.Dato[7].text(), QStringLiteral("100"));
+  v.Dato[7].setText(QStringLiteral("50"));
+  v.Dato_LostFocus(7);
+  EXPECT_EQ(v.Dato[7].text(), QStringLiteral("50"));
+  // Row 2 starts at 1 where row 3 starts at 0.01.
+  v.Dato[2].setText(QStringLiteral("0.05"));
+  int enter = platform::key::Enter;
+  v.Dato_KeyPress(2, enter);
+  EXPECT_EQ(v.Dato[2].text(), QStringLiteral("1"));
+  EXPECT_EQ(v.Dato[3].text(), QStringLiteral("3"));
+}
+
+TEST(PanelDatos, HidingTheSliderRepaintsAllElevenRows) {
+  struct Caso {
+    const char* nombre;
+    void (*oculta)(VentanaPrueba&);
+  };
+  const Caso casos[] = {
+      {"title strip", [](VentanaPrueba& v) { v.FrmDatos.mouseDown(Left, 0, 10, 1); }},
+      {"CmdPrograma", [](VentanaPrueba& v) { v.CmdPrograma.click(); }},
+  };
+  for (const Caso& c : casos) {
+    for (int fila : {9, 10}) {
+      SCOPED_TRACE(testing::Message() << c.nombre << " row " << fila);
+      Ventana t;
+      VentanaPrueba& v = t.w();
+      v.LabelD_Click(fila);
+      ASSERT_EQ(v.LabelD[fila].foreColor(), v.colores[5]);
+      c.oculta(v);
+      EXPECT_FALSE(v.Deslizador.visible());
+      EXPECT_EQ(v.LabelD[fila].foreColor(), v.colores[3]);
+      EXPECT_EQ(v.Dato[fila].foreColor(), v.colores[3]);
+    }
+  }
 }
 
 TEST(PanelDatos, AConfirmedDistanceGivesThePreviewANewPatch) {
@@ -157,6 +222,69 @@ TEST(Paneles, TitlesAndTheSetUpButtonCloseEveryPanel) {
   }
 }
 
+TEST(Paneles, TheToolbarButtonsCloseEveryPanelButPrintingKeepsItsOwn) {
+  // Open: the music list, the binaural list and a row's slider.
+  auto abre = [](VentanaPrueba& v) {
+    v.CmdBinaural_Click();
+    v.Tmusic_Click();
+    v.LabelD_Click(3);
+    ASSERT_TRUE(v.Deslizador.visible());
+    ASSERT_TRUE(v.ListaMusic.visible());
+    ASSERT_TRUE(v.Binaurales.visible());
+  };
+  struct Caso {
+    const char* nombre;
+    void (*pulsa)(VentanaPrueba&);
+    bool (*abierta)(VentanaPrueba&);  // what the button itself shows
+  };
+  const Caso casos[] = {
+      {"CmdPrefe", [](VentanaPrueba& v) { v.CmdPrefe.click(); },
+       [](VentanaPrueba& v) { return v.FrmPrefe.visible(); }},
+      {"CmdGraba", [](VentanaPrueba& v) { v.CmdGraba.click(); },
+       [](VentanaPrueba& v) { return v.FrmGraba.visible(); }},
+      {"CmdVuelve", [](VentanaPrueba& v) { v.CmdVuelve.click(); },
+       [](VentanaPrueba& v) { return v.CuadroFinal.visible(); }},
+      {"CmdAyuda", [](VentanaPrueba& v) { v.CmdAyuda.click(); }, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana t;
+    VentanaPrueba& v = t.w();
+    v.IDPaciente.setText(QStringLiteral("P1"));
+    v.flags.resultadosSinGrabar = true;  // the back button asks instead of ending
+    abre(v);
+    c.pulsa(v);
+    EXPECT_FALSE(v.ListaMusic.visible());
+    EXPECT_FALSE(v.Binaurales.visible());
+    EXPECT_FALSE(v.Deslizador.visible());
+    if (c.abierta) {
+      EXPECT_TRUE(c.abierta(v));
+    }
+    EXPECT_FALSE(t.a.terminado());
+  }
+  // The preferences box opens and closes with its button.
+  {
+    Ventana t;
+    VentanaPrueba& v = t.w();
+    v.CmdPrefe.click();
+    EXPECT_TRUE(v.FrmPrefe.visible());
+    v.CmdPrefe.click();
+    EXPECT_FALSE(v.FrmPrefe.visible());
+  }
+  // Printing closes only the boxes it would cover: the music list and the slider stay.
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  abre(v);
+  v.CmdPrefe.click();
+  v.Tmusic_Click();
+  v.LabelD_Click(3);
+  v.CmdImprime.click();
+  EXPECT_TRUE(v.FrmImprime.visible());
+  EXPECT_FALSE(v.FrmPrefe.visible());
+  EXPECT_TRUE(v.ListaMusic.visible());
+  EXPECT_TRUE(v.Deslizador.visible());
+}
+
 TEST(Paneles, TheMusicRowAlwaysLeavesTheMusicListOpen) {
   Ventana t;
   VentanaPrueba& v = t.w();
@@ -183,6 +311,97 @@ TEST(Muestra, TheLeftButtonTogglesThePointerTheRightOneTheContrast) {
   v.Campo.mouseDown(Right, 1, 100, 100);  // Shift does not touch the pointer
   EXPECT_NE(v.flags.punteroVisible, puntero);
   EXPECT_NE(v.op.muestraFinal, final_);
+}
+
+TEST(Colores, APickedSwatchIsForgottenWhenTheSetChangesOrItsPanelCloses) {
+  struct Caso {
+    const char* nombre;
+    void (*accion)(VentanaPrueba&);
+    int conjunto;  // the set in use afterwards
+  };
+  const Caso casos[] = {
+      {"LblColor", [](VentanaPrueba& v) { v.LblColor.click(); }, 1},
+      {"title band", [](VentanaPrueba& v) { v.FrmColor.mouseDown(Left, 0, 100, 10); }, 1},
+      {"Cerrar", [](VentanaPrueba& v) { v.CmdOKNorm.click(); }, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana t;
+    VentanaPrueba& v = t.w();
+    ASSERT_EQ(v.op.conjuntoColor, 0);
+    v.FrmColor.mouseDown(Left, 0, 100, v.FrmColor.height() * 0.3);  // background row: panel opens
+    ASSERT_TRUE(v.FrmNormal.visible());
+    v.ColNor_Click(3);
+    ASSERT_TRUE(v.ShN.visible());
+    c.accion(v);
+    EXPECT_EQ(v.op.conjuntoColor, c.conjunto);
+    EXPECT_FALSE(v.ShN.visible());
+    EXPECT_FALSE(v.CmdVerNor.enabled());
+    EXPECT_EQ(v.swatchNormal, -1);
+    if (c.conjunto == 1) {
+      // Back to the normal set: a target assigned now finds no swatch and keeps its colour.
+      v.LblColor.click();
+      ASSERT_EQ(v.op.conjuntoColor, 0);
+    }
+    const ColorRGB fondo = v.conjuntos[0][0];
+    v.LblCol_Click(0);
+    EXPECT_EQ(v.conjuntos[0][0], fondo);
+    EXPECT_TRUE(v.FrmNormal.visible());
+  }
+}
+
+TEST(Colores, TheTitleBandSwitchesTheSetLeavingSliderAndPreview) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.op.lado = 0;  // a new preview patch would turn the tilt
+  v.LabelD_Click(6);
+  const int inclinacion = v.indiceInclinacion;
+  v.FrmColor.mouseDown(Left, 0, 100, 10);
+  EXPECT_EQ(v.op.conjuntoColor, 1);
+  EXPECT_TRUE(v.FrmSyntonic.visible());
+  EXPECT_FALSE(v.FrmNormal.visible());
+  EXPECT_TRUE(v.Deslizador.visible());
+  EXPECT_EQ(v.indiceInclinacion, inclinacion);
+  EXPECT_EQ(v.LblColor.text(), QStringLiteral("Fototerapia"));
+  // The set's own label hides the slider and draws a new patch.
+  v.LblColor.click();
+  EXPECT_EQ(v.op.conjuntoColor, 0);
+  EXPECT_FALSE(v.Deslizador.visible());
+  EXPECT_NE(v.indiceInclinacion, inclinacion);
+}
+
+TEST(Colores, AnyPressOnTheSyntonicTitleSwitchesTheSwatchNames) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.LblColor.click();
+  ASSERT_TRUE(v.FrmSyntonic.visible());
+  auto griego = [&v] { return v.LbSyn[1].font().name == QLatin1String("Symbol"); };
+  ASSERT_FALSE(griego());
+  const double x = v.LblSyntonic.width() / 2, y = v.LblSyntonic.height() / 2;
+  ASSERT_TRUE(v.LblSyntonic.mouseDown(Left, 0, x, y));
+  EXPECT_TRUE(griego());
+  ASSERT_TRUE(v.LblSyntonic.mouseDown(Right, 1, x, y));
+  EXPECT_FALSE(griego());
+  EXPECT_EQ(v.LbSyn[1].text(), QStringLiteral("b"));
+}
+
+TEST(Opciones, TheSideButtonShowsWhereThePatchAppears) {
+  // Side 0 puts the fixation mark in the left third and the patches to its right.
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  const int lado = v.CmdLado.picture().width();
+  const QImage derecha = ImagenOpcion(Opcion::Lado, 1, lado);
+  const QImage izquierda = ImagenOpcion(Opcion::Lado, 0, lado);
+  const QImage ambos = ImagenOpcion(Opcion::Lado, 2, lado);
+  const QImage esperadas[] = {derecha, izquierda, ambos};
+  for (int lado_ = 0; lado_ < 3; ++lado_) {
+    SCOPED_TRACE(lado_);
+    v.op.lado = lado_;
+    v.ActualizaOpciones();
+    EXPECT_EQ(v.CmdLado.picture(), esperadas[lado_]);
+    EXPECT_EQ(v.TexCmd[20].text(), v.texto(QStringLiteral("lado"), lado_));
+  }
+  EXPECT_EQ(v.texto(QStringLiteral("lado"), 0), QStringLiteral(" Izquierda "));
 }
 
 TEST(Medios, ABinauralSoundChosenMakesTheSessionBinaural) {
@@ -320,6 +539,13 @@ TEST(Idioma, TheMarkingModesTakeTheirGroupLines) {
     vistos << v.LabelO[0].text();
   }
   EXPECT_EQ(vistos, (QStringList{"R196", "R184", "R185", "R186", "R196"}));
+  // The titles of the boxes of modes 1 to 3 read the same lines as the modes' names.
+  for (const auto& [caja, texto] : {std::pair{5, "R184"}, {6, "R185"}}) {
+    platform::Control* l = v.control(QStringLiteral("Label2"), caja);
+    ASSERT_NE(l, nullptr) << caja;
+    EXPECT_EQ(l->text(), QString::fromLatin1(texto)) << caja;
+  }
+  EXPECT_EQ(Marca(v).Label2Caja3->operator[](15).text(), QStringLiteral("R186"));
 }
 
 }  // namespace
