@@ -1,0 +1,61 @@
+#pragma once
+// The field maps of a visual-field result, drawn on a canvas whose user scale is the session's
+// screen (so that points in screen twips fall in their place): the polar grid, a contour
+// straight or smoothed, the blind-spot outline, the start point and the flood fill of a filled
+// contour. The field test and the hub's viewer draw with these same routines.
+
+#include <QColor>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "common/resultado_campo.h"
+#include "platform/canvas.h"
+
+namespace veq {
+
+inline constexpr int PasosBezier = 100;  // straight steps of one smoothed side
+
+QColor ColorCampo(std::int32_t bbggrr);  // a long colour of the files
+
+// The colours the field maps take from Pref/PrefeCampo: the grey of colour 0, its inverse, and
+// the hue of each coloured target (level on the channel of its order, the grey elsewhere).
+struct ColoresCampo {
+  QColor gris, grisInverso;
+  std::array<QColor, 4> hue;  // 0: the grey; 1..3 the hues
+};
+ColoresCampo PreparaColoresCampo(int gris, const std::array<int, 3>& niveles, const std::array<int, 3>& ordenes);
+
+// The user scale of a map: `ancho` x `alto` twips of the session's screen.
+void EscalaMapaCampo(platform::Canvas& lienzo, double ancho, double alto);
+
+// Clears the map and draws the rings of 10 to 50 degrees at a working distance of `distancia`
+// cm (twipsMm: twips per millimetre of the screen), their numbers, and the two axes.
+void DibujaRejilla(platform::Canvas& lienzo, double distancia, double twipsMm);
+
+// The map's title at its top left: the eye's name and the session's date.
+void DibujaTituloCampo(platform::Canvas& lienzo, const QString& titulo);
+
+// A closed smooth curve through the points in the canvas's fore colour: a cubic segment of
+// 100 steps between two neighbours. False, with nothing drawn, when there are no points or a
+// point lies on both its neighbours.
+bool Bezier(platform::Canvas& lienzo, const std::vector<QPointF>& puntos);
+
+// One contour, pen 3 pixels wide in `color`: smoothed, or the closed polygon through the points.
+void DibujaContorno(platform::Canvas& lienzo, const std::vector<QPoint>& puntos, const QColor& color, bool suave);
+
+// The blind spot's outline through its limits in the order right, upper, left, lower.
+void DibujaPuntoCiego(platform::Canvas& lienzo, const CiegoCampo& ciego);
+
+// The centre of the points' bounding box, halves dropped; the start point of a fill.
+QPoint BuscaCentroContorno(const std::vector<QPoint>& puntos, int ancho, int alto);
+
+// Flood fill from (x, y) in scale units with `relleno`: up to the pixels of `borde`, or without
+// one the connected area of the colour found there. The pixels filled (0 outside the map).
+long long RellenaCurva(platform::Canvas& lienzo, double x, double y, const QColor& relleno,
+                       std::optional<QColor> borde = std::nullopt);
+
+}  // namespace veq
