@@ -155,11 +155,15 @@ TEST_F(Informe, DeUnaSesionPruebaAPrueba) {
 TEST_F(Informe, UnaCabeceraSinCuentaOCortaONingunFichero) {
   Abre();
   r.escribe(r.res("OvrinGD/1234(2024-01-03)13h00m"), "\"1234\",\"2024-01-03\",6\r\n\"Gabor doble\"\r\n\"Aciertos: 1\"\r\n");
+  // A visual-field file that ends inside its contours.
+  r.escribe(r.res("Campo/1234(2024-01-03)12h30m"), "\"1234\",\"x\",2\r\n\"Campo visual\"\r\n1,2,3\r\n");
+  n().Muestra();
   Elige(n().ListaSesiones, "2024-01-03");
   inf().Abre();
   // The count that is not a number shows the test's name alone; the count past the end of its
-  // file stops there.
-  EXPECT_EQ(Texto(), (QStringList{"", "Figura simple", "", "Gabor doble", "Aciertos 1", ""}));
+  // file stops there; the damaged field result says so under its name.
+  EXPECT_EQ(Texto(), (QStringList{"Campo visual", "Error en lectura de datos", "", "", "Figura simple", "",
+                                  "Gabor doble", "Aciertos 1", ""}));
 }
 
 TEST_F(Informe, DeUnaPruebaSesionASesion) {
