@@ -115,7 +115,8 @@ std::optional<QString> NombreParEstereo(const QString& nivel, const QString& fig
   return QStringLiteral("0") + n + QStringLiteral("-0") + f + (derecha ? QLatin1Char('d') : QLatin1Char('i'));
 }
 
-DisenoGabor::DisenoGabor(VentanaHub& hub) : FrmGabor(static_cast<platform::Container&>(hub.Preferen)), hub_(hub) {
+DisenoGabor::DisenoGabor(VentanaHub& hub)
+    : FrmGabor(static_cast<platform::Container&>(hub.Preferen)), hub_(hub) {
   for (int i : {0, 1, 2, 3, 4, 6}) Label9.add(i);
   for (int i = 0; i < 5; ++i) DatGabor.add(i);
   for (int i = 0; i < 6; ++i) Label11.add(i);
@@ -411,7 +412,8 @@ void DisenoGabor::EligeDatoGabor(int p, std::optional<double> valor) {
     colores.MuestraModo(-1);
     eligiendoFondo_ = false;
     deslizador.FrmDesliza.move(Frame1.left(), Frame1.top() + Frame1.height() + 15);
-    deslizador.Abre(p, valor ? *valor : deslizador.valor(), true, [this](int c, double v) { AplicaValor(c, v); },
+    deslizador.Abre(p, valor ? *valor : deslizador.valor(), true,
+                    [this](int c, double v) { AplicaValor(c, v); },
                     Label9.exists(p) ? Label9[p].caption() : QString());
     return;
   }
@@ -484,7 +486,8 @@ void DisenoGabor::MuestraColorFondo() {
   escala.fill(lienzo.backColor());
   for (int y = 0; y < std::min(100, escala.height()); ++y) {
     auto* fila = reinterpret_cast<QRgb*>(escala.scanLine(y));
-    for (int x = 0; x < std::min(5 * 256, escala.width()); ++x) fila[x] = paleta_.colores[static_cast<size_t>(x / 5)];
+    for (int x = 0; x < std::min(5 * 256, escala.width()); ++x)
+      fila[x] = paleta_.colores[static_cast<size_t>(x / 5)];
   }
   lienzo.setImage(escala);
 }
@@ -494,8 +497,8 @@ void DisenoGabor::MuestraColorFondo() {
 void DisenoGabor::DimensionaGabor() {
   const int pixeles = std::clamp(static_cast<int>(ValorCaja(4)), LadoMinimoDiseno, LadoMaximoDiseno);
   const double lado = static_cast<double>(pixeles * 60 / 4);
-  Pizarra.move(Frame1.left() + Frame1.width() + 480, Frame1.top() + std::floor((Frame1.height() - lado) / 2), lado,
-               lado);
+  Pizarra.move(Frame1.left() + Frame1.width() + 480, Frame1.top() + std::floor((Frame1.height() - lado) / 2),
+               lado, lado);
   // The window follows the box, so a new edge smoothing shows at once (the stored fraction
   // changes only on leaving).
   const platform::Canvas& lienzo = Pizarra.canvas();
@@ -536,8 +539,8 @@ void DisenoGabor::Gabor() {
     dibujo_ = QImage(lienzo.width(), lienzo.height(), QImage::Format_RGB32);
   if (dibujo_.isNull()) return;
   dibujo_.fill(lienzo.backColor());
-  const DestinoGabor destino{reinterpret_cast<std::uint32_t*>(dibujo_.bits()), dibujo_.width(), dibujo_.height(),
-                             dibujo_.bytesPerLine()};
+  const DestinoGabor destino{reinterpret_cast<std::uint32_t*>(dibujo_.bits()), dibujo_.width(),
+                             dibujo_.height(), dibujo_.bytesPerLine()};
   const ResultadoGabor r = veq::Gabor(envolvente_, paleta_, c, paso, -d, destino);
   lienzo.bitBlt(0, 0, dibujo_.width(), dibujo_.height(), dibujo_);
   FondoGabor.setBackColor(ColorDePaleta(r.colorMedio));

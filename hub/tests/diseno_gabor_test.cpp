@@ -204,6 +204,18 @@ TEST_F(Diseno, ElTamanoVaEnPasosDeCuatro) {
   ASSERT_TRUE(s.DatMenos.click());
   ASSERT_TRUE(s.DatMenos.click());
   EXPECT_EQ(d().DatGabor[4].text(), "252");
+
+  // Dragged pixel by pixel, every size applied is a multiple of 4 and the patch follows it.
+  ASSERT_TRUE(s.Deslizador.mouseDown(1, 0, 15, 15));
+  for (int paso = 1; paso <= 6; ++paso) {
+    SCOPED_TRACE(paso);
+    ASSERT_TRUE(s.Deslizador.mouseMove(1, 0, 15 + 15 * paso, 15));
+    const int caja = d().DatGabor[4].text().toInt();
+    EXPECT_EQ(caja % 4, 0);
+    EXPECT_GE(caja, 252);
+    EXPECT_EQ(d().Pizarra.width(), caja * 15);
+  }
+  EXPECT_GT(d().DatGabor[4].text().toInt(), 252);
 }
 
 TEST_F(Diseno, LosValoresEscritosQuedanEnSusCotas) {
@@ -344,8 +356,9 @@ TEST(NombreParEstereo, SoloUnDigitoDel1Al9) {
       {"0", "3"}, {"10", "3"}, {"a", "3"}, {"", "3"}, {"2", ""}, {"2", "../x"}, {"2", "/"},
       {"..", "3"}, {"2", "3d"}, {"-1", "3"}, {"2", "\\"}, {"٣", "3"}};
   for (const auto& [nivel, figura] : rechazados) {
-    EXPECT_FALSE(NombreParEstereo(QString::fromUtf8(nivel), QString::fromUtf8(figura), true)) << nivel << figura;
-    EXPECT_FALSE(NombreParEstereo(QString::fromUtf8(nivel), QString::fromUtf8(figura), false)) << nivel << figura;
+    const QString n = QString::fromUtf8(nivel), f = QString::fromUtf8(figura);
+    EXPECT_FALSE(NombreParEstereo(n, f, true)) << nivel << " " << figura;
+    EXPECT_FALSE(NombreParEstereo(n, f, false)) << nivel << " " << figura;
   }
 }
 
