@@ -178,6 +178,11 @@ struct DefinicionPrueba {
   // The picture of the side button for each side (0 left, 1 right, 2 both): the picture of
   // the side where the patch appears.
   std::array<int, 3> dibujoLado{0, 1, 2};
+  // The rows whose confirmed typed value gives the preview a new patch; empty: the rows past
+  // the timing rows (6 on).
+  std::vector<int> filasTecleoMuestraNueva;
+  // The step buttons give the preview a new patch whatever the row.
+  bool pasoMuestraNueva = false;
   // Showing a row's slider leaves the music and video lists open (else it hides them).
   bool deslizadorDejaListas = false;
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the

@@ -7,6 +7,7 @@
 #include "common/numeros.h"
 #include "platform/keys.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veq {
@@ -116,8 +117,13 @@ void confirmaDato(VentanaPrueba& v, int fila) {
   tomaFijacion(v, fila);
 }
 
-// Rows past the timing rows (the patch and the fixation) also move and tilt the patch anew.
-bool pideNuevoLugar(int fila) { return fila > 5; }
+// Rows past the timing rows (the patch and the fixation) also move and tilt the patch anew,
+// unless the program names its own rows.
+bool pideNuevoLugar(const VentanaPrueba& v, int fila) {
+  const std::vector<int>& filas = v.def.filasTecleoMuestraNueva;
+  if (filas.empty()) return fila > 5;
+  return std::find(filas.begin(), filas.end(), fila) != filas.end();
+}
 
 // A typed bound on Enter (con Enter) or on leaving its box. Returns true when it was kept.
 bool editaLimite(VentanaPrueba& v, Limite cual, bool conEnter) {
@@ -268,7 +274,7 @@ void VentanaPrueba::Dato_KeyPress(int fila, int& keyAscii) {
   } else if (keyAscii == key::Enter) {
     confirmaDato(*this, fila);
     ColocaDeslizador();
-    DibujaMuestra(pideNuevoLugar(fila));
+    DibujaMuestra(pideNuevoLugar(*this, fila));
     keyAscii = 0;
   }
 }
@@ -280,7 +286,7 @@ void VentanaPrueba::Dato_LostFocus(int fila) {
   Control* destino = activeControl();
   if (destino != &MinValor && destino != &MaxValor && !def.salirDatoMantieneDeslizador)
     OcultaDeslizador();
-  if (!flags.ocupado) DibujaMuestra(pideNuevoLugar(fila));
+  if (!flags.ocupado) DibujaMuestra(pideNuevoLugar(*this, fila));
 }
 
 void VentanaPrueba::Deslizador_MouseDown(int /*button*/, int /*shift*/, double x, double /*y*/) {
@@ -303,7 +309,7 @@ void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x
   recuerdaDistancia(*this, fila);
   tomaFijacion(*this, numeroFilas(*this) - 1);
   Deslizador.setLeft(p.izquierda);
-  DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(fila));
+  DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(*this, fila));
 }
 
 void VentanaPrueba::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
@@ -328,7 +334,7 @@ void daPaso(VentanaPrueba& v, bool arriba) {
   recuerdaDistancia(v, fila);
   tomaFijacion(v, fila);
   v.ColocaDeslizador();
-  v.DibujaMuestra(pideNuevoLugar(fila));
+  v.DibujaMuestra(v.def.pasoMuestraNueva || pideNuevoLugar(v, fila));
 }
 
 }  // namespace

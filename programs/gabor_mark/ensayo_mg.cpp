@@ -429,19 +429,6 @@ void ParteMarca::EnlazaPantalla() {
   v.LabelMMin.Click = cierraLimites;
   v.LabelMMax.Click = cierraLimites;
 
-  // A distance confirmed also gives the preview a new patch, as the patch rows do.
-  auto tecla = v.Dato.KeyPress;
-  v.Dato.KeyPress = [this, tecla](int fila, int& codigo) {
-    const bool enter = codigo == key::Enter;
-    if (tecla) tecla(fila, codigo);
-    if (enter && fila == 0) v.DibujaMuestra(true);
-  };
-  auto sale = v.Dato.LostFocus;
-  v.Dato.LostFocus = [this, sale](int fila) {
-    if (sale) sale(fila);
-    if (fila == 0 && !v.flags.ocupado) v.DibujaMuestra(true);
-  };
-
   // A click on an options row or in the panel closes every panel first, so the music and
   // video rows always leave their list open.
   v.LabelO.Click = [this](int fila) {
@@ -553,6 +540,9 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.salirDatoMantieneDeslizador = true;
   d.comandosCierranPaneles = true;
   d.deslizadorDejaListas = true;
+  // A distance confirmed gives the preview a new patch, as the patch rows do; a step always.
+  d.filasTecleoMuestraNueva = {0, 6, 7, 8, 9, 10};
+  d.pasoMuestraNueva = true;
   d.filasRepintadas = 11;
   d.arrastreConservaMuestra = true;
   // Side 0 puts the fixation mark in the left third and the patches to its right (side 1 the

@@ -138,6 +138,22 @@ TEST(PanelDatos, HidingTheSliderRepaintsAllElevenRows) {
   }
 }
 
+TEST(PanelDatos, EveryStepGivesThePreviewANewPatch) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.op.lado = 0;  // one side: the tilt alternates at every new patch
+  for (int fila : {1, 3, 6}) {
+    SCOPED_TRACE(fila);
+    v.LabelD_Click(fila);
+    int inclinacion = v.indiceInclinacion;
+    v.DatMas_Click();
+    EXPECT_NE(v.indiceInclinacion, inclinacion);
+    inclinacion = v.indiceInclinacion;
+    v.DatMenos_Click();
+    EXPECT_NE(v.indiceInclinacion, inclinacion);
+  }
+}
+
 TEST(PanelDatos, AConfirmedDistanceGivesThePreviewANewPatch) {
   Ventana t;
   VentanaPrueba& v = t.w();
@@ -151,6 +167,14 @@ TEST(PanelDatos, AConfirmedDistanceGivesThePreviewANewPatch) {
   v.Dato[0].setText(QStringLiteral("260"));
   v.Dato.LostFocus(0);
   EXPECT_EQ(v.indiceInclinacion, inclinacion);
+  // With both sides the preview patch goes to the other quarter once per confirmation.
+  v.op.lado = 2;
+  for (int vez = 0; vez < 2; ++vez) {
+    const double antes = v.PizarraMuestra[2].left();
+    int otra = platform::key::Enter;
+    v.Dato.KeyPress(0, otra);
+    EXPECT_NE(v.PizarraMuestra[2].left(), antes) << vez;
+  }
 }
 
 TEST(PanelDatos, RowsSevenAndEightNameTheContrastPreviewed) {
