@@ -42,10 +42,10 @@ NavegadorResultados::NavegadorResultados(VentanaHub& hub)
     Label5.add(i).setBackStyle(0);
     Label5[i].setAlignment(2);
   }
-  Picture3.Click = [this](int i) { CambiaVista(i == 0 ? Vista::Sesiones : Vista::Pruebas); };
-  Label5.MouseDown = [this](int i, int, int, double, double) {
-    CambiaVista(i == 0 ? Vista::Sesiones : Vista::Pruebas);
-  };
+  // Either header switches to the other view.
+  const auto cambia = [this] { CambiaVista(vista_ == Vista::Sesiones ? Vista::Pruebas : Vista::Sesiones); };
+  Picture3.Click = [cambia](int) { cambia(); };
+  Label5.MouseDown = [cambia](int, int, int, double, double) { cambia(); };
   ListaSesiones.Click = [this] { ListaSesiones_Click(); };
   ListaPruebas.Click = [this] { ListaPruebas_Click(); };
   CmdEnlace.Click = [this] { CmdEnlace_Click(); };

@@ -124,7 +124,7 @@ TextosHub TextosHubIncorporados(bool es) {
                  L("Paciente", "Patient"),
                  L("Sesión", "Session"),
                  L("No se ha podido borrar el fichero", "The file could not be erased"),
-                 L("Imprime", "Print"),
+                 QStringLiteral("Print"),
                  L("No se ha podido imprimir la página.", "The page could not be printed."),
                  L("No hay impresora: la página se ha guardado como PDF en",
                    "No printer: the page was saved as a PDF file in"),
@@ -164,8 +164,6 @@ TextosHub TextosHubIncorporados(bool es) {
   gb.figura = L("Figura", "Figure");
   gb.cancela = QStringLiteral("Cancel");
   gb.graba = QStringLiteral("Save");
-  gb.izquierda = L("Izquierda", "Left side");
-  gb.derecha = L("Derecha", "Right side");
   gb.ayuda = QStringLiteral("Help");
   gb.sale = QStringLiteral("Exit");
   gb.grabada = L("Grabada figura en Gabor ", "Gabor figure saved as ");
@@ -287,8 +285,6 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   gb.figura = x.R(388);
   gb.cancela = x.R(389);
   gb.graba = x.R(390);
-  gb.izquierda = x.I(347);
-  gb.derecha = x.I(348);
   gb.ayuda = x.R(391);
   gb.sale = x.R(392);
   gb.grabada = x.R(393);

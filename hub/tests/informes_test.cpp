@@ -231,7 +231,7 @@ TEST_F(Informe, ImprimeLaPaginaEnUnPdf) {
   // The hover caption of the print button.
   inf().CmdPrinter.mouseMove(0, 0, 10, 10);
   EXPECT_TRUE(inf().TexCmd[2].visible());
-  EXPECT_EQ(inf().TexCmd[2].caption(), QStringLiteral("Imprime"));
+  EXPECT_EQ(inf().TexCmd[2].caption(), QStringLiteral("Print"));
   inf().Tablero.mouseMove(0, 0, 10, 10);
   EXPECT_FALSE(inf().TexCmd[2].visible());
 }

@@ -93,6 +93,11 @@ TEST_F(Navegador, VistaDePruebasEnOrdenDelMenuYSesionesRecientesPrimero) {
   EXPECT_EQ(n().ListaPruebas.listCount(), 0);
   EXPECT_EQ(n().ListaSesiones.listCount(), 3);
   EXPECT_FALSE(n().enlaceHabilitado());
+  // Either header switches to the other view.
+  n().Picture3[0].click();
+  EXPECT_EQ(n().vista(), NavegadorResultados::Vista::Pruebas);
+  n().Label5[0].mouseDown(1, 0, 10, 10);
+  EXPECT_EQ(n().vista(), NavegadorResultados::Vista::Sesiones);
   // The view stays while the hub runs.
   hub.fijaPaciente(QStringLiteral("12345"));
   n().Muestra();
