@@ -183,6 +183,9 @@ struct DefinicionPrueba {
   std::vector<int> filasTecleoMuestraNueva;
   // The step buttons give the preview a new patch whatever the row.
   bool pasoMuestraNueva = false;
+  // Showing the options (ActualizaOpciones, after every option button) ends with a new
+  // preview patch (else the patch drawn stays).
+  bool opcionesMuestraNueva = false;
   // Showing a row's slider leaves the music and video lists open (else it hides them).
   bool deslizadorDejaListas = false;
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the

@@ -101,7 +101,7 @@ void VentanaPrueba::ActualizaOpciones() {
 
   // 8-9. The eye, and the preview with the new options.
   Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
-  DibujaMuestra(false);
+  DibujaMuestra(def.opcionesMuestraNueva);
 }
 
 void VentanaPrueba::ParpadeaTactil() {

@@ -543,6 +543,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   // A distance confirmed gives the preview a new patch, as the patch rows do; a step always.
   d.filasTecleoMuestraNueva = {0, 6, 7, 8, 9, 10};
   d.pasoMuestraNueva = true;
+  d.opcionesMuestraNueva = true;
   d.filasRepintadas = 11;
   d.arrastreConservaMuestra = true;
   // Side 0 puts the fixation mark in the left third and the patches to its right (side 1 the

@@ -409,6 +409,20 @@ TEST(Colores, AnyPressOnTheSyntonicTitleSwitchesTheSwatchNames) {
   EXPECT_EQ(v.LbSyn[1].text(), QStringLiteral("b"));
 }
 
+TEST(Opciones, EveryOptionButtonGivesThePreviewANewPatch) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  v.op.lado = 0;  // one side: the tilt alternates at every new patch
+  for (platform::Control* boton : std::initializer_list<platform::Control*>{
+           &v.CmdPuntero, &v.CmdSonido, &v.CmdLeyendas, &v.CmdFijacion, &v.CmdTipoFija,
+           &v.CmdFlash}) {
+    SCOPED_TRACE(boton->name().toStdString());
+    const int inclinacion = v.indiceInclinacion;
+    boton->click();
+    EXPECT_NE(v.indiceInclinacion, inclinacion);
+  }
+}
+
 TEST(Opciones, TheSideButtonShowsWhereThePatchAppears) {
   // Side 0 puts the fixation mark in the left third and the patches to its right.
   Ventana t;
