@@ -138,6 +138,9 @@ DisenoGabor::DisenoGabor(VentanaHub& hub)
   DatGabor[2].setText(QStringLiteral("30"));
   DatGabor[3].setText(QStringLiteral("100"));
   DatGabor[4].setText(QStringLiteral("256"));
+  // The side letters of the viewer's library, the same in every language.
+  OptDcha[0].setCaption(QStringLiteral("i"));
+  OptDcha[1].setCaption(QStringLiteral("d"));
   OptDcha[0].setValue(true);
 
   FrmGabor.hide();
@@ -252,7 +255,7 @@ void DisenoGabor::Coloca() {
     Text1[i].setMaxLength(1);
     Text1[i].move(2160, 330 + i * 480, 600, 360);
     OptDcha[i].setFont(Fuente("Arial", 9, true));
-    OptDcha[i].move(240 + i * 1680, 1320, 1560, 360);
+    OptDcha[i].move(240 + i * 1200, 1320, 960, 360);
   }
   CmdCancelGabor.setFont(Fuente("Arial", 10, true));
   CmdSaveGabor.setFont(Fuente("Arial", 10, true));
@@ -297,8 +300,6 @@ void DisenoGabor::AplicaTextos() {
   Label2[1].setCaption(t.figura);
   CmdCancelGabor.setCaption(t.cancela);
   CmdSaveGabor.setCaption(t.graba);
-  OptDcha[0].setCaption(t.izquierda);
-  OptDcha[1].setCaption(t.derecha);
   TexCmd[0].setCaption(QLatin1Char(' ') + t.ayuda + QLatin1Char(' '));
   TexCmd[1].setCaption(QLatin1Char(' ') + t.sale + QLatin1Char(' '));
   TexCmd[3].setCaption(t.grabaGabor);

@@ -80,7 +80,6 @@ struct TextosGabor {
   QString grabaGabor;             // Frame3, and the hover caption of CmdGrabaGabor
   QString grupo, figura;          // Label2(0), Label2(1)
   QString cancela, graba;         // CmdCancelGabor, CmdSaveGabor
-  QString izquierda, derecha;     // OptDcha(0), OptDcha(1)
   QString ayuda, sale;            // hover captions of CmdAyudaProg and CmdClose, without blanks
   QString grabada;                // a pair picture was saved: followed by its name
   QString nombreNoValido;         // the level or the figure is not one digit 1 to 9

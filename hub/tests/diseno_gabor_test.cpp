@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include "common/color_hsv.h"
@@ -347,6 +348,17 @@ TEST_F(Diseno, GrabaUnaFiguraDelParEstereo) {
   ASSERT_TRUE(d().CmdSaveGabor.click());
   EXPECT_TRUE(QImage(carpetaEstereo() + "02-03i").width() > 0);
   EXPECT_EQ(QDir(carpetaEstereo()).entryList(QDir::Files), (QStringList{"02-03d", "02-03i"}));
+
+  // In English the side letters stay those the viewer reads.
+  hub_->cambiaIdioma(1);
+  ASSERT_EQ(hub_->textos().gabor.grabada, "Gabor figure saved as ");
+  EXPECT_EQ(d().OptDcha[1].caption(), "d");
+  ASSERT_TRUE(d().CmdGrabaGabor.click());
+  d().Text1[0].setText("5");
+  ASSERT_TRUE(d().OptDcha[1].click());
+  ASSERT_TRUE(d().CmdSaveGabor.click());
+  EXPECT_EQ(r_.cajas().last().text, "Gabor figure saved as 05-03d");
+  EXPECT_TRUE(QFileInfo::exists(carpetaEstereo() + "05-03d"));
 }
 
 TEST(NombreParEstereo, SoloUnDigitoDel1Al9) {
