@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <cmath>
 
 #include "common/color_hsv.h"
 #include "common/gabor.h"
@@ -171,6 +172,30 @@ TEST_F(Diseno, DibujaElParcheCompartidoConLaInclinacionNegada) {
            esperado.bytesPerLine()});
     EXPECT_EQ(lienzo.image().convertToFormat(QImage::Format_RGB32), esperado);
   }
+}
+
+// The window follows the edge smoothing of its box: at 10 % it is 1 over the inner 90 % of
+// the radius. Along the centre row of the vertical tilt the cosine is 1, so the levels there
+// are the mean plus the amplitude times the window.
+TEST_F(Diseno, ElDifuminadoDaLaVentana) {
+  Abre({200, 200, 200});
+  Escribe(0, "100");
+  Escribe(2, "10");
+  ASSERT_TRUE(d().Image3[0].click());  // 90 degrees
+  const platform::Canvas& lienzo = d().Pizarra.canvas();
+  ASSERT_EQ(lienzo.width(), 254);
+  const int cx = 127;
+  const auto gris = [](int v) { return qRgb(v, v, v); };
+  const double interior = 127 * 0.9;
+  EXPECT_EQ(lienzo.pixel(cx, cx), gris(255));
+  EXPECT_EQ(lienzo.pixel(cx + 114, cx), gris(255));  // inside 90 % of the radius
+  EXPECT_EQ(lienzo.pixel(cx - 114, cx), gris(255));
+  const int v120 = 128 + static_cast<int>(std::nearbyint(127 * (127 - 120) / (127 - interior)));
+  EXPECT_EQ(lienzo.pixel(cx + 120, cx), gris(v120));
+  EXPECT_EQ(lienzo.pixel(cx - 127, cx), gris(128));  // the rim: the mean
+  // At 80 % the level at the same place has already fallen.
+  Escribe(2, "80");
+  EXPECT_NE(lienzo.pixel(cx + 114, cx), gris(255));
 }
 
 // Sizes in pixels go in steps of 4 between 104 and 1024; the picture is 15 twips a pixel.
