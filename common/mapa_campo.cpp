@@ -103,15 +103,26 @@ bool Bezier(platform::Canvas& lienzo, const std::vector<QPointF>& puntos) {
     C[u(i - 1)] = P[u(i)] + k * (M[u(i - 1)] - B[u(i)]);
   }
   C[u(n)] = C[0];
+  // One polyline a side (each drawn over its own small area); steps that stay next to the pixel
+  // of the last one drawn add nothing.
   platform::Canvas::Batch lote(lienzo);
-  lienzo.moveTo(P[1].x(), P[1].y());
+  QVector<QPointF> trazo;
+  trazo.reserve(PasosBezier + 1);
   for (int i = 1; i <= n; ++i) {
     const QPointF p0 = P[u(i)], a = A[u(i)], c = C[u(i)], p1 = P[u(i + 1)];
+    trazo.clear();
+    trazo.push_back(p0);
+    QPoint ultimo(lienzo.pixelX(p0.x()), lienzo.pixelY(p0.y()));
     for (int j = 1; j <= PasosBezier; ++j) {
       const double t = static_cast<double>(j) / PasosBezier, s = 1 - t;
       const QPointF q = s * s * s * p0 + 3 * t * s * s * a + 3 * t * t * s * c + t * t * t * p1;
-      lienzo.lineTo(q.x(), q.y());
+      const QPoint px(lienzo.pixelX(q.x()), lienzo.pixelY(q.y()));
+      // A pen 3 pixels wide covers a step of one pixel: only longer ones are drawn apart.
+      if (std::max(std::abs(px.x() - ultimo.x()), std::abs(px.y() - ultimo.y())) < 2 && j < PasosBezier) continue;
+      ultimo = px;
+      trazo.push_back(q);
     }
+    lienzo.polyline(trazo);
   }
   return true;
 }
@@ -125,10 +136,9 @@ void DibujaContorno(platform::Canvas& lienzo, const std::vector<QPoint>& puntos,
     Bezier(lienzo, p);
     return;
   }
-  platform::Canvas::Batch lote(lienzo);
-  lienzo.moveTo(puntos[0].x(), puntos[0].y());
-  for (const QPoint& q : puntos) lienzo.lineTo(q.x(), q.y());
-  lienzo.lineTo(puntos[0].x(), puntos[0].y());
+  QVector<QPointF> trazo(puntos.begin(), puntos.end());
+  trazo.push_back(QPointF(puntos[0]));
+  lienzo.polyline(trazo);
 }
 
 void DibujaPuntoCiego(platform::Canvas& lienzo, const CiegoCampo& ciego) {

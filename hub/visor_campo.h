@@ -4,9 +4,11 @@
 // legend) without starting the test.
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
+#include "common/resultado_campo.h"
 #include "platform/controls.h"
 
 namespace veq {
@@ -28,8 +30,48 @@ class VisorCampo {
   bool Abre(const QString& rutaResultado);
   void Cierra();
 
+  // ---- state, read by the tests
+  bool mostrado() const { return resultado_.has_value(); }
+  const std::optional<ResultadoCampo>& resultado() const { return resultado_; }
+  bool suave() const { return suave_; }
+  int relleno() const;  // the filled colour, -1 for none
+  float area(int ojo, int color) const { return areas_[static_cast<size_t>(ojo)][static_cast<size_t>(color)]; }
+  float areaRellena() const { return areaRellena_; }
+  QString textoArea(int ojo) const { return textosArea_[static_cast<size_t>(ojo)]; }
+  // The legend's lines as drawn, in drawing order (x, y in the legend's scale and the text).
+  struct LineaLeyenda {
+    double x, y;
+    QString texto;
+  };
+  const std::vector<LineaLeyenda>& leyenda() const { return leyenda_; }
+
+  // The two eye charts, the legend, the smoothing switch and the four fill switches.
+  platform::ControlArray<platform::PictureBox> Figura;
+  platform::PictureBox Leyenda;
+  platform::CommandButton CmdInter;
+  platform::ControlArray<platform::Label> Relleno;
+
  private:
+  bool LeeResultadoCampo(const QString& ruta);
+  void DimensionaFiguras();
+  void DibujaCampos();
+  void DibujaLeyenda();
+  void CmdInter_Click();
+  void Relleno_Click(int c);
+  void Redibuja();
+  QString NombreOjo(int ojo) const;
+  QColor ColorContorno(int c) const;
+
   VentanaHub& hub_;
+  std::optional<ResultadoCampo> resultado_;
+  QString ruta_;
+  QString fecha_;
+  bool suave_ = true;
+  std::array<bool, 4> rellenos_{};
+  std::array<std::array<float, 4>, 2> areas_{};
+  float areaRellena_ = 0;
+  std::array<QString, 2> textosArea_;
+  std::vector<LineaLeyenda> leyenda_;
 };
 
 }  // namespace veq
