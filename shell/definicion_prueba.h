@@ -91,6 +91,8 @@ struct Disposicion {
   double altoFila = 0.72;       // one strip of the parameter, options and colour panels, in U
   double anchoDatos = 9.5;      // the parameter panel, in U
   double anchoCajaDato = 2.0;   // the value boxes of the parameter panel, in U
+  double arribaDatos = 4.5;     // the parameter panel's top, in U, plus arribaDatosTwips
+  int arribaDatosTwips = 0;
   int anchoOpciones = 5020;     // the options panel, twips
   int anchoResultados = 4200;   // the results panel, twips
   int separacion = 120;         // between panels, twips

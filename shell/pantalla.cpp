@@ -78,7 +78,8 @@ void VentanaPrueba::ColocaPantalla() {
   const int franjas = finalesCompartidos ? 12 : filas + 1;
   const double anchoDatos = RedondeaEntero(d.anchoDatos * U);
   const double anchoCaja = RedondeaEntero(d.anchoCajaDato * U);
-  FrmDatos.move(3 * U, RedondeaEntero(4.5 * U), anchoDatos, franjas * altoFila);
+  FrmDatos.move(3 * U, RedondeaEntero(d.arribaDatos * U) + d.arribaDatosTwips, anchoDatos,
+                franjas * altoFila);
   FrmDatos.setBackColor(c0);
   LblDatos.move(0, 0, anchoDatos, altoFila);
   LblDatos.setBackColor(c6);

@@ -180,6 +180,9 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdTipoFija"), QStringLiteral("CmdFlash"),
                      QStringLiteral("CmdLado")};
   d.disposicion.anchoOpciones = 6020;
+  // The parameter panel stands 240 twips below the top of the first option frame (4 U).
+  d.disposicion.arribaDatos = 4.0;
+  d.disposicion.arribaDatosTwips = 240;
   // Position, tilt, beeps, legends, pointer, flash, fixation, cross; the ninth is not read.
   d.defecto.opciones = QStringLiteral("000101110");
   d.defecto.lado = QStringLiteral("11");

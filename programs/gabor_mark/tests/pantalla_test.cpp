@@ -409,6 +409,14 @@ TEST(Colores, AnyPressOnTheSyntonicTitleSwitchesTheSwatchNames) {
   EXPECT_EQ(v.LbSyn[1].text(), QStringLiteral("b"));
 }
 
+TEST(Pantalla, TheParameterPanelStandsJustBelowTheFirstOptionFrame) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  EXPECT_DOUBLE_EQ(v.FrmDatos.top(), v.MarcoOpcion[12].top() + 240);
+  EXPECT_DOUBLE_EQ(v.FrmOpciones.width(), 6020);
+  EXPECT_DOUBLE_EQ(v.FrmOpciones.top(), v.FrmDatos.top());
+}
+
 TEST(Opciones, EveryOptionButtonGivesThePreviewANewPatch) {
   Ventana t;
   VentanaPrueba& v = t.w();
