@@ -218,6 +218,7 @@ void VentanaPrueba::RotulaSyntonicGriego() { Rotula(ColSyn, LbSyn, true); }
 
 void VentanaPrueba::LblColor_Click() {
   op.conjuntoColor = op.conjuntoColor == kConjuntoSyntonic ? kConjuntoNormal : kConjuntoSyntonic;
+  if (def.olvidaColorAlCerrar) OlvidaColorElegido();
   MuestraPanelColor();
 }
 
@@ -285,8 +286,15 @@ void VentanaPrueba::Syntonic_Click() {
   if (Entra.visible()) Entra.setFocus();
 }
 
-void VentanaPrueba::CmdOKNorm_Click() { FrmNormal.hide(); }
-void VentanaPrueba::CmdOKSyn_Click() { FrmSyntonic.hide(); }
+void VentanaPrueba::CmdOKNorm_Click() {
+  FrmNormal.hide();
+  if (def.olvidaColorAlCerrar) OlvidaColorElegido();
+}
+
+void VentanaPrueba::CmdOKSyn_Click() {
+  FrmSyntonic.hide();
+  if (def.olvidaColorAlCerrar) OlvidaColorElegido();
+}
 
 // Ctrl + click on the panel's title switches the naming of the syntonic swatches.
 void VentanaPrueba::LblSyntonic_MouseDown(int /*button*/, int shift, double /*x*/, double /*y*/) {

@@ -188,6 +188,9 @@ struct DefinicionPrueba {
   // Showing the options (ActualizaOpciones, after every option button) ends with a new
   // preview patch (else the patch drawn stays).
   bool opcionesMuestraNueva = false;
+  // A swatch picked in a colour panel is forgotten when the panel closes or the colour set
+  // changes (else it stays picked until a target takes it).
+  bool olvidaColorAlCerrar = false;
   // Showing a row's slider leaves the music and video lists open (else it hides them).
   bool deslizadorDejaListas = false;
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the

@@ -380,6 +380,7 @@ void VentanaPrueba::CierraPaneles() {
   for (int i = 0; i < etiquetas && LabelD.exists(i); ++i) LabelD[i].setForeColor(colores[3]);
   for (int i = 0; i < cajas && Dato.exists(i); ++i) Dato[i].setForeColor(colores[3]);
   for (Image* a : Ayuda.elements()) a->hide();
+  if (def.olvidaColorAlCerrar) OlvidaColorElegido();
 }
 
 }  // namespace veq

@@ -444,12 +444,8 @@ void ParteMarca::EnlazaPantalla() {
   v.CmdPrograma.Click = [this] { v.CierraPaneles(); };
   v.LblOpciones.Click = [this] { v.CierraPaneles(); };
 
-  // Colours: a swatch picked is forgotten when the set changes and when its panel closes. The
-  // colour panel's title band changes the set, leaving the slider and the preview as they are.
-  v.LblColor.Click = [this] {
-    v.OlvidaColorElegido();
-    v.LblColor_Click();
-  };
+  // The colour panel's title band changes the set, leaving the slider and the preview as they
+  // are.
   v.FrmColor.MouseDown = [this](int b, int s, double x, double y) {
     const double alto = v.FrmColor.height();
     if (alto <= 0 || y < 0 || std::floor(4 * y / alto) != 0) {
@@ -459,14 +455,6 @@ void ParteMarca::EnlazaPantalla() {
     v.op.conjuntoColor = 1 - v.op.conjuntoColor;
     v.OlvidaColorElegido();
     v.AbrePanelConjunto();
-  };
-  v.CmdOKNorm.Click = [this] {
-    v.CmdOKNorm_Click();
-    v.OlvidaColorElegido();
-  };
-  v.CmdOKSyn.Click = [this] {
-    v.CmdOKSyn_Click();
-    v.OlvidaColorElegido();
   };
   // Any press on the syntonic panel's title switches the swatch names, Ctrl or not.
   v.LblSyntonic.MouseDown = [this](int, int, double, double) { v.CambiaRotulosSyntonic(); };
@@ -540,6 +528,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.salirDatoMantieneDeslizador = true;
   d.comandosCierranPaneles = true;
   d.deslizadorDejaListas = true;
+  d.olvidaColorAlCerrar = true;
   // A distance confirmed gives the preview a new patch, as the patch rows do; a step always.
   d.filasTecleoMuestraNueva = {0, 6, 7, 8, 9, 10};
   d.pasoMuestraNueva = true;

@@ -347,6 +347,7 @@ TEST(Colores, APickedSwatchIsForgottenWhenTheSetChangesOrItsPanelCloses) {
       {"LblColor", [](VentanaPrueba& v) { v.LblColor.click(); }, 1},
       {"title band", [](VentanaPrueba& v) { v.FrmColor.mouseDown(Left, 0, 100, 10); }, 1},
       {"Cerrar", [](VentanaPrueba& v) { v.CmdOKNorm.click(); }, 0},
+      {"every panel closed", [](VentanaPrueba& v) { v.CmdPrograma.click(); }, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
