@@ -302,6 +302,8 @@ void PantallaGestion::MuestraAyudaBoton(int elemento) {
   for (int i = 0; i < 10; ++i) {
     platform::Label& l = TexCmd3[i];
     if (i == elemento) {
+      // The browser's delete button erases a test or a session after its view.
+      if (i == 6) l.setCaption(hub_.navegador().textoBorra());
       l.setLeft(Botones1.left() + desplazamiento[static_cast<size_t>(i)] - l.width() / 2);
       l.show();
     } else {

@@ -8,6 +8,7 @@
 #include "common/diario_cambios.h"
 #include "common/pacientes.h"
 #include "hub/gestion.h"
+#include "hub/navegador.h"
 #include "hub/tests/support_raiz.h"
 #include "platform/files.h"
 
@@ -281,6 +282,13 @@ TEST_F(Gestion, ElEditorSoloConUnPacienteElegido) {
   Elige(QStringLiteral("A1"));
   g().CmdEditor.click();
   EXPECT_TRUE(g().Botones3.visible());
+  // The browser's delete button: its hover caption follows the browser's view.
+  ASSERT_TRUE(g().CmdBorraSesion.mouseMove(0, 0, 10, 10));
+  EXPECT_TRUE(g().TexCmd3[6].visible());
+  EXPECT_EQ(g().TexCmd3[6].caption(), QStringLiteral(" Borra prueba "));
+  hub.navegador().CambiaVista(NavegadorResultados::Vista::Pruebas);
+  g().CmdBorraSesion.mouseMove(0, 0, 10, 10);
+  EXPECT_EQ(g().TexCmd3[6].caption(), QStringLiteral(" Borra sesión "));
   g().CmdCambiaID.click();
   EXPECT_TRUE(g().Cambia.visible());
   g().CmdSaleEditor.click();
