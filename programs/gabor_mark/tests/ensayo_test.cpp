@@ -1,7 +1,7 @@
 // Marking sessions on the virtual clock: the ramp plan and the ramp as it runs, the end of the
 // ramp and the timeout, scoring in the four marking modes with both buttons at the edge of the
 // position test, the contrast an answer records, the mean contrast over two sessions, a rest
-// of 0 seconds, and the refused contrast of 0.
+// of 0 seconds, the refused contrast of 0, and the help slide in the middle of a trial.
 #include "platform/keys.h"
 #include "programs/gabor_mark/definicion_mg.h"
 #include "programs/gabor_mark/ensayo_mg.h"
@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <cmath>
 
 namespace veq {
@@ -249,6 +251,45 @@ TEST(Sesion, EscStopsTheRampAndAPauseStartsANewTrial) {
   s.a.reloj.advance(10000);
   EXPECT_EQ(s.m().pasoDado, pasos);
   EXPECT_EQ(v.ses.fallos + v.ses.aciertos, 0);
+}
+
+TEST(Sesion, F1TwiceDropsTheTrialAndStartsANewOne) {
+  prueba::Arranque a(DefinicionMarcaGabor());
+  QImage diapositiva(40, 30, QImage::Format_RGB32);
+  diapositiva.fill(Qt::white);
+  QByteArray jpg;
+  QBuffer buffer(&jpg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(diapositiva.save(&buffer, "JPG"));
+  a.inst.escribe(QStringLiteral("Prog/Ayuda/VEQ_Patchmark/Diapositiva1.jpg"), jpg);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  ASSERT_EQ(v.ultimaDiapositiva, 1);
+  v.Dato[1].setText(QStringLiteral("2"));
+  v.CmdInicio_Click();
+  v.Aviso[v.ses.modoAviso].click();
+  a.reloj.advance(75 * 5);
+  const int pasos = Marca(v).pasoDado;
+  ASSERT_GT(pasos, 0);
+  int f1 = platform::key::F1;
+  v.Entra_KeyDown(f1, 0);
+  EXPECT_TRUE(v.Ayuda[0].visible());
+  // Paused: the ramp and the wait stand still, nothing is counted.
+  a.reloj.advance(20000);
+  EXPECT_EQ(Marca(v).pasoDado, pasos);
+  EXPECT_EQ(v.ses.aciertos + v.ses.fallos, 0);
+  f1 = platform::key::F1;
+  v.Entra_KeyDown(f1, 0);
+  EXPECT_FALSE(v.Ayuda[0].visible());
+  // A new trial from the start of its ramp, still the first presentation.
+  EXPECT_EQ(Marca(v).pasoDado, 0);
+  EXPECT_TRUE(v.ses.ventanaRespuesta);
+  EXPECT_EQ(v.ses.presentacion, 1);
+  a.reloj.advance(75 * 3);
+  EXPECT_EQ(Marca(v).pasoDado, 3);
+  v.Tablero.mouseDown(Left, 0, 1, 1);
+  EXPECT_EQ(v.ses.aciertos, 1);
+  EXPECT_EQ(v.ses.fallos, 0);
 }
 
 }  // namespace
