@@ -175,8 +175,11 @@ QByteArray BytesResultadoCampo(const ResultadoCampo& r) {
 
 bool GrabaResultadoCampo(const QString& ruta, const ResultadoCampo& r, QString* error) {
   const QByteArray bytes = BytesResultadoCampo(r);
-  for (const QString* t : {&r.paciente, &r.nombre, &r.titulo, &r.anchoComunes, &r.factor, &r.opciones, &r.medida,
-                           &r.modeloGris}) {
+  std::vector<const QString*> textos{&r.paciente, &r.nombre,  &r.titulo,     &r.anchoComunes,
+                                     &r.factor,   &r.opciones, &r.medida,     &r.modeloGris};
+  for (const QString& t : r.p) textos.push_back(&t);
+  for (const QString& t : r.linea6) textos.push_back(&t);
+  for (const QString* t : textos) {
     if (!textoAlmacenable(*t)) {
       if (error) *error = QStringLiteral("a text that cannot be stored");
       return false;

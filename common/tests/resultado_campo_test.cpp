@@ -137,6 +137,16 @@ TEST_F(ResultadoCampoTest, WrittenResultReadsBackTheSame) {
   EXPECT_EQ(BytesResultadoCampo(*LeeResultadoCampo(Fixture("formato3"))), Lee(Fixture("formato3")));
 }
 
+TEST_F(ResultadoCampoTest, TextsThatCannotBeStoredAreRefusedWithoutWriting) {
+  ResultadoCampo r = *LeeResultadoCampo(Fixture("formato3"));
+  r.p[1] = QStringLiteral("4\"5");
+  const QString ruta = dir_.filePath(QStringLiteral("nuevo"));
+  QString error;
+  EXPECT_FALSE(GrabaResultadoCampo(ruta, r, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(platform::exists(ruta));
+}
+
 TEST_F(ResultadoCampoTest, ResultFromANarrowerScreenIsCentred) {
   ResultadoCampo r = *LeeResultadoCampo(Fixture("formato3"));
   CentraResultadoCampo(r, 28800 + 600, 21600);
