@@ -159,11 +159,11 @@ QString VisorCampo::NombreOjo(int ojo) const {
   return ojo == 0 ? hub_.textos_.campo.ojoDerecho : hub_.textos_.campo.ojoIzquierdo;
 }
 
-// Colour 0 is drawn in the grey of the field test's preferences, the hues in the colours the
-// session stored.
-QColor VisorCampo::ColorContorno(int c) const {
+// Colour 0 is drawn in the grey of the field test's preferences, the hues in the colour the
+// session stored with that eye's contour.
+QColor VisorCampo::ColorContorno(int c, int ojo) const {
   if (c == 0) return PreparaColoresCampo(hub_.campo_.nivelGris(), hub_.campo_.niveles, hub_.campo_.ordenes).gris;
-  return ColorCampo(resultado_->contornos[0][static_cast<size_t>(c)].color);
+  return ColorCampo(resultado_->contornos[static_cast<size_t>(ojo)][static_cast<size_t>(c)].color);
 }
 
 // ---- drawing ------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ void VisorCampo::DibujaCampos() {
       const ContornoCampo& k = r.contornos[static_cast<size_t>(e)][static_cast<size_t>(c)];
       if (!k.hecho) continue;
       DibujaTituloCampo(lienzo, NombreOjo(e) + fecha_);
-      DibujaContorno(lienzo, k.puntos, ColorContorno(c), suave_);
+      DibujaContorno(lienzo, k.puntos, ColorContorno(c, e), suave_);
     }
     if (r.ciego[static_cast<size_t>(e)].hecho) DibujaPuntoCiego(lienzo, r.ciego[static_cast<size_t>(e)]);
   }
@@ -194,7 +194,7 @@ void VisorCampo::DibujaCampos() {
       const ContornoCampo& k = r.contornos[static_cast<size_t>(e)][static_cast<size_t>(c)];
       if (!k.hecho || !rellenos_[static_cast<size_t>(c)] || k.puntos.empty()) continue;
       platform::Canvas& lienzo = Figura[e].canvas();
-      const QColor borde = ColorContorno(c);
+      const QColor borde = ColorContorno(c, e);
       DibujaContorno(lienzo, k.puntos, borde, suave_);
       // The area is always the straight polygon's, smoothed or not.
       areaRellena_ = AreaContorno(k.puntos, W, H);

@@ -60,7 +60,7 @@ class VisorCampo {
   void Relleno_Click(int c);
   void Redibuja();
   QString NombreOjo(int ojo) const;
-  QColor ColorContorno(int c) const;
+  QColor ColorContorno(int c, int ojo) const;
 
   VentanaHub& hub_;
   std::optional<ResultadoCampo> resultado_;
