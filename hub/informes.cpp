@@ -291,6 +291,8 @@ void Informes::DibujaPagina(int n) {
   c.setFontSize(10);
   c.moveTo(1000, 3 * h);
   c.print(cabeceraPagina());
+  // A fixed-pitch face keeps the report's columns (the areas, the frequencies) in line.
+  c.setFontName(QStringLiteral("Courier New"));
   c.setFontSize(9);
   const QStringList lineas = LineasPagina(lineas_, pagina_);
   for (qsizetype i = 0; i < lineas.size(); ++i) {

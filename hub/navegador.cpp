@@ -30,7 +30,6 @@ class Reloj {
 
 NavegadorResultados::NavegadorResultados(VentanaHub& hub)
     : Picture3(hub.Gestion, QStringLiteral("Picture3")),
-      Label5(hub.Gestion, QStringLiteral("Label5")),
       Lab6(hub.Gestion),
       Lab7(hub.Gestion),
       ListaSesiones(hub.Gestion),
@@ -39,13 +38,14 @@ NavegadorResultados::NavegadorResultados(VentanaHub& hub)
       hub_(hub) {
   for (int i = 0; i < 2; ++i) {
     Picture3.add(i);
-    Label5.add(i).setBackStyle(0);
-    Label5[i].setAlignment(2);
+    platform::Label& l = Label5.emplace_back(static_cast<platform::Container&>(Picture3[i]));
+    l.setName(QStringLiteral("Label5"));
+    l.setBackStyle(0);
+    l.setAlignment(2);
+    l.MouseDown = [this](int, int, double, double) { AlternaVista(); };
   }
-  // Either header switches to the other view.
-  const auto cambia = [this] { CambiaVista(vista_ == Vista::Sesiones ? Vista::Pruebas : Vista::Sesiones); };
-  Picture3.Click = [cambia](int) { cambia(); };
-  Label5.MouseDown = [cambia](int, int, int, double, double) { cambia(); };
+  Picture3.Click = [this](int) { AlternaVista(); };
+
   ListaSesiones.Click = [this] { ListaSesiones_Click(); };
   ListaPruebas.Click = [this] { ListaPruebas_Click(); };
   CmdEnlace.Click = [this] { CmdEnlace_Click(); };
@@ -84,10 +84,7 @@ void NavegadorResultados::Coloca() {
   const double xSesiones = sesiones ? kIzquierda : kDerecha, xPruebas = sesiones ? kDerecha : kIzquierda;
   Picture3[0].move(kIzquierda, arriba - 840, kAnchoLista, kAltoCabecera);
   Picture3[1].move(kDerecha, arriba - 840, kAnchoLista, kAltoCabecera);
-  for (int i = 0; i < 2; ++i) {
-    Label5[i].move(Picture3[i].left(), Picture3[i].top() + 40, kAnchoLista, kAltoCabecera - 40);
-    Label5[i].zOrder(0);
-  }
+  for (platform::Label& l : Label5) l.move(0, 40, kAnchoLista, kAltoCabecera - 40);
   Lab6.move(xSesiones, arriba - 360, kAnchoLista, 300);
   Lab7.move(xPruebas, arriba - 360, kAnchoLista, 300);
   ListaSesiones.move(xSesiones, arriba, kAnchoLista, alto);
@@ -107,7 +104,7 @@ void NavegadorResultados::AplicaColores() {
     l->setBackStyle(0);
     l->setForeColor(texto);
   }
-  for (auto* l : Label5.elements()) l->setForeColor(platform::rgb(0, 0, 0));
+  for (platform::Label& l : Label5) l.setForeColor(platform::rgb(0, 0, 0));
   HabilitaEnlace(CmdEnlace.enabled());
   Coloca();
 }
@@ -158,6 +155,11 @@ void NavegadorResultados::Limpia() {
 }
 
 void NavegadorResultados::Muestra() { CambiaVista(vista_); }
+
+// Either header switches to the other view.
+void NavegadorResultados::AlternaVista() {
+  CambiaVista(vista_ == Vista::Sesiones ? Vista::Pruebas : Vista::Sesiones);
+}
 
 void NavegadorResultados::CambiaVista(Vista vista) {
   vista_ = vista;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -57,7 +58,7 @@ class NavegadorResultados {
 
   // The view headers and their captions, the column titles, the two lists, the link button.
   platform::ControlArray<platform::PictureBox> Picture3;
-  platform::ControlArray<platform::Label> Label5;
+  std::deque<platform::Label> Label5;  // one on each header
   platform::Label Lab6;
   platform::Label Lab7;
   platform::ListBox ListaSesiones;
@@ -65,6 +66,7 @@ class NavegadorResultados {
   platform::CommandButton CmdEnlace;
 
  private:
+  void AlternaVista();
   void ListaFechas();
   void ListaPruebasSesion();
   void ListaPruebasPaciente();
