@@ -8,6 +8,7 @@
 
 #include "common/tabla_colores.h"
 #include "hub/editor_colores.h"
+#include "hub/pantalla_preferencias.h"
 #include "hub/tests/support_raiz.h"
 
 namespace veq::prueba {
@@ -144,6 +145,29 @@ TEST_F(Colores, MuestraYLuegoObjetivoDaAlObjetivoElColorDeLaMuestra) {
   e().OlvidaElecciones();
   EXPECT_EQ(e().ObjetivoEsperando(), -1);
   EXPECT_EQ(e().TomaColorElegido(1), std::nullopt);
+}
+
+// The same two orders through the preferences screen's own target boxes.
+TEST(ColoresPreferencias, LosDosSentidosConLasCajasDeLosObjetivos) {
+  RaizHub r;
+  VentanaHub& hub = r.arranca();
+  ASSERT_TRUE(hub.iniciado());
+  r.abrePantalla(1);
+  PantallaPreferencias& p = hub.pantallaPreferencias();
+  EditorColores& e = hub.editorColores();
+  ASSERT_TRUE(e.FrmNormal.isShown()) << "the normal mode at start";
+  // Target 1 ("Color 1", 180, 82, 82 by default), then swatch 5.
+  ASSERT_TRUE(p.PN[1].click());
+  ASSERT_TRUE(e.ColNor[5].click());
+  EXPECT_EQ(e.ColNor[5].backColor(), rgb(180, 82, 82));
+  // Swatch 9, then target 2: its boxes show the swatch's colour.
+  ASSERT_TRUE(e.ColNor[9].click());
+  ASSERT_TRUE(p.PN[2].click());
+  const ColorRGB c = NormalDefecto()[9];
+  EXPECT_EQ(p.Prefe[10].text(), QString::number(c.r));
+  EXPECT_EQ(p.Prefe[11].text(), QString::number(c.g));
+  EXPECT_EQ(p.Prefe[12].text(), QString::number(c.b));
+  EXPECT_EQ(p.PN[2].backColor(), ColorDe(c));
 }
 
 // Boxes that give no storable colour change no swatch; the target goes on waiting.
