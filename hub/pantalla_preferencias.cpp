@@ -82,15 +82,8 @@ PantallaPreferencias::PantallaPreferencias(VentanaHub& hub)
       Campo(static_cast<Container&>(hub.Preferen)),
       FrmPrefe(hub.Preferen),
       FrmAnaglifo(hub.Preferen),
-      Frame6(hub.Preferen, QStringLiteral("Frame6")),
       Frame5(hub.Preferen),
-      Lab(hub.Preferen, QStringLiteral("Lab")),
       Prefe(hub.Preferen, QStringLiteral("Prefe")),
-      LbInches(hub.Preferen),
-      Label6(hub.Preferen, QStringLiteral("Label6")),
-      Label1(hub.Preferen, QStringLiteral("Label1")),
-      PN(hub.Preferen, QStringLiteral("PN")),
-      LblIdioma(hub.Preferen),
       ListIdioma(hub.Preferen),
       CmdGuardaPrefe(hub.Preferen),
       CmdDefecto(hub.Preferen),
@@ -106,6 +99,7 @@ void PantallaPreferencias::CreaControles() {
     LH.add(i);
     LV.add(i);
     Frame6.add(i);
+    TituloMarco.add(i);
   }
   OptColor.add(0).setValue(true);
   OptColor.add(1);
@@ -145,6 +139,7 @@ void PantallaPreferencias::CreaControles() {
   OptColor.Click = [this](int m) { OptColor_Click(m); };
   PN.Click = [this](int i) { PN_Click(i); };
   Frame6.Click = [this](int i) { PN_Click(i); };
+  TituloMarco.Click = [this](int i) { PN_Click(i); };
   LblIdioma.Click = [this] { LblIdioma_Click(); };
   ListIdioma.Click = [this] { ListIdioma_Click(); };
   CmdGuardaPrefe.Click = [this] { CmdGuardaPrefe_Click(); };
@@ -182,38 +177,40 @@ void PantallaPreferencias::Coloca() {
   sonidos_.Binaurales.move(Botones2.left(), Botones2.top() + Botones2.height() + 420, 3600, 2400);
 
   // The preview and the sounds under it, on the left.
-  const double anchoCampo = std::clamp(std::floor(W * 0.4), 2400.0, std::max(2400.0, W - kAnchoPanel - 1200));
-  const double abajoLibre = H - 2280 - 240 - sonidos_.FrmSonidos.height() - 240;
+  sonidos_.Coloca();
+  const double anchoCampo = std::clamp(std::min(std::floor(W * 0.4), 7200.0), 2400.0, std::max(2400.0, W - kAnchoPanel - 1200));
+  const double abajoLibre = H - 2280 - 240 - sonidos_.FrmSonidos.height() - 240 - 720;
   const double altoCampo = std::max(1200.0, std::min(std::floor(anchoCampo * 0.75), abajoLibre));
   Campo.setBorderStyle(0);
   Campo.move(240, 2280, anchoCampo, altoCampo);
-  sonidos_.Coloca();
   sonidos_.FrmSonidos.move(240, Campo.top() + Campo.height() + 240);
-  CmdGuardaPrefe.move(240 + sonidos_.FrmSonidos.width() + 240, sonidos_.FrmSonidos.top(), 2880, kAltoFila + 60);
-  CmdDefecto.move(CmdGuardaPrefe.left(), CmdGuardaPrefe.top() + 600, 2880, kAltoFila + 60);
+  const double arribaBotones = sonidos_.FrmSonidos.top() + sonidos_.FrmSonidos.height() + 240;
+  CmdGuardaPrefe.move(240, arribaBotones, 2400, kAltoFila + 60);
+  CmdDefecto.move(240 + 2400 + 240, arribaBotones, 2400, kAltoFila + 60);
 
   // The panel: size rows, colour mode and language, anaglyph colours, then the colour panels
   // and the slider, each centred on the panel.
   const double x0 = Campo.width() + 480, ancho = kAnchoPanel + 480;
   const double y0 = 120;
+  const double primeraFila = 480;  // inside FrmPrefe
   for (int i = 0; i < 3; ++i) {
-    const double arriba = y0 + 1080 + i * kPasoFila;
+    const double arriba = primeraFila + i * kPasoFila;
     Lab[i].setBackStyle(0);
-    Lab[i].move(x0 + 240, arriba + 40, 3600, kAltoFila);
+    Lab[i].move(240, arriba + 40, 3600, kAltoFila);
     Prefe[i].setAlignment(2);
-    Prefe[i].move(x0 + 3960, arriba, 1200, kAltoFila);
+    Prefe[i].move(x0 + 3960, y0 + arriba, 1200, kAltoFila);
   }
   Prefe[2].setLocked(true);
   LbInches.setBackStyle(0);
   LbInches.setFontBold(true);
-  LbInches.move(x0 + 5280, y0 + 1080 + kPasoFila / 2, 1800, kAltoFila);
+  LbInches.move(5280, primeraFila + kPasoFila / 2, 1800, kAltoFila);
   Frame5.setBorderStyle(1);
-  Frame5.move(x0 + 240, y0 + 1080 + 3 * kPasoFila, 4920, 600);
+  Frame5.move(x0 + 240, y0 + primeraFila + 3 * kPasoFila, 4920, 600);
   OptColor[0].move(120, 150, 2280, 360);
   OptColor[1].move(2520, 150, 2280, 360);
   LblIdioma.setBackStyle(0);
   LblIdioma.setFontBold(true);
-  LblIdioma.move(x0 + 5280, Frame5.top() + 150, 2160, kAltoFila);
+  LblIdioma.move(5280, Frame5.top() - y0 + 150, 2160, kAltoFila);
   ListIdioma.move(x0 + 5280, Frame5.top() + 150, 2160, 1440);
 
   const double arribaAnaglifo = Frame5.top() + Frame5.height() + 40;
@@ -221,28 +218,29 @@ void PantallaPreferencias::Coloca() {
   FrmAnaglifo.move(x0 + (ancho - kAnchoPanel) / 2, arribaAnaglifo, kAnchoPanel, 1800);
   const double anchoMarco = (kAnchoPanel - 4 * 120) / 3;
   for (int i = 0; i < 3; ++i) {
-    Frame&m = Frame6[i];
-    m.setBorderStyle(1);
-    m.move(FrmAnaglifo.left() + 120 + i * (anchoMarco + 120), arribaAnaglifo + 300, anchoMarco, 1380);
+    Shape& m = Frame6[i];
+    m.move(120 + i * (anchoMarco + 120), 360, anchoMarco, 1320);
+    TituloMarco[i].setBackStyle(0);
+    TituloMarco[i].move(m.left() + 120, m.top() + 30, anchoMarco - 240, 270);
     for (int c = 0; c < 3; ++c) {
       const int k = 3 * i + c;
       const double x = m.left() + 120 + c * 720;
       Label6[k].setBackStyle(0);
       Label6[k].setAlignment(2);
-      Label6[k].move(x, m.top() + 240, 600, 300);
+      Label6[k].move(x, m.top() + 300, 600, 270);
       Prefe[4 + k].setAlignment(2);
-      Prefe[4 + k].move(x, m.top() + 540, 600, 360);
+      Prefe[4 + k].move(FrmAnaglifo.left() + x, FrmAnaglifo.top() + m.top() + 570, 600, 330);
     }
-    PN[i].move(m.left() + 120, m.top() + 960, 1200, 300);
+    PN[i].move(m.left() + 120, m.top() + 960, 1200, 270);
     Label1[i].setAlignment(2);
-    Label1[i].move(m.left() + 1440, m.top() + 960, anchoMarco - 1560, 300);
+    Label1[i].move(m.left() + 1440, m.top() + 960, anchoMarco - 1560, 270);
   }
   FrmPrefe.setBorderStyle(1);
-  EditorColores& e = hub_.editorColores();
-  const double arribaNormal = FrmAnaglifo.top() + FrmAnaglifo.height() + 120;
-  for (Frame* f : {&e.FrmNormal, &e.FrmSyntonic})
-    f->move(x0 + std::floor((ancho - f->width()) / 2), arribaNormal);
-  FrmPrefe.move(x0, y0, ancho, std::max(H - 240 - y0, arribaNormal + e.FrmNormal.height() + 2400 - y0));
+  FrmPrefe.move(x0, y0, ancho, H - 240 - y0);
+  for (TextBox* t : Prefe.elements()) t->zOrder(0);
+  // The screen's title stands over the preview, clear of the panel.
+  hub_.Lab4.setAlignment(0);
+  hub_.Lab4.move(240, 1440, Campo.width(), 600);
 }
 
 void PantallaPreferencias::AplicaColores() {
@@ -251,10 +249,8 @@ void PantallaPreferencias::AplicaColores() {
     f->setBackColor(panel);
     f->setForeColor(texto);
   }
-  for (Frame* f : Frame6.elements()) {
-    f->setBackColor(panel);
-    f->setForeColor(texto);
-  }
+  for (Shape* f : Frame6.elements()) f->setBorderColor(texto);
+  for (Label* l : TituloMarco.elements()) l->setForeColor(texto);
   for (OptionButton* o : OptColor.elements()) {
     o->setBackColor(panel);
     o->setForeColor(texto);
@@ -283,7 +279,10 @@ void PantallaPreferencias::AplicaTextos() {
   OptColor[0].setCaption(t.colorNormal);
   OptColor[1].setCaption(t.fototerapia);
   FrmAnaglifo.setCaption(t.anaglifo);
-  for (int i = 0; i < 3; ++i) Frame6[i].setCaption(t.marcos[static_cast<size_t>(i)]);
+  for (int i = 0; i < 3; ++i) {
+    Frame6[i].setCaption(t.marcos[static_cast<size_t>(i)]);
+    TituloMarco[i].setCaption(t.marcos[static_cast<size_t>(i)]);
+  }
   for (int i = 0; i < 4; ++i) TexCmd2[i].setCaption(QLatin1Char(' ') + t.ayudas[static_cast<size_t>(i)] + QLatin1Char(' '));
   CmdGuardaPrefe.setCaption(t.guarda);
   CmdDefecto.setCaption(t.defecto);
@@ -296,7 +295,13 @@ void PantallaPreferencias::AplicaTextos() {
 // ---- opening and leaving --------------------------------------------------------------------
 
 void PantallaPreferencias::Abre() {
+  hub_.disenoGabor().CmdGrabaGabor.hide();
   hub_.Portada.hide();
+  // The colour panels, then the slider, under the anaglyph frame, each centred on the panel.
+  EditorColores& e = hub_.editorColores();
+  for (Frame* f : {&e.FrmNormal, &e.FrmSyntonic})
+    f->move(FrmPrefe.left() + std::floor((FrmPrefe.width() - f->width()) / 2),
+            FrmAnaglifo.top() + FrmAnaglifo.height() + 120);
   hub_.deslizador().FrmDesliza.move(
       FrmPrefe.left() + std::floor((FrmPrefe.width() - hub_.deslizador().FrmDesliza.width()) / 2),
       hub_.editorColores().FrmNormal.top() + hub_.editorColores().FrmNormal.height() + 240);

@@ -73,19 +73,23 @@ class PantallaPreferencias {
   platform::ControlArray<platform::Line> LH{Campo, QStringLiteral("LH")};
   platform::ControlArray<platform::Line> LV{Campo, QStringLiteral("LV")};
 
-  // ---- the panel: its frames lie under the controls, which stand on the screen itself
+  // ---- the panel. The boxes stand on the screen itself, over the frames; the labels and
+  // swatches, which never lie over a framed control, stand inside their frame.
   platform::Frame FrmPrefe;
+  platform::ControlArray<platform::Label> Lab{FrmPrefe, QStringLiteral("Lab")};
+  platform::Label LbInches{FrmPrefe};
+  platform::Label LblIdioma{FrmPrefe};
   platform::Frame FrmAnaglifo;
-  platform::ControlArray<platform::Frame> Frame6;
+  // The three colour targets' frames are outlines with a title, so that the channel labels
+  // inside them show.
+  platform::ControlArray<platform::Shape> Frame6{FrmAnaglifo, QStringLiteral("Frame6")};
+  platform::ControlArray<platform::Label> TituloMarco{FrmAnaglifo, QStringLiteral("TituloMarco")};
+  platform::ControlArray<platform::Label> Label6{FrmAnaglifo, QStringLiteral("Label6")};
+  platform::ControlArray<platform::Label> Label1{FrmAnaglifo, QStringLiteral("Label1")};
+  platform::ControlArray<platform::Label> PN{FrmAnaglifo, QStringLiteral("PN")};
   platform::Frame Frame5;
   platform::ControlArray<platform::OptionButton> OptColor{Frame5, QStringLiteral("OptColor")};
-  platform::ControlArray<platform::Label> Lab;
   platform::ControlArray<platform::TextBox> Prefe;
-  platform::Label LbInches;
-  platform::ControlArray<platform::Label> Label6;
-  platform::ControlArray<platform::Label> Label1;
-  platform::ControlArray<platform::Label> PN;
-  platform::Label LblIdioma;
   platform::ListBox ListIdioma;
   platform::CommandButton CmdGuardaPrefe;
   platform::CommandButton CmdDefecto;

@@ -16,8 +16,8 @@ using namespace platform;
 
 namespace {
 constexpr Color kEncendido = rgb(192, 192, 255);  // a button while its sound runs
-constexpr double kAnchoFrame = 6000, kAltoFila = 420, kArribaFila = 360;
-constexpr double kAnchoCaja = 1080, kAnchoBoton = 1560;
+constexpr double kAnchoFrame = 5160, kAltoFila = 420, kArribaFila = 360;
+constexpr double kAnchoCaja = 960, kAnchoBoton = 1320;
 }  // namespace
 
 int IntervaloMetronomo(int pulsos) { return static_cast<int>(DivisionEntera(60000, std::max(pulsos, 1))); }
@@ -52,11 +52,11 @@ void SonidosHub::Coloca() {
   for (int i = 0; i < 5; ++i) {
     const double arriba = kArribaFila + i * (kAltoFila + 60);
     Label4[i].setBackStyle(0);
-    Label4[i].move(120, arriba + 40, 2880, kAltoFila);
+    Label4[i].move(120, arriba + 40, 2520, kAltoFila);
     Soni[i].setAlignment(2);
-    Soni[i].move(3060, arriba, kAnchoCaja, kAltoFila);
+    Soni[i].move(2640, arriba, kAnchoCaja, kAltoFila);
   }
-  const double izquierda = 3060 + kAnchoCaja + 240;
+  const double izquierda = 2640 + kAnchoCaja + 120;
   CmdAlto.move(izquierda, kArribaFila + 3 * (kAltoFila + 60), kAnchoBoton, kAltoFila);
   CmdBajo.move(izquierda, kArribaFila + 4 * (kAltoFila + 60), kAnchoBoton, kAltoFila);
   CmdMetronomo.move(izquierda, kArribaFila, kAnchoBoton, kAltoFila);
