@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 
 #include "common/config_comunes.h"
 #include "common/numeros.h"
@@ -313,6 +314,32 @@ TEST_F(Preferencias, LosBotonesDeLaTiraCierranYMuestranSusRotulos) {
   r_.abrePantalla(1);
   ASSERT_TRUE(p().CmdHome2.click());
   EXPECT_TRUE(hub_->Portada.visible());
+}
+
+TEST(PreferenciasAyuda, ElBotonDeAyudaMuestraYOcultaLaTerceraPagina) {
+  RaizHub r;
+  const QString carpeta = r.raiz() + QStringLiteral("Prog/Ayuda/VEQOvrin4/");
+  ASSERT_TRUE(QDir().mkpath(carpeta));
+  for (int k = 1; k <= 3; ++k) {
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    ASSERT_TRUE(img.save(carpeta + QStringLiteral("Diapositiva%1.jpg").arg(k)));
+  }
+  VentanaHub& hub = r.arranca();
+  ASSERT_TRUE(hub.iniciado());
+  ASSERT_EQ(hub.numeroPaginas(), 3);
+  r.abrePantalla(1);
+  PantallaPreferencias& p = hub.pantallaPreferencias();
+  ASSERT_TRUE(p.CmdAyudaP.click());
+  EXPECT_TRUE(hub.ayudaAbierta());
+  EXPECT_EQ(hub.paginaAyuda(), 2);
+  EXPECT_TRUE(hub.Ayuda[2].visible());
+  ASSERT_TRUE(p.CmdAyudaP.click());
+  EXPECT_FALSE(hub.Ayuda[2].visible());
+  ASSERT_TRUE(p.CmdAyudaP.click());
+  p.Cierra();
+  EXPECT_FALSE(hub.Ayuda[2].visible()) << "leaving the screen hides the page";
+  EXPECT_FALSE(hub.ayudaAbierta());
 }
 
 }  // namespace
