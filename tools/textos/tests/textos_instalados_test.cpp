@@ -52,14 +52,14 @@ TEST_F(TextosInstalados, TheLanguageListNamesSpanishThenEnglish) {
 }
 
 // The count of each file is the highest line any program reads: the grid test needs General
-// 307, the grid test Grupos 368, the single-Gabor test Idioma 708 (its sound mode 1).
+// 307, the hub's field viewer Grupos 421, the single-Gabor test Idioma 708 (its sound mode 1).
 TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
   for (int idioma : {0, 1}) {
     SCOPED_TRACE(idioma);
     const TextosIdioma textos = TextosIdioma::carga(pref(), idioma);
     ASSERT_TRUE(textos.leidos()) << textos.detalle().toStdString();
     EXPECT_EQ(textos.tabla(A::General).cuenta(), 307);
-    EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 368);
+    EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 421);
     EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 708);
   }
   // Languages beyond the list have no files: the programs fall back to their built-in texts.
