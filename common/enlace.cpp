@@ -1,27 +1,10 @@
 #include "common/enlace.h"
 
-#include <initializer_list>
-
 #include "common/archivo_secuencial.h"
-#include "common/cp1252.h"
+#include "common/textos_almacenables.h"
 #include "platform/files.h"
 
 namespace veq {
-
-namespace {
-
-bool Almacenables(const QString& ruta, std::initializer_list<const QString*> textos, QString* error) {
-  for (const QString* texto : textos) {
-    // A character the code page lacks would be stored as '?': another ID, silently.
-    if (!textoAlmacenable(*texto) || !RepresentableEnCp1252(*texto)) {
-      if (error) *error = ruta + QStringLiteral(": \"%1\" cannot be stored").arg(*texto);
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 std::optional<DatosEnlace> LeeDatosEnlace(const QString& ruta, LineasEnlace lineas, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);

@@ -10,7 +10,6 @@ namespace veq {
 
 namespace {
 
-const QColor kRejilla(40, 40, 40);
 const QColor kTitulo(0, 0, 255);
 const QColor kPuntoCiego(80, 80, 80);
 
@@ -45,24 +44,24 @@ void EscalaMapaCampo(platform::Canvas& lienzo, double ancho, double alto) {
   if (ancho > 0 && alto > 0) lienzo.setScale(0, 0, ancho, alto);
 }
 
-void DibujaRejilla(platform::Canvas& lienzo, double distancia, double twipsMm) {
+void DibujaRejilla(platform::Canvas& lienzo, double distancia, double twipsMm, const QColor& color) {
   const double ancho = lienzo.scaleWidth(), alto = lienzo.scaleHeight();
   const double cx = RedondeaEntero(ancho / 2), cy = RedondeaEntero(alto / 2);
   lienzo.setFontSize(8);
   lienzo.setDrawWidth(1);
-  lienzo.setForeColor(kRejilla);
+  lienzo.setForeColor(color);
   lienzo.cls();
   for (int d = 10; d <= 50; d += 10) {
     const double r = distancia * std::tan(d * std::numbers::pi / 180) * 10 * twipsMm;
     if (!std::isfinite(r) || r <= 0) continue;
-    lienzo.circle(cx, cy, r, kRejilla);
+    lienzo.circle(cx, cy, r, color);
     lienzo.moveTo(cx + r, cy);
-    lienzo.print(QString::number(d));
+    lienzo.print(QLatin1Char(' ') + QString::number(d));
     lienzo.moveTo(cx - r, cy);
     lienzo.print(QString::number(-d));
   }
-  lienzo.line(0, cy, ancho, cy, kRejilla);
-  lienzo.line(cx, 0, cx, alto, kRejilla);
+  lienzo.line(0, cy, ancho, cy, color);
+  lienzo.line(cx, 0, cx, alto, color);
 }
 
 void DibujaTituloCampo(platform::Canvas& lienzo, const QString& titulo) {

@@ -32,9 +32,14 @@ ColoresCampo PreparaColoresCampo(int gris, const std::array<int, 3>& niveles, co
 // The user scale of a map: `ancho` x `alto` twips of the session's screen.
 void EscalaMapaCampo(platform::Canvas& lienzo, double ancho, double alto);
 
-// Clears the map and draws the rings of 10 to 50 degrees at a working distance of `distancia`
-// cm (twipsMm: twips per millimetre of the screen), their numbers, and the two axes.
-void DibujaRejilla(platform::Canvas& lienzo, double distancia, double twipsMm);
+// The hub's grid colour; the field test draws its own maps in RGB(30, 30, 30).
+inline const QColor ColorRejillaHub(40, 40, 40);
+
+// Clears the map and draws in `color` the rings of 10 to 50 degrees at a working distance of
+// `distancia` cm (twipsMm: twips per millimetre of the screen), their numbers (a positive one
+// with a leading blank, as numbers print), and the two axes.
+void DibujaRejilla(platform::Canvas& lienzo, double distancia, double twipsMm,
+                   const QColor& color = ColorRejillaHub);
 
 // The map's title at its top left: the eye's name and the session's date.
 void DibujaTituloCampo(platform::Canvas& lienzo, const QString& titulo);

@@ -1,9 +1,13 @@
 #include "common/preferencias_campo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/archivo_secuencial.h"
 #include "common/numeros.h"
+#include "common/resultado_campo.h"
+#include "common/textos_almacenables.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -29,50 +33,70 @@ QByteArray RestoTrasQuinta(const QByteArray& bytes) {
   return bytes.mid(pos);
 }
 
+// An item kept as text: bare when it is a number as the writer itself would write it (so the
+// hub's defaults stay bare), quoted otherwise or when the form keeps it as a text.
+void EscribeItem(EscritorSecuencial& e, const QString& texto, bool comoTexto) {
+  if (!comoTexto) {
+    const std::optional<double> v = LeeNumeroConSeparador(texto, QLatin1Char('.'));
+    if (v && std::isfinite(*v) && TextoNumero(*v, QLatin1Char('.')) == texto.trimmed()) {
+      e.numero(*v);
+      return;
+    }
+  }
+  e.texto(texto);
+}
+
+std::vector<const QString*> Textos(const PreferenciasCampo& p) {
+  std::vector<const QString*> textos{&p.opciones, &p.medida, &p.modeloGris};
+  for (const QString& t : p.linea1) textos.push_back(&t);
+  for (const QString& t : p.linea2) textos.push_back(&t);
+  for (const QString& t : p.linea3) textos.push_back(&t);
+  return textos;
+}
+
 }  // namespace
 
-int PreferenciasCampo::nivelGris() const {
-  const QString primero = modeloGris.section(QLatin1Char('-'), 0, 0).trimmed();
+int NivelGrisDeModelo(const QString& modelo) {
+  const QString primero = modelo.section(QLatin1Char('-'), 0, 0).trimmed();
   const std::optional<double> v = LeeNumero(primero, SeparadorDecimal());
   return v && std::isfinite(*v) && std::fabs(*v) < 1e9 ? RedondeaEntero(*v) : 0;
 }
+
+int PreferenciasCampo::nivelGris() const { return NivelGrisDeModelo(modeloGris); }
 
 std::optional<PreferenciasCampo> LePrefeCampo(const QString& ruta, FalloLectura* fallo) {
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
   if (!bytes) return Falla(fallo, ErrorLectura::NoAbre, ruta + QStringLiteral(": cannot be opened"));
   LectorSecuencial lector(*bytes);
   PreferenciasCampo p;
-  for (double& v : p.linea1) v = lector.numero();
-  for (double& v : p.linea2) v = lector.numero();
+  for (QString& v : p.linea1) v = lector.texto();
+  for (QString& v : p.linea2) v = lector.texto();
   p.opciones = lector.texto();
   p.medida = lector.texto();
-  for (double& v : p.linea3) v = lector.numero();
+  for (QString& v : p.linea3) v = lector.texto();
   p.modeloGris = lector.texto();
   for (int& v : p.niveles) v = lector.entero();
   for (int& v : p.ordenes) v = lector.entero();
   for (int& v : p.colores) v = lector.entero();
   if (!lector.ok()) return Falla(fallo, lector);
-  if (!textoAlmacenable(p.opciones) || !textoAlmacenable(p.medida) || !textoAlmacenable(p.modeloGris))
-    return Falla(fallo, ErrorLectura::TipoErroneo, QStringLiteral("a text that cannot be kept"));
+  if (QString error; !Almacenables(ruta, Textos(p), &error)) return Falla(fallo, ErrorLectura::TipoErroneo, error);
   p.resto = RestoTrasLinea(*bytes, lector.posicion());
   return p;
 }
 
-QByteArray BytesPrefeCampo(const PreferenciasCampo& p) {
+QByteArray BytesPrefeCampo(const PreferenciasCampo& p, FormaPrefeCampo forma) {
+  const bool prueba = forma == FormaPrefeCampo::Prueba;
   EscritorSecuencial e;
-  for (double v : p.linea1) e.numero(v);
+  for (const QString& v : p.linea1) EscribeItem(e, v, prueba);
   e.finRegistro();
-  for (double v : p.linea2) e.numero(v);
+  for (const QString& v : p.linea2) EscribeItem(e, v, prueba);
   e.texto(p.opciones).finRegistro();
   e.texto(p.medida);
-  for (double v : p.linea3) e.numero(v);
+  // p13 to p18 are whole numbers in both forms; the blind-spot centre is a text of the test's.
+  for (size_t i = 0; i < p.linea3.size(); ++i) EscribeItem(e, p.linea3[i], prueba && i >= 6);
   e.finRegistro();
-  // A bare number stays bare; a model such as "205-0-55" stays a text.
-  const std::optional<double> gris = LeeNumeroConSeparador(p.modeloGris, QLatin1Char('.'));
-  if (gris && std::isfinite(*gris) && TextoNumero(*gris, QLatin1Char('.')) == p.modeloGris.trimmed())
-    e.numero(*gris);
-  else
-    e.texto(p.modeloGris);
+  // A bare number stays bare in the hub's form; a model such as "205-0-55" stays a text.
+  EscribeItem(e, p.modeloGris, prueba);
   for (int v : p.niveles) e.entero(v);
   for (int v : p.ordenes) e.entero(v);
   e.finRegistro();
@@ -81,12 +105,9 @@ QByteArray BytesPrefeCampo(const PreferenciasCampo& p) {
   return e.bytes() + p.resto;
 }
 
-bool GrabaPrefeCampo(const QString& ruta, const PreferenciasCampo& p, QString* error) {
-  if (!textoAlmacenable(p.opciones) || !textoAlmacenable(p.medida) || !textoAlmacenable(p.modeloGris)) {
-    if (error) *error = QStringLiteral("a text that cannot be stored");
-    return false;
-  }
-  return platform::replaceAtomically(ruta, BytesPrefeCampo(p), error);
+bool GrabaPrefeCampo(const QString& ruta, const PreferenciasCampo& p, QString* error, FormaPrefeCampo forma) {
+  if (!Almacenables(ruta, Textos(p), error)) return false;
+  return platform::replaceAtomically(ruta, BytesPrefeCampo(p, forma), error);
 }
 
 PreferenciasCampo CargaPrefeCampo(const QString& ruta, QString* error) {
@@ -97,6 +118,32 @@ PreferenciasCampo CargaPrefeCampo(const QString& ruta, QString* error) {
   QString fallo;
   if (!GrabaPrefeCampo(ruta, p, &fallo) && error) *error = fallo;
   return p;
+}
+
+LimiteFilaCampo LimiteCampoDefecto(int fila) {
+  static constexpr std::array<LimiteFilaCampo, 13> kFilas{{{12, 3}, {20, 1}, {20, 1}, {20, 1}, {30, 1},
+                                                           {10, 0}, {5, 0}, {5, 0}, {5, 0}, {5, 0},
+                                                           {20, 1}, {20, 1}, {10, -2}}};
+  if (fila == 21) return {100, 0};
+  return fila >= 0 && fila < static_cast<int>(kFilas.size()) ? kFilas[static_cast<size_t>(fila)]
+                                                             : LimiteFilaCampo{};
+}
+
+EstadoLimitesCampo LeeLimitesPrefeCampo(const PreferenciasCampo& p, LimitesPrefeCampo& limites) {
+  LimitesPrefeCampo defecto;
+  for (int i = 0; i < FilasLimitesPrefeCampo; ++i) defecto[static_cast<size_t>(i)] = LimiteCampoDefecto(i);
+  limites = defecto;
+  LectorSecuencial lector(p.resto);
+  if (lector.finDeArchivo()) return EstadoLimitesCampo::Ninguno;
+  LimitesPrefeCampo leidos;
+  for (LimiteFilaCampo& l : leidos) {
+    l.alto = lector.entero();
+    l.bajo = lector.entero();
+  }
+  if (!lector.ok()) return EstadoLimitesCampo::Danados;
+  leidos[0].alto = std::min(leidos[0].alto, MaxMeridianosCampo);
+  limites = leidos;
+  return EstadoLimitesCampo::Leidos;
 }
 
 }  // namespace veq

@@ -5,6 +5,8 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/numeros.h"
+#include "common/preferencias_campo.h"
+#include "common/textos_almacenables.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -45,10 +47,7 @@ bool ResultadoCampo::estatico() const { return NumeroParametro(linea6[0]) != 0; 
 double ResultadoCampo::puntoCiegoX() const { return NumeroParametro(linea6[5]); }
 double ResultadoCampo::puntoCiegoY() const { return NumeroParametro(linea6[6]); }
 
-int ResultadoCampo::nivelGris() const {
-  const double v = NumeroParametro(modeloGris.section(QLatin1Char('-'), 0, 0));
-  return std::fabs(v) < 1e9 ? RedondeaEntero(v) : 0;
-}
+int ResultadoCampo::nivelGris() const { return NivelGrisDeModelo(modeloGris); }
 
 int ResultadoCampo::erroresFalsos() const {
   const bool fijacionCuenta = estatico();
@@ -179,12 +178,7 @@ bool GrabaResultadoCampo(const QString& ruta, const ResultadoCampo& r, QString* 
                                      &r.factor,   &r.opciones, &r.medida,     &r.modeloGris};
   for (const QString& t : r.p) textos.push_back(&t);
   for (const QString& t : r.linea6) textos.push_back(&t);
-  for (const QString* t : textos) {
-    if (!textoAlmacenable(*t)) {
-      if (error) *error = QStringLiteral("a text that cannot be stored");
-      return false;
-    }
-  }
+  if (!Almacenables(ruta, textos, error)) return false;
   return platform::replaceAtomically(ruta, bytes, error);
 }
 

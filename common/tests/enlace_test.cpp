@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
+#include "common/tests/support_archivos.h"
 #include "platform/files.h"
 
 namespace veq {
 namespace {
 
-QByteArray Lee(const QString& ruta) { return platform::readAll(ruta).value_or(QByteArray()); }
+using prueba::Lee;
 
-class EnlaceTest : public ::testing::Test {
- protected:
-  QString Escribe(const char* nombre, const QByteArray& bytes) {
-    const QString ruta = dir_.filePath(QString::fromLatin1(nombre));
-    QFile f(ruta);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    return ruta;
-  }
-  QTemporaryDir dir_;
-};
+class EnlaceTest : public prueba::CarpetaTemporalTest {};
 
 bool operator==(const DatosEnlace& a, const DatosEnlace& b) {
   return a.paciente == b.paciente && a.resultado == b.resultado && a.abre == b.abre &&

@@ -102,6 +102,13 @@ TEST_F(MapaCampoTest, GridRingsAreAtTheEccentricityOfTheirAngle) {
   const double r20 = 40 * std::tan(20 * std::numbers::pi / 180) * 10 * twipsMm;
   EXPECT_EQ(En(cx, cy - r20), rejilla);
   EXPECT_EQ(En(cx + 1000, cy + 1850), kBlanco);  // between the two rings
+
+  // The field test draws its maps in a grid colour of its own.
+  const QColor propia(30, 30, 30);
+  DibujaRejilla(lienzo_, 40, twipsMm, propia);
+  EXPECT_EQ(En(cx, 100), propia);
+  EXPECT_EQ(En(cx, cy + r10), propia);
+  EXPECT_EQ(Cuenta(rejilla), 0);
 }
 
 TEST(ColoresCampoTest, HuesTakeTheirLevelOnTheChannelOfTheirOrder) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "common/numeros.h"
+#include "common/tests/support_archivos.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -14,19 +12,9 @@ namespace {
 QString Fixture(const char* nombre) {
   return QStringLiteral(VEQ_FIXTURES "/campo/") + QString::fromLatin1(nombre);
 }
-QByteArray Lee(const QString& ruta) { return platform::readAll(ruta).value_or(QByteArray()); }
+using prueba::Lee;
 
-class ResultadoCampoTest : public ::testing::Test {
- protected:
-  QString Escribe(const char* nombre, const QByteArray& bytes) {
-    const QString ruta = dir_.filePath(QString::fromLatin1(nombre));
-    QFile f(ruta);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    return ruta;
-  }
-  QTemporaryDir dir_;
-};
+class ResultadoCampoTest : public prueba::CarpetaTemporalTest {};
 
 TEST_F(ResultadoCampoTest, CurrentFormatReadsEveryItem) {
   FalloLectura fallo;
@@ -144,6 +132,11 @@ TEST_F(ResultadoCampoTest, TextsThatCannotBeStoredAreRefusedWithoutWriting) {
   QString error;
   EXPECT_FALSE(GrabaResultadoCampo(ruta, r, &error));
   EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(platform::exists(ruta));
+  // A patient ID the code page cannot hold would be stored as another ID.
+  ResultadoCampo otro = *LeeResultadoCampo(Fixture("formato3"));
+  otro.paciente = QStringLiteral("\u0141ukasz");
+  EXPECT_FALSE(GrabaResultadoCampo(ruta, otro, &error));
   EXPECT_FALSE(platform::exists(ruta));
 }
 

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
+#include "common/tests/support_archivos.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -15,19 +13,9 @@ const QDate kFecha(2024, 3, 15);
 QString Fixture(const char* nombre) { return QStringLiteral(VEQ_FIXTURES "/") + QString::fromLatin1(nombre); }
 QString Color0Instalado() { return QStringLiteral(VEQ_DATA_DIR "/root/Pref/Color0"); }
 
-QByteArray Lee(const QString& ruta) { return platform::readAll(ruta).value_or(QByteArray()); }
+using prueba::Lee;
 
-class TablaColoresTest : public ::testing::Test {
- protected:
-  QString Escribe(const char* nombre, const QByteArray& bytes) {
-    const QString ruta = dir_.filePath(QString::fromLatin1(nombre));
-    QFile f(ruta);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return ruta;
-  }
-  QTemporaryDir dir_;
-};
+class TablaColoresTest : public prueba::CarpetaTemporalTest {};
 
 // The fixtures were typed from the tables a new hub writes; the defaults must match byte by byte.
 TEST_F(TablaColoresTest, DefaultFilesAreByteExact) {

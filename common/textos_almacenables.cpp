@@ -1,0 +1,18 @@
+#include "common/textos_almacenables.h"
+
+#include "common/archivo_secuencial.h"
+#include "common/cp1252.h"
+
+namespace veq {
+
+bool Almacenables(const QString& ruta, const std::vector<const QString*>& textos, QString* error) {
+  for (const QString* texto : textos) {
+    if (!textoAlmacenable(*texto) || !RepresentableEnCp1252(*texto)) {
+      if (error) *error = ruta + QStringLiteral(": \"%1\" cannot be stored").arg(*texto);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace veq
