@@ -25,7 +25,9 @@ VisorCampo::VisorCampo(VentanaHub& hub)
     : Figura(hub.Gestion, QStringLiteral("Figura")),
       Leyenda(static_cast<platform::Container&>(hub.Gestion)),
       CmdInter(hub.Gestion),
-      Relleno(hub.Gestion, QStringLiteral("Relleno")),
+      // The fill switches are labels: drawn on their container, they stand inside the legend
+      // box (on the panel they would lie under it, out of sight and out of reach).
+      Relleno(static_cast<platform::Container&>(Leyenda), QStringLiteral("Relleno")),
       hub_(hub) {
   for (int e = 0; e < 2; ++e) {
     platform::PictureBox& f = Figura.add(e);
@@ -52,7 +54,8 @@ VisorCampo::VisorCampo(VentanaHub& hub)
 void VisorCampo::Coloca() {
   DimensionaFiguras();
   // The legend fills the left frame below the browser's lists and its link button, down to
-  // 240 above the bottom; the smoothing and fill switches sit on its last row.
+  // 240 above the bottom; the smoothing and fill switches sit on its last row (the fill
+  // switches inside the box, in its twips).
   const NavegadorResultados& n = hub_.navegador();
   const double izquierda = 120;
   double derecha = izquierda, abajo = 0;
@@ -69,7 +72,7 @@ void VisorCampo::Coloca() {
   const double fila = arriba + alto - kAltoBoton - 60;
   const double paso = ancho / 10;
   CmdInter.move(izquierda + 60, fila, 2 * paso, kAltoBoton);
-  for (int c = 0; c < 4; ++c) Relleno[c].move(izquierda + (6 + c) * paso, fila, paso - 60, kAltoBoton);
+  for (int c = 0; c < 4; ++c) Relleno[c].move((6 + c) * paso - 15, fila - arriba - 15, paso - 60, kAltoBoton);
 }
 
 void VisorCampo::AplicaColores() {

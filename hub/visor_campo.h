@@ -49,7 +49,7 @@ class VisorCampo {
   platform::ControlArray<platform::PictureBox> Figura;
   platform::PictureBox Leyenda;
   platform::CommandButton CmdInter;
-  platform::ControlArray<platform::Label> Relleno;
+  platform::ControlArray<platform::Label> Relleno;  // inside Leyenda
 
  private:
   bool LeeResultadoCampo(const QString& ruta);

@@ -3,6 +3,9 @@
 // damaged file, and the hub's rules for the field test's preference file.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include "common/mapa_campo.h"
 #include "common/numeros.h"
 #include "common/resultado_campo.h"
@@ -150,6 +153,15 @@ TEST_F(Visor, OneColourAtMostIsFilledWithItsArea) {
   EXPECT_EQ(Pixel(0, 0.3 * W, 0.3 * H), QColor(192, 192, 192));
   EXPECT_NE(Pixel(0, 0.1 * W, 0.1 * H), QColor(192, 192, 192));
   EXPECT_NE(Pixel(0, 0.9 * W, 0.5 * H), QColor(192, 192, 192));
+
+  // The operator sees the switch take the fill colour on the legend box.
+  {
+    const platform::Label& l = v().Relleno[0];
+    const QImage caja = v().Leyenda.widget()->grab().toImage();
+    EXPECT_EQ(QColor(caja.pixel(platform::twipsToPixels(l.left() + l.width() / 2),
+                                platform::twipsToPixels(l.top() + l.height() / 2))),
+              QColor(192, 192, 192));
+  }
 
   v().Relleno[1].click();
   EXPECT_EQ(v().relleno(), 1);
