@@ -179,6 +179,8 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFijacion"),
                      QStringLiteral("CmdTipoFija"), QStringLiteral("CmdFlash"),
                      QStringLiteral("CmdLado")};
+  // The spreadsheet button stands in the toolbar with its hover caption and does nothing.
+  d.botonExcel = true;
   d.disposicion.anchoOpciones = 6020;
   // The parameter panel stands 240 twips below the top of the first option frame (4 U).
   d.disposicion.arribaDatos = 4.0;

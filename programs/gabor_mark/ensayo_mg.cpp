@@ -211,8 +211,14 @@ void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
   v.Valores.setBackColor(ColorDe(v.colorFondo));
   v.Valores.setText(v.op.muestraFinal ? finalNombre : inicialNombre);
   v.Valores.move(v.Campo.left() + (v.Campo.width() - v.Valores.width()) / 2, v.Campo.top() + 120);
-  v.Valores.show();
-  v.Valores.zOrder(0);
+  v.Valores.hide();
+  Label& nombre = m.ValoresCampo;
+  nombre.setFont(v.Valores.font());
+  nombre.setForeColor(v.Valores.foreColor());
+  nombre.setBackColor(v.Valores.backColor());
+  nombre.setText(v.Valores.text());
+  nombre.move((ancho - nombre.width()) / 2, 120);
+  nombre.show();
   if (v.TexCmd.exists(1)) v.TexCmd[1].setText(v.op.muestraFinal ? inicialNombre : finalNombre);
 
   // The patch beyond the fixation point, as on the board; with both sides it alternates.
@@ -343,8 +349,11 @@ void ParteMarca::RContraste_Timer() {
   RContraste.setEnabled(true);
 }
 
-ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana) {
+ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ventana.Campo) {
   RContraste.onTimer = [this] { RContraste_Timer(); };
+  ValoresCampo.setBackStyle(1);
+  ValoresCampo.setAutoSize(true);
+  ValoresCampo.hide();
 
   // Instruction boxes: the shell's three take this program's texts, a fourth is added.
   for (int a = 0; a <= 2; ++a) {

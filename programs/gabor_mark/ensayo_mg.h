@@ -31,6 +31,9 @@ struct ParteMarca : ParteVentana {
 
   VentanaPrueba& v;
   platform::Timer RContraste;
+  // The name of the contrast previewed, inside the preview field: a label of the window would
+  // lie under the field's picture and never show.
+  platform::Label ValoresCampo;
 
   // The fourth instruction box's texts and pictures (the shell has three boxes).
   std::unique_ptr<platform::ControlArray<platform::Label>> Label2Caja3;

@@ -2,6 +2,7 @@
 // bound boxes, the panels the titles close, the preview's buttons, the binaural choice, the
 // metronome after a session, F2 with the rest video, the patch left up by a timeout, the
 // toolbar buttons that close every panel, the colour panels and the side button's picture.
+#include "platform/capture.h"
 #include "platform/keys.h"
 #include "programs/gabor_mark/definicion_mg.h"
 #include "programs/gabor_mark/ensayo_mg.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <vector>
 
 namespace veq {
@@ -186,6 +188,55 @@ TEST(PanelDatos, RowsSevenAndEightNameTheContrastPreviewed) {
   v.Dato_Click(7);
   EXPECT_FALSE(v.op.muestraFinal);
   EXPECT_EQ(v.Valores.text(), QStringLiteral(" Contraste inicial "));
+}
+
+// The name of the contrast previewed stands inside the field, 120 twips below its top, centred,
+// and is really drawn there (a label of the window would lie under the field's picture).
+TEST(Muestra, TheContrastNamedIsDrawnInsideThePreviewField) {
+  // A screen tall enough for the patch to leave the field's top free.
+  prueba::Arranque a(DefinicionMarcaGabor(), QSize(1920, 1080));
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  platform::Label& nombre = Marca(v).ValoresCampo;
+  for (int fila : {8, 7}) {
+    SCOPED_TRACE(fila);
+    v.LabelD_Click(fila);
+    EXPECT_TRUE(nombre.visible());
+    EXPECT_EQ(nombre.text(), v.Valores.text());
+    EXPECT_DOUBLE_EQ(nombre.top(), 120);
+    EXPECT_NEAR(nombre.left() + nombre.width() / 2, v.Campo.width() / 2, 15);
+    const QImage campo = platform::captureWidget(v.Campo.widget());
+    ASSERT_FALSE(campo.isNull());
+    const QRgb fondo = campo.pixel(2, campo.height() - 3);
+    const int y0 = static_cast<int>(nombre.top() / 15), y1 = static_cast<int>((nombre.top() + nombre.height()) / 15);
+    const int x0 = static_cast<int>(nombre.left() / 15), x1 = static_cast<int>((nombre.left() + nombre.width()) / 15);
+    int escritos = 0;
+    for (int y = y0; y < y1 && y < campo.height(); ++y)
+      for (int x = x0; x < x1 && x < campo.width(); ++x)
+        if (campo.pixel(x, y) != fondo) ++escritos;
+    EXPECT_GT(escritos, 20);
+  }
+}
+
+// The spreadsheet button stands in the toolbar with its hover caption and does nothing.
+TEST(Pantalla, TheSpreadsheetButtonShowsItsCaptionAndDoesNothing) {
+  Ventana t;
+  VentanaPrueba& v = t.w();
+  ASSERT_TRUE(v.CmdExcel.visible());
+  EXPECT_TRUE(v.Marco[9].visible());
+  EXPECT_GE(v.CmdExcel.left(), 0);
+  EXPECT_LE(v.CmdExcel.left() + v.CmdExcel.width(), v.Botones.width());
+  v.CmdExcel.mouseMove(0, 0, 10, 10);
+  EXPECT_TRUE(v.TexCmd[9].visible());
+  EXPECT_FALSE(v.TexCmd[9].text().trimmed().isEmpty());
+  const QByteArray antes = t.a.inst.existe(QStringLiteral("Pref/PrefePatchmark"))
+                               ? t.a.inst.lee(QStringLiteral("Pref/PrefePatchmark")) : QByteArray();
+  v.CmdExcel.click();
+  EXPECT_FALSE(v.terminado());
+  EXPECT_FALSE(v.Tablero.visible());
+  EXPECT_TRUE(v.Campo.visible());
+  EXPECT_EQ(t.a.inst.existe(QStringLiteral("Pref/PrefePatchmark"))
+                ? t.a.inst.lee(QStringLiteral("Pref/PrefePatchmark")) : QByteArray(), antes);
 }
 
 TEST(PanelDatos, BoundBoxesOpenOneAtATimeAndCloseOnTheirClicks) {
