@@ -69,6 +69,9 @@ TEST_F(ResultadoCampoTest, FileEndingBeforeTheCountersCountsZero) {
   const std::optional<ResultadoCampo> r = LeeResultadoCampo(Fixture("formato2_sin_contadores"));
   ASSERT_TRUE(r);
   EXPECT_EQ(r->nivelGris(), 120);
+  // Format 2 still holds the sizes in hundredths of a centimetre.
+  EXPECT_DOUBLE_EQ(r->tamanoGrados(1), 1.4);
+  EXPECT_DOUBLE_EQ(r->tamanoGrados(2), 2.1);
   EXPECT_EQ(r->erroresFalsos(), 0);
   EXPECT_EQ(r->presentadosFalsos(), 0);
 
