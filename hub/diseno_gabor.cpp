@@ -11,6 +11,7 @@
 #include "common/numeros.h"
 #include "hub/deslizador_hub.h"
 #include "hub/editor_colores.h"
+#include "hub/fuente_hub.h"
 #include "hub/iconos_hub.h"
 #include "hub/pantalla_preferencias.h"
 #include "hub/ventana_hub.h"
@@ -40,14 +41,6 @@ constexpr double kAltoGama = 1000;
 constexpr double kAnchoLimite = 600;
 
 constexpr double kLadoBoton = 720;
-
-FontSpec Fuente(const char* nombre, double puntos, bool negrita) {
-  FontSpec f;
-  f.name = QString::fromLatin1(nombre);
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 Color ColorDePaleta(std::uint32_t c) { return rgb(qRed(c), qGreen(c), qBlue(c)); }

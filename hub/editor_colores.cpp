@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <array>
 
+#include "common/rotulos_syntonic.h"
 #include "common/tabla_colores.h"
+#include "hub/fuente_hub.h"
 #include "hub/ventana_hub.h"
 #include "platform/canvas.h"
 
@@ -19,8 +21,8 @@ namespace {
 constexpr int kShiftCtrl = 2;  // shift state of Ctrl alone (1 Shift, 2 Ctrl, 4 Alt)
 constexpr int kSwatchesNormal = UltimoNormalMaximo + ColoresExtraNormal + 1;  // 48
 constexpr int kSwatchesSyntonic = UltimoSyntonicMaximo + 1;                  // 32
-constexpr int kUltimoNombrado = 22;   // labels 0..22 carry a name
-constexpr int kUltimoConFuente = 21;  // labels 0..21 change font with the style
+constexpr int kUltimoNombrado = UltimoRotuloSyntonic;
+constexpr int kUltimoConFuente = UltimoRotuloConFuente;
 
 // The two panels have one size and stand in one place.
 constexpr double kAnchoPanel = 7380, kAltoPanel = 3780;
@@ -33,11 +35,8 @@ constexpr double kIzquierdaNormal = 600, kPasoNormal = 540, kLadoNormal = 480;
 constexpr double kArribaNormal = 240, kPasoFilaNormal = 600;
 
 // Syntonic swatches: the named ones in three rows, each under its label row, left to right as
-// below; the ten unnamed ones at the right in two columns of five.
-constexpr std::array<int, 7> kFila1{11, 0, 12, 13, 1, 2, 7};
-constexpr std::array<int, 7> kFila2{15, 14, 10, 17, 16, 3, 6};
-constexpr std::array<int, 8> kFila3{5, 18, 20, 9, 4, 19, 21, 8};
-constexpr int kPrimeraPequena = 22;
+// the suite's row lists say; the ten unnamed ones at the right in two columns of five.
+constexpr int kPrimeraPequena = PrimeraMuestraPequena;
 constexpr double kIzquierdaSyn = 240, kPasoSyn = 600, kAnchoGrande = 540, kAltoMuestra = 375;
 constexpr std::array<double, 3> kArribaMuestraSyn{840, 1560, 2280};
 constexpr std::array<double, 2> kColumnaPequena{5340, 5940};
@@ -49,35 +48,11 @@ constexpr double kAnchoNombre = 600, kAltoNombre = 345;
 constexpr std::array<double, 3> kArribaLetras{480, 1200, 1920};
 constexpr std::array<double, 3> kArribaGriego{435, 1155, 1875};
 
-// The letter-code captions of labels 0..22.
-constexpr std::array<const char*, kUltimoNombrado + 1> kLetras{
-    "a", "b", "c", "3", "0", "1", "D", "S", "N", "2", "x", "a0",
-    "ab", "ac", "xc", "xb", "x1", "x3", "31", "10", "30", "0", "N"};
-
-// The label row of a named swatch (0..2); -1 for label 22, which stands in no row.
-int FilaDe(int etiqueta) {
-  for (int e : kFila1)
-    if (e == etiqueta) return 0;
-  for (int e : kFila2)
-    if (e == etiqueta) return 1;
-  for (int e : kFila3)
-    if (e == etiqueta) return 2;
-  return -1;
-}
-
-// Labels that stay in Arial in the Greek style: "D", "S" and "N" are no Greek letters.
-bool SiempreArial(int etiqueta) { return etiqueta == 6 || etiqueta == 7 || etiqueta == 8; }
+int FilaDe(int etiqueta) { return FilaRotuloSyntonic(etiqueta); }
+const RotuloSyntonic& Rotulo(int etiqueta) { return RotulosSyntonic[static_cast<size_t>(etiqueta)]; }
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 bool CanalValido(int v) { return v >= 0 && v <= 255; }
-
-FontSpec Fuente(const char* nombre, double puntos, bool negrita) {
-  FontSpec f;
-  f.name = QString::fromLatin1(nombre);
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
 
 }  // namespace
 
@@ -169,9 +144,9 @@ void EditorColores::Coloca() {
       ColSyn[indices[k]].move(kIzquierdaSyn + static_cast<double>(k) * kPasoSyn, arriba, kAnchoGrande,
                               kAltoMuestra);
   };
-  fila(kFila1, kArribaMuestraSyn[0]);
-  fila(kFila2, kArribaMuestraSyn[1]);
-  fila(kFila3, kArribaMuestraSyn[2]);
+  fila(FilaSyntonic1, kArribaMuestraSyn[0]);
+  fila(FilaSyntonic2, kArribaMuestraSyn[1]);
+  fila(FilaSyntonic3, kArribaMuestraSyn[2]);
   for (int i = kPrimeraPequena; i < kSwatchesSyntonic; ++i) {
     const int columna = (i - kPrimeraPequena) / 5, fila5 = (i - kPrimeraPequena) % 5;
     ColSyn[i].move(kColumnaPequena[static_cast<size_t>(columna)], kArribaMuestraSyn[0] + fila5 * kPasoPequena,
@@ -352,23 +327,22 @@ void EditorColores::RotulaSyntonicLetras() {
   for (int i = 0; i <= kUltimoConFuente; ++i) {
     Label& l = LbSyn[i];
     l.setFontName(QStringLiteral("Arial"));
-    l.setCaption(QString::fromLatin1(kLetras[static_cast<size_t>(i)]));
+    l.setCaption(QString::fromLatin1(Rotulo(i).letras));
     l.setTop(kArribaLetras[static_cast<size_t>(FilaDe(i))]);
   }
-  LbSyn[kUltimoNombrado].setCaption(QString::fromLatin1(kLetras[kUltimoNombrado]));
+  LbSyn[kUltimoNombrado].setCaption(QString::fromLatin1(Rotulo(kUltimoNombrado).letras));
 }
 
 // The names as the table stores them, which the Symbol face shows as Greek letters.
 void EditorColores::RotulaSyntonicGriego() {
   const std::vector<ColorNombrado>& tabla = hub_.colores_.syntonic;
-  const std::vector<ColorNombrado> defecto = SyntonicDefecto();
   for (int i = 0; i <= kUltimoNombrado; ++i) {
     const size_t k = static_cast<size_t>(i);
-    LbSyn[i].setCaption(k < tabla.size() ? tabla[k].nombre : defecto[k].nombre);
+    LbSyn[i].setCaption(k < tabla.size() ? tabla[k].nombre : QString::fromLatin1(Rotulo(i).griego));
   }
   for (int i = 0; i <= kUltimoConFuente; ++i) {
     Label& l = LbSyn[i];
-    const bool arial = SiempreArial(i);
+    const bool arial = !Rotulo(i).simbolo;
     l.setFontName(arial ? QStringLiteral("Arial") : QStringLiteral("Symbol"));
     const size_t fila = static_cast<size_t>(FilaDe(i));
     l.setTop(arial ? kArribaLetras[fila] : kArribaGriego[fila]);

@@ -10,6 +10,55 @@ void CodigosFijos(TextosHub& t) {
   for (size_t i = 0; i < fijos.size(); ++i) t.codigosPrueba[i + 2] = QString::fromLatin1(fijos[i]);
 }
 
+// One text of the map: where it goes and which line of which file it takes.
+template <class Destino>
+struct LineaMapa {
+  Destino destino;
+  ArchivoTextos archivo;
+  int linea;
+};
+
+constexpr ArchivoTextos G = ArchivoTextos::General, R = ArchivoTextos::Grupos, I = ArchivoTextos::Idioma;
+
+// The numbered messages that take one line each, in the map's order.
+constexpr LineaMapa<int> kMensajes[] = {
+    {0, I, 36},   {1, G, 163},  {2, I, 38},   {3, I, 39},  {4, I, 40},   {5, I, 320},  {6, I, 42},
+    {7, I, 49},   {8, G, 169},  {9, I, 346},  {10, I, 51}, {11, R, 109}, {14, R, 112}, {16, I, 195},
+    {17, R, 115}, {19, G, 63},  {20, I, 41},  {22, G, 172}, {23, G, 173}, {24, G, 268},
+    // The designs took the name-change message from the lines of the ID-change one, so a
+    // renamed patient was reported as re-identified; it has lines of its own.
+    {25, G, 174}, {26, G, 175}, {27, G, 91},  {30, I, 52},
+    // The designs read the screen-size label from the line of the touch-box title ("táctil"),
+    // so the label showed the wrong word; it has a line of its own.
+    {32, I, 707}, {33, G, 116}, {34, G, 197}};
+
+constexpr LineaMapa<QString TextosGestion::*> kGestion[] = {
+    {&TextosGestion::incluye, G, 55},         {&TextosGestion::cancela, I, 93},
+    {&TextosGestion::nombre, G, 56},          {&TextosGestion::nuevoPaciente, G, 21},
+    {&TextosGestion::completa, G, 65},        {&TextosGestion::formatoID, G, 66},
+    {&TextosGestion::cambiaID, G, 228},       {&TextosGestion::eligePaciente, G, 176},
+    {&TextosGestion::faltaNombre, G, 177},    {&TextosGestion::nombreNoValido, G, 178},
+    {&TextosGestion::choques, G, 179},        {&TextosGestion::errorRenombre, G, 180}};
+
+constexpr LineaMapa<QString TextosPreferencias::*> kPreferencias[] = {
+    {&TextosPreferencias::colorNormal, I, 683}, {&TextosPreferencias::fototerapia, I, 166},
+    {&TextosPreferencias::anaglifo, I, 684},    {&TextosPreferencias::sonidos, I, 687},
+    {&TextosPreferencias::alto, I, 693},        {&TextosPreferencias::bajo, I, 694},
+    {&TextosPreferencias::metronomo, I, 695},   {&TextosPreferencias::guarda, I, 696},
+    {&TextosPreferencias::defecto, I, 697},     {&TextosPreferencias::minimo, I, 699},
+    {&TextosPreferencias::maximo, I, 700}};
+
+constexpr LineaMapa<QString TextosGabor::*> kGabor[] = {
+    {&TextosGabor::datos, R, 380},   {&TextosGabor::grabaGabor, R, 386}, {&TextosGabor::grupo, R, 387},
+    {&TextosGabor::figura, R, 388},  {&TextosGabor::cancela, R, 389},    {&TextosGabor::graba, R, 390},
+    {&TextosGabor::ayuda, R, 391},   {&TextosGabor::sale, R, 392},       {&TextosGabor::grabada, R, 393},
+    {&TextosGabor::nombreNoValido, R, 394}, {&TextosGabor::noGrabada, R, 395}};
+
+template <class T, class Tabla>
+void AplicaLineas(TextosIdioma& x, T& textos, const Tabla& tabla) {
+  for (const auto& l : tabla) textos.*(l.destino) = x.toma(l.archivo, l.linea);
+}
+
 }  // namespace
 
 TextosHub TextosHubIncorporados(bool es) {
@@ -201,41 +250,12 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   t.codigosPrueba[1] = x.R(270);
   CodigosFijos(t);
   auto& m = t.mensajes;
-  m[0] = x.I(36);
-  m[1] = x.G(163);
-  m[2] = x.I(38);
-  m[3] = x.I(39);
-  m[4] = x.I(40);
-  m[5] = x.I(320);
-  m[6] = x.I(42);
-  m[7] = x.I(49);
-  m[8] = x.G(169);
-  m[9] = x.I(346);
-  m[10] = x.I(51);
-  m[11] = x.R(109);
+  for (const LineaMapa<int>& l : kMensajes) m[static_cast<size_t>(l.destino)] = x.toma(l.archivo, l.linea);
+  // The messages that join two lines.
   m[12] = x.R(110) + QStringLiteral("\n\n") + x.R(111);
-  m[14] = x.R(112);
   m[15] = x.R(113) + QStringLiteral("\n") + x.R(114);
-  m[16] = x.I(195);
-  m[17] = x.R(115);
   m[18] = x.G(19) + QStringLiteral("\n") + x.G(20);
-  m[19] = x.G(63);
-  m[20] = x.I(41);
-  m[22] = x.G(172);
-  m[23] = x.G(173);
-  m[24] = x.G(268);
-  // The designs took the name-change message from the lines of the ID-change one, so a renamed
-  // patient was reported as re-identified; it has lines of its own.
-  m[25] = x.G(174);
-  m[26] = x.G(175);
-  m[27] = x.G(91);
-  m[30] = x.I(52);
   m[31] = x.G(170) + QStringLiteral("\n") + x.G(171);
-  // The designs read the screen-size label from the line of the touch-box title ("táctil"), so
-  // the label showed the wrong word; it has a line of its own.
-  m[32] = x.I(707);
-  m[33] = x.G(116);
-  m[34] = x.G(197);
   for (int i = 0; i < 7; ++i) t.diasSemana[static_cast<size_t>(i)] = x.G(72 + i);
   for (int i = 0; i < 12; ++i) t.meses[static_cast<size_t>(i)] = x.G(79 + i);
   for (int i = 0; i < 5; ++i) t.clave[static_cast<size_t>(i)] = x.G(49 + i);
@@ -243,53 +263,22 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   auto& g = t.gestion;
   const std::array<int, 10> lineasAyuda{255, 21, 251, 253, 10, 246, 270, 256, 228, 294};
   for (size_t i = 0; i < lineasAyuda.size(); ++i) g.ayudas[i] = x.G(lineasAyuda[i]);
-  g.incluye = x.G(55);
-  g.cancela = x.I(93);
-  g.nombre = x.G(56);
-  g.nuevoPaciente = x.G(21);
-  g.completa = x.G(65);
-  g.formatoID = x.G(66);
+  AplicaLineas(x, g, kGestion);
   for (int i = 0; i < 6; ++i) g.cambio[static_cast<size_t>(i)] = x.G(207 + i);
-  g.cambiaID = x.G(228);
-  g.eligePaciente = x.G(176);
-  g.faltaNombre = x.G(177);
-  g.nombreNoValido = x.G(178);
-  g.choques = x.G(179);
-  g.errorRenombre = x.G(180);
   t.colores = {x.I(147), x.G(198), x.G(199), x.G(200), x.I(182)};
   t.navegador = {x.I(256), x.G(285), x.G(286), x.G(269), x.G(270), x.G(287), x.G(288), x.G(289), x.I(150),
                  x.G(292), x.G(291), x.I(32),  x.I(33),  x.G(290), x.I(668), x.I(650), x.I(113), x.I(237),
                  x.I(158)};
   auto& p = t.preferencias;
   for (int i = 0; i < 3; ++i) p.medidas[static_cast<size_t>(i)] = x.I(680 + i);
-  p.colorNormal = x.I(683);
-  p.fototerapia = x.I(166);
-  p.anaglifo = x.I(684);
+  AplicaLineas(x, p, kPreferencias);
   p.marcos = {x.I(171), x.I(685), x.I(686)};
-  p.sonidos = x.I(687);
   for (int i = 0; i < 5; ++i) p.sonido[static_cast<size_t>(i)] = x.I(688 + i);
-  p.alto = x.I(693);
-  p.bajo = x.I(694);
-  p.metronomo = x.I(695);
-  p.guarda = x.I(696);
-  p.defecto = x.I(697);
   p.ayudas = {x.I(698), x.I(72), x.I(74), x.G(246)};
-  p.minimo = x.I(699);
-  p.maximo = x.I(700);
   auto& gb = t.gabor;
-  gb.datos = x.R(380);
+  AplicaLineas(x, gb, kGabor);
   for (int i = 0; i < 5; ++i) gb.valores[static_cast<size_t>(i)] = x.R(381 + i);
   gb.valores[6] = x.I(171);
-  gb.grabaGabor = x.R(386);
-  gb.grupo = x.R(387);
-  gb.figura = x.R(388);
-  gb.cancela = x.R(389);
-  gb.graba = x.R(390);
-  gb.ayuda = x.R(391);
-  gb.sale = x.R(392);
-  gb.grabada = x.R(393);
-  gb.nombreNoValido = x.R(394);
-  gb.noGrabada = x.R(395);
   t.campo = {x.R(421), x.I(477), x.I(476), x.I(64), x.R(147), x.R(148), x.I(619),
              x.R(152), x.R(420), x.R(149), x.R(146), x.I(32), x.I(33)};
   if (x.faltanLineas()) return std::nullopt;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/rotulos_syntonic.h"
+
 namespace veq {
 
 using namespace platform;
@@ -17,12 +19,9 @@ constexpr int kShiftCtrl = 2;  // shift state of Ctrl alone (1 Shift, 2 Ctrl, 4 
 
 // The syntonic panel: the large swatches in three rows, left to right, and the ten small ones
 // in two columns of five at the right; the name labels stand above the large swatches.
-constexpr int kFila1[] = {11, 0, 12, 13, 1, 2, 7};
-constexpr int kFila2[] = {15, 14, 10, 17, 16, 3, 6};
-constexpr int kFila3[] = {5, 18, 20, 9, 4, 19, 21, 8};
-constexpr int kPrimeraPequena = 22;
-constexpr int kUltimoNombrado = 22;    // labels 23 and on are never shown
-constexpr int kUltimoConFuente = 21;   // labels 0..21 change font with the naming
+constexpr int kPrimeraPequena = PrimeraMuestraPequena;
+constexpr int kUltimoNombrado = UltimoRotuloSyntonic;    // labels 23 and on are never shown
+constexpr int kUltimoConFuente = UltimoRotuloConFuente;  // labels 0..21 change font with the naming
 
 // Tops of the name labels by row: letters, and Greek letters (set higher, their face is taller).
 constexpr int kArribaLetras[] = {360, 1080, 1800};
@@ -40,46 +39,22 @@ constexpr int kAltoNombre = 345;
 constexpr double kPuntosNombre = 12;
 constexpr double kPuntosNombreArial = 11.25;  // the names that stay in Arial
 
-struct Nombre {
-  const char* letras;
-  const char* griego;  // in the Symbol face: a alpha, d delta, q theta, p pi, w omega,
-                       // u upsilon, l lambda, m mu
-  bool simbolo;        // false: the label stays in Arial in both namings
-};
-
-constexpr Nombre kNombres[] = {
-    {"a", "a", true},    {"b", "d", true},    {"c", "q", true},    {"3", "p", true},
-    {"0", "w", true},    {"1", "u", true},    {"D", "D", false},   {"S", "S", false},
-    {"N", "N", false},   {"2", "l", true},    {"x", "m", true},    {"a0", "aw", true},
-    {"ab", "ad", true},  {"ac", "aq", true},  {"xc", "mq", true},  {"xb", "md", true},
-    {"x1", "mu", true},  {"x3", "mp", true},  {"31", "pu", true},  {"10", "uw", true},
-    {"30", "pw", true},  {"0", "w", true},    {"N", "N", false},
-};
-
 // The row of a named label (0..2), -1 for the ones that stand in no row.
-int FilaDe(int etiqueta) {
-  for (int e : kFila1)
-    if (e == etiqueta) return 0;
-  for (int e : kFila2)
-    if (e == etiqueta) return 1;
-  for (int e : kFila3)
-    if (e == etiqueta) return 2;
-  return -1;
-}
+int FilaDe(int etiqueta) { return FilaRotuloSyntonic(etiqueta); }
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
 // Puts the syntonic swatches where the naming expects them and each name label over its swatch.
 // Label 22 shares swatch 21 with label 21: the two read as one name over it.
 void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres) {
-  const auto coloca = [&](const int* fila, int cuantas, int arriba) {
-    for (int k = 0; k < cuantas; ++k)
-      if (muestras.exists(fila[k]))
-        muestras[fila[k]].move(kIzquierda + k * kPaso, arriba, kAnchoGrande, kAltoMuestra);
+  const auto coloca = [&](const auto& fila, int arriba) {
+    for (int k = 0; k < static_cast<int>(fila.size()); ++k)
+      if (muestras.exists(fila[static_cast<size_t>(k)]))
+        muestras[fila[static_cast<size_t>(k)]].move(kIzquierda + k * kPaso, arriba, kAnchoGrande, kAltoMuestra);
   };
-  coloca(kFila1, 7, kArribaMuestra[0]);
-  coloca(kFila2, 7, kArribaMuestra[1]);
-  coloca(kFila3, 8, kArribaMuestra[2]);
+  coloca(FilaSyntonic1, kArribaMuestra[0]);
+  coloca(FilaSyntonic2, kArribaMuestra[1]);
+  coloca(FilaSyntonic3, kArribaMuestra[2]);
   for (int i = kPrimeraPequena; i <= UltimoSyntonicMaximo; ++i) {
     if (!muestras.exists(i)) continue;
     const int columna = (i - kPrimeraPequena) / 5;
@@ -110,7 +85,7 @@ void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool gr
   for (int i = 0; i <= kUltimoNombrado; ++i) {
     if (!nombres.exists(i)) continue;
     Label& l = nombres[i];
-    const Nombre& n = kNombres[i];
+    const RotuloSyntonic& n = RotulosSyntonic[static_cast<size_t>(i)];
     const bool simbolo = griego && n.simbolo;
     l.setText(QString::fromLatin1(griego ? n.griego : n.letras));
     if (i <= kUltimoConFuente) {
