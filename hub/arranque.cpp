@@ -133,7 +133,7 @@ bool VentanaHub::LeeComunes() {
   return true;
 }
 
-void VentanaHub::GrabaComunes() {
+bool VentanaHub::GrabaComunes(bool terminaSiFalla) {
   ConfigComunes c = comunes_;
   c.anchoPantalla = prefe_.ancho;
   c.altoPantalla = prefe_.alto;
@@ -152,10 +152,11 @@ void VentanaHub::GrabaComunes() {
     const QString mensaje =
         textos_.mensajes[7].isEmpty() ? TextosHubIncorporados(prefe_.idioma == 0).mensajes[7] : textos_.mensajes[7];
     platform::messageBox(mensaje, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
-    Termina(1);
-    return;
+    if (terminaSiFalla) Termina(1);
+    return false;
   }
   comunes_ = c;
+  return true;
 }
 
 bool VentanaHub::GrabaEnlace(const QString& paciente, const QString& lanzador) {

@@ -1,5 +1,6 @@
 #include "hub/deslizador_hub.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numeros.h"
@@ -151,8 +152,13 @@ void DeslizadorHub::PreparaPasos() {
   par(6, 0, false);
   par(7, 0, false);
   for (int c = 17; c <= 21; ++c) par(c, c - 16, false);
-  pasos_[3].minimoPermitido = 1.0f;
-  pasos_[17].minimoPermitido = 1.0f;
+  // The tempo and the working distance never go below 1, even from a stored pair that does
+  // (the metronome divides by the tempo); the pair itself is written back as it was read.
+  for (int c : {3, 17}) {
+    PasoCodigo& p = pasos_[static_cast<size_t>(c)];
+    p.minimoPermitido = 1.0f;
+    p.minimo = std::max(p.minimo, *p.minimoPermitido);
+  }
   pasos_[4].minimo = 104;
   pasos_[4].maximo = 1024;
   pasos_[4].editable = true;

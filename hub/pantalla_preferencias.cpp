@@ -438,8 +438,7 @@ void PantallaPreferencias::PrefeDefecto() {
 // Each file replaces the old one whole; a failed write keeps the hub running, with the
 // values still on the screen, so the operator can try again.
 void PantallaPreferencias::CmdGuardaPrefe_Click() {
-  hub_.GrabaComunes();
-  if (hub_.terminado_) return;
+  if (!hub_.GrabaComunes(false)) return;
   QString error;
   PreferenciasGabor g = hub_.gabor_;
   g.paciente = hub_.paciente_;
@@ -461,9 +460,14 @@ void PantallaPreferencias::LbInches_Click() {
   PreferenciasHub& p = hub_.prefe_;
   p.pulgadas = !p.pulgadas;
   LbInches.setCaption(p.pulgadas ? hub_.textos_.mensajes[16] : QStringLiteral("cm"));
-  for (int i = 0; i < 2; ++i)
-    if (const std::optional<double> v = LeeNumero(Prefe[i].text()))
-      Prefe[i].setText(TextoSimple(Simple(ConvierteUnidad(*v, p.pulgadas))));
+  // A box that holds no number converts the stored size instead: the size must always follow
+  // the unit, or the screen would be taken as 2.54 times larger or smaller than it is.
+  const std::array<float, 2> guardados{p.ancho, p.alto};
+  for (int i = 0; i < 2; ++i) {
+    std::optional<double> v = LeeNumero(Prefe[i].text());
+    if (!v || !std::isfinite(*v)) v = guardados[static_cast<size_t>(i)];
+    Prefe[i].setText(TextoSimple(Simple(ConvierteUnidad(*v, p.pulgadas))));
+  }
   TomaTamano();
   CalculaPantalla();
 }

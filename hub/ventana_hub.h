@@ -180,7 +180,9 @@ class VentanaHub : public platform::Form {
   void OrdenaVideos();
   bool PrimerArranque();
   bool LeeComunes();
-  void GrabaComunes();
+  // Writes Pref/Comunes from the window's values. A failed write ends the hub, except where the
+  // caller keeps its screen and reports the failure itself (`terminaSiFalla` false).
+  bool GrabaComunes(bool terminaSiFalla = true);
   bool GrabaEnlace(const QString& paciente, const QString& lanzador);
   bool GrabaPrograma(bool toma);
   void LeePrograma();

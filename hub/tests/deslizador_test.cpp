@@ -187,6 +187,20 @@ TEST_F(DeslizadorDelHub, UnaCotaQueCruzaLaOtraOQueNoEsNumeroSeRechaza) {
   }
 }
 
+TEST(DeslizadorCotasLeidas, ElTempoYLaDistanciaNoBajanDeUnoAunqueElArchivoLoDiga) {
+  RaizHub r;
+  PreferenciasHub p;
+  p.limites[1] = {0, 240};
+  r.escribe(r.pref(QStringLiteral("PrefeVEQT")), BytesPrefeVEQT(p, QDate(2024, 1, 1), QLatin1Char('.')));
+  VentanaHub& hub = r.arranca();
+  ASSERT_TRUE(hub.iniciado());
+  r.abrePantalla(1);
+  hub.deslizador().Abre(17, 0, true, [](int, double) {});
+  EXPECT_FLOAT_EQ(hub.deslizador().minimo(), 1);
+  EXPECT_FLOAT_EQ(hub.deslizador().valor(), 1);
+  EXPECT_FLOAT_EQ(hub.deslizador().paso(18).minimo, 1);
+}
+
 TEST_F(DeslizadorDelHub, LasCotasDeUnCanalOUnaMezclaNoSeEditan) {
   for (platform::Label* l : {&p().Label6[0], &p().Label1[0], &p().Label1[1]}) {
     ASSERT_TRUE(l->click());

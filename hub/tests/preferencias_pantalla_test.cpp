@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include "common/config_comunes.h"
@@ -77,6 +78,14 @@ TEST_F(Preferencias, ElCambioDeUnidadVaYVuelve) {
   EXPECT_EQ(p().textoPantalla(), QStringLiteral("Pantalla: 102.1 X 56.9 cm"));
 }
 
+TEST_F(Preferencias, UnaCajaSinNumeroCambiaDeUnidadConElTamanoGuardado) {
+  p().Prefe[0].setText(QStringLiteral("abc"));
+  ASSERT_TRUE(p().LbInches.click());
+  EXPECT_EQ(p().Prefe[0].text(), QStringLiteral("40.2"));
+  EXPECT_TRUE(p().textoPantalla().endsWith(QStringLiteral(": 40.2 X 22.4pulg."))) << p().textoPantalla().toStdString();
+  EXPECT_DOUBLE_EQ(p().twipsMmX(), hub_->width() / (40.2f * 25.4));
+}
+
 TEST(PreferenciasArranque, CuarentaPulgadasSonMilDieciseisMilimetros) {
   RaizHub r;
   PreferenciasHub p;
@@ -143,6 +152,38 @@ TEST_F(Preferencias, UnFalloAlGuardarSeAvisaYElHubSigue) {
   EXPECT_FALSE(hub_->terminado());
   EXPECT_FALSE(hub_->Mensaje.visible()) << "nothing is reported saved";
   EXPECT_FALSE(antes.isEmpty());
+}
+
+// Whichever of the three files cannot be replaced, the operator is told once, the screen stays
+// with its values and nothing is reported saved.
+TEST(PreferenciasGuardar, UnFalloEnCualquieraDeLosTresArchivosDejaElHubEnLaPantalla) {
+  const struct {
+    const char* archivo;
+    const char* mensaje;  // the start of the box's text
+  } casos[] = {{"Comunes", "Error en grabación de preferencias"},
+               {"PrefeOvrin", "Error de grabación"},
+               {"PrefeVEQT", "Error en grabación de preferencias"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    RaizHub r;
+    VentanaHub& hub = r.arranca();
+    ASSERT_TRUE(hub.iniciado());
+    r.abrePantalla(1);
+    r.avanza(1000);
+    PantallaPreferencias& p = hub.pantallaPreferencias();
+    p.Prefe[0].setText(QStringLiteral("120"));
+    const QString ruta = r.pref(QString::fromLatin1(c.archivo));
+    QFile::remove(ruta);
+    ASSERT_TRUE(QDir().mkpath(ruta + QStringLiteral("/bloqueo")));  // a folder in its place
+    r.cajas().clear();
+    ASSERT_TRUE(p.CmdGuardaPrefe.click());
+    ASSERT_EQ(r.cajas().count(), 1);
+    EXPECT_TRUE(r.cajas().last().text.startsWith(QString::fromUtf8(c.mensaje))) << r.cajas().last().text.toStdString();
+    EXPECT_FALSE(hub.terminado());
+    EXPECT_TRUE(hub.Preferen.visible());
+    EXPECT_EQ(p.Prefe[0].text(), QStringLiteral("120"));
+    EXPECT_FALSE(hub.Mensaje.visible()) << "nothing is reported saved";
+  }
 }
 
 TEST(PreferenciasArranque, UnPrefeVEQTDeCuatroLineasTomaLasCotasPorDefecto) {
