@@ -162,7 +162,9 @@ void MuestraEstimuloMG(VentanaPrueba& v) {
   m.pasoDado = 0;
   m.inicioRampa = despues;
   m.RContraste.setEnabled(false);
-  m.RContraste.setInterval(m.plan.intervaloMs);
+  // A ramp shorter than its steps in whole milliseconds (0.01 s over 40 steps) still steps: an
+  // interval of 0 would never fire, leaving the patch up with no timeout.
+  m.RContraste.setInterval(std::max(1, m.plan.intervaloMs));
   m.RContraste.setEnabled(true);
 }
 

@@ -103,6 +103,25 @@ TEST(Rampa, TheRampRisesOverThePresentationTimeThenWaitsAndTimesOut) {
   }
 }
 
+// The shortest presentation time, 0.01 s over 40 steps, rounds each step to 0 ms: the ramp
+// still steps, ends and times out.
+TEST(Rampa, AShortestRampStillStepsEndsAndTimesOut) {
+  Sesion s;
+  VentanaPrueba& v = s.w();
+  s.dato(3, "0.01");
+  s.dato(4, "0.5");
+  s.empieza();
+  ParteMarca& m = s.m();
+  EXPECT_EQ(m.plan.intervaloMs, 0);
+  EXPECT_TRUE(m.RContraste.enabled());
+  EXPECT_GE(m.RContraste.interval(), 1);
+  s.a.reloj.advance(200);
+  EXPECT_EQ(m.pasoDado, m.plan.pasos);
+  EXPECT_TRUE(v.Espera.enabled());
+  s.a.reloj.advance(500);
+  EXPECT_EQ(v.ses.fallos, 1);
+}
+
 TEST(Rampa, AnAnswerRecordsTheContrastLastDrawn) {
   Sesion s;
   VentanaPrueba& v = s.w();
