@@ -150,6 +150,12 @@ void VisorCampo::DimensionaFiguras() {
     ch = H / 2 - 120;
     cw = ch * W / H;
   }
+  // The upper chart stays below the screen's title, which is also its close button.
+  const double techo = hub_.Lab5.top() + hub_.Lab5.height() + 60;
+  if (H / 2 - ch < techo) {
+    ch = H / 2 - techo;
+    cw = ch * W / H;
+  }
   cw = std::max(cw, 600.0);
   ch = std::max(ch, 600.0);
   const double arriba0 = std::floor(H / 2 - ch), arriba1 = std::floor(H / 2);

@@ -72,6 +72,8 @@ TEST_F(Visor, SessionIsDrawnOnBothChartsWithItsLegend) {
   EXPECT_GE(v().Figura[1].top(), H / 2.0 - 1);
   EXPECT_NEAR(v().Figura[0].left() + v().Figura[0].width(), W - 120, 1);
   EXPECT_NEAR(v().Figura[0].width() / v().Figura[0].height(), static_cast<double>(W) / H, 0.01);
+  // Below the screen's title, which closes the screen when clicked.
+  EXPECT_GT(v().Figura[0].top(), hub.Lab5.top() + hub.Lab5.height());
   EXPECT_FLOAT_EQ(v().area(0, 0), 25.0f);
   EXPECT_TRUE(v().suave());
   // The grey contour in the grey of Pref/PrefeCampo (50 by default) passes through its corners.
