@@ -35,6 +35,12 @@ struct SesionDePrueba {
   int prueba = 0;
 };
 
+// The names in `carpeta` of the files whose name begins with `id` followed by "(", in the order
+// of the folder listing (case-insensitive name). One pass over the folder, looking at names
+// only: the other patients' files are never looked at further. `id` is a checked patient ID
+// (no "(", no path separator); an empty one finds nothing.
+QStringList FicherosConPrefijo(const QString& carpeta, const QString& id);
+
 // `carpetas`: the paths of the results folders in test order (index = test).
 
 // The patient's session dates, newest first, each once.

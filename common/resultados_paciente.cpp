@@ -1,5 +1,6 @@
 #include "common/resultados_paciente.h"
 
+#include "common/lista_resultados.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -25,7 +26,7 @@ PlanCambioID PlaneaCambioID(const QString& raizResultados, const QString& idAnte
   if (idAnterior.isEmpty() || idNuevo.isEmpty() || idAnterior == idNuevo) return plan;
   for (const QString& sub : platform::listFolders(raizResultados)) {
     const QString carpeta = Ruta(raizResultados, sub);
-    for (const QString& nombre : platform::listFiles(carpeta)) {
+    for (const QString& nombre : FicherosConPrefijo(carpeta, idAnterior)) {
       if (!EsFicheroDePaciente(nombre, idAnterior)) continue;
       RenombreResultado r{carpeta, nombre, NombreConID(nombre, idNuevo)};
       if (platform::exists(Ruta(carpeta, r.nuevo))) plan.choques.push_back(r);

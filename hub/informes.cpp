@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <cmath>
+#include <limits>
 
-#include "common/areas_campo.h"
 #include "common/nombre_resultado.h"
+#include "common/resultado_campo.h"
 #include "hub/navegador.h"
 #include "hub/ventana_hub.h"
 #include "platform/files.h"
@@ -36,7 +37,9 @@ bool EsMarcador(const QString& linea, int pagina) { return linea == u'P' + QStri
 // file cannot be read at all.
 std::optional<QStringList> LineasCabecera(const QString& ruta) {
   LecturaCabecera l = LeeCabeceraResultado(ruta);
-  if (l.estado == EstadoCabecera::CuentaNegativa) l = LeeCabeceraResultado(ruta, -l.cabecera.cuenta);
+  if (l.estado == EstadoCabecera::CuentaNegativa)
+    l = LeeCabeceraResultado(ruta, l.cabecera.cuenta == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                                      : -l.cabecera.cuenta);
   switch (l.estado) {
     case EstadoCabecera::NoAbre:
       return std::nullopt;
@@ -84,9 +87,11 @@ int PaginaInforme(QStringList& l) {
   // A remaining run that fits on one page is the last page.
   while (ultima > fin) {
     qsizetype k = fin;
-    while (k > previo && !l[k].isEmpty()) --k;
+    // An empty line right after the page's start would leave the page blank (a test report
+    // begins with one): that is no place to break.
+    while (k > previo + 1 && !l[k].isEmpty()) --k;
     ++paginas;
-    if (k > previo) {
+    if (k > previo + 1) {
       l[k] = u'P' + QString::number(paginas);
     } else {
       // No empty line on the whole page: break at the page length.
@@ -171,19 +176,23 @@ void Informes::Abre() {
 
 // The block of a visual-field result: a line of column titles, then each eye's areas.
 void Informes::AnadeCampo(const QString& ruta, int ancho) {
-  QString detalle;
-  const std::optional<AreasCampo> a = LeeAreasCampo(ruta, hub_.width(), hub_.height(), &detalle);
+  // The same reading and the same areas as the field viewer: the polygon of each contour as a
+  // share of the hub's screen (where the viewer centres the session, which keeps every area).
+  const std::optional<ResultadoCampo> a = LeeResultadoCampo(ruta);
   if (!a) {
     lineas_.append(hub_.textos_.mensajes[20]);
     return;
   }
+  const double W = hub_.width(), H = hub_.height();
   lineas_.append(ancho == 9 ? QStringLiteral("Area%  Col 0    Col 1    Col 2    Col 3")
                             : QStringLiteral("Area%  Col 0   Col 1   Col 2   Col 3"));
   const TextosNavegador& t = hub_.textos_.navegador;
   for (int e = 0; e < 2; ++e) {
     QString linea = e == 0 ? t.ojoDerecho : t.ojoIzquierdo;
     for (int c = 0; c < 4; ++c)
-      linea += QString::number(static_cast<double>(a->area[static_cast<size_t>(e)][static_cast<size_t>(c)]), 'f', 2)
+      linea += QString::number(static_cast<double>(AreaContorno(
+                                   a->contornos[static_cast<size_t>(e)][static_cast<size_t>(c)].puntos, W, H)),
+                               'f', 2)
                    .rightJustified(ancho);
     lineas_.append(linea);
   }

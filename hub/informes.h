@@ -25,7 +25,8 @@ QString AjustaTextoInforme(const QString& texto, const TextosNavegador& palabras
 QString AjustaFrecuencias(const QString& linea);
 // Puts the page markers into the report lines 1..L (line 0 is the marker "P0"), breaking at
 // the empty line nearest before each page's end, or hard at the page length when a page has
-// none. Gives the number of pages.
+// none (an empty first line of a page, which would leave the page blank, does not count).
+// Gives the number of pages.
 int PaginaInforme(QStringList& lineas);
 // The lines of page n (from 1) of a paged report: those after the marker of page n - 1 and
 // before that of page n.

@@ -9,6 +9,7 @@
 #include "hub/navegador.h"
 #include "hub/tests/support_raiz.h"
 #include "hub/textos_hub.h"
+#include "hub/visor_campo.h"
 #include "platform/files.h"
 
 namespace veq::prueba {
@@ -75,6 +76,13 @@ TEST(PaginaInforme, RompeEnLaLineaVaciaAnteriorOalLargoDeLaPagina) {
   }
   EXPECT_EQ(todas, Informe(150).mid(1));
   EXPECT_TRUE(LineasPagina(d, 4).isEmpty());
+  // A test report starts with an empty line: a long block after it still fills page 1 rather
+  // than leave it blank.
+  QStringList e = Informe(100, {1});
+  EXPECT_EQ(PaginaInforme(e), 2);
+  EXPECT_EQ(LineasPagina(e, 1).size(), 59);
+  EXPECT_EQ(LineasPagina(e, 1)[1], QStringLiteral("linea 2"));
+  EXPECT_EQ(LineasPagina(e, 1).size() + LineasPagina(e, 2).size(), 100);
 }
 
 class Informe : public ::testing::Test {
@@ -150,6 +158,11 @@ TEST_F(Informe, DeUnaSesionPruebaAPrueba) {
   inf().Abre();
   Elige(n().ListaPruebas, "09h07m GabSim");
   EXPECT_FALSE(inf().Tablero.visible());
+  // The report's areas are the field viewer's.
+  Elige(n().ListaPruebas, "10h00m Campo");
+  ASSERT_TRUE(r.hub().visorCampo().mostrado());
+  EXPECT_EQ(QString::number(static_cast<double>(r.hub().visorCampo().area(0, 1)), 'f', 2).rightJustified(9),
+            Area(3000, 9));
 }
 
 TEST_F(Informe, UnaCabeceraSinCuentaOCortaONingunFichero) {
@@ -157,13 +170,16 @@ TEST_F(Informe, UnaCabeceraSinCuentaOCortaONingunFichero) {
   r.escribe(r.res("OvrinGD/1234(2024-01-03)13h00m"), "\"1234\",\"2024-01-03\",6\r\n\"Gabor doble\"\r\n\"Aciertos: 1\"\r\n");
   // A visual-field file that ends inside its contours.
   r.escribe(r.res("Campo/1234(2024-01-03)12h30m"), "\"1234\",\"x\",2\r\n\"Campo visual\"\r\n1,2,3\r\n");
+  // A negative count is read as its size, the lowest one too.
+  r.escribe(r.res("OvrinUM/1234(2024-01-03)12h40m"),
+            "\"1234\",\"x\",-2147483648\r\n\"Umbral\"\r\n\"Fallos: 2\"\r\n");
   n().Muestra();
   Elige(n().ListaSesiones, "2024-01-03");
   inf().Abre();
   // The count that is not a number shows the test's name alone; the count past the end of its
   // file stops there; the damaged field result says so under its name.
-  EXPECT_EQ(Texto(), (QStringList{"Campo visual", "Error en lectura de datos", "", "", "Figura simple", "",
-                                  "Gabor doble", "Aciertos 1", ""}));
+  EXPECT_EQ(Texto(), (QStringList{"Campo visual", "Error en lectura de datos", "", "Campo umbral", "Fallos 2", "",
+                                  "", "Figura simple", "", "Gabor doble", "Aciertos 1", ""}));
 }
 
 TEST_F(Informe, DeUnaPruebaSesionASesion) {

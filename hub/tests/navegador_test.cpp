@@ -6,6 +6,7 @@
 #include "hub/informes.h"
 #include "hub/navegador.h"
 #include "hub/tests/support_raiz.h"
+#include "hub/visor_campo.h"
 #include "platform/files.h"
 
 namespace veq::prueba {
@@ -113,6 +114,33 @@ TEST_F(Navegador, UnPacienteSinResultadosYUnIDQueEmpiezaComoOtro) {
   r.escribe(r.res("OvrinGD/123(2024-02-01)08h00m"), "\"123\",\"2024-02-01\",0\r\n");
   n().Muestra();
   EXPECT_EQ(Lineas(n().ListaPruebas), QStringList{"Gabor doble"});
+}
+
+TEST_F(Navegador, UnResultadoDeCampoSeMuestraEnElVisor) {
+  VentanaHub& hub = Abre();
+  VisorCampo& v = hub.visorCampo();
+  const QString campo = QStringLiteral("1234(2024-01-05)10h00m");
+  // Sessions view: the field line opens the viewer on that file, any other line closes it.
+  Elige(n().ListaSesiones, "2024-01-05");
+  EXPECT_FALSE(v.mostrado());
+  Elige(n().ListaPruebas, "10h00m Campo");
+  ASSERT_TRUE(v.mostrado());
+  EXPECT_EQ(v.resultado()->nombre, campo);
+  EXPECT_TRUE(v.Figura[0].visible());
+  EXPECT_TRUE(v.Leyenda.visible());
+  EXPECT_TRUE(n().enlaceHabilitado());
+  Elige(n().ListaPruebas, "08h30m CSF");
+  EXPECT_FALSE(v.mostrado());
+  EXPECT_FALSE(v.Leyenda.visible());
+  // Tests view: a session of the field test opens it too; a change of view closes it.
+  n().CambiaVista(NavegadorResultados::Vista::Pruebas);
+  Elige(n().ListaPruebas, "Campo visual");
+  EXPECT_FALSE(v.mostrado());
+  Elige(n().ListaSesiones, "2024-01-05/10h00m");
+  ASSERT_TRUE(v.mostrado());
+  EXPECT_EQ(v.resultado()->nombre, campo);
+  n().CambiaVista(NavegadorResultados::Vista::Sesiones);
+  EXPECT_FALSE(v.mostrado());
 }
 
 TEST_F(Navegador, EnlaceAbreElResultadoEnSuPrograma) {
