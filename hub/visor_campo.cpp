@@ -261,6 +261,8 @@ void VisorCampo::DibujaLeyenda() {
   escribe(5, 9, t.puntoCiego + QStringLiteral(" X: ") + Numero(r.puntoCiegoX()) + grado);
   escribe(60, 9, t.meridianos + QStringLiteral(": ") + Numero(r.parametro(0)));
   escribe(5, 10, t.puntoCiego + QStringLiteral(" Y: ") + Numero(r.puntoCiegoY()) + grado);
+  // No fixation row: a result does not store the fixation type, and a word picked by any other
+  // item would tell the operator something the session never recorded.
   CmdInter.zOrder(0);
   for (auto* l : Relleno.elements()) l->zOrder(0);
 }
