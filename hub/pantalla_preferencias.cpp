@@ -438,6 +438,17 @@ void PantallaPreferencias::PrefeDefecto() {
 // Each file replaces the old one whole; a failed write keeps the hub running, with the
 // values still on the screen, so the operator can try again.
 void PantallaPreferencias::CmdGuardaPrefe_Click() {
+  // The screen size written is what its two boxes show: a size typed without the slider counts
+  // too, within its bounds.
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<double> v = LeeNumero(Prefe[i].text());
+    if (!v || !std::isfinite(*v)) continue;
+    const PasoCodigo& q = hub_.deslizador().paso(6 + i);
+    Prefe[i].setText(TextoSimple(RecortaValor(Simple(*v), q.minimo, q.maximo)));
+  }
+  TomaTamano();
+  CalculaPantalla();
+  DibujaCampo();
   if (!hub_.GrabaComunes(false)) return;
   QString error;
   PreferenciasGabor g = hub_.gabor_;

@@ -140,6 +140,20 @@ TEST_F(Preferencias, GuardarEscribeLosTresArchivosEnteros) {
   EXPECT_EQ(p().sonidos().Soni[0].text(), QStringLiteral("61"));
 }
 
+// A screen size typed into its box and never applied with the slider is still what the box
+// shows: the save writes it, brought within its bounds. The sound boxes count only once the
+// slider applies them.
+TEST_F(Preferencias, GuardarTomaElTamanoQueMuestranLasCajasDentroDeSusCotas) {
+  p().Prefe[0].setText(QStringLiteral("120"));
+  p().Prefe[1].setText(QStringLiteral("99999"));
+  p().sonidos().Soni[0].setText(QStringLiteral("80"));
+  ASSERT_TRUE(p().CmdGuardaPrefe.click());
+  const QByteArray veqt = r_.lee(r_.pref(QStringLiteral("PrefeVEQT")));
+  EXPECT_TRUE(veqt.startsWith("\"120\",\"5000\",#FALSE#,0,\"2024-01-15\"\r\n0,60,1,50,900,500\r\n")) << veqt.constData();
+  EXPECT_EQ(p().Prefe[1].text(), QStringLiteral("5000"));
+  EXPECT_TRUE(p().textoPantalla().endsWith(QStringLiteral(": 120 X 5000 cm"))) << p().textoPantalla().toStdString();
+}
+
 TEST_F(Preferencias, UnFalloAlGuardarSeAvisaYElHubSigue) {
   const QString ruta = r_.pref(QStringLiteral("PrefeVEQT"));
   const QByteArray antes = r_.lee(ruta);
