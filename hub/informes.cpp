@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/lista_resultados.h"
 #include "common/nombre_resultado.h"
 #include "common/resultado_campo.h"
 #include "hub/navegador.h"
@@ -207,9 +208,10 @@ void Informes::InformeSesion() {
   fechaSesion_ = abre >= 0 ? fichero.mid(abre + 1, 10) : QString();
   if (cierre < 0 || abre < 0) return;
   const QString prefijo = fichero.left(cierre + 1);
+  const QString id = fichero.left(abre);
   const QStringList carpetas = hub_.navegador().carpetas();
   for (int j = 0; j < carpetas.size(); ++j)
-    for (const QString& nombre : platform::listFiles(carpetas[j])) {
+    for (const QString& nombre : FicherosConPrefijo(carpetas[j], id)) {
       const qsizetype c = nombre.indexOf(u')');
       if (c < 0 || nombre.left(c + 1) != prefijo) continue;
       const QString ruta = carpetas[j] + u'/' + nombre;
