@@ -24,6 +24,34 @@ constexpr double kAnchoCota = 1200, kAltoCota = 360;
 // Codes 0 to 3 take the designer's bound pairs 6 to 9, stored in PrefeOvrin.
 constexpr int kPrimerParGabor = 6;
 
+// The table of codes: for codes desde..hasta the step of the buttons, the decimals, whether the
+// bounds may be edited, and the bounds: fixed (par -1) or those of a bound pair (0..5 of
+// PrefeVEQT, 6..9 of PrefeOvrin).
+struct FilaCodigo {
+  int desde, hasta;
+  float paso;
+  int decimales;
+  bool editable;
+  int par;
+  float minimo, maximo;
+};
+constexpr FilaCodigo kCodigos[] = {
+    {0, 0, 1, 0, true, 6, 0, 0},        // Gabor contrast, %
+    {1, 1, 0.1f, 1, true, 7, 0, 0},     // spatial frequency
+    {2, 2, 1, 0, true, 8, 0, 0},        // edge smoothing, %
+    {3, 3, 1, 0, true, 9, 0, 0},        // working distance, cm
+    {4, 4, 4, 0, true, -1, 104, 1024},  // patch size, pixels (its bounds are not stored)
+    {5, 5, 1, 0, false, -1, 0, 1},      // none
+    {6, 7, 1, 0, true, 0, 0, 0},        // screen width and height
+    {8, 16, 1, 0, false, -1, 0, 255},   // anaglyph channels
+    {17, 17, 1, 0, true, 1, 0, 0},      // beats per minute
+    {18, 18, 1, 0, true, 2, 0, 0},      // F11/F12 step
+    {19, 19, 1, 0, true, 3, 0, 0},      // beep length, ms
+    {20, 20, 1, 0, true, 4, 0, 0},      // high beep, Hz
+    {21, 21, 1, 0, true, 5, 0, 0},      // low beep, Hz
+    {22, 24, 1, 0, false, -1, 0, 255},  // colour mixes
+};
+
 }  // namespace
 
 DeslizadorHub::DeslizadorHub(VentanaHub& hub) : FrmDesliza(hub), hub_(hub) {
@@ -136,22 +164,23 @@ void DeslizadorHub::AplicaTextos() {
 
 void DeslizadorHub::PreparaPasos() {
   for (size_t c = 0; c < pasos_.size(); ++c) pasos_[c] = PasoCodigo{};
-  pasos_[1].paso = 0.1f;
-  pasos_[1].decimales = 1;
-  pasos_[4].paso = 4;
-  const auto par = [this](int codigo, int par, bool deGabor) {
-    PasoCodigo& p = pasos_[static_cast<size_t>(codigo)];
-    const Limites& l = deGabor ? hub_.gabor_.limites[static_cast<size_t>(par - kPrimerParGabor)]
-                               : hub_.prefe_.limites[static_cast<size_t>(par)];
-    p.minimo = l.minimo;
-    p.maximo = l.maximo;
-    p.editable = true;
-    p.par = par;
-  };
-  for (int c = 0; c <= 3; ++c) par(c, kPrimerParGabor + c, true);
-  par(6, 0, false);
-  par(7, 0, false);
-  for (int c = 17; c <= 21; ++c) par(c, c - 16, false);
+  for (const FilaCodigo& f : kCodigos)
+    for (int c = f.desde; c <= f.hasta; ++c) {
+      PasoCodigo& p = pasos_[static_cast<size_t>(c)];
+      p.paso = f.paso;
+      p.decimales = f.decimales;
+      p.editable = f.editable;
+      p.par = f.par;
+      if (f.par < 0) {
+        p.minimo = f.minimo;
+        p.maximo = f.maximo;
+      } else {
+        const Limites& l = f.par >= kPrimerParGabor ? hub_.gabor_.limites[static_cast<size_t>(f.par - kPrimerParGabor)]
+                                                    : hub_.prefe_.limites[static_cast<size_t>(f.par)];
+        p.minimo = l.minimo;
+        p.maximo = l.maximo;
+      }
+    }
   // The tempo and the working distance never go below 1, even from a stored pair that does
   // (the metronome divides by the tempo); the pair itself is written back as it was read.
   for (int c : {3, 17}) {
@@ -159,13 +188,6 @@ void DeslizadorHub::PreparaPasos() {
     p.minimoPermitido = 1.0f;
     p.minimo = std::max(p.minimo, *p.minimoPermitido);
   }
-  pasos_[4].minimo = 104;
-  pasos_[4].maximo = 1024;
-  pasos_[4].editable = true;
-  pasos_[5].minimo = 0;
-  pasos_[5].maximo = 1;
-  for (int c = 8; c <= 16; ++c) pasos_[static_cast<size_t>(c)].maximo = 255;
-  for (int c = 22; c <= 24; ++c) pasos_[static_cast<size_t>(c)].maximo = 255;
 }
 
 Limites* DeslizadorHub::ParDe(int codigo) {
