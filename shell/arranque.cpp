@@ -258,6 +258,7 @@ void VentanaPrueba::CargaInicio() {
     if (!def.avisaErroresCarga) return;
     messageBox(QStringLiteral("Error %1").arg(etapa), MessageButtons::Ok, MessageIcon::None,
                def.programa, widget());
+    if (def.terminaTrasErrorCarga) Termina();
   };
 
   // Stage 0: colour sets and their swatches.
@@ -266,6 +267,7 @@ void VentanaPrueba::CargaInicio() {
   } else {
     tablaColores = TablaColores{};
     errorEtapa(0);
+    if (terminado()) return;
   }
   for (Label* l : ColSyn.elements()) l->hide();
   for (Label* l : LbSyn.elements()) l->hide();
@@ -287,14 +289,23 @@ void VentanaPrueba::CargaInicio() {
 
   // Stages 1 to 3: binaural, music and video lists.
   Binaurales.clear();
-  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.avisaErroresCarga)) errorEtapa(1);
+  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.avisaErroresCarga)) {
+    errorEtapa(1);
+    if (terminado()) return;
+  }
   for (const Medio& m : binaurales) Binaurales.addItem(m.nombre);
   flags.binauralSonando = false;
   ListaMusic.clear();
-  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.avisaErroresCarga)) errorEtapa(2);
+  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.avisaErroresCarga)) {
+    errorEtapa(2);
+    if (terminado()) return;
+  }
   for (const Medio& m : musicas) ListaMusic.addItem(m.nombre);
   ListaVideo.clear();
-  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.avisaErroresCarga)) errorEtapa(3);
+  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.avisaErroresCarga)) {
+    errorEtapa(3);
+    if (terminado()) return;
+  }
   for (const Medio& m : videos) ListaVideo.addItem(m.nombre);
   flags.porDefecto = false;
 

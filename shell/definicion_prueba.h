@@ -154,6 +154,8 @@ struct DefinicionPrueba {
   // ("Error n"); false: it goes on silently with what it could read, a media file without
   // "." included.
   bool avisaErroresCarga = true;
+  // After that message the program ends, the later stages unread.
+  bool terminaTrasErrorCarga = false;
   // A value typed into a parameter box is held within the row's bounds; false: only the
   // slider and the step buttons keep to them, a typed value stays as typed.
   bool recortaTecleado = true;

@@ -179,6 +179,8 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFijacion"),
                      QStringLiteral("CmdTipoFija"), QStringLiteral("CmdFlash"),
                      QStringLiteral("CmdLado")};
+  // A colour table or a media folder that cannot be read ends the start-up with its message.
+  d.terminaTrasErrorCarga = true;
   // The spreadsheet button stands in the toolbar with its hover caption and does nothing.
   d.botonExcel = true;
   d.disposicion.anchoOpciones = 6020;

@@ -51,6 +51,56 @@ TEST(Preferencias, AFreshStartShowsTheDefaultsAndWritesThemOnce) {
   EXPECT_EQ(a.inst.lee(QStringLiteral("Pref/PrefePatchmark")), PrefeFresca(v.IDPaciente.text()));
 }
 
+// A colour table past its panel (last index 31 syntonic, 44 normal) or with a channel outside
+// 0..255, or a media folder that is missing, stops the start-up with its stage's message and
+// ends the program; nothing is written.
+TEST(Arranque, AnUnreadableColourTableOrMediaFolderEndsTheStartUp) {
+  auto normal = [](int ultimo, const char* linea) {
+    QByteArray b = QByteArray::number(ultimo) + ",\"2026-01-01\"\r\n";
+    for (int i = 0; i <= ultimo; ++i) b += QByteArray(i == 3 ? linea : "10,20,30") + "\r\n";
+    return b;
+  };
+  auto syntonic = [](int ultimo, const char* linea) {
+    QByteArray b = QByteArray::number(ultimo) + ",\"2026-01-01\"\r\n";
+    for (int i = 0; i <= ultimo; ++i) b += QByteArray(i == 3 ? linea : "\"a\",10,20,30") + "\r\n";
+    return b;
+  };
+  struct Caso {
+    const char* nombre;
+    const char* archivo;  // written, or removed when bytes is empty
+    QByteArray bytes;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"normal past its panel", "Pref/ColorNormal", normal(45, "10,20,30"), "Error 0"},
+      {"normal channel 256", "Pref/ColorNormal", normal(44, "10,256,30"), "Error 0"},
+      {"syntonic past its panel", "Pref/ColorSyntonic", syntonic(32, "\"b\",1,2,3"), "Error 0"},
+      {"syntonic channel -1", "Pref/ColorSyntonic", syntonic(31, "\"b\",1,-1,3"), "Error 0"},
+      {"no music folder", "Music", {}, "Error 2"},
+      {"no video folder", "Video", {}, "Error 3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Arranque a(DefinicionMarcaGabor());
+    if (c.bytes.isEmpty())
+      a.inst.borra(QString::fromLatin1(c.archivo));
+    else
+      a.inst.escribe(QString::fromLatin1(c.archivo), c.bytes);
+    a.inicia();
+    a.reloj.advance(2000);
+    EXPECT_TRUE(a.terminado());
+    EXPECT_EQ(a.textosCajas(), QStringList{QString::fromLatin1(c.mensaje)});
+    EXPECT_FALSE(a.inst.existe(QStringLiteral("Pref/PrefePatchmark")));
+  }
+  // The tables as the hub writes them at their largest start the program.
+  Arranque a(DefinicionMarcaGabor());
+  a.inst.escribe(QStringLiteral("Pref/ColorNormal"), normal(44, "0,255,0"));
+  a.inst.escribe(QStringLiteral("Pref/ColorSyntonic"), syntonic(31, "\"b\",255,0,255"));
+  a.inicia();
+  EXPECT_FALSE(a.terminado());
+  EXPECT_TRUE(a.textosCajas().isEmpty());
+}
+
 TEST(Preferencias, StoredFilesAreReadWithTheirOwnOrderAndLength) {
   struct Caso {
     const char* nombre;
