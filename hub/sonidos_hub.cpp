@@ -159,7 +159,8 @@ void SonidosHub::AplicaValor(int codigo, double valor) {
   if (codigo < 17 || codigo > 21) return;
   Soni[codigo - 17].setText(TextoSimple(Simple(valor)));
   TomaCajas();
-  Metro.setInterval(IntervaloMetronomo(prefe_.pulsos));
+  // A tempo applied by the slider rounds its interval; the metronome's button divides whole.
+  Metro.setInterval(RedondeaEntero(60000.0 / std::max(prefe_.pulsos, 1)));
 }
 
 // A box that holds no number keeps its setting.

@@ -80,7 +80,7 @@ TEST_F(Sonidos, EnterEnUnaCajaSoloAbreElDeslizador) {
   // The slider applies it: the five boxes become the settings and the metronome follows.
   ASSERT_TRUE(d().DatMas.click());
   EXPECT_EQ(s().Soni[0].text(), QStringLiteral("81"));
-  EXPECT_EQ(s().Metro.interval(), 740);
+  EXPECT_EQ(s().Metro.interval(), 741) << "60000 / 81 = 740.7, rounded";
   Teclea(1, QStringLiteral("abc"));
   EXPECT_EQ(d().codigo(), 17) << "a box without a number opens nothing";
   s().Soni.LostFocus(0);
@@ -97,6 +97,21 @@ TEST_F(Sonidos, SieteGolpesPorMinutoSonCadaOchoMilQuinientosSetentaYUno) {
   d().Deslizador.mouseUp(1, 0, 60, 60);
   ASSERT_TRUE(s().CmdMetronomo.click());
   EXPECT_EQ(s().Metro.interval(), 8571);
+}
+
+// The slider rounds the interval of a new tempo (60000 / 9 = 6666.7 gives 6667); the
+// metronome's button starts it with the whole division (6666).
+TEST_F(Sonidos, ElDeslizadorRedondeaElIntervaloYElBotonLoDivideEntero) {
+  ASSERT_TRUE(s().Label4[0].click());
+  ASSERT_TRUE(d().LblMin.click());
+  d().minValor.setText(QStringLiteral("1"));
+  d().minValor.keyPress(13);
+  Teclea(0, QStringLiteral("9"));
+  ASSERT_TRUE(d().Deslizador.mouseDown(1, 0, 60, 60));
+  d().Deslizador.mouseUp(1, 0, 60, 60);
+  EXPECT_EQ(s().Metro.interval(), 6667);
+  ASSERT_TRUE(s().CmdMetronomo.click());
+  EXPECT_EQ(s().Metro.interval(), 6666);
 }
 
 TEST_F(Sonidos, LosPitidosSuenanConSuTonoYSuDuracion) {
