@@ -409,6 +409,8 @@ ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ventan
   medida.setBackColor(rgb(233, 237, 244));
   Label& cabecera = v.LblFicheros.add(3);
   cabecera.setText(QStringLiteral("Contraste"));
+  // In the face of the other column heads, as the chart picture draws them.
+  cabecera.setFont(v.LblFicheros[2].font());
   cabecera.setForeColor(rgb(255, 0, 0));
   cabecera.setBackStyle(0);
   cabecera.setAutoSize(true);

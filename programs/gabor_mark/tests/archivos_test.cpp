@@ -266,6 +266,10 @@ TEST(Progreso, RowsShowTheThreeMeasuresOldestFirst) {
                  Resultado("A1", "5", "20", 4, 0, "0.75", "0.5", 4));
   v.CmdProgreso_Click();
   ASSERT_TRUE(v.FrmProgreso.visible());
+  // The contrast column's head in the face of the other heads.
+  EXPECT_EQ(v.LblFicheros[3].font().name, v.LblFicheros[2].font().name);
+  EXPECT_EQ(v.LblFicheros[3].font().points, v.LblFicheros[2].font().points);
+  EXPECT_EQ(v.LblFicheros[3].font().bold, v.LblFicheros[2].font().bold);
   ASSERT_EQ(v.ListProg.listCount(), 3);
   EXPECT_EQ(v.ListProg.list(0), QStringLiteral("\u2022  2024-01-01-09h00m      50.0    0.50    0.12"));
   EXPECT_EQ(v.ListProg.list(1), QStringLiteral("\u2022  2024-01-02-10h15m      75.0    1.25    0.25"));
