@@ -119,6 +119,11 @@ TEST_F(Preferencias, GuardarEscribeLosTresArchivosEnteros) {
   const QByteArray ovrin = r_.lee(r_.pref(QStringLiteral("PrefeOvrin")));
   EXPECT_TRUE(ovrin.contains("\r\n200,160,160\r\n180,82,82\r\n70,140,140\r\n0,0,100\r\n")) << ovrin.constData();
   EXPECT_TRUE(ovrin.endsWith("100,100,100\r\n0.1,100\r\n0.01,15\r\n10,80\r\n10,500\r\n")) << ovrin.constData();
+  EXPECT_EQ(ovrin, QByteArray("\"0\",0.3,18\r\n"
+                              "200,160,160\r\n180,82,82\r\n70,140,140\r\n"
+                              "0,0,100\r\n240,240,180\r\n180,180,255\r\n"
+                              "100,100,100\r\n"
+                              "0.1,100\r\n0.01,15\r\n10,80\r\n10,500\r\n"));
   const std::optional<ConfigComunes> c = LeeConfigComunes(r_.pref(QStringLiteral("Comunes")));
   ASSERT_TRUE(c);
   EXPECT_FLOAT_EQ(c->anchoPantalla, 120);
