@@ -144,7 +144,8 @@ TextosHub TextosHubIncorporados(bool es) {
   g.cancela = L("Cancela", "Cancel");
   g.nombre = L("Nombre", "Name");
   g.nuevoPaciente = L("Nuevo paciente", "New patient");
-  g.completa = L("Complete los datos y pulse Incluye", "Complete data and press Include");
+  g.completa = L("Complete los datos y pulse Incluye para añadirlo",
+                 "Complete data and press Include to add it");
   g.formatoID = L("El ID puede tener hasta 9 letras, números, - o _",
                   "The ID can contain up to 9 letters, numbers, - or _");
   g.cambio = {L("Utilidad de cambio de identificador ID", "Patient ID change utility"), L("ID actual", "Current ID"),

@@ -505,11 +505,12 @@ TEST(GestionTextos, LosIncorporadosEnEspanolEInglesNoDejanNadaVacio) {
     const char* cambio;
     const char* borra;
     const char* borrado;
+    const char* completa;
   } casos[] = {
       {0, "Utilidad de cambio de identificador ID", "¿Desea borrar el paciente?",
-       "El paciente se ha borrado\nde la base de datos."},
+       "El paciente se ha borrado\nde la base de datos.", "Complete los datos y pulse Incluye para añadirlo"},
       {1, "Patient ID change utility", "Do you want to erase the patient?",
-       "The patient has been erased\nfrom the data base."},
+       "The patient has been erased\nfrom the data base.", "Complete data and press Include to add it"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -522,6 +523,7 @@ TEST(GestionTextos, LosIncorporadosEnEspanolEInglesNoDejanNadaVacio) {
     EXPECT_EQ(g.Label80.caption(), QString::fromUtf8(c.cambio));
     EXPECT_EQ(hub.textos().mensajes[8], QString::fromUtf8(c.borra));
     EXPECT_EQ(hub.textos().mensajes[31], QString::fromUtf8(c.borrado));
+    EXPECT_EQ(g.Label8[1].caption(), QString::fromUtf8(c.completa));
     const TextosGestion& t = hub.textos().gestion;
     for (const QString* texto : {&t.incluye, &t.cancela, &t.nombre, &t.nuevoPaciente, &t.completa, &t.formatoID,
                                  &t.cambiaID, &t.eligePaciente, &t.faltaNombre, &t.nombreNoValido, &t.choques,
