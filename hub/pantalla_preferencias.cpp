@@ -453,8 +453,10 @@ void PantallaPreferencias::CmdGuardaPrefe_Click() {
   QString error;
   PreferenciasGabor g = hub_.gabor_;
   g.paciente = hub_.paciente_;
+  // Any of the three files: the one message of the language for a failed save.
   if (!GrabaPrefeOvrin(hub_.rutas_.carpetaPref + QLatin1String(ArchivoPrefeOvrin), g, &error)) {
-    hub_.AvisaEscritura(error);
+    qWarning().noquote() << "VEQ_Ovrin: Pref/PrefeOvrin:" << error;
+    messageBox(hub_.textos_.mensajes[7], MessageButtons::Ok, MessageIcon::Critical);
     return;
   }
   if (!GrabaPrefeVEQT(hub_.rutas_.carpetaPref + QLatin1String(ArchivoPrefeVEQT), hub_.prefe_, hub_.hoy_, &error)) {

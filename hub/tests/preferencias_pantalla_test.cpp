@@ -178,10 +178,7 @@ TEST_F(Preferencias, UnFalloAlGuardarSeAvisaYElHubSigue) {
 TEST(PreferenciasGuardar, UnFalloEnCualquieraDeLosTresArchivosDejaElHubEnLaPantalla) {
   const struct {
     const char* archivo;
-    const char* mensaje;  // the start of the box's text
-  } casos[] = {{"Comunes", "Error en grabación de preferencias"},
-               {"PrefeOvrin", "Error de grabación"},
-               {"PrefeVEQT", "Error en grabación de preferencias"}};
+  } casos[] = {{"Comunes"}, {"PrefeOvrin"}, {"PrefeVEQT"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.archivo);
     RaizHub r;
@@ -197,7 +194,7 @@ TEST(PreferenciasGuardar, UnFalloEnCualquieraDeLosTresArchivosDejaElHubEnLaPanta
     r.cajas().clear();
     ASSERT_TRUE(p.CmdGuardaPrefe.click());
     ASSERT_EQ(r.cajas().count(), 1);
-    EXPECT_TRUE(r.cajas().last().text.startsWith(QString::fromUtf8(c.mensaje))) << r.cajas().last().text.toStdString();
+    EXPECT_EQ(r.cajas().last().text, QStringLiteral("Error en grabación de preferencias"));
     EXPECT_FALSE(hub.terminado());
     EXPECT_TRUE(hub.Preferen.visible());
     EXPECT_EQ(p.Prefe[0].text(), QStringLiteral("120"));
