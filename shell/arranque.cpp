@@ -253,12 +253,14 @@ void VentanaPrueba::CargaInicio() {
 
   // A failing stage says so and leaves its own list empty; the later stages still run, so the
   // preferences, texts and hand-over are always loaded (a later save of the preferences then
-  // never writes the values the window was created with over good ones).
+  // never writes the values the window was created with over good ones). A program that ends
+  // after the message reads no later stage: true when the start-up ends here.
   auto errorEtapa = [this](int etapa) {
-    if (!def.avisaErroresCarga) return;
+    if (!def.avisaErroresCarga) return false;
     messageBox(QStringLiteral("Error %1").arg(etapa), MessageButtons::Ok, MessageIcon::None,
                def.programa, widget());
     if (def.terminaTrasErrorCarga) Termina();
+    return terminado();
   };
 
   // Stage 0: colour sets and their swatches.
@@ -266,8 +268,7 @@ void VentanaPrueba::CargaInicio() {
     tablaColores = *tabla;
   } else {
     tablaColores = TablaColores{};
-    errorEtapa(0);
-    if (terminado()) return;
+    if (errorEtapa(0)) return;
   }
   for (Label* l : ColSyn.elements()) l->hide();
   for (Label* l : LbSyn.elements()) l->hide();
@@ -289,23 +290,14 @@ void VentanaPrueba::CargaInicio() {
 
   // Stages 1 to 3: binaural, music and video lists.
   Binaurales.clear();
-  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.avisaErroresCarga)) {
-    errorEtapa(1);
-    if (terminado()) return;
-  }
+  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.avisaErroresCarga) && errorEtapa(1)) return;
   for (const Medio& m : binaurales) Binaurales.addItem(m.nombre);
   flags.binauralSonando = false;
   ListaMusic.clear();
-  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.avisaErroresCarga)) {
-    errorEtapa(2);
-    if (terminado()) return;
-  }
+  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.avisaErroresCarga) && errorEtapa(2)) return;
   for (const Medio& m : musicas) ListaMusic.addItem(m.nombre);
   ListaVideo.clear();
-  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.avisaErroresCarga)) {
-    errorEtapa(3);
-    if (terminado()) return;
-  }
+  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.avisaErroresCarga) && errorEtapa(3)) return;
   for (const Medio& m : videos) ListaVideo.addItem(m.nombre);
   flags.porDefecto = false;
 
