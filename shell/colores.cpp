@@ -44,6 +44,12 @@ int FilaDe(int etiqueta) { return FilaRotuloSyntonic(etiqueta); }
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
+// The other colour set taken; a program may forget the swatch picked in the old one.
+void CambiaConjunto(VentanaPrueba& v) {
+  v.op.conjuntoColor = v.op.conjuntoColor == kConjuntoSyntonic ? kConjuntoNormal : kConjuntoSyntonic;
+  if (v.def.olvidaColorAlCerrar) v.OlvidaColorElegido();
+}
+
 // Puts the syntonic swatches where the naming expects them and each name label over its swatch.
 // Label 22 shares swatch 21 with label 21: the two read as one name over it.
 void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres) {
@@ -192,21 +198,26 @@ void VentanaPrueba::RotulaSyntonicLetras() {
 void VentanaPrueba::RotulaSyntonicGriego() { Rotula(ColSyn, LbSyn, true); }
 
 void VentanaPrueba::LblColor_Click() {
-  op.conjuntoColor = op.conjuntoColor == kConjuntoSyntonic ? kConjuntoNormal : kConjuntoSyntonic;
-  if (def.olvidaColorAlCerrar) OlvidaColorElegido();
+  CambiaConjunto(*this);
   MuestraPanelColor();
 }
 
 // The panel is a title row and one row per target, all of one height; the targets are taken in
 // the order their samples stand, top to bottom.
 void VentanaPrueba::FrmColor_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
-  OcultaDeslizador();
   std::vector<Label*> muestras = ColFig.elements();
   std::stable_sort(muestras.begin(), muestras.end(),
                    [](const Label* a, const Label* b) { return a->top() < b->top(); });
   const double alto = FrmColor.height();
-  if (alto <= 0 || y < 0 || y >= alto) return;
-  const int fila = static_cast<int>(static_cast<double>(muestras.size() + 1) * y / alto);
+  const bool dentro = alto > 0 && y >= 0 && y < alto;
+  const int fila = dentro ? static_cast<int>(static_cast<double>(muestras.size() + 1) * y / alto) : -1;
+  if (fila == 0 && def.tituloColorDejaMuestra) {
+    CambiaConjunto(*this);
+    AbrePanelConjunto();
+    return;
+  }
+  OcultaDeslizador();
+  if (!dentro) return;
   if (fila == 0) {
     LblColor_Click();
   } else if (fila <= static_cast<int>(muestras.size())) {

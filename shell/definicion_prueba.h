@@ -193,6 +193,9 @@ struct DefinicionPrueba {
   // A swatch picked in a colour panel is forgotten when the panel closes or the colour set
   // changes (else it stays picked until a target takes it).
   bool olvidaColorAlCerrar = false;
+  // The colour panel's title band changes the set and opens its swatch panel, leaving the
+  // slider and the preview as they are (else it acts as the set's own label).
+  bool tituloColorDejaMuestra = false;
   // Showing a row's slider leaves the music and video lists open (else it hides them).
   bool deslizadorDejaListas = false;
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the

@@ -457,18 +457,6 @@ void ParteMarca::EnlazaPantalla() {
   v.CmdPrograma.Click = [this] { v.CierraPaneles(); };
   v.LblOpciones.Click = [this] { v.CierraPaneles(); };
 
-  // The colour panel's title band changes the set, leaving the slider and the preview as they
-  // are.
-  v.FrmColor.MouseDown = [this](int b, int s, double x, double y) {
-    const double alto = v.FrmColor.height();
-    if (alto <= 0 || y < 0 || std::floor(4 * y / alto) != 0) {
-      v.FrmColor_MouseDown(b, s, x, y);
-      return;
-    }
-    v.op.conjuntoColor = 1 - v.op.conjuntoColor;
-    v.OlvidaColorElegido();
-    v.AbrePanelConjunto();
-  };
   // Any press on the syntonic panel's title switches the swatch names, Ctrl or not.
   v.LblSyntonic.MouseDown = [this](int, int, double, double) { v.CambiaRotulosSyntonic(); };
 
@@ -542,6 +530,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.comandosCierranPaneles = true;
   d.deslizadorDejaListas = true;
   d.olvidaColorAlCerrar = true;
+  d.tituloColorDejaMuestra = true;
   // A distance confirmed gives the preview a new patch, as the patch rows do; a step always.
   d.filasTecleoMuestraNueva = {0, 6, 7, 8, 9, 10};
   d.pasoMuestraNueva = true;
