@@ -209,15 +209,13 @@ void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
 
   const QString inicialNombre = v.texto(QStringLiteral("nombreContraste"), 0);
   const QString finalNombre = v.texto(QStringLiteral("nombreContraste"), 1);
-  v.Valores.setForeColor(ColorDe(v.colorFlash));
-  v.Valores.setBackColor(ColorDe(v.colorFondo));
+  // The window's label keeps the name, hidden; the field's own label shows it.
   v.Valores.setText(v.op.muestraFinal ? finalNombre : inicialNombre);
-  v.Valores.move(v.Campo.left() + (v.Campo.width() - v.Valores.width()) / 2, v.Campo.top() + 120);
   v.Valores.hide();
   Label& nombre = m.ValoresCampo;
   nombre.setFont(v.Valores.font());
-  nombre.setForeColor(v.Valores.foreColor());
-  nombre.setBackColor(v.Valores.backColor());
+  nombre.setForeColor(ColorDe(v.colorFlash));
+  nombre.setBackColor(ColorDe(v.colorFondo));
   nombre.setText(v.Valores.text());
   nombre.move((ancho - nombre.width()) / 2, 120);
   nombre.show();
