@@ -39,9 +39,6 @@ constexpr int kAltoNombre = 345;
 constexpr double kPuntosNombre = 12;
 constexpr double kPuntosNombreArial = 11.25;  // the names that stay in Arial
 
-// The row of a named label (0..2), -1 for the ones that stand in no row.
-int FilaDe(int etiqueta) { return FilaRotuloSyntonic(etiqueta); }
-
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
 // The other colour set taken; a program may forget the swatch picked in the old one.
@@ -107,7 +104,7 @@ void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool gr
       f.bold = true;
       l.setFont(f);
     }
-    const int fila = i == 22 ? 2 : FilaDe(i);
+    const int fila = i == 22 ? 2 : FilaRotuloSyntonic(i);
     if (fila >= 0) l.setTop(simbolo ? kArribaGriego[fila] : kArribaLetras[fila]);
   }
   for (int i = kUltimoNombrado + 1; i <= UltimoSyntonicMaximo; ++i)

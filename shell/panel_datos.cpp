@@ -219,7 +219,8 @@ void VentanaPrueba::ColocaDeslizador() {
 
 void VentanaPrueba::OcultaDeslizador() {
   desl.arrastrando = false;
-  // Rows 9 to 12 keep their colour until the options are next shown.
+  // The rows past the first nine (or past the program's filasRepintadas) keep their colour
+  // until the options are next shown.
   const int repintadas = def.filasRepintadas > 0 ? def.filasRepintadas : 9;
   for (int i = 0; i < repintadas; ++i) {
     if (LabelD.exists(i)) LabelD[i].setForeColor(colores[3]);
