@@ -218,9 +218,8 @@ EscalaNivelesGabor NivelesEnEscala(int brillo, float contraste) {
 }
 
 NivelesGabor CalculaNiveles(int brillo, float contraste) {
-  const int v = std::clamp(brillo, 0, 255);
-  if (!std::isfinite(contraste)) return {v, 0};
-  const EscalaNivelesGabor e = NivelesEnEscala(v, contraste);
+  // A contrast that is not a number gives three equal levels: the background, amplitude 0.
+  const EscalaNivelesGabor e = NivelesEnEscala(brillo, contraste);
   const float tramo = e.tope - e.fondo;
   NivelesGabor niveles;
   niveles.media = std::clamp(RedondeaEntero(e.media), 0, 255);
