@@ -171,15 +171,9 @@ void DeslizadorHub::PreparaPasos() {
       p.decimales = f.decimales;
       p.editable = f.editable;
       p.par = f.par;
-      if (f.par < 0) {
-        p.minimo = f.minimo;
-        p.maximo = f.maximo;
-      } else {
-        const Limites& l = f.par >= kPrimerParGabor ? hub_.gabor_.limites[static_cast<size_t>(f.par - kPrimerParGabor)]
-                                                    : hub_.prefe_.limites[static_cast<size_t>(f.par)];
-        p.minimo = l.minimo;
-        p.maximo = l.maximo;
-      }
+      const Limites* l = ParDe(c);
+      p.minimo = l ? l->minimo : f.minimo;
+      p.maximo = l ? l->maximo : f.maximo;
     }
   // The tempo and the working distance never go below 1, even from a stored pair that does
   // (the metronome divides by the tempo); the pair itself is written back as it was read.
@@ -319,20 +313,14 @@ void DeslizadorHub::EditaLimite(Limite cual) {
   bool acepta = editables_ && nuevo && LimiteAceptable(cual, *nuevo, minimo_, maximo_);
   if (acepta && cual == Limite::Minimo && p.minimoPermitido && *nuevo < *p.minimoPermitido) acepta = false;
   if (acepta) {
+    const auto cota = [cual](auto& limites) -> float& {
+      return cual == Limite::Minimo ? limites.minimo : limites.maximo;
+    };
     Limites* par = ParDe(codigo_);
-    if (cual == Limite::Minimo) {
-      p.minimo = *nuevo;
-      if (par) par->minimo = *nuevo;
-    } else {
-      p.maximo = *nuevo;
-      if (par) par->maximo = *nuevo;
-    }
-    // Codes 6 and 7 share one pair.
-    if (par && p.par == 0)
-      for (int c : {6, 7}) {
-        pasos_[static_cast<size_t>(c)].minimo = par->minimo;
-        pasos_[static_cast<size_t>(c)].maximo = par->maximo;
-      }
+    if (par) cota(*par) = *nuevo;
+    // Every code of the stored pair takes the new bound (the screen's width and height share one).
+    for (PasoCodigo& q : pasos_)
+      if (&q == &p || (par && q.par == p.par)) cota(q) = *nuevo;
     PreparaDeslizador();
   } else {
     caja.setText(TextoSimple(cual == Limite::Minimo ? minimo_ : maximo_));
