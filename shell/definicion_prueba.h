@@ -167,18 +167,16 @@ struct DefinicionPrueba {
   bool pasoSinRedondeo = false;
   // Leaving a parameter box keeps the slider of its row shown (else it is hidden).
   bool salirDatoMantieneDeslizador = false;
-  // The save, print, back and preview-switch buttons close every floating panel before
-  // they act (else each closes the few boxes it would cover).
-  bool barraCierraPaneles = false;
+  // The toolbar buttons, by name, that close every floating panel before they act (the
+  // others close the few boxes they would cover): of CmdGraba, CmdImprime, CmdPrefe, CmdAyuda,
+  // CmdVuelve and the preview switch CmdAjustes.
+  QStringList botonesCierranPaneles;
   // A stored result read, the kept state given back or a slider drag ended draw the preview
   // with a new patch (else the patch drawn stays).
   bool muestraNuevaTrasCambio = false;
   // A slider drag redraws the preview with the patch it shows, whatever the row; the end of
   // the drag then draws a new patch.
   bool arrastreConservaMuestra = false;
-  // The save, preferences, help, back and preview-switch buttons close every floating panel
-  // before they act, while the print button closes only the boxes it would cover.
-  bool comandosCierranPaneles = false;
   // The picture of the side button for each side (0 left, 1 right, 2 both): the picture of
   // the side where the patch appears.
   std::array<int, 3> dibujoLado{0, 1, 2};

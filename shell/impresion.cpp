@@ -83,7 +83,7 @@ int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); 
 // ---- printing
 
 void VentanaPrueba::CmdImprime_Click() {
-  if (def.barraCierraPaneles) {
+  if (def.botonesCierranPaneles.contains(CmdImprime.name())) {
     const bool mostrar = !FrmImprime.visible();
     CierraPaneles();
     if (mostrar) ColocaCajaImprime(*this);
@@ -174,7 +174,7 @@ void VentanaPrueba::CargaDiapositivas() {
 }
 
 void VentanaPrueba::CmdAyuda_Click() {
-  if (def.comandosCierranPaneles) CierraPaneles();
+  if (def.botonesCierranPaneles.contains(CmdAyuda.name())) CierraPaneles();
   Binaurales.hide();
   FrmPrefe.hide();
   for (Image* a : Ayuda.elements()) a->hide();
@@ -208,7 +208,7 @@ void VentanaPrueba::Ayuda_MouseDown(int indice, int button, int, double, double)
 // ---- leaving
 
 void VentanaPrueba::CmdVuelve_Click() {
-  if (def.barraCierraPaneles || def.comandosCierranPaneles) CierraPaneles();
+  if (def.botonesCierranPaneles.contains(CmdVuelve.name())) CierraPaneles();
   Binaurales.hide();
   mediaChannels().closeAll();
   if (!flags.resultadosSinGrabar) {

@@ -172,7 +172,7 @@ void VentanaPrueba::CmdLado_Click() {
 }
 
 void VentanaPrueba::CmdAjustes_Click() {
-  if (def.barraCierraPaneles || def.comandosCierranPaneles) CierraPaneles();
+  if (def.botonesCierranPaneles.contains(CmdAjustes.name())) CierraPaneles();
   op.muestraFinal = !op.muestraFinal;
   // A new patch: the one of the value the label now names.
   DibujaMuestra(true);
@@ -257,7 +257,7 @@ void VentanaPrueba::FrmOpciones_MouseDown(int /*button*/, int /*shift*/, double 
 // ---------------------------------------------------------------- save-preferences box
 
 void VentanaPrueba::CmdPrefe_Click() {
-  if (def.comandosCierranPaneles) {
+  if (def.botonesCierranPaneles.contains(CmdPrefe.name())) {
     const bool abierta = FrmPrefe.visible();
     CierraPaneles();
     FrmPrefe.setVisible(!abierta);

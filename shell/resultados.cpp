@@ -151,7 +151,7 @@ bool VentanaPrueba::NombraFichero() {
 }
 
 void VentanaPrueba::CmdGraba_Click() {
-  if (def.barraCierraPaneles || def.comandosCierranPaneles) {
+  if (def.botonesCierranPaneles.contains(CmdGraba.name())) {
     // The box itself keeps its state: the click below opens or closes it.
     const bool abierta = FrmGraba.visible();
     CierraPaneles();

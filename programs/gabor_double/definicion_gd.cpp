@@ -159,7 +159,8 @@ DefinicionPrueba Crea() {
   d.avisaErroresCarga = false;
   d.recortaTecleado = false;
   d.reponeLimiteAlSalir = true;
-  d.barraCierraPaneles = true;
+  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"),
+                             QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};
   d.muestraNuevaTrasCambio = true;
   d.defecto.opciones = QStringLiteral("01101011");
   d.defecto.lado = QStringLiteral("11");

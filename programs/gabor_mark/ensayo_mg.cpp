@@ -525,7 +525,10 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.conContrasteMedio = true;
   d.pasoSinRedondeo = true;
   d.salirDatoMantieneDeslizador = true;
-  d.comandosCierranPaneles = true;
+  // Printing closes only the boxes it would cover.
+  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdPrefe"),
+                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"),
+                             QStringLiteral("CmdAjustes")};
   d.deslizadorDejaListas = true;
   d.olvidaColorAlCerrar = true;
   d.tituloColorDejaMuestra = true;
