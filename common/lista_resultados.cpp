@@ -50,10 +50,6 @@ std::optional<NombreResultado> DelPaciente(const QString& nombre, const QString&
   return n;
 }
 
-QString Hora(const NombreResultado& n) {
-  return QStringLiteral("%1h%2m").arg(n.hora, 2, 10, QLatin1Char('0')).arg(n.minuto, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 std::vector<FechaPaciente> FechasDelPaciente(const QStringList& carpetas, const QString& id) {
@@ -83,7 +79,7 @@ std::vector<PruebaDeFecha> PruebasDeFecha(const QStringList& carpetas, const QSt
     for (const QString& nombre : FicherosConPrefijo(carpetas[j], id)) {
       const std::optional<NombreResultado> n = DelPaciente(nombre, id);
       if (!n || FechaSesion(n->fecha) != fecha) continue;
-      const QString hora = Hora(*n);
+      const QString hora = HoraSesion(n->hora, n->minuto);
       pruebas.push_back({hora, hora + u' ' + codigos.value(j), nombre, j, j == 0});
     }
   std::stable_sort(pruebas.begin(), pruebas.end(),
@@ -109,7 +105,8 @@ std::vector<SesionDePrueba> SesionesDePrueba(const QString& carpeta, int prueba,
   for (const QString& nombre : FicherosConPrefijo(carpeta, id)) {
     const std::optional<NombreResultado> n = DelPaciente(nombre, id);
     if (!n) continue;
-    sesiones.push_back({FechaSesion(n->fecha) + u'/' + Hora(*n), ClaveResultado(nombre), nombre, prueba});
+    sesiones.push_back(
+        {FechaSesion(n->fecha) + u'/' + HoraSesion(n->hora, n->minuto), ClaveResultado(nombre), nombre, prueba});
   }
   std::stable_sort(sesiones.begin(), sesiones.end(),
                    [](const SesionDePrueba& a, const SesionDePrueba& b) { return a.clave > b.clave; });

@@ -29,6 +29,8 @@ QString FechaSesion(const QDate& fecha) {
       .arg(DosCifras(fecha.month()), DosCifras(fecha.day()));
 }
 
+QString HoraSesion(int hora, int minuto) { return DosCifras(hora) + u'h' + DosCifras(minuto) + u'm'; }
+
 std::optional<QString> ComponeNombreResultado(const NombreResultado& partes) {
   if (!NombreSeguro(partes.id)) return std::nullopt;
   if (!partes.doctor.isEmpty() && !NombreSeguro(partes.doctor)) return std::nullopt;
@@ -38,8 +40,8 @@ std::optional<QString> ComponeNombreResultado(const NombreResultado& partes) {
   if (partes.hora < 0 || partes.hora > 23 || partes.minuto < 0 || partes.minuto > 59) {
     return std::nullopt;
   }
-  return partes.id + u'(' + FechaSesion(partes.fecha) + u')' + DosCifras(partes.hora) + u'h' +
-         DosCifras(partes.minuto) + u'm' + partes.doctor;
+  return partes.id + u'(' + FechaSesion(partes.fecha) + u')' + HoraSesion(partes.hora, partes.minuto) +
+         partes.doctor;
 }
 
 std::optional<QString> NombraFichero(const QString& id, const QDate& fechaInicio, const QTime& ahora,

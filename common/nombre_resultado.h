@@ -30,6 +30,8 @@ struct NombreResultado {
 
 // The session date as names and heads write it: "2024-01-05".
 QString FechaSesion(const QDate& fecha);
+// The session time as names write it: "09h07m".
+QString HoraSesion(int hora, int minuto);
 
 // The name of the parts. Nothing when the name could not be used as a file name: an ID that is
 // empty or that NombreSeguro refuses, a doctor ID (when there is one) that it refuses, a date

@@ -259,12 +259,10 @@ void NavegadorResultados::BorraSesion() {
   const std::optional<NombreResultado> n = LeeNombreResultado(fichero_);
   if (!n || n->id != hub_.paciente_ || fichero_.contains(u'/') || fichero_.contains(u'\\')) return;
   const TextosNavegador& t = hub_.textos_.navegador;
-  const QString hora =
-      QStringLiteral("%1h%2m").arg(n->hora, 2, 10, QLatin1Char('0')).arg(n->minuto, 2, 10, QLatin1Char('0'));
   const QString pregunta = hub_.textos_.mensajes[0].trimmed() + u'\n' + fichero_ + u'?' + QStringLiteral("\n\n") +
                            t.paciente + QStringLiteral(": ") + n->id + u'\n' + t.sesion + QStringLiteral(": ") +
-                           FechaSesion(n->fecha) + u' ' + hora + QStringLiteral(" - ") +
-                           hub_.textos_.menu[static_cast<size_t>(prueba_ + 2)];
+                           FechaSesion(n->fecha) + u' ' + HoraSesion(n->hora, n->minuto) +
+                           QStringLiteral(" - ") + hub_.textos_.menu[static_cast<size_t>(prueba_ + 2)];
   if (platform::messageBox(pregunta, platform::MessageButtons::OkCancel, platform::MessageIcon::Question) !=
       platform::MessageAnswer::Ok)
     return;
