@@ -536,14 +536,7 @@ void PantallaGestion::CmdSaleEditor_Click() {
   MuestraAyudaBoton(-1);
 }
 
-void PantallaGestion::CmdAyuda_Click(int pagina) {
-  VentanaHub& h = hub_;
-  h.ayudaAbierta_ = !h.ayudaAbierta_;
-  if (h.ayudaAbierta_)
-    h.MuestraAyuda(pagina);
-  else if (h.Ayuda.exists(h.paginaAyuda_))
-    h.Ayuda[h.paginaAyuda_].hide();
-}
+void PantallaGestion::CmdAyuda_Click(int pagina) { hub_.AlternaAyuda(pagina); }
 
 // ---- deleting a patient ----------------------------------------------------------------------
 

@@ -606,12 +606,7 @@ void PantallaPreferencias::ListIdioma_Click() {
 
 void PantallaPreferencias::CmdAyudaP_Click() {
   if (!hub_.Ayuda.exists(2)) return;
-  hub_.ayudaAbierta_ = !hub_.ayudaAbierta_;
-  if (hub_.ayudaAbierta_) {
-    hub_.MuestraAyuda(2);
-  } else if (hub_.Ayuda.exists(hub_.paginaAyuda_)) {
-    hub_.Ayuda[hub_.paginaAyuda_].hide();
-  }
+  hub_.AlternaAyuda(2);
 }
 
 void PantallaPreferencias::CmdGabor_Click() {

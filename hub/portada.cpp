@@ -230,13 +230,17 @@ void VentanaHub::MuestraAyuda(int pagina) {
   Ayuda[pagina].zOrder(0);
 }
 
-void VentanaHub::Interr_Click() {
-  if (numeroPaginas_ == 0) return;
+void VentanaHub::AlternaAyuda(int pagina) {
   ayudaAbierta_ = !ayudaAbierta_;
   if (ayudaAbierta_)
-    MuestraAyuda(0);
+    MuestraAyuda(pagina);
   else if (Ayuda.exists(paginaAyuda_))
     Ayuda[paginaAyuda_].hide();
+}
+
+void VentanaHub::Interr_Click() {
+  if (numeroPaginas_ == 0) return;
+  AlternaAyuda(0);
 }
 
 void VentanaHub::Ayuda_MouseDown(int index, int button) {

@@ -221,6 +221,7 @@ class VentanaHub : public platform::Form {
   void AplicaTextos();
   void CargaDiapositivas();
   void MuestraAyuda(int pagina);
+  void AlternaAyuda(int pagina);  // opens the help at `pagina`, or hides the page shown when it is open
   void Ayuda_MouseDown(int index, int button);
   void Interr_Click();
   void TDNI_Click();
