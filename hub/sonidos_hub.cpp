@@ -18,6 +18,11 @@ namespace {
 constexpr Color kEncendido = rgb(192, 192, 255);  // a button while its sound runs
 constexpr double kAnchoFrame = 5160, kAltoFila = 420, kArribaFila = 360;
 constexpr double kAnchoCaja = 960, kAnchoBoton = 1320;
+
+// The five settings in the order of their boxes.
+std::array<int*, 5> Ajustes(PreferenciasHub& p) {
+  return {&p.pulsos, &p.pasoPulsos, &p.pitido, &p.tonoAlto, &p.tonoBajo};
+}
 }  // namespace
 
 int IntervaloMetronomo(int pulsos) { return static_cast<int>(DivisionEntera(60000, std::max(pulsos, 1))); }
@@ -87,9 +92,8 @@ void SonidosHub::AplicaTextos() {
 }
 
 void SonidosHub::LlenaCajas() {
-  const PreferenciasHub& p = prefe_;
-  const std::array<int, 5> valores{p.pulsos, p.pasoPulsos, p.pitido, p.tonoAlto, p.tonoBajo};
-  for (int i = 0; i < 5; ++i) Soni[i].setText(QString::number(valores[static_cast<size_t>(i)]));
+  const std::array<int*, 5> valores = Ajustes(prefe_);
+  for (int i = 0; i < 5; ++i) Soni[i].setText(QString::number(*valores[static_cast<size_t>(i)]));
 }
 
 // Each file of the folder, shown by its name up to the first ".".
@@ -165,11 +169,10 @@ void SonidosHub::AplicaValor(int codigo, double valor) {
 
 // A box that holds no number keeps its setting.
 void SonidosHub::TomaCajas() {
-  PreferenciasHub& p = prefe_;
-  const std::array<int*, 5> valores{&p.pulsos, &p.pasoPulsos, &p.pitido, &p.tonoAlto, &p.tonoBajo};
+  const std::array<int*, 5> valores = Ajustes(prefe_);
   for (int i = 0; i < 5; ++i)
     if (const std::optional<double> v = LeeNumero(Soni[i].text())) *valores[static_cast<size_t>(i)] = RedondeaEntero(*v);
-  p.pulsos = std::max(p.pulsos, 1);
+  prefe_.pulsos = std::max(prefe_.pulsos, 1);
 }
 
 // ---- binaural sounds --------------------------------------------------------------------------
