@@ -1,5 +1,6 @@
 #include "hub/visor_campo.h"
 
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +19,17 @@ constexpr platform::Color kBlanco = platform::rgb(255, 255, 255);
 constexpr double kAltoBoton = 420;
 
 QString Numero(double v) { return TextoNumero(v); }
+
+// The right and lower edges of the browser's lists and link button, which the viewer stands beside.
+QPointF BordesNavegador(const NavegadorResultados& n) {
+  QPointF borde(120, 0);
+  for (const platform::Control* c :
+       std::initializer_list<const platform::Control*>{&n.ListaSesiones, &n.ListaPruebas, &n.CmdEnlace}) {
+    borde.setX(std::max(borde.x(), c->left() + c->width()));
+    borde.setY(std::max(borde.y(), c->top() + c->height()));
+  }
+  return borde;
+}
 
 }  // namespace
 
@@ -56,15 +68,9 @@ void VisorCampo::Coloca() {
   // The legend fills the left frame below the browser's lists and its link button, down to
   // 240 above the bottom; the smoothing and fill switches sit on its last row (the fill
   // switches inside the box, in its twips).
-  const NavegadorResultados& n = hub_.navegador();
   const double izquierda = 120;
-  double derecha = izquierda, abajo = 0;
-  for (const platform::Control* c :
-       std::initializer_list<const platform::Control*>{&n.ListaSesiones, &n.ListaPruebas, &n.CmdEnlace}) {
-    derecha = std::max(derecha, c->left() + c->width());
-    abajo = std::max(abajo, c->top() + c->height());
-  }
-  const double arriba = abajo + 120;
+  const QPointF borde = BordesNavegador(hub_.navegador());
+  const double derecha = borde.x(), arriba = borde.y() + 120;
   const double alto = std::max(1200.0, hub_.height() - 240 - arriba);
   const double ancho = std::max(1200.0, derecha - izquierda);
   Leyenda.move(izquierda, arriba, ancho, alto);
@@ -109,12 +115,6 @@ void VisorCampo::Cierra() {
   leyenda_.clear();
 }
 
-int VisorCampo::relleno() const {
-  for (int c = 0; c < 4; ++c)
-    if (rellenos_[static_cast<size_t>(c)]) return c;
-  return -1;
-}
-
 // The whole file is read into a record of its own and taken only when it is sound: a damaged
 // file leaves what is on the screen as it was.
 bool VisorCampo::LeeResultadoCampo(const QString& ruta) {
@@ -139,12 +139,7 @@ bool VisorCampo::LeeResultadoCampo(const QString& ruta) {
 
 void VisorCampo::DimensionaFiguras() {
   const double W = hub_.width(), H = hub_.height();
-  const NavegadorResultados& n = hub_.navegador();
-  double derecha = 120;
-  for (const platform::Control* c :
-       std::initializer_list<const platform::Control*>{&n.ListaSesiones, &n.ListaPruebas, &n.CmdEnlace})
-    derecha = std::max(derecha, c->left() + c->width());
-  double cw = W - derecha - 240;
+  double cw = W - BordesNavegador(hub_.navegador()).x() - 240;
   double ch = cw * H / W;
   if (ch > H / 2 - 120) {
     ch = H / 2 - 120;
@@ -201,7 +196,7 @@ void VisorCampo::DibujaCampos() {
   for (int e = 0; e < 2; ++e) {
     for (int c = 0; c < 4; ++c) {
       const ContornoCampo& k = r.contornos[static_cast<size_t>(e)][static_cast<size_t>(c)];
-      if (!k.hecho || !rellenos_[static_cast<size_t>(c)] || k.puntos.empty()) continue;
+      if (!k.hecho || c != relleno_ || k.puntos.empty()) continue;
       platform::Canvas& lienzo = Figura[e].canvas();
       const QColor borde = ColorContorno(c, e);
       DibujaContorno(lienzo, k.puntos, borde, suave_);
@@ -284,12 +279,10 @@ void VisorCampo::CmdInter_Click() {
 
 void VisorCampo::Relleno_Click(int c) {
   if (c < 0 || c > 3 || !Figura[0].isShown()) return;
-  const bool antes = rellenos_[static_cast<size_t>(c)];
-  for (int k = 0; k < 4; ++k) {
-    rellenos_[static_cast<size_t>(k)] = false;
-    Relleno[k].setBackColor(kBlanco);
-  }
-  rellenos_[static_cast<size_t>(c)] = !antes;
+  // One colour is filled at a time; its switch again fills none.
+  const bool antes = relleno_ == c;
+  for (int k = 0; k < 4; ++k) Relleno[k].setBackColor(kBlanco);
+  relleno_ = antes ? -1 : c;
   if (!antes) Relleno[c].setBackColor(static_cast<platform::Color>(hub_.campo_.colores[static_cast<size_t>(c)]) & 0xFFFFFF);
   if (resultado_) Redibuja();
 }

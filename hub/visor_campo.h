@@ -34,7 +34,7 @@ class VisorCampo {
   bool mostrado() const { return resultado_.has_value(); }
   const std::optional<ResultadoCampo>& resultado() const { return resultado_; }
   bool suave() const { return suave_; }
-  int relleno() const;  // the filled colour, -1 for none
+  int relleno() const { return relleno_; }  // the filled colour, -1 for none
   float area(int ojo, int color) const { return areas_[static_cast<size_t>(ojo)][static_cast<size_t>(color)]; }
   float areaRellena() const { return areaRellena_; }
   QString textoArea(int ojo) const { return textosArea_[static_cast<size_t>(ojo)]; }
@@ -67,7 +67,7 @@ class VisorCampo {
   QString ruta_;
   QString fecha_;
   bool suave_ = true;
-  std::array<bool, 4> rellenos_{};
+  int relleno_ = -1;
   std::array<std::array<float, 4>, 2> areas_{};
   float areaRellena_ = 0;
   std::array<QString, 2> textosArea_;
