@@ -344,9 +344,7 @@ void PantallaGestion::Abre() {
 
 void PantallaGestion::Cierra() {
   NuevoPaciente.hide();
-  Cambia.hide();
-  RestauraCambia();
-  unionConfirmada_.clear();
+  CmdCancelC_Click();
   YaEsta.hide();
   RelojYaesta.setEnabled(false);
   MuestraAyudaBoton(-1);
@@ -684,9 +682,7 @@ bool PantallaGestion::CambiaIdentificador(const QString& anterior, const QString
   hub_.pacientes_ = std::move(nueva);
 
   hub_.MuestraMensaje(hub_.textos_.mensajes[22], QString(), hub_.textos_.mensajes[23]);
-  Cambia.hide();
-  RestauraCambia();
-  unionConfirmada_.clear();
+  CmdCancelC_Click();
   FijaActual(QString());
   MuestraPaciente();
   hub_.navegador().Limpia();
