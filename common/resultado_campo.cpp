@@ -19,10 +19,7 @@ double NumeroLibre(const QString& texto, double siNo) {
   return v && std::isfinite(*v) ? *v : siNo;
 }
 
-double NumeroParametro(const QString& texto) {
-  const std::optional<double> v = LeeNumero(texto.trimmed(), SeparadorDecimal());
-  return v && std::isfinite(*v) ? *v : 0;
-}
+double NumeroParametro(const QString& texto) { return NumeroLibre(texto.trimmed(), 0); }
 
 QPoint LeePunto(LectorSecuencial& lector) {
   const int x = lector.entero();
