@@ -200,8 +200,8 @@ void VisorCampo::DibujaCampos() {
       platform::Canvas& lienzo = Figura[e].canvas();
       const QColor borde = ColorContorno(c, e);
       DibujaContorno(lienzo, k.puntos, borde, suave_);
-      // The area is always the straight polygon's, smoothed or not.
-      areaRellena_ = AreaContorno(k.puntos, W, H);
+      // The area is always the straight polygon's, smoothed or not: the one taken at reading.
+      areaRellena_ = areas_[static_cast<size_t>(e)][static_cast<size_t>(c)];
       const QPoint centro = BuscaCentroContorno(k.puntos, W, H);
       RellenaCurva(lienzo, centro.x(), centro.y(), ColorCampo(hub_.campo_.colores[static_cast<size_t>(c)]), borde);
       textosArea_[static_cast<size_t>(e)] =
