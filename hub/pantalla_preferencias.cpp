@@ -287,7 +287,7 @@ void PantallaPreferencias::AplicaTextos() {
   CmdGuardaPrefe.setCaption(t.guarda);
   CmdDefecto.setCaption(t.defecto);
   LblIdioma.setCaption(hub_.textos_.idioma);
-  LbInches.setCaption(hub_.prefe_.pulgadas ? hub_.textos_.mensajes[16] : QStringLiteral("cm"));
+  RotulaUnidad();
   sonidos_.AplicaTextos();
   CalculaPantalla();
 }
@@ -311,7 +311,7 @@ void PantallaPreferencias::Abre() {
   Prefe[0].setText(TextoSimple(p.ancho));
   Prefe[1].setText(TextoSimple(p.alto));
   Prefe[2].setText(TextoSimple(hub_.comunes_.proporcion));
-  LbInches.setCaption(p.pulgadas ? hub_.textos_.mensajes[16] : QStringLiteral("cm"));
+  RotulaUnidad();
   sonidos_.LlenaCajas();
   hub_.deslizador().PreparaPasos();
   hub_.editorColores().OlvidaElecciones();
@@ -426,7 +426,7 @@ void PantallaPreferencias::PrefeDefecto() {
   g.limites = dg.limites;
   hub_.deslizador().PreparaPasos();
   p.pulgadas = false;
-  LbInches.setCaption(QStringLiteral("cm"));
+  RotulaUnidad();
   QStringList fuentes = FuentesDefecto();
   QString error;
   if (CompruebaFuentes(fuentes, hub_.fuentesInstaladas_) &&
@@ -451,19 +451,17 @@ void PantallaPreferencias::CmdGuardaPrefe_Click() {
   DibujaCampo();
   if (!hub_.GrabaComunes(false)) return;
   QString error;
+  // Any of the three files: the one message of the language for a failed save.
+  const auto falla = [&](const char* archivo) {
+    qWarning().noquote() << "VEQ_Ovrin:" << QStringLiteral("Pref/%1:").arg(QLatin1String(archivo)) << error;
+    messageBox(hub_.textos_.mensajes[7], MessageButtons::Ok, MessageIcon::Critical);
+  };
   PreferenciasGabor g = hub_.gabor_;
   g.paciente = hub_.paciente_;
-  // Any of the three files: the one message of the language for a failed save.
-  if (!GrabaPrefeOvrin(hub_.rutas_.carpetaPref + QLatin1String(ArchivoPrefeOvrin), g, &error)) {
-    qWarning().noquote() << "VEQ_Ovrin: Pref/PrefeOvrin:" << error;
-    messageBox(hub_.textos_.mensajes[7], MessageButtons::Ok, MessageIcon::Critical);
-    return;
-  }
-  if (!GrabaPrefeVEQT(hub_.rutas_.carpetaPref + QLatin1String(ArchivoPrefeVEQT), hub_.prefe_, hub_.hoy_, &error)) {
-    qWarning().noquote() << "VEQ_Ovrin: Pref/PrefeVEQT:" << error;
-    messageBox(hub_.textos_.mensajes[7], MessageButtons::Ok, MessageIcon::Critical);
-    return;
-  }
+  if (!GrabaPrefeOvrin(hub_.rutas_.carpetaPref + QLatin1String(ArchivoPrefeOvrin), g, &error))
+    return falla(ArchivoPrefeOvrin);
+  if (!GrabaPrefeVEQT(hub_.rutas_.carpetaPref + QLatin1String(ArchivoPrefeVEQT), hub_.prefe_, hub_.hoy_, &error))
+    return falla(ArchivoPrefeVEQT);
   hub_.MuestraMensaje(QString(), hub_.textos_.mensajes[10], QString());
 }
 
@@ -472,7 +470,7 @@ void PantallaPreferencias::CmdGuardaPrefe_Click() {
 void PantallaPreferencias::LbInches_Click() {
   PreferenciasHub& p = hub_.prefe_;
   p.pulgadas = !p.pulgadas;
-  LbInches.setCaption(p.pulgadas ? hub_.textos_.mensajes[16] : QStringLiteral("cm"));
+  RotulaUnidad();
   // A box that holds no number converts the stored size instead: the size must always follow
   // the unit, or the screen would be taken as 2.54 times larger or smaller than it is.
   const std::array<float, 2> guardados{p.ancho, p.alto};
@@ -483,6 +481,10 @@ void PantallaPreferencias::LbInches_Click() {
   }
   TomaTamano();
   CalculaPantalla();
+}
+
+void PantallaPreferencias::RotulaUnidad() {
+  LbInches.setCaption(hub_.prefe_.pulgadas ? hub_.textos_.mensajes[16] : QStringLiteral("cm"));
 }
 
 // The stored size is what the two boxes show; a box that holds no number keeps its value.

@@ -114,6 +114,7 @@ class PantallaPreferencias {
   void AbreDeslizador(int codigo, double valor, bool editables);
   void AplicaValor(int codigo, double valor);
   void TomaTamano();
+  void RotulaUnidad();  // the unit label, after the stored unit
   void DibujaCampo();
   QString NombreCodigo(int codigo) const;
   std::optional<ColorRGB> ColorDeObjetivo(int i) const;
