@@ -2,8 +2,8 @@
 // settings files read in their fixed order, then the cover.
 #include <QCoreApplication>
 #include <QDebug>
-#include <random>
 
+#include "common/almacenes_iniciales.h"
 #include "common/codifica.h"
 #include "common/diario_cambios.h"
 #include "common/enlace.h"
@@ -19,21 +19,6 @@ namespace veq {
 namespace {
 
 const QString kErrorCarga = QStringLiteral("Error de carga");
-
-// A code of the first doctor record: random, typeable, and never one of the built-in codes,
-// so a new installation carries no credential anybody could know. Drawn from the system's own
-// source, not the program's generator: that one is not seeded yet here, and even seeded from
-// the clock it would give every installation made at the same moment the same code.
-QString ClaveAleatoria(const ListaDoctores& doctores) {
-  static const QString kCaracteres = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  std::random_device fuente;
-  std::uniform_int_distribution<int> sorteo(0, static_cast<int>(kCaracteres.size()) - 1);
-  for (;;) {
-    QString codigo;
-    for (int i = 0; i < LargoClave; ++i) codigo += kCaracteres.at(sorteo(fuente));
-    if (ClaveDoctorAdmisible(codigo, doctores)) return codigo;
-  }
-}
 
 }  // namespace
 
@@ -105,12 +90,8 @@ bool VentanaHub::PreparaResultados() {
     ErrorDeCarga(res);
     return false;
   }
-  ListaDoctores doctores = DoctoresNuevos();
-  doctores.doctores.push_back(FichaDoctor{QStringLiteral("1"), ClaveAleatoria(doctores), QStringLiteral("General")});
   QString error;
-  if (!GrabaDoctores(res + QLatin1Char('/') + QLatin1String(ArchivoDoctores), doctores, &error) ||
-      !GrabaPacientes(res + QLatin1Char('/') + QLatin1String(ArchivoPacientes),
-                      PacientesIniciales(NombrePacienteInicialHub), &error)) {
+  if (!CreaAlmacenesIniciales(res, NombrePacienteInicialHub, &error)) {
     ErrorDeCarga(error);
     return false;
   }

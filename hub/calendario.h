@@ -1,21 +1,12 @@
 #pragma once
-// The cover's month calendar: weekdays, Good Friday, and where each day of a month stands.
+// The cover's month calendar: where each day of a month stands and how it is painted (the
+// calendar's arithmetic is common/calendario.h).
 
 #include <array>
 
+#include "common/calendario.h"
+
 namespace veq {
-
-// 0 Sunday .. 6 Saturday.
-int DiaSemana(int anio, int mes, int dia);
-
-struct MesDia {
-  int mes = 0;
-  int dia = 0;
-};
-// Good Friday of a Gregorian year: Easter Sunday two days back.
-MesDia ViernesSanto(int anio);
-
-int DiasDelMes(int anio, int mes);
 
 struct CeldaDia {
   int columna = 0;  // 1..7

@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cambios_pacientes.h"
 #include "common/codifica.h"
-#include "common/diario_cambios.h"
-#include "common/resultados_paciente.h"
 #include "hub/iconos_hub.h"
 #include "hub/informes.h"
 #include "hub/navegador.h"
@@ -549,14 +548,9 @@ void PantallaGestion::CmdElimina_Click() {
   if (platform::messageBox(pregunta, platform::MessageButtons::YesNo, platform::MessageIcon::Question) !=
       platform::MessageAnswer::Yes)
     return;
-  QString error;
-  // The record goes first: a deletion the log could not hold is not made.
-  const RegistroCambio registro = CambioBajaPaciente(static_cast<int>(*k) + 1, f.id, f.nombre, hub_.doctor_);
-  if (!AnotaCambio(hub_.rutaDiario_, hub_.hoy_, platform::clock().now().time(), registro, &error))
-    return hub_.AvisaEscritura(error);
-  ListaPacientes nueva = hub_.pacientes_;
-  nueva.pacientes.erase(nueva.pacientes.begin() + static_cast<std::ptrdiff_t>(*k));
-  if (!GrabaLista(std::move(nueva))) return;
+  const ResultadoCambio r = veq::BorraPaciente(hub_.pacientes_, *k, hub_.rutaPacientes_, DiarioDelHub(), hub_.doctor_);
+  if (!r.hecho()) return hub_.AvisaEscritura(r.error);
+  hub_.pacientes_ = r.lista;
   IDGP.setText(QString());
   IDNP.setText(QString());
   NomP.setText(QString());
@@ -627,59 +621,34 @@ void PantallaGestion::CmdCambia_Click() {
 // halfway puts the renamed files back, so files and store always agree.
 bool PantallaGestion::CambiaIdentificador(const QString& anterior, const QString& nuevo, bool unir) {
   const TextosGestion& g = hub_.textos_.gestion;
-  const PlanCambioID plan = PlaneaCambioID(hub_.rutas_.raizResultados, anterior, nuevo);
-  if (!plan.choques.empty()) {
-    QStringList nombres;
-    for (const RenombreResultado& r : plan.choques) {
-      if (nombres.size() == kChoquesMostrados) {
-        nombres << QStringLiteral("...");
-        break;
+  const PlanCambioPaciente plan =
+      PlaneaCambioPaciente(hub_.pacientes_, anterior, nuevo, unir, hub_.rutas_.raizResultados, hub_.doctor_);
+  const ResultadoCambio r = CambiaIDPaciente(plan, hub_.rutaPacientes_, DiarioDelHub());
+  switch (r.estado) {
+    case EstadoCambio::Hecho:
+      break;
+    case EstadoCambio::Choques: {
+      QStringList nombres;
+      for (const RenombreResultado& c : r.choques) {
+        if (nombres.size() == kChoquesMostrados) {
+          nombres << QStringLiteral("...");
+          break;
+        }
+        nombres << c.carpeta.section(QLatin1Char('/'), -1) + QLatin1Char('/') + c.nuevo;
       }
-      nombres << r.carpeta.section(QLatin1Char('/'), -1) + QLatin1Char('/') + r.nuevo;
+      platform::messageBox(g.choques + QStringLiteral("\n\n") + nombres.join(QLatin1Char('\n')),
+                           platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+      return false;
     }
-    platform::messageBox(g.choques + QStringLiteral("\n\n") + nombres.join(QLatin1Char('\n')),
-                         platform::MessageButtons::Ok, platform::MessageIcon::Warning);
-    return false;
+    case EstadoCambio::ErrorRenombre:
+      platform::messageBox(g.errorRenombre + QStringLiteral("\n\n") + r.error, platform::MessageButtons::Ok,
+                           platform::MessageIcon::Warning);
+      return false;
+    default:
+      hub_.AvisaEscritura(r.error);
+      return false;
   }
-
-  ListaPacientes nueva = hub_.pacientes_;
-  std::vector<std::size_t> unidos;  // the entries of the old ID, which a join removes
-  for (std::size_t i = 0; i < nueva.pacientes.size(); ++i) {
-    if (nueva.pacientes[i].id != anterior) continue;
-    nueva.pacientes[i].id = nuevo;
-    unidos.push_back(i);
-  }
-  std::vector<RegistroCambio> registros;
-  if (unir) {
-    for (auto it = unidos.rbegin(); it != unidos.rend(); ++it) {
-      const FichaPaciente& f = nueva.pacientes[*it];
-      if (hub_.modo_ == FormaPacientes::Codificada)
-        registros.push_back(CambioBajaPaciente(static_cast<int>(*it) + 1, anterior, f.nombre, hub_.doctor_));
-      nueva.pacientes.erase(nueva.pacientes.begin() + static_cast<std::ptrdiff_t>(*it));
-    }
-  }
-  QString error;
-  if (!PacientesAlmacenables(nueva, &error)) {
-    hub_.AvisaEscritura(error);
-    return false;
-  }
-
-  if (!RenombraResultados(plan.renombres, &error)) {
-    platform::messageBox(g.errorRenombre + QStringLiteral("\n\n") + error, platform::MessageButtons::Ok,
-                         platform::MessageIcon::Warning);
-    return false;
-  }
-  const auto deshaz = [&] {
-    QString detalle;
-    if (!DeshaceRenombres(plan.renombres, &detalle)) error += QLatin1Char('\n') + detalle;
-    hub_.AvisaEscritura(error);
-    return false;
-  };
-  const QTime ahora = platform::clock().now().time();
-  for (const RegistroCambio& r : registros)
-    if (!AnotaCambio(hub_.rutaDiario_, hub_.hoy_, ahora, r, &error)) return deshaz();
-  if (!GrabaPacientes(hub_.rutaPacientes_, nueva, &error)) return deshaz();
-  hub_.pacientes_ = std::move(nueva);
+  hub_.pacientes_ = r.lista;
 
   hub_.MuestraMensaje(hub_.textos_.mensajes[22], QString(), hub_.textos_.mensajes[23]);
   CmdCancelC_Click();
@@ -687,6 +656,11 @@ bool PantallaGestion::CambiaIdentificador(const QString& anterior, const QString
   MuestraPaciente();
   hub_.navegador().Limpia();
   return true;
+}
+
+// The hub's change log of this month, at this moment.
+DiarioCambio PantallaGestion::DiarioDelHub() const {
+  return {hub_.rutaDiario_, hub_.hoy_, platform::clock().now().time()};
 }
 
 // ---- helpers ---------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/cambios_pacientes.h"
 #include "common/pacientes.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
@@ -108,6 +109,7 @@ class PantallaGestion {
   void ActualizaEditor();
   void RestauraCambia();
   bool CambiaIdentificador(const QString& anterior, const QString& nuevo, bool unir);
+  DiarioCambio DiarioDelHub() const;
 
   void ListaID_Click();
   void IDGP_KeyPress(int& keyAscii);

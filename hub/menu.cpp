@@ -70,26 +70,27 @@ void VentanaHub::MuestraMenu() {
 void VentanaHub::EjecutaMenu(int index) {
   Agenda.hide();
   Portada.refresh();
-  if (index >= 2 && index <= 11 && paciente_.isEmpty()) {
+  const std::optional<int> programa = ProgramaDeBoton(index);
+  if (programa && paciente_.isEmpty()) {
     MuestraMensaje(QString(), textos_.mensajes[1], QString());
     return;
   }
   for (auto* t : TextoB.elements()) t->setForeColor(kBlanco);
   TextoB[index].setForeColor(kAmarillo);
-  if (index >= 2 && index <= 11) {
+  if (programa) {
     if (!GrabaEnlace(paciente_, LanzadorMenu)) return;
     const QString ruta = rutas_.carpetaPrograma + QStringLiteral("Exe/") +
-                         QLatin1String(ProgramasSuite[static_cast<size_t>(index - 2)].ejecutable);
+                         QLatin1String(ProgramasSuite[static_cast<size_t>(*programa)].ejecutable);
     QString error;
     if (!platform::startProgram(ruta, &error))
       platform::messageBox(error, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
-  } else if (index == 12) {
+  } else if (index == BotonFin) {
     GrabaEnlace(QStringLiteral("0"), LanzadorMenu);
     GrabaPrograma(false);
     platform::sndPlaySound(QString(), platform::SoundAsync);
     Termina(0);
   } else {
-    AbreClave(index == 0 ? DestinoClave::Gestion : DestinoClave::Preferencias);
+    AbreClave(index == BotonGestion ? DestinoClave::Gestion : DestinoClave::Preferencias);
   }
 }
 

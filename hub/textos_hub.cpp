@@ -4,10 +4,10 @@ namespace veq {
 
 namespace {
 
-// The short codes of tests 2 to 9 never change with the language.
+// The short codes that never change with the language.
 void CodigosFijos(TextosHub& t) {
-  const std::array<const char*, 8> fijos{"CSF", "Dep3d", "MarkG", "GridG", "FigSim", "FigDob", "GabSim", "GabDob"};
-  for (size_t i = 0; i < fijos.size(); ++i) t.codigosPrueba[i + 2] = QString::fromLatin1(fijos[i]);
+  for (size_t i = 0; i < ProgramasSuite.size(); ++i)
+    if (ProgramasSuite[i].codigo) t.codigosPrueba[i] = QString::fromLatin1(ProgramasSuite[i].codigo);
 }
 
 // One text of the map: where it goes and which line of which file it takes.
@@ -78,7 +78,7 @@ TextosHub TextosHubIncorporados(bool es) {
             L("Visión de contraste", "Contrast vision"),
             L("Visión estereoscópica", "Stereo vision"),
             L("Marca Gabor", "Mark Gabor"),
-            QStringLiteral("Patchgrid"),
+            QString::fromLatin1(CaptionFijoMenu),
             L("Figura simple", "Single figure"),
             L("Figuras dobles", "Double figures"),
             L("Gabor simple", "Single Gabor"),
@@ -244,11 +244,10 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   t.carpetaAyuda = x.G(2);
   t.titulo = x.R(108);
   t.segundoTitulo = x.R(124);
-  const std::array<int, NumeroBotonesMenu> lineasMenu{91, 201, 156, 157, 120, 126, 158, 0, 159, 160, 161, 162, 97};
-  for (size_t i = 0; i < lineasMenu.size(); ++i)
-    t.menu[i] = lineasMenu[i] ? x.G(lineasMenu[i]) : QStringLiteral("Patchgrid");
-  t.codigosPrueba[0] = x.R(269);
-  t.codigosPrueba[1] = x.R(270);
+  for (size_t i = 0; i < LineasBotonesMenu.size(); ++i)
+    t.menu[i] = LineasBotonesMenu[i] ? x.G(LineasBotonesMenu[i]) : QString::fromLatin1(CaptionFijoMenu);
+  for (size_t i = 0; i < ProgramasSuite.size(); ++i)
+    if (!ProgramasSuite[i].codigo) t.codigosPrueba[i] = x.R(ProgramasSuite[i].lineaCodigo);
   CodigosFijos(t);
   auto& m = t.mensajes;
   for (const LineaMapa<int>& l : kMensajes) m[static_cast<size_t>(l.destino)] = x.toma(l.archivo, l.linea);

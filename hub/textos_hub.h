@@ -7,12 +7,12 @@
 #include <array>
 #include <optional>
 
+#include "common/programas_suite.h"
 #include "common/textos_idioma.h"
 
 namespace veq {
 
 inline constexpr int NumeroMensajesHub = 35;
-inline constexpr int NumeroBotonesMenu = 13;
 
 // The captions of the colour panels of the preferences screen.
 struct TextosColores {

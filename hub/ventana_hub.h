@@ -23,6 +23,7 @@
 #include "common/config_comunes.h"
 #include "common/doctores.h"
 #include "common/pacientes.h"
+#include "common/programas_suite.h"
 #include "common/rutas.h"
 #include "common/tabla_colores.h"
 #include "hub/preferencias_hub.h"
@@ -31,23 +32,6 @@
 #include "platform/window.h"
 
 namespace veq {
-
-// The ten programs of the menu, by index j = button - 2, with their results folders.
-struct ProgramaSuite {
-  const char* ejecutable;
-  const char* carpeta;
-};
-inline constexpr std::array<ProgramaSuite, 10> ProgramasSuite{{
-    {"VEQ_Campo", "Campo"},         {"VEQ_Umbral", "OvrinUM"},   {"VEQ_Contraste", "CSF"},
-    {"VEQ_Depthview", "Depthview"}, {"VEQ_Patchmark", "OvrinMG"}, {"VEQ_Patchgrid", "Patchgrid"},
-    {"VEQ_OvrinFS", "OvrinFS"},     {"VEQ_OvrinFD", "OvrinFD"},   {"VEQ_OvrinGS", "OvrinGS"},
-    {"VEQ_OvrinGD", "OvrinGD"}}};
-
-// Names of the programs whose logos the cover may show (entry 0 the administration program)
-// and their short forms.
-inline constexpr std::array<const char*, 5> NombresProductos{"VEQ_Admin", "VEQ_Lectura", "VEQ_Motor",
-                                                             "VEQ_Vergencias", "VEQ_Memoria"};
-inline constexpr std::array<const char*, 5> FormasCortasProductos{"VADM", "VLEC", "VMOT", "VVER", "VMEM"};
 
 // Theme colours of the hub's screens.
 inline constexpr std::array<platform::Color, 6> ColoresTema{

@@ -3,9 +3,9 @@
 // (CargaInicio), lays the window out and shows it.
 #include "shell/ventana_prueba.h"
 
-#include "common/archivo_secuencial.h"
 #include "common/enlace.h"
 #include "common/numeros.h"
+#include "common/preferencias_gabor.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/media.h"
@@ -158,13 +158,11 @@ void VentanaPrueba::RelojInicio_Timer() {
   show();
 }
 
-// The Gabor designer's edge fraction: item 2 of line 1 of PrefeOvrin.
+// The Gabor designer's edge fraction, read with the hub's own reader of PrefeOvrin.
 bool VentanaPrueba::LeePrefeGabor() {
-  LectorSecuencial lector = LectorSecuencial::abre(rutas.carpetaPref + QStringLiteral("PrefeOvrin"));
-  lector.texto();
-  const float borde = lector.simple();
-  if (!lector.ok() || !std::isfinite(borde)) return false;
-  bordeGabor = borde;
+  const std::optional<PreferenciasGabor> gabor = LePrefeOvrin(rutas.carpetaPref + QLatin1String(ArchivoPrefeOvrin));
+  if (!gabor) return false;
+  bordeGabor = gabor->borde;
   return true;
 }
 

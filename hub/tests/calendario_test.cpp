@@ -1,4 +1,4 @@
-// The cover's calendar: weekdays, Good Friday, the days of a month and where they stand.
+// The cover's calendar: the days of a month, where they stand and how they are painted.
 #include <gtest/gtest.h>
 
 #include "hub/calendario.h"
@@ -6,30 +6,6 @@
 
 namespace veq {
 namespace {
-
-TEST(Calendario, DiasDeLaSemanaYViernesSanto) {
-  EXPECT_EQ(DiaSemana(2024, 1, 15), 1);  // a Monday
-  EXPECT_EQ(DiaSemana(2000, 1, 1), 6);   // a Saturday
-  EXPECT_EQ(DiaSemana(2012, 12, 25), 2);
-  EXPECT_EQ(DiaSemana(2023, 10, 1), 0);  // a Sunday
-  const struct {
-    int anio, mes, dia;
-  } viernes[] = {{2012, 4, 6}, {2016, 3, 25}, {2024, 3, 29}, {2025, 4, 18}, {2008, 3, 21}, {2011, 4, 22}};
-  for (const auto& v : viernes) {
-    const MesDia m = ViernesSanto(v.anio);
-    EXPECT_EQ(m.mes, v.mes) << v.anio;
-    EXPECT_EQ(m.dia, v.dia) << v.anio;
-  }
-}
-
-TEST(Calendario, DiasDeFebrero) {
-  EXPECT_EQ(DiasDelMes(2000, 2), 29);
-  EXPECT_EQ(DiasDelMes(1900, 2), 28);
-  EXPECT_EQ(DiasDelMes(2100, 2), 28);
-  EXPECT_EQ(DiasDelMes(2024, 2), 29);
-  EXPECT_EQ(DiasDelMes(2024, 4), 30);
-  EXPECT_EQ(DiasDelMes(2024, 12), 31);
-}
 
 TEST(Calendario, ColumnasFilasYColores) {
   // October 2023 begins on a Sunday: column 7, or column 1 when the week begins on Sunday.

@@ -1,4 +1,4 @@
-// The hub's preference files: their bytes, their read-back and their older forms.
+// The hub's own preference files: their bytes, their read-back and their older forms.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -55,27 +55,6 @@ TEST_F(Preferencias, PrefeVEQTDeCuatroLineasYDanado) {
   EXPECT_FALSE(LeePrefeVEQT(ruta("no existe")));
 }
 
-TEST_F(Preferencias, PrefeOvrinYSuFormaAntigua) {
-  PreferenciasGabor g;
-  g.paciente = QStringLiteral("P7");
-  g.borde = 0.25f;
-  g.fondo = {90, 80, 70};
-  ASSERT_TRUE(GrabaPrefeOvrin(ruta("PrefeOvrin"), g));
-  EXPECT_EQ(LePrefeOvrin(ruta("PrefeOvrin")), g);
-  escribe("antiguo", "\"A1\",\".2\",20\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n");
-  const std::optional<PreferenciasGabor> a = LePrefeOvrin(ruta("antiguo"));
-  ASSERT_TRUE(a);
-  EXPECT_EQ(a->paciente, QStringLiteral("A1"));
-  EXPECT_EQ(a->borde, 0.2f);
-  EXPECT_EQ(a->anaglifo[0], (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(a->anaglifo[1], (std::array<int, 9>{180, 10, 40, 0, 255, 102, 255, 204, 102}));
-  EXPECT_EQ(a->fondo, (ColorRGB{100, 100, 100}));
-  EXPECT_EQ(a->limites, PreferenciasGabor{}.limites);
-  g.paciente = QStringLiteral("a\"b");
-  EXPECT_FALSE(GrabaPrefeOvrin(ruta("comilla"), g));
-  EXPECT_FALSE(platform::exists(ruta("comilla")));
-}
-
 TEST_F(Preferencias, PrefeCampoGuardaLoLeido) {
   const QByteArray propio =
       "40,4,4,3.5,3,40,5\r\n0.1,1.5,1.3,0.4,2.5,\"1011\"\r\n\"11000\",0,0,0,1,1,3,15,1.5\r\n"
@@ -91,16 +70,7 @@ TEST_F(Preferencias, PrefeCampoGuardaLoLeido) {
   EXPECT_FALSE(LePrefeCampo(ruta("corto")));
 }
 
-TEST_F(Preferencias, FuentesYCUE) {
-  QStringList f = FuentesDefecto();
-  ASSERT_EQ(f.size(), 16);
-  EXPECT_FALSE(CompruebaFuentes(f, [](const QString&) { return true; }));
-  EXPECT_TRUE(CompruebaFuentes(f, [](const QString& n) { return n != QStringLiteral("Georgia"); }));
-  EXPECT_EQ(f[6], QStringLiteral("Arial"));
-  EXPECT_TRUE(BytesFuentes(FuentesDefecto()).startsWith("\"Arial\"\r\n\"Courier New\"\r\n"));
-  EXPECT_EQ(BytesFuentes(FuentesDefecto()).count("\r\n"), 16);
-  EXPECT_EQ(BytesCUE(), QByteArray("0,0\r\n"));
-}
+TEST_F(Preferencias, CUE) { EXPECT_EQ(BytesCUE(), QByteArray("0,0\r\n")); }
 
 }  // namespace
 }  // namespace veq

@@ -1,7 +1,7 @@
 #include "shell/testing/arnes_prueba.h"
 
-#include "common/archivo_secuencial.h"
 #include "common/numeros.h"
+#include "common/preferencias_gabor.h"
 #include "common/tabla_colores.h"
 #include "platform/files.h"
 
@@ -66,9 +66,9 @@ void Instalacion::escribeColores() {
 }
 
 void Instalacion::escribePrefeOvrin(float borde) {
-  EscritorSecuencial e;
-  e.texto(QStringLiteral("0")).simple(borde).finRegistro();
-  escribe(QStringLiteral("Pref/PrefeOvrin"), e.bytes());
+  PreferenciasGabor p;
+  p.borde = borde;
+  escribe(QStringLiteral("Pref/PrefeOvrin"), BytesPrefeOvrin(p));
 }
 
 void Instalacion::escribeTextos(int idioma, int g, int r, int i) {

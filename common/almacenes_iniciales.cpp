@@ -1,0 +1,32 @@
+#include "common/almacenes_iniciales.h"
+
+#include <random>
+
+#include "common/pacientes.h"
+
+namespace veq {
+
+QString ClaveAleatoria(const ListaDoctores& doctores) {
+  static const QString kCaracteres = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  std::random_device fuente;
+  std::uniform_int_distribution<int> sorteo(0, static_cast<int>(kCaracteres.size()) - 1);
+  for (;;) {
+    QString codigo;
+    for (int i = 0; i < LargoClave; ++i) codigo += kCaracteres.at(sorteo(fuente));
+    if (ClaveDoctorAdmisible(codigo, doctores)) return codigo;
+  }
+}
+
+ListaDoctores DoctoresIniciales() {
+  ListaDoctores doctores = DoctoresNuevos();
+  doctores.doctores.push_back(FichaDoctor{QStringLiteral("1"), ClaveAleatoria(doctores), QStringLiteral("General")});
+  return doctores;
+}
+
+bool CreaAlmacenesIniciales(const QString& raiz, const QString& nombrePaciente, QString* error) {
+  return GrabaDoctores(raiz + QLatin1Char('/') + QLatin1String(ArchivoDoctores), DoctoresIniciales(), error) &&
+         GrabaPacientes(raiz + QLatin1Char('/') + QLatin1String(ArchivoPacientes), PacientesIniciales(nombrePaciente),
+                        error);
+}
+
+}  // namespace veq

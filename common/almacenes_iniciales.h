@@ -1,0 +1,26 @@
+#pragma once
+// The stores a results root starts with, as the hub and the administration program lay out a
+// new installation: the doctor store with the default administrator code and one first doctor
+// whose code is random, and the patient store with the one patient "0".
+
+#include <QString>
+
+#include "common/doctores.h"
+
+namespace veq {
+
+// A code for a first doctor: random, typeable, and never one of the built-in codes, so a new
+// installation carries no credential anybody could know. Drawn from the system's own source,
+// not the program's generator: that one may not be seeded yet, and even seeded from the clock
+// it would give every installation made at the same moment the same code.
+QString ClaveAleatoria(const ListaDoctores& doctores);
+
+// DoctoresNuevos() with its first doctor: ID "1", a random code, named "General".
+ListaDoctores DoctoresIniciales();
+
+// Writes into `raizResultados` (which must exist) the first doctor store and the first patient
+// store, the patient named `nombrePaciente` (NombrePacienteInicialHub or ...Administracion).
+// False at the first store that could not be written, *error saying why.
+bool CreaAlmacenesIniciales(const QString& raizResultados, const QString& nombrePaciente, QString* error = nullptr);
+
+}  // namespace veq

@@ -1,0 +1,45 @@
+#include "common/calendario.h"
+
+namespace veq {
+
+int DiaSemana(int y, int m, int d) {
+  const int a = m <= 2 ? 1 : 0;
+  const int Y = y - a;
+  const int M = m + 12 * a - 2;
+  return (Y + d + Y / 4 - Y / 100 + Y / 400 + 31 * M / 12) % 7;
+}
+
+MesDia ViernesSanto(int y) {
+  const int c = y / 100;
+  const int d = c / 4;
+  const int e = (c - (c + 8) / 25 + 1) / 3;
+  const int f = (y % 100) / 4;
+  const int g = y % 19;
+  const int h = (c + 19 * g - d - e + 15) % 30;
+  const int l = (2 * (c % 4) + 2 * f - h - (y % 100) % 4 + 32) % 7;
+  const int n = h + l - 7 * ((g + 11 * h + 22 * l) / 451) + 114;
+  MesDia r{n / 31, n % 31 - 1};
+  if (n % 31 < 2) {
+    r.mes = 3;
+    r.dia += 31;
+  }
+  return r;
+}
+
+int DiasDelMes(int anio, int mes) {
+  switch (mes) {
+    case 2:
+      return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0 ? 29 : 28;
+    case 4: case 6: case 9: case 11:
+      return 30;
+    default:
+      return 31;
+  }
+}
+
+bool EsFestivo(int anio, int mes, int dia) {
+  if ((mes == 1 && dia == 1) || (mes == 12 && dia == 25)) return true;
+  return ViernesSanto(anio) == MesDia{mes, dia};
+}
+
+}  // namespace veq
