@@ -85,7 +85,7 @@ void VentanaPrueba::Form_Load() {
   RelojInicio.setEnabled(true);
 }
 
-void VentanaPrueba::LeeComunes() {
+void VentanaBase::LeeComunes() {
   const QString ruta = rutas.carpetaPref + QLatin1String(ArchivoComunes);
   const std::optional<ConfigComunes> leida = LeeConfigComunes(ruta);
   if (!leida) {
@@ -98,7 +98,7 @@ void VentanaPrueba::LeeComunes() {
   flags.cargando = true;
 }
 
-void VentanaPrueba::TipoComando() {
+void VentanaBase::TipoComando() {
   for (Control* c : controls()) {
     switch (c->kind()) {
       case ControlKind::TextBox:

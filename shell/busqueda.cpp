@@ -71,7 +71,7 @@ void VentanaPrueba::BuscaFicheros() {
   if (buscado.isEmpty()) ActualizaInforme();
 }
 
-void VentanaPrueba::OrdenaFicheros(int ultimo) {
+void VentanaBase::OrdenaFicheros(int ultimo) {
   if (ultimo < 1) return;
   // The IDs move with their names, so each entry keeps its own patient.
   QStringList nombres = ficheros.mid(0, ultimo + 1);
@@ -83,7 +83,7 @@ void VentanaPrueba::OrdenaFicheros(int ultimo) {
   }
 }
 
-void VentanaPrueba::OrdenaListado(int ultimo) {
+void VentanaBase::OrdenaListado(int ultimo) {
   if (ultimo < 1) return;
   QStringList nombres = ficheros.mid(0, ultimo + 1);
   // Character-code order; equal names stay in place.

@@ -17,7 +17,7 @@ constexpr int kMensajes = 31;
 }  // namespace
 
 // The boxes centre each line on about 36 characters: 18 - (length \ 2) blanks in front.
-QString VentanaPrueba::CentraLinea(const QString& texto) {
+QString VentanaBase::CentraLinea(const QString& texto) {
   const int blancos = 18 - static_cast<int>(texto.size()) / 2;
   return QString(blancos > 0 ? blancos : 0, QLatin1Char(' ')) + texto;
 }

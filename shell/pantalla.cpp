@@ -313,11 +313,11 @@ void VentanaPrueba::LblID_Click() {
   ColocaPantalla();
 }
 
-void VentanaPrueba::OcultaTexCmd() {
+void VentanaBase::OcultaTexCmd() {
   for (Label* l : TexCmd.elements()) l->hide();
 }
 
-void VentanaPrueba::MuestraTexCmd(int caption) {
+void VentanaBase::MuestraTexCmd(int caption) {
   OcultaTexCmd();
   if (!TexCmd.exists(caption)) return;
   Label& l = TexCmd[caption];
@@ -326,14 +326,14 @@ void VentanaPrueba::MuestraTexCmd(int caption) {
   l.show();
 }
 
-void VentanaPrueba::Form_MouseMove(int, int, double, double) { OcultaTexCmd(); }
+void VentanaBase::Form_MouseMove(int, int, double, double) { OcultaTexCmd(); }
 
 void VentanaPrueba::Progreso_MouseMove(int, int, double, double) {
   TexCmdProg[21].hide();
   TexCmdProg[22].hide();
 }
 
-void VentanaPrueba::MuestraMensaje(const QString& media) {
+void VentanaBase::MuestraMensaje(const QString& media) {
   Linea[0].hide();
   Linea[2].hide();
   Linea[1].setText(media);
@@ -344,7 +344,7 @@ void VentanaPrueba::MuestraMensaje(const QString& media) {
   mensajero.setEnabled(true);
 }
 
-void VentanaPrueba::MuestraMensaje(const QString& primera, const QString& tercera) {
+void VentanaBase::MuestraMensaje(const QString& primera, const QString& tercera) {
   Linea[1].hide();
   Linea[0].setText(primera);
   Linea[2].setText(tercera);

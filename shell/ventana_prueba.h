@@ -1,13 +1,13 @@
 #pragma once
-// The one window of every test program: the set-up screen (header, toolbar, option column,
-// parameter, options, colour and results panels, preview, swatch panels, small boxes, message
-// panel), the timers, and the program's state in plain records. A program is this window plus
-// its DefinicionPrueba (data and small hooks); controls a program does not use stay hidden.
+// The timed stimulus layer on the base test window: the option column, the options and colour
+// panels, the preview, the swatch panels, the media lists, the session board and its engine, the
+// progress screen, and the program's state in plain records. A program is this window plus its
+// DefinicionPrueba (data and small hooks); controls a program does not use stay hidden.
 //
 // The procedures are grouped by the file that holds them:
-//   arranque.cpp     start-up: Form_Load, RelojInicio_Timer, CargaInicio, LeeComunes, TipoComando
-//   idioma.cpp       language texts: CargaIdioma, the map, the built-in texts
-//   pantalla.cpp     layout and themes, hover captions, message panel, CierraPaneles
+//   arranque.cpp     start-up: Form_Load, RelojInicio_Timer, CargaInicio, LeeEnlace
+//   idioma.cpp       language texts: CargaIdioma
+//   pantalla.cpp     layout and themes, CierraPaneles
 //   panel_datos.cpp  parameter panel and slider
 //   opciones.cpp     option buttons, options panel, save-preferences box, preference file
 //   colores.cpp      colour sets, colour panel and swatch panels
@@ -17,14 +17,12 @@
 //   resultados.cpp   result files and the save box; busqueda.cpp the search panel and kept
 //                    state; progreso.cpp the progress screen; impresion.cpp printing, help, exit
 
-#include "common/config_comunes.h"
 #include "common/gabor.h"
-#include "common/rutas.h"
 #include "common/tabla_colores.h"
 #include "platform/timer.h"
-#include "platform/window.h"
 #include "shell/definicion_prueba.h"
 #include "shell/sesion.h"
+#include "shell/ventana_base.h"
 
 #include <QMap>
 #include <QString>
@@ -91,70 +89,19 @@ struct Medio {
   QString nombre;   // the file name up to its first "."
 };
 
-struct EstadoDeslizador {
-  int fila = 0;
-  float minimo = 0;
-  float maximo = 0;
-  double escala = 1;          // twips per unit of value
-  double desplazamiento = 0;  // knob's left edge for the value 0
-  bool arrastrando = false;
-  double xArrastre = 0;
-  QString distanciaValida;    // the last working distance above 0, back when 0 is typed
-};
-
 struct EstadoMuestra {
   double fx = 0, fy = 0;  // fixation point in the preview, twips
   double px = 0, py = 0;  // patch centre
   double hf = 0;          // half the fixation size
 };
 
-struct Banderas {
-  bool cargando = false;          // no preview is drawn while set
-  bool porDefecto = false;        // the preferences came from the built-in defaults
-  bool preferenciasPorGrabar = false;  // the defaults are still to be written once
-  bool lecturaLote = false;       // batch re-write of result files
-  bool ocupado = false;           // a session is running
-  bool punteroVisible = true;
-  bool pantallaPausa = false;
-  bool temaClaro = false;         // false: the dark theme of every start
-  bool resultadosSinGrabar = false;
-  bool binauralSonando = false;
-};
-
-class VentanaPrueba : public platform::Form {
+class VentanaPrueba : public VentanaBase {
  public:
   // carpetaEjecutable: the folder the program file lies in (normally <root>Prog/Exe).
   VentanaPrueba(const DefinicionPrueba& definicion, const QString& carpetaEjecutable);
   ~VentanaPrueba() override;
 
-  const DefinicionPrueba& def;
-  // The program's own controls and state (DefinicionPrueba::creaParte); nullptr when none.
-  std::unique_ptr<ParteVentana> parte;
-
   // ================================ controls ================================
-  // Header.
-  platform::PictureBox Cabeza{*this};
-  platform::Label LblID{Cabeza};        // "ID:"; a click switches the theme
-  platform::Label IDPaciente{Cabeza};   // the patient ID
-  platform::Label CmdPrograma{Cabeza};  // the program title
-  platform::Label Ojo{Cabeza};          // the eye under test
-
-  // Toolbar: frames 0..11 (by hover caption number) and their buttons.
-  platform::PictureBox Botones{*this};
-  platform::ControlArray<platform::Image> Marco{Botones, "Marco"};
-  platform::PictureButton CmdVuelve{Botones};
-  platform::PictureButton CmdAjustes{Botones};
-  platform::PictureButton CmdBorra{Botones};
-  platform::PictureButton CmdGraba{Botones};
-  platform::PictureButton CmdLee{Botones};
-  platform::PictureButton CmdProgreso{Botones};
-  platform::PictureButton CmdImprime{Botones};
-  platform::PictureButton CmdPrefe{Botones};
-  platform::PictureButton CmdBinaural{Botones};
-  platform::PictureButton CmdExcel{Botones};
-  platform::PictureButton CmdAyuda{Botones};
-  platform::PictureButton CmdInicio{Botones};
-
   // Option column: frames 12..20 (by hover caption number) and their buttons.
   platform::ControlArray<platform::Image> MarcoOpcion{*this, "Marco"};
   platform::PictureButton CmdPuntero{*this};
@@ -166,27 +113,6 @@ class VentanaPrueba : public platform::Form {
   platform::PictureButton CmdFlash{*this};
   platform::PictureButton CmdLado{*this};
   platform::PictureButton CmdSimetria{*this};  // frame and caption 19
-
-  // Parameter panel.
-  platform::Frame FrmDatos{*this};
-  platform::Label LblDatos{FrmDatos};
-  platform::ControlArray<platform::Shape> FilaD{FrmDatos, "FilaD"};  // row strips
-  platform::ControlArray<platform::Label> LabelD{FrmDatos, "LabelD"};
-  platform::ControlArray<platform::TextBox> Dato{FrmDatos, "Dato"};
-
-  // Slider under the parameter panel and the two bound boxes.
-  platform::Image LinDes{*this};
-  platform::Image Deslizador{*this};
-  platform::PictureButton DatMenos{*this};
-  platform::PictureButton DatMas{*this};
-  platform::Label LblMin{*this};
-  platform::Label LblMax{*this};
-  platform::Frame ValorMin{*this};
-  platform::Frame ValorMax{*this};
-  platform::ControlArray<platform::Label> LabelMMin{ValorMin, "LabelM"};  // element 0
-  platform::ControlArray<platform::Label> LabelMMax{ValorMax, "LabelM"};  // element 1
-  platform::TextBox MinValor{ValorMin};
-  platform::TextBox MaxValor{ValorMax};
 
   // Options panel.
   platform::Frame FrmOpciones{*this};
@@ -202,12 +128,6 @@ class VentanaPrueba : public platform::Form {
   platform::ControlArray<platform::Shape> FilaC{FrmColor, "FilaC"};
   platform::ControlArray<platform::Label> LblCol{FrmColor, "LblCol"};
   platform::ControlArray<platform::Label> ColFig{FrmColor, "ColFig"};
-
-  // Results panel.
-  platform::Frame FrmResultados{*this};
-  platform::Label LblResultados{FrmResultados};
-  platform::ControlArray<platform::Label> LabelR{FrmResultados, "LabelR"};
-  platform::ControlArray<platform::Label> Resul{FrmResultados, "Resul"};
 
   // Preview.
   platform::PictureBox Campo{*this};
@@ -238,37 +158,6 @@ class VentanaPrueba : public platform::Form {
   platform::CommandButton CmdVerSyn{FrmSyntonic};
   platform::CommandButton CmdOKSyn{FrmSyntonic};
 
-  // Small boxes: save preferences, save results, print, quit.
-  platform::Frame FrmPrefe{*this};
-  platform::Label MensaF{FrmPrefe};
-  platform::CommandButton CmdOKPrefe{FrmPrefe};
-  platform::CommandButton CmdCancelPrefe{FrmPrefe};
-  platform::Frame FrmGraba{*this};
-  platform::Label MensaG{FrmGraba};
-  platform::CommandButton CmdOKGraba{FrmGraba};
-  platform::CommandButton CmdCancelaG{FrmGraba};
-  platform::Frame FrmImprime{*this};
-  platform::Label MensaP{FrmImprime};
-  platform::CommandButton CmdOKPrint{FrmImprime};
-  platform::CommandButton CmdCancelP{FrmImprime};
-  platform::Frame CuadroFinal{*this};
-  platform::ControlArray<platform::Label> LineaFinal{CuadroFinal, "Linea"};  // elements 3..5
-  platform::CommandButton CmdSiF{CuadroFinal};
-  platform::CommandButton CmdNoF{CuadroFinal};
-  platform::CommandButton CmdCancelF{CuadroFinal};
-
-  // Search panel.
-  platform::Frame FrmBusca{*this};
-  platform::Label LblBusca{FrmBusca};
-  platform::ControlArray<platform::Label> Label1{FrmBusca, "Label1"};
-  platform::TextBox IDBusca{FrmBusca};
-  platform::TextBox FileBusca{FrmBusca};
-  platform::ListBox ListaFichBusca{FrmBusca};
-  platform::CommandButton CmdIniciaBusca{FrmBusca};
-  platform::CommandButton CmdOKLee{FrmBusca};
-  platform::CommandButton CmdBasura{FrmBusca};
-  platform::CommandButton CmdCancelaBusca{FrmBusca};
-
   // The full-screen board of a session, with the patch boxes 0 and 1 and the counters.
   platform::PictureBox Tablero{*this};
   platform::ControlArray<platform::PictureBox> Pizarra{Tablero, "Pizarra"};
@@ -287,39 +176,16 @@ class VentanaPrueba : public platform::Form {
   platform::PictureButton CmdPrintProg{FrmProgreso};
   platform::ControlArray<platform::Label> TexCmdProg{FrmProgreso, "TexCmd"};  // 21, 22
 
-  // Help slides (loaded at run time).
-  platform::ControlArray<platform::Image> Ayuda{*this, "Ayuda"};
-
   // A colour over the whole window.
   platform::PictureBox Syntonic{*this};
 
   // The answer box that keeps the focus during a session.
   platform::TextBox Entra{*this};
 
-  // Message panel: a white area with three centred lines.
-  platform::Frame Mensaje{*this};
-  platform::PictureBox AreaMensaje{Mensaje};
-  platform::ControlArray<platform::Label> Linea{AreaMensaje, "Linea"};  // elements 0..2
-
-  // Hover captions 0..20 of the toolbar and the option column.
-  platform::ControlArray<platform::Label> TexCmd{*this, "TexCmd"};
-
   // Timers.
-  platform::Timer RelojInicio;
-  platform::Timer mensajero;
   platform::Timer Metro;
 
   // ================================ state ================================
-  RutasPrueba rutas;
-  QString carpetaResultados;   // results root + "/" + the program's folder
-  QString carpetaAyuda;        // the help slides' folder
-  QChar separadorLocal = '.';
-  QChar separadorAjeno = ',';
-  QString fechaInicio;         // "yyyy-mm-dd"
-  double pi = 3.14159265358979;
-
-  ConfigComunes comunes;
-  double anchoPantallaCm = 0;
   float bordeGabor = 0;        // edge fraction of the patch envelope
 
   std::array<float, 5> inclinacion{};
@@ -327,9 +193,6 @@ class VentanaPrueba : public platform::Form {
   int destinoColor = 2;        // target of the colour panel
 
   EstadoOpciones op;
-  std::vector<float> minimos;  // bounds of the parameter rows
-  std::vector<float> maximos;
-
   // Colour sets: [0] normal, [1] syntonic; each background, flash, fixation.
   std::array<std::array<ColorRGB, 3>, 2> conjuntos{};
   ColorRGB colorFondo, colorFlash, colorFijacion;  // the board colours in use
@@ -339,51 +202,19 @@ class VentanaPrueba : public platform::Form {
 
   std::vector<Medio> binaurales, musicas, videos;
 
-  Banderas flags;
-  Tema colores{};              // the theme in use
-  EstadoDeslizador desl;
   EstadoMuestra muestra;
   EnvolventeGabor envolvente;  // of the box CreaEnvolvente measured last
   PaletaGabor paleta;          // of the background CreaPaleta took last
 
-  // Texts kept for later (message table, title, eye names, option states...).
-  QMap<QString, QStringList> textos;
-  QString texto(const QString& clave, int indice = 0) const;
-  QString mensaje(int numero) const { return texto(QStringLiteral("mensaje"), numero); }
-
-  QString nombreResultado;     // the current result name
   int intervaloMetronomo = 1000;
   int sonidoMetronomo = 0;
   QString sonidoMetro1, sonidoMetro2;
-
-  // Layout computed by ColocaPantalla, in twips.
-  int U = 0;
-  int ladoBoton = 0;
-  int ladoMarco = 0;
-  int altoFila = 0;
-  // Where each hover caption stands: the centre of its frame and its top (captions size
-  // themselves to their text, so they are centred when shown).
-  std::array<double, 23> centroTexCmd{};
-  std::array<double, 23> arribaTexCmd{};
-
-  // The program ends (a fatal start-up error, the exit box): runs `finPrograma` once.
-  std::function<void()> finPrograma;
-  bool terminado() const { return terminado_; }
-  void Termina();
-
-  // Every control of the window by its name and number (-1 for a single one); nullptr when none.
-  platform::Control* control(const QString& nombre, int indice = -1) const;
-  // Puts a text where a language entry sends it (a control's caption or a kept text); false
-  // when the destination is neither.
-  bool PonTexto(const QString& destino, int indice, const QString& valor);
 
   // ================================ procedures ================================
   // arranque.cpp
   void Form_Load();
   void RelojInicio_Timer();
   void CargaInicio();
-  void LeeComunes();
-  void TipoComando();
   bool LeePrefeGabor();
   void AplicaPreferencias(const PreferenciasPrueba& prefe);
   PreferenciasPrueba PreferenciasDeFabrica() const;
@@ -391,17 +222,11 @@ class VentanaPrueba : public platform::Form {
 
   // idioma.cpp
   void CargaIdioma();
-  static QString CentraLinea(const QString& texto);
 
   // pantalla.cpp
   void ColocaPantalla();
   void LblID_Click();
-  void MuestraTexCmd(int caption);
-  void OcultaTexCmd();
-  void Form_MouseMove(int button, int shift, double x, double y);
   void Progreso_MouseMove(int button, int shift, double x, double y);
-  void MuestraMensaje(const QString& media);                          // middle line alone
-  void MuestraMensaje(const QString& primera, const QString& tercera); // first and third lines
   void mensajero_Timer();
   void CierraPaneles();
 
@@ -516,14 +341,8 @@ class VentanaPrueba : public platform::Form {
   bool GrabaResultados(QString* error = nullptr);
   bool LeeResultados(bool avisaFallo);  // avisaFallo: a failure shows message 14
   QString MensajeLecturaFallida() const;
-  QString idLote, fechaLote;        // line 1 of the file LeeResultados read last
 
   // busqueda.cpp
-  QStringList ficheros;             // the listed result names (0 .. ultimoFichero)
-  QStringList idsFicheros;          // the patient ID of each listed name
-  int ultimoFichero = -1;
-  int capacidadFicheros = 0;        // room of the lists (and of the progress lists)
-  QStringList omitidosLote;         // files the last batch rewrite could not read or write
   struct EstadoGuardado {
     QString id;
     QStringList datos;
@@ -542,7 +361,6 @@ class VentanaPrueba : public platform::Form {
   } guardado;
   void CmdLee_Click();
   void BuscaFicheros();
-  void OrdenaFicheros(int ultimo);
   void ActualizaInforme();
   void GuardaEstado();
   void RestauraEstado();
@@ -553,7 +371,6 @@ class VentanaPrueba : public platform::Form {
   void CmdBasura_Click();
   void CmdCancelaBusca_Click();
   void CmdBorra_Click();
-  void OrdenaListado(int ultimo);
 
   // progreso.cpp
   platform::PictureBox Progreso{FrmProgreso};
@@ -578,10 +395,6 @@ class VentanaPrueba : public platform::Form {
   void CmdClose_Click();
 
   // impresion.cpp
-  int ultimaDiapositiva = 0;        // n, the number of help slides
-  int siguienteDiapositiva = 0;
-  bool ayudaVisible = false;
-  QString destinoImpresion;         // where the last print went (printer or PDF file)
   void CmdImprime_Click();
   void CmdOKPrint_Click();
   void CmdCancelP_Click();
@@ -653,19 +466,18 @@ class VentanaPrueba : public platform::Form {
   void Binaurales_Click();
   void CmdBinaural_Click();
 
-  // The toolbar buttons in layout order (left to right) with their caption numbers, and the
-  // option buttons top to bottom.
-  struct BotonBarra {
-    platform::PictureButton* boton;
-    int caption;
-  };
-  std::vector<BotonBarra> barra();
+  // The option buttons top to bottom with their caption numbers.
   std::vector<BotonBarra> columnaOpciones();
+
+ protected:
+  void DetieneRelojesCapa() override;
 
  private:
   void creaControles();
   void conectaEventos();
-  bool terminado_ = false;
+  // The layer's controls are made after the base's: this puts the window's own controls back
+  // in the stacking order of one window made at once.
+  void ApilaControles();
 };
 
 }  // namespace veq

@@ -1,0 +1,283 @@
+#include "shell/ventana_base.h"
+
+#include <QCoreApplication>
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+// Fonts the window is created with; TipoComando then gives every label and box its face.
+FontSpec fuente(double puntos, bool negrita = false) {
+  FontSpec f;
+  f.name = QStringLiteral("Arial");
+  f.points = puntos;
+  f.bold = negrita;
+  return f;
+}
+
+}  // namespace
+
+VentanaBase::VentanaBase(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
+    : def(definicion), rutas(RutasDePrueba(carpetaEjecutable)) {
+  creaControles();
+  conectaEventos();
+}
+
+VentanaBase::~VentanaBase() = default;
+
+QString VentanaBase::texto(const QString& clave, int indice) const {
+  const auto it = textos.constFind(clave);
+  if (it == textos.constEnd() || indice < 0 || indice >= it->size()) return {};
+  return it->at(indice);
+}
+
+void VentanaBase::Termina() {
+  if (terminado_) return;
+  terminado_ = true;
+  RelojInicio.setEnabled(false);
+  mensajero.setEnabled(false);
+  DetieneRelojesCapa();
+  hide();
+  if (finPrograma) finPrograma();
+}
+
+Control* VentanaBase::control(const QString& nombre, int indice) const {
+  for (Control* c : controls())
+    if (c->index() == indice && c->name() == nombre) return c;
+  return nullptr;
+}
+
+bool VentanaBase::PonTexto(const QString& destino, int indice, const QString& valor) {
+  if (destino.isEmpty()) return false;
+  if (destino.at(0).isLower()) {
+    QStringList& lista = textos[destino];
+    const int i = indice < 0 ? 0 : indice;
+    while (lista.size() <= i) lista.append(QString());
+    lista[i] = valor;
+    return true;
+  }
+  Control* c = control(destino, indice);
+  if (!c) return false;
+  c->setText(valor);
+  return true;
+}
+
+std::vector<VentanaBase::BotonBarra> VentanaBase::barra() {
+  return {{&CmdVuelve, 11}, {&CmdAjustes, 1},  {&CmdBorra, 2},    {&CmdGraba, 3},
+          {&CmdLee, 4},     {&CmdProgreso, 5}, {&CmdImprime, 6},  {&CmdPrefe, 7},
+          {&CmdBinaural, 8}, {&CmdExcel, 9},   {&CmdAyuda, 10},   {&CmdInicio, 0}};
+}
+
+void VentanaBase::creaControles() {
+  setBackColor(rgb(37, 37, 37));
+
+  // ---- names of the single controls (arrays are named by their declaration)
+  struct Nombre {
+    Control* c;
+    const char* n;
+  };
+  const Nombre nombres[] = {
+      {&Cabeza, "Cabeza"}, {&LblID, "LblID"}, {&IDPaciente, "IDPaciente"},
+      {&CmdPrograma, "CmdPrograma"}, {&Ojo, "Ojo"}, {&Botones, "Botones"},
+      {&CmdVuelve, "CmdVuelve"}, {&CmdAjustes, "CmdAjustes"}, {&CmdBorra, "CmdBorra"},
+      {&CmdGraba, "CmdGraba"}, {&CmdLee, "CmdLee"}, {&CmdProgreso, "CmdProgreso"},
+      {&CmdImprime, "CmdImprime"}, {&CmdPrefe, "CmdPrefe"}, {&CmdBinaural, "CmdBinaural"},
+      {&CmdExcel, "CmdExcel"}, {&CmdAyuda, "CmdAyuda"}, {&CmdInicio, "CmdInicio"},
+      {&FrmDatos, "FrmDatos"}, {&LblDatos, "LblDatos"}, {&LinDes, "LinDes"},
+      {&Deslizador, "Deslizador"}, {&DatMenos, "DatMenos"}, {&DatMas, "DatMas"},
+      {&LblMin, "LblMin"}, {&LblMax, "LblMax"}, {&ValorMin, "ValorMin"}, {&ValorMax, "ValorMax"},
+      {&MinValor, "MinValor"}, {&MaxValor, "MaxValor"}, {&FrmResultados, "FrmResultados"},
+      {&LblResultados, "LblResultados"}, {&FrmPrefe, "FrmPrefe"}, {&MensaF, "MensaF"},
+      {&CmdOKPrefe, "CmdOKPrefe"}, {&CmdCancelPrefe, "CmdCancelPrefe"}, {&FrmGraba, "FrmGraba"},
+      {&MensaG, "MensaG"}, {&CmdOKGraba, "CmdOKGraba"}, {&CmdCancelaG, "CmdCancelaG"},
+      {&FrmImprime, "FrmImprime"}, {&MensaP, "MensaP"}, {&CmdOKPrint, "CmdOKPrint"},
+      {&CmdCancelP, "CmdCancelP"}, {&CuadroFinal, "CuadroFinal"}, {&CmdSiF, "CmdSiF"},
+      {&CmdNoF, "CmdNoF"}, {&CmdCancelF, "CmdCancelF"}, {&FrmBusca, "FrmBusca"},
+      {&LblBusca, "LblBusca"}, {&IDBusca, "IDBusca"}, {&FileBusca, "FileBusca"},
+      {&ListaFichBusca, "ListaFichBusca"}, {&CmdIniciaBusca, "CmdIniciaBusca"},
+      {&CmdOKLee, "CmdOKLee"}, {&CmdBasura, "CmdBasura"}, {&CmdCancelaBusca, "CmdCancelaBusca"},
+      {&Mensaje, "Mensaje"}, {&AreaMensaje, "AreaMensaje"},
+  };
+  for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
+
+  // ---- header
+  Cabeza.setBackColor(rgb(37, 40, 80));
+  for (Label* l : {&LblID, &IDPaciente, &CmdPrograma, &Ojo}) {
+    l->setFont(fuente(12, true));
+    l->setBackStyle(0);
+    l->setAutoSize(true);
+  }
+  LblID.setText(QStringLiteral("ID:"));
+  CmdPrograma.setAlignment(2);
+
+  // ---- toolbar
+  for (int i = 0; i <= 11; ++i) Marco.add(i);
+  for (const BotonBarra& b : barra()) b.boton->setVisible(b.caption != 9 || def.botonExcel);
+  Marco[9].setVisible(def.botonExcel);
+  for (Image* m : Marco.elements()) m->setStretch(true);
+  // The buttons exist before their frames: bring them in front of the frame pictures.
+  for (const BotonBarra& b : barra()) b.boton->zOrder(0);
+
+  // ---- parameter panel
+  FrmDatos.setBorderStyle(0);
+  LblDatos.setText(QStringLiteral("Datos"));
+  LblDatos.setAlignment(2);
+  LblDatos.setFont(fuente(10, true));
+  const int filas = static_cast<int>(def.filas.size());
+  for (int i = 0; i < filas; ++i) {
+    Shape& s = FilaD.add(i);
+    s.setBackStyle(1);
+    s.setBorderStyle(BorderStyle::Transparent);
+    Label& l = LabelD.add(i);
+    l.setBackStyle(0);
+    l.setFont(fuente(9, true));
+    TextBox& t = Dato.add(i);
+    t.setFont(fuente(9));
+    t.setBorderStyle(0);
+    t.setAlignment(2);
+    t.setText(def.filas[static_cast<size_t>(i)].defecto);
+    minimos.push_back(def.filas[static_cast<size_t>(i)].minimo);
+    maximos.push_back(def.filas[static_cast<size_t>(i)].maximo);
+  }
+  // Rows that share a strip: every label in front of every row shape.
+  for (Label* l : LabelD.elements()) l->zOrder(0);
+
+  // ---- slider and bound boxes (hidden until a row is chosen)
+  LinDes.setStretch(true);
+  Deslizador.setStretch(true);
+  for (Label* l : {&LblMin, &LblMax}) {
+    l->setBackStyle(0);
+    l->setAutoSize(true);
+    l->setFont(fuente(9, true));
+  }
+  for (Frame* f : {&ValorMin, &ValorMax}) {
+    f->setBorderStyle(0);
+    f->setWidth(1800);
+    f->setHeight(720);
+  }
+  LabelMMin.add(0).setText(QStringLiteral("Valor mínimo"));
+  LabelMMax.add(1).setText(QStringLiteral("Valor máximo"));
+  for (Label* l : {&LabelMMin[0], &LabelMMax[1]}) {
+    l->move(60, 30, 1680, 300);
+    l->setFont(fuente(9, true));
+    l->setBackStyle(0);
+  }
+  MinValor.move(60, 360, 1680, 300);
+  MaxValor.move(60, 360, 1680, 300);
+  for (Control* c : std::initializer_list<Control*>{&LinDes, &Deslizador, &DatMenos, &DatMas,
+                                                     &LblMin, &LblMax, &ValorMin, &ValorMax})
+    c->hide();
+
+  // ---- results panel
+  FrmResultados.setBorderStyle(0);
+  LblResultados.setText(QStringLiteral("Resultados"));
+  LblResultados.setAlignment(2);
+  LblResultados.setFont(fuente(10, true));
+  for (int i = 0; i <= 2; ++i) {
+    Label& l = LabelR.add(i);
+    l.setBackStyle(0);
+    l.setFont(fuente(9, true));
+  }
+  for (int i = 0; i <= 4; ++i) {
+    Label& l = Resul.add(i);
+    l.setAlignment(2);
+    l.setFont(fuente(9, true));
+  }
+
+  // ---- small boxes
+  for (Frame* f : {&FrmPrefe, &FrmGraba, &FrmImprime, &CuadroFinal, &FrmBusca}) {
+    f->setBorderStyle(1);
+    f->hide();
+  }
+  for (Label* l : {&MensaF, &MensaG, &MensaP}) l->setBackColor(rgb(255, 255, 255));
+  for (int i = 3; i <= 5; ++i) LineaFinal.add(i).setAlignment(2);
+  LineaFinal[3].setText(QStringLiteral("   Fin del programa"));
+  LineaFinal[4].setText(QStringLiteral("  ¿Graba resultados en"));
+  CmdSiF.setText(QStringLiteral("SI"));
+  CmdNoF.setText(QStringLiteral("NO"));
+  CmdCancelF.setText(QStringLiteral("Cancela"));
+  CmdOKPrefe.setText(QStringLiteral("SI"));
+  CmdCancelPrefe.setText(QStringLiteral("Cancela"));
+  CmdOKGraba.setText(QStringLiteral("OK"));
+  CmdCancelaG.setText(QStringLiteral("Cancela"));
+  CmdOKPrint.setText(QStringLiteral("OK"));
+  CmdCancelP.setText(QStringLiteral("Cancela"));
+  Label1.add(0).setText(QStringLiteral("Nombre de fichero"));
+  LblBusca.setText(QStringLiteral("Busca Resultados"));
+  CmdIniciaBusca.setText(QStringLiteral("Busca"));
+  CmdOKLee.setText(QStringLiteral("OK"));
+  CmdBasura.setText(QStringLiteral("Borra"));
+  CmdCancelaBusca.setText(QStringLiteral("Cancela"));
+  // Places inside the boxes; the boxes themselves are placed by ColocaPantalla.
+  FrmPrefe.setWidth(4800);
+  FrmPrefe.setHeight(1800);
+  MensaF.move(120, 120, 4560, 960);
+  CmdOKPrefe.move(720, 1200, 1440, 420);
+  CmdCancelPrefe.move(2640, 1200, 1440, 420);
+  FrmGraba.setWidth(4800);
+  FrmGraba.setHeight(1800);
+  MensaG.move(120, 120, 4560, 960);
+  CmdOKGraba.move(720, 1200, 1440, 420);
+  CmdCancelaG.move(2640, 1200, 1440, 420);
+  FrmImprime.setWidth(4800);
+  FrmImprime.setHeight(1800);
+  MensaP.move(120, 120, 4560, 960);
+  CmdOKPrint.move(720, 1200, 1440, 420);
+  CmdCancelP.move(2640, 1200, 1440, 420);
+  CuadroFinal.setWidth(4800);
+  CuadroFinal.setHeight(2100);
+  for (int i = 3; i <= 5; ++i) LineaFinal[i].move(120, 120 + (i - 3) * 360, 4560, 330);
+  CmdSiF.move(240, 1440, 1320, 420);
+  CmdNoF.move(1740, 1440, 1320, 420);
+  CmdCancelF.move(3240, 1440, 1320, 420);
+  FrmBusca.setWidth(5400);
+  FrmBusca.setHeight(6000);
+
+  // ---- message panel: 5535 x 1815 twips, three lines of 4815 x 375
+  Mensaje.setBorderStyle(1);
+  Mensaje.move(0, 0, 5535, 1815);
+  Mensaje.hide();
+  AreaMensaje.move(120, 120, 5295, 1575);
+  AreaMensaje.setBackColor(rgb(255, 255, 255));
+  for (int i = 0; i <= 2; ++i) {
+    Label& l = Linea.add(i);
+    l.move(240, 240 + i * 240, 4815, 375);
+    l.setAlignment(2);
+    l.setBackStyle(0);
+    l.setForeColor(rgb(0, 0, 192));
+    l.setFont(fuente(11, true));
+  }
+
+  // ---- hover captions 0..20
+  for (int i = 0; i <= 20; ++i) {
+    Label& l = TexCmd.add(i);
+    l.setAutoSize(true);
+    l.setFont(fuente(9, true));
+    if (i <= 11) {
+      l.setBackStyle(0);
+    } else {
+      l.setBackColor(syscolor::WindowBackground);
+      l.setBorderStyle(1);
+      l.setForeColor(rgb(0, 0, 192));
+    }
+    l.hide();
+  }
+
+  // ---- timers: the start-up timer runs once; the message timer runs from creation
+  RelojInicio.setInterval(20);
+  mensajero.setInterval(1000);
+  mensajero.setEnabled(true);
+}
+
+void VentanaBase::conectaEventos() {
+  MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+  // Hover captions of the toolbar.
+  for (const BotonBarra& b : barra()) {
+    const int c = b.caption;
+    b.boton->MouseMove = [this, c](int, int, double, double) { MuestraTexCmd(c); };
+  }
+}
+
+}  // namespace veq

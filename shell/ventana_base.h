@@ -1,0 +1,261 @@
+#pragma once
+// The base test window every test program has: the header, the toolbar, the parameter panel
+// with its slider and bound boxes, the results panel, the small boxes (save, quit, print,
+// preferences), the search panel, the help slides, the message panel and its timer, the
+// start-up timer, the language texts, the themes and the layout units. The timed stimulus
+// programs add their layer on top (VentanaPrueba); a program with its own engine builds on this
+// window alone.
+//
+// The procedures are grouped by the file that holds them:
+//   arranque.cpp     start-up: Form_Load, LeeComunes, TipoComando
+//   idioma.cpp       language texts: the map, the built-in texts
+//   pantalla.cpp     hover captions, message panel, theme switch
+//   panel_datos.cpp  parameter panel and slider
+//   resultados.cpp   result names and the save box; busqueda.cpp the search panel;
+//                    impresion.cpp printing, help, exit
+
+#include "common/config_comunes.h"
+#include "common/rutas.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "shell/definicion_prueba.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace veq {
+
+struct EstadoDeslizador {
+  int fila = 0;
+  float minimo = 0;
+  float maximo = 0;
+  double escala = 1;          // twips per unit of value
+  double desplazamiento = 0;  // knob's left edge for the value 0
+  bool arrastrando = false;
+  double xArrastre = 0;
+  QString distanciaValida;    // the last working distance above 0, back when 0 is typed
+};
+
+struct Banderas {
+  bool cargando = false;          // no preview is drawn while set
+  bool porDefecto = false;        // the preferences came from the built-in defaults
+  bool preferenciasPorGrabar = false;  // the defaults are still to be written once
+  bool lecturaLote = false;       // batch re-write of result files
+  bool ocupado = false;           // a session is running
+  bool punteroVisible = true;
+  bool pantallaPausa = false;
+  bool temaClaro = false;         // false: the dark theme of every start
+  bool resultadosSinGrabar = false;
+  bool binauralSonando = false;
+};
+
+class VentanaBase : public platform::Form {
+ public:
+  // carpetaEjecutable: the folder the program file lies in (normally <root>Prog/Exe).
+  VentanaBase(const DefinicionPrueba& definicion, const QString& carpetaEjecutable);
+  ~VentanaBase() override;
+
+  const DefinicionPrueba& def;
+  // The program's own controls and state (DefinicionPrueba::creaParte); nullptr when none.
+  std::unique_ptr<ParteVentana> parte;
+
+  // ================================ controls ================================
+  // Header.
+  platform::PictureBox Cabeza{*this};
+  platform::Label LblID{Cabeza};        // "ID:"; a click switches the theme
+  platform::Label IDPaciente{Cabeza};   // the patient ID
+  platform::Label CmdPrograma{Cabeza};  // the program title
+  platform::Label Ojo{Cabeza};          // the eye under test
+
+  // Toolbar: frames 0..11 (by hover caption number) and their buttons.
+  platform::PictureBox Botones{*this};
+  platform::ControlArray<platform::Image> Marco{Botones, "Marco"};
+  platform::PictureButton CmdVuelve{Botones};
+  platform::PictureButton CmdAjustes{Botones};
+  platform::PictureButton CmdBorra{Botones};
+  platform::PictureButton CmdGraba{Botones};
+  platform::PictureButton CmdLee{Botones};
+  platform::PictureButton CmdProgreso{Botones};
+  platform::PictureButton CmdImprime{Botones};
+  platform::PictureButton CmdPrefe{Botones};
+  platform::PictureButton CmdBinaural{Botones};
+  platform::PictureButton CmdExcel{Botones};
+  platform::PictureButton CmdAyuda{Botones};
+  platform::PictureButton CmdInicio{Botones};
+
+  // Parameter panel.
+  platform::Frame FrmDatos{*this};
+  platform::Label LblDatos{FrmDatos};
+  platform::ControlArray<platform::Shape> FilaD{FrmDatos, "FilaD"};  // row strips
+  platform::ControlArray<platform::Label> LabelD{FrmDatos, "LabelD"};
+  platform::ControlArray<platform::TextBox> Dato{FrmDatos, "Dato"};
+
+  // Slider under the parameter panel and the two bound boxes.
+  platform::Image LinDes{*this};
+  platform::Image Deslizador{*this};
+  platform::PictureButton DatMenos{*this};
+  platform::PictureButton DatMas{*this};
+  platform::Label LblMin{*this};
+  platform::Label LblMax{*this};
+  platform::Frame ValorMin{*this};
+  platform::Frame ValorMax{*this};
+  platform::ControlArray<platform::Label> LabelMMin{ValorMin, "LabelM"};  // element 0
+  platform::ControlArray<platform::Label> LabelMMax{ValorMax, "LabelM"};  // element 1
+  platform::TextBox MinValor{ValorMin};
+  platform::TextBox MaxValor{ValorMax};
+
+  // Results panel.
+  platform::Frame FrmResultados{*this};
+  platform::Label LblResultados{FrmResultados};
+  platform::ControlArray<platform::Label> LabelR{FrmResultados, "LabelR"};
+  platform::ControlArray<platform::Label> Resul{FrmResultados, "Resul"};
+
+  // Small boxes: save preferences, save results, print, quit.
+  platform::Frame FrmPrefe{*this};
+  platform::Label MensaF{FrmPrefe};
+  platform::CommandButton CmdOKPrefe{FrmPrefe};
+  platform::CommandButton CmdCancelPrefe{FrmPrefe};
+  platform::Frame FrmGraba{*this};
+  platform::Label MensaG{FrmGraba};
+  platform::CommandButton CmdOKGraba{FrmGraba};
+  platform::CommandButton CmdCancelaG{FrmGraba};
+  platform::Frame FrmImprime{*this};
+  platform::Label MensaP{FrmImprime};
+  platform::CommandButton CmdOKPrint{FrmImprime};
+  platform::CommandButton CmdCancelP{FrmImprime};
+  platform::Frame CuadroFinal{*this};
+  platform::ControlArray<platform::Label> LineaFinal{CuadroFinal, "Linea"};  // elements 3..5
+  platform::CommandButton CmdSiF{CuadroFinal};
+  platform::CommandButton CmdNoF{CuadroFinal};
+  platform::CommandButton CmdCancelF{CuadroFinal};
+
+  // Search panel.
+  platform::Frame FrmBusca{*this};
+  platform::Label LblBusca{FrmBusca};
+  platform::ControlArray<platform::Label> Label1{FrmBusca, "Label1"};
+  platform::TextBox IDBusca{FrmBusca};
+  platform::TextBox FileBusca{FrmBusca};
+  platform::ListBox ListaFichBusca{FrmBusca};
+  platform::CommandButton CmdIniciaBusca{FrmBusca};
+  platform::CommandButton CmdOKLee{FrmBusca};
+  platform::CommandButton CmdBasura{FrmBusca};
+  platform::CommandButton CmdCancelaBusca{FrmBusca};
+
+  // Help slides (loaded at run time).
+  platform::ControlArray<platform::Image> Ayuda{*this, "Ayuda"};
+
+  // Message panel: a white area with three centred lines.
+  platform::Frame Mensaje{*this};
+  platform::PictureBox AreaMensaje{Mensaje};
+  platform::ControlArray<platform::Label> Linea{AreaMensaje, "Linea"};  // elements 0..2
+
+  // Hover captions 0..20 of the toolbar and the option column.
+  platform::ControlArray<platform::Label> TexCmd{*this, "TexCmd"};
+
+  // Timers.
+  platform::Timer RelojInicio;
+  platform::Timer mensajero;
+
+  // ================================ state ================================
+  RutasPrueba rutas;
+  QString carpetaResultados;   // results root + "/" + the program's folder
+  QString carpetaAyuda;        // the help slides' folder
+  QChar separadorLocal = '.';
+  QChar separadorAjeno = ',';
+  QString fechaInicio;         // "yyyy-mm-dd"
+  double pi = 3.14159265358979;
+
+  ConfigComunes comunes;
+  double anchoPantallaCm = 0;
+
+  std::vector<float> minimos;  // bounds of the parameter rows
+  std::vector<float> maximos;
+
+  Banderas flags;
+  Tema colores{};              // the theme in use
+  EstadoDeslizador desl;
+
+  // Texts kept for later (message table, title, eye names, option states...).
+  QMap<QString, QStringList> textos;
+  QString texto(const QString& clave, int indice = 0) const;
+  QString mensaje(int numero) const { return texto(QStringLiteral("mensaje"), numero); }
+
+  QString nombreResultado;     // the current result name
+
+  // Layout computed by ColocaPantalla, in twips.
+  int U = 0;
+  int ladoBoton = 0;
+  int ladoMarco = 0;
+  int altoFila = 0;
+  // Where each hover caption stands: the centre of its frame and its top (captions size
+  // themselves to their text, so they are centred when shown).
+  std::array<double, 23> centroTexCmd{};
+  std::array<double, 23> arribaTexCmd{};
+
+  // The program ends (a fatal start-up error, the exit box): runs `finPrograma` once.
+  std::function<void()> finPrograma;
+  bool terminado() const { return terminado_; }
+  void Termina();
+
+  // Every control of the window by its name and number (-1 for a single one); nullptr when none.
+  platform::Control* control(const QString& nombre, int indice = -1) const;
+  // Puts a text where a language entry sends it (a control's caption or a kept text); false
+  // when the destination is neither.
+  bool PonTexto(const QString& destino, int indice, const QString& valor);
+
+  // ================================ procedures ================================
+  // arranque.cpp
+  void LeeComunes();
+  void TipoComando();
+
+  // idioma.cpp
+  static QString CentraLinea(const QString& texto);
+
+  // pantalla.cpp
+  void MuestraTexCmd(int caption);
+  void OcultaTexCmd();
+  void Form_MouseMove(int button, int shift, double x, double y);
+  void MuestraMensaje(const QString& media);                          // middle line alone
+  void MuestraMensaje(const QString& primera, const QString& tercera); // first and third lines
+
+  // busqueda.cpp
+  QStringList ficheros;             // the listed result names (0 .. ultimoFichero)
+  QStringList idsFicheros;          // the patient ID of each listed name
+  int ultimoFichero = -1;
+  int capacidadFicheros = 0;        // room of the lists (and of the progress lists)
+  QStringList omitidosLote;         // files the last batch rewrite could not read or write
+  void OrdenaFicheros(int ultimo);
+  void OrdenaListado(int ultimo);
+
+  // resultados.cpp
+  QString idLote, fechaLote;        // line 1 of the file LeeResultados read last
+
+  // impresion.cpp
+  int ultimaDiapositiva = 0;        // n, the number of help slides
+  int siguienteDiapositiva = 0;
+  bool ayudaVisible = false;
+  QString destinoImpresion;         // where the last print went (printer or PDF file)
+
+  // The toolbar buttons in layout order (left to right) with their caption numbers.
+  struct BotonBarra {
+    platform::PictureButton* boton;
+    int caption;
+  };
+  std::vector<BotonBarra> barra();
+
+ protected:
+  // The layer's timers stop with the base's when the program ends.
+  virtual void DetieneRelojesCapa() {}
+  bool terminado_ = false;
+
+ private:
+  void creaControles();
+  void conectaEventos();
+};
+
+}  // namespace veq
