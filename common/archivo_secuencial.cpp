@@ -13,6 +13,7 @@ namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 bool esFinDeLinea(char c) { return c == '\r' || c == '\n'; }
+QString cita(const QString& valor);  // an item as messages quote it
 
 // Bytes no text file holds. TAB, CR and LF are text; so is everything from 0x20 on except DEL.
 bool esControl(unsigned char c) {
@@ -96,15 +97,31 @@ bool LectorSecuencial::siguiente(Item& item) {
     falla(ErrorLectura::FinDeArchivo, QStringLiteral("an item was asked for past the end"));
     return false;
   }
+  if (exactos_ && registroAbierto_ && finDeLinea_) {
+    pos_ = finItem_;
+    falla(ErrorLectura::TipoErroneo, QStringLiteral("fewer items on the line than expected"));
+    return false;
+  }
   item = Item{};
   if (bytes_[pos_] == '"') {
     item.entrecomillado = true;
     const qsizetype inicio = ++pos_;
     while (pos_ < n && bytes_[pos_] != '"' && !esFinDeLinea(bytes_[pos_])) ++pos_;
     item.valor = DecodificaCp1252(bytes_.mid(inicio, pos_ - inicio));
-    if (pos_ < n && bytes_[pos_] == '"') ++pos_;
+    const bool cerrado = pos_ < n && bytes_[pos_] == '"';
+    if (cerrado) ++pos_;
     // Whatever follows the closing quote up to the delimiter is not part of the item.
-    while (pos_ < n && bytes_[pos_] != ',' && !esFinDeLinea(bytes_[pos_])) ++pos_;
+    bool sobra = false;
+    while (pos_ < n && bytes_[pos_] != ',' && !esFinDeLinea(bytes_[pos_])) {
+      sobra = sobra || !esBlanco(bytes_[pos_]);
+      ++pos_;
+    }
+    if (exactos_ && (!cerrado || sobra)) {
+      falla(ErrorLectura::TipoErroneo,
+            cerrado ? QStringLiteral("characters after the closing quote of %1").arg(cita(item.valor))
+                    : QStringLiteral("the quote of %1 is not closed").arg(cita(item.valor)));
+      return false;
+    }
   } else {
     const qsizetype inicio = pos_;
     while (pos_ < n && bytes_[pos_] != ',' && !esFinDeLinea(bytes_[pos_])) ++pos_;
@@ -114,9 +131,13 @@ bool LectorSecuencial::siguiente(Item& item) {
     item.valor = DecodificaCp1252(bytes_.mid(inicio, fin - inicio));
   }
   // One delimiter belongs to the item: a comma, or one line end of any kind.
+  finItem_ = pos_;
+  finDeLinea_ = true;
+  registroAbierto_ = true;
   if (pos_ < n) {
     if (bytes_[pos_] == ',') {
       ++pos_;
+      finDeLinea_ = false;
     } else if (bytes_[pos_] == '\r') {
       ++pos_;
       if (pos_ < n && bytes_[pos_] == '\n') ++pos_;
@@ -125,6 +146,13 @@ bool LectorSecuencial::siguiente(Item& item) {
     }
   }
   return true;
+}
+
+void LectorSecuencial::cierraRegistro() {
+  if (!ok()) return;
+  if (!finDeLinea_)
+    falla(ErrorLectura::TipoErroneo, QStringLiteral("more items on the line than expected"));
+  registroAbierto_ = false;
 }
 
 QString LectorSecuencial::texto() {

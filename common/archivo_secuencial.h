@@ -38,6 +38,14 @@ class LectorSecuencial {
   bool booleano();      // #TRUE#/#FALSE#, bare or quoted ("true"/"false" and numbers: non-zero is true)
   QString linea();      // the rest of the current line, raw, without its line end (Line Input)
 
+  // Files whose lines are records of a fixed count (the hand-over files): from this call on, a
+  // quoted item must close its quote with nothing but blanks before its delimiter, and the
+  // items of one record must stand on one line; cierraRegistro() ends each record. What breaks
+  // either rule is an ErrorLectura::TipoErroneo.
+  void exigeRegistrosExactos() { exactos_ = true; }
+  // The record is complete: its last item must have ended its line (or the file).
+  void cierraRegistro();
+
   bool finDeArchivo() const;  // no item is left (only blanks and line ends remain)
   qsizetype posicion() const { return pos_; }  // bytes consumed so far
   bool ok() const { return error_ == ErrorLectura::Ninguno; }
@@ -56,6 +64,10 @@ class LectorSecuencial {
   qsizetype pos_ = 0;
   ErrorLectura error_ = ErrorLectura::Ninguno;
   QString detalle_;
+  bool exactos_ = false;
+  bool registroAbierto_ = false;  // an item of a record was read and cierraRegistro() not called
+  bool finDeLinea_ = true;        // the last item ended its line (or the file)
+  qsizetype finItem_ = 0;         // where the last item ended, before its delimiter
 };
 
 class EscritorSecuencial {

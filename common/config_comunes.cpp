@@ -5,6 +5,7 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/cp1252.h"
+#include "common/doctores.h"
 #include "common/numeros.h"
 #include "platform/files.h"
 
@@ -39,16 +40,28 @@ QString Invalido(const ConfigComunes& c) {
   if (!std::isfinite(c.anchoPantalla) || !std::isfinite(c.altoPantalla) || !std::isfinite(c.proporcion) ||
       !std::isfinite(c.tempo))
     return QStringLiteral("a number that is not finite");
+  if (!TamanoPantallaValido(c.anchoPantalla) || !TamanoPantallaValido(c.altoPantalla))
+    return QStringLiteral("screen size %1 x %2 outside %3..%4")
+        .arg(c.anchoPantalla)
+        .arg(c.altoPantalla)
+        .arg(TamanoPantallaMinimo)
+        .arg(TamanoPantallaMaximo);
   if (c.idioma < 0 || c.idioma > kMaximo16) return QStringLiteral("language number %1 out of range").arg(c.idioma);
   if (!en16(c.pasoTempo)) return QStringLiteral("tempo step %1 out of range").arg(c.pasoTempo);
   if (!en16(c.tonoAlto) || !en16(c.tonoBajo)) return QStringLiteral("beep pitch out of range");
   if (c.duracionPitido < 0) return QStringLiteral("beep length %1 below 0").arg(c.duracionPitido);
   if (std::fabs(c.tempo) > static_cast<float>(std::numeric_limits<std::int32_t>::max()))
     return QStringLiteral("tempo out of range");
+  // The doctor's ID ends every result name the test programs write.
+  if (!IDDoctorValido(c.doctor)) return QStringLiteral("the doctor's ID \"%1\" is not a valid ID").arg(c.doctor.left(40));
   return {};
 }
 
 }  // namespace
+
+bool TamanoPantallaValido(float tamano) {
+  return tamano >= TamanoPantallaMinimo && tamano <= TamanoPantallaMaximo;
+}
 
 std::optional<ConfigComunes> LeeConfigComunes(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);

@@ -18,6 +18,13 @@ namespace veq {
 
 inline constexpr char ArchivoComunes[] = "Comunes";
 
+// The screen sizes, in either unit, that the files may hold: a size outside them comes from a
+// damaged file (every stimulus would be drawn too small or too large to see), and the hub's
+// preferences screen sets none.
+inline constexpr float TamanoPantallaMinimo = 1;
+inline constexpr float TamanoPantallaMaximo = 10000;
+bool TamanoPantallaValido(float tamano);
+
 // The defaults are those of a new hub before anybody logged in.
 struct ConfigComunes {
   float anchoPantalla = 102;  // in inches when `pulgadas`, else in centimetres
@@ -37,8 +44,9 @@ struct ConfigComunes {
 
 // The whole record or nothing. Width, height and ratio read with either decimal separator;
 // a text there that is not a number, a flag that is neither #TRUE# nor #FALSE# (bare or
-// quoted), a language number below 0 or a 16-bit item out of range are refused, as are a
-// missing or short file.
+// quoted), a screen width or height outside TamanoPantallaMinimo..TamanoPantallaMaximo, a
+// language number below 0 or a 16-bit item out of range are refused, as are a missing or short
+// file.
 std::optional<ConfigComunes> LeeConfigComunes(const QString& ruta, FalloLectura* fallo = nullptr);
 
 // The file's bytes, number texts in `separador` (the machine's, SeparadorDecimal(), when the

@@ -1,23 +1,56 @@
 #include "common/enlace.h"
 
 #include "common/archivo_secuencial.h"
+#include "common/doctores.h"
+#include "common/pacientes.h"
 #include "common/textos_almacenables.h"
 #include "platform/files.h"
 
 namespace veq {
 
+namespace {
+
+// The patient IDs the hand-over may carry: none (nobody is current), or one that may become
+// part of a result's path.
+bool IDEnlaceValido(const QString& id) { return id.isEmpty() || IDPacienteValido(id); }
+
+QString IDNoValido(const QString& ruta, const QString& que, const QString& id) {
+  return QStringLiteral("%1: the %2 \"%3\" is not a valid ID")
+      .arg(ruta, que, id.size() > 40 ? id.left(40) + QStringLiteral("...") : id);
+}
+
+// What the writers refuse before anything reaches the file.
+bool IDsGrabables(const QString& ruta, const QString& paciente, const QString* doctor, QString* error) {
+  QString porque;
+  if (!IDEnlaceValido(paciente))
+    porque = IDNoValido(ruta, QStringLiteral("patient ID"), paciente);
+  else if (doctor && !IDDoctorValido(*doctor))
+    porque = IDNoValido(ruta, QStringLiteral("doctor's ID"), *doctor);
+  if (porque.isEmpty()) return true;
+  if (error) *error = porque;
+  return false;
+}
+
+}  // namespace
+
 std::optional<DatosEnlace> LeeDatosEnlace(const QString& ruta, LineasEnlace lineas, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
+  // A patient ID read short would make the program save under another patient's name.
+  lector.exigeRegistrosExactos();
   DatosEnlace datos;
   datos.paciente = lector.texto();
   datos.resultado = lector.texto();
   datos.abre = lector.booleano();
+  lector.cierraRegistro();
   if (lineas == LineasEnlace::Ambas) {
     datos.lanzador = lector.texto();
     datos.modoEstandar = lector.booleano();
     datos.automatico = lector.booleano();
+    lector.cierraRegistro();
   }
   if (!lector.ok()) return Falla(fallo, lector);
+  if (!IDEnlaceValido(datos.paciente))
+    return Falla(fallo, ErrorLectura::TipoErroneo, IDNoValido(ruta, QStringLiteral("patient ID"), datos.paciente));
   return datos;
 }
 
@@ -32,17 +65,22 @@ QByteArray BytesDatosEnlace(const DatosEnlace& datos) {
 }
 
 bool GrabaDatosEnlace(const QString& ruta, const DatosEnlace& datos, QString* error) {
+  if (!IDsGrabables(ruta, datos.paciente, nullptr, error)) return false;
   if (!Almacenables(ruta, {&datos.paciente, &datos.resultado, &datos.lanzador}, error)) return false;
   return platform::replaceAtomically(ruta, BytesDatosEnlace(datos), error);
 }
 
 std::optional<DatosPrograma> LeeDatosPrograma(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
+  lector.exigeRegistrosExactos();
   DatosPrograma datos;
   datos.paciente = lector.texto();
   datos.doctor = lector.texto();
   datos.toma = lector.booleano();
+  lector.cierraRegistro();
   if (!lector.ok()) return Falla(fallo, lector);
+  if (!IDEnlaceValido(datos.paciente))
+    return Falla(fallo, ErrorLectura::TipoErroneo, IDNoValido(ruta, QStringLiteral("patient ID"), datos.paciente));
   return datos;
 }
 
@@ -59,6 +97,7 @@ QByteArray BytesDatosPrograma(const DatosPrograma& datos, FormaBandera forma) {
 
 bool GrabaDatosPrograma(const QString& ruta, const DatosPrograma& datos, FormaBandera forma,
                         QString* error) {
+  if (!IDsGrabables(ruta, datos.paciente, &datos.doctor, error)) return false;
   if (!Almacenables(ruta, {&datos.paciente, &datos.doctor}, error)) return false;
   return platform::replaceAtomically(ruta, BytesDatosPrograma(datos, forma), error);
 }

@@ -40,14 +40,16 @@ enum class LineasEnlace {
 };
 
 // The whole record or nothing. With LineasEnlace::Primera the line-2 fields keep their defaults.
-// The result name is handed on as read: the caller checks it (a name, not a path) before it
-// opens anything.
+// Every line read must hold its three items exactly (a quoted item with more after its closing
+// quote is damage, not a shorter ID), and the patient ID must be empty or a valid ID
+// (IDPacienteValido). The result name is handed on as read: the caller checks it (a name, not
+// a path) before it opens anything.
 std::optional<DatosEnlace> LeeDatosEnlace(const QString& ruta,
                                           LineasEnlace lineas = LineasEnlace::Ambas,
                                           FalloLectura* fallo = nullptr);
 QByteArray BytesDatosEnlace(const DatosEnlace& datos);
-// Refuses, writing nothing, a text that cannot be stored (a quote, a line end, or a character
-// the code page lacks).
+// Refuses, writing nothing, a patient ID that is neither empty nor valid, and a text that cannot
+// be stored (a quote, a line end, or a character the code page lacks).
 bool GrabaDatosEnlace(const QString& ruta, const DatosEnlace& datos, QString* error = nullptr);
 
 struct DatosPrograma {
@@ -61,6 +63,8 @@ enum class FormaBandera {
   Desnuda,  // #TRUE#, as the administration program writes it
 };
 
+// The same rules as the hand-over's line 1. The doctor's ID is handed on as read: the reader
+// decides what an unusable one means (IDDoctorValido); the writer refuses one.
 std::optional<DatosPrograma> LeeDatosPrograma(const QString& ruta, FalloLectura* fallo = nullptr);
 QByteArray BytesDatosPrograma(const DatosPrograma& datos, FormaBandera forma);
 bool GrabaDatosPrograma(const QString& ruta, const DatosPrograma& datos, FormaBandera forma,

@@ -73,6 +73,9 @@ class EnvolventeGabor {
 // the edge fraction e: 0 gives a flat disc with a hard edge, 1 a cone.
 EnvolventeGabor CreaEnvolvente(int anchoPixeles, int altoPixeles, float fraccionBorde);
 
+// An edge fraction a stored file may hold: the envelope is defined for 0 to 1 only.
+inline bool FraccionBordeValida(float fraccionBorde) { return fraccionBorde >= 0.0f && fraccionBorde <= 1.0f; }
+
 // ---- Palette ------------------------------------------------------------------------------------
 
 // 256 colours of the hue and saturation of the background, index = brightness 0..255, as

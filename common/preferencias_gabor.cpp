@@ -1,10 +1,33 @@
 #include "common/preferencias_gabor.h"
 
+#include <algorithm>
+
 #include "common/archivo_secuencial.h"
+#include "common/gabor.h"
 #include "common/numeros_de_texto.h"
+#include "common/pacientes.h"
 #include "platform/files.h"
 
 namespace veq {
+
+namespace {
+
+// What the designer's file may not hold: the patient ID goes on into the hand-over, the edge
+// fraction into every Gabor test's patch, the colours into the preview. Empty when sound.
+QString GaborInvalido(const PreferenciasGabor& p) {
+  if (!p.paciente.isEmpty() && !IDPacienteValido(p.paciente))
+    return QStringLiteral("the patient ID \"%1\" is not a valid ID")
+        .arg(p.paciente.size() > 40 ? p.paciente.left(40) + QStringLiteral("...") : p.paciente);
+  if (!FraccionBordeValida(p.borde)) return QStringLiteral("edge fraction %1 outside 0..1").arg(p.borde);
+  const auto canal = [](int v) { return v >= 0 && v <= 255; };
+  for (const auto& modo : p.anaglifo)
+    if (!std::all_of(modo.begin(), modo.end(), canal)) return QStringLiteral("an anaglyph colour outside 0..255");
+  if (!canal(p.fondo.r) || !canal(p.fondo.g) || !canal(p.fondo.b))
+    return QStringLiteral("the background colour outside 0..255");
+  return {};
+}
+
+}  // namespace
 
 PreferenciasGabor PreferenciasGaborAusente() {
   PreferenciasGabor p;
@@ -33,6 +56,8 @@ std::optional<PreferenciasGabor> LePrefeOvrin(const QString& ruta, FalloLectura*
       l.maximo = SimpleDeTexto(lector, propio, "upper bound");
     }
   }
+  if (lector.ok() && propio.tipo == ErrorLectura::Ninguno)
+    if (const QString porque = GaborInvalido(p); !porque.isEmpty()) propio = {ErrorLectura::FueraDeRango, porque};
   return TerminaLectura(lector, propio, p, fallo);
 }
 
@@ -49,6 +74,10 @@ QByteArray BytesPrefeOvrin(const PreferenciasGabor& p) {
 bool GrabaPrefeOvrin(const QString& ruta, const PreferenciasGabor& p, QString* error) {
   if (!textoAlmacenable(p.paciente)) {
     if (error) *error = QStringLiteral("a patient ID that cannot be stored");
+    return false;
+  }
+  if (const QString porque = GaborInvalido(p); !porque.isEmpty()) {
+    if (error) *error = ruta + QStringLiteral(": ") + porque;
     return false;
   }
   return platform::replaceAtomically(ruta, BytesPrefeOvrin(p), error);

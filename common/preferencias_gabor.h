@@ -47,9 +47,11 @@ struct PreferenciasGabor {
 // button's).
 PreferenciasGabor PreferenciasGaborAusente();
 
+// A patient ID that is neither empty nor valid (IDPacienteValido), an edge fraction outside
+// 0..1 or a colour channel outside 0..255 is damage: nothing is read.
 std::optional<PreferenciasGabor> LePrefeOvrin(const QString& ruta, FalloLectura* fallo = nullptr);
 QByteArray BytesPrefeOvrin(const PreferenciasGabor& p);
-// Refuses, writing nothing, a patient ID that cannot be stored.
+// Refuses, writing nothing, what the reader would refuse and a patient ID that cannot be stored.
 bool GrabaPrefeOvrin(const QString& ruta, const PreferenciasGabor& p, QString* error = nullptr);
 
 }  // namespace veq

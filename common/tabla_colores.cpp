@@ -198,9 +198,11 @@ std::optional<TablaColores> LeeTablaColores(const QString& carpetaPref, FalloLec
   if (!syntonic) return std::nullopt;
   auto normal = LeeColorNormal(EnCarpeta(carpetaPref, ArchivoColorNormal), fallo);
   if (!normal) return std::nullopt;
-  auto extra = LeeColor0(EnCarpeta(carpetaPref, ArchivoColor0), ColoresExtraNormal,
-                         ColoresExtraNormal, fallo);
+  // Only three lines are shown, but the installed file holds six: fewer is a file cut short,
+  // whose first lines are no more to be trusted than its last.
+  auto extra = LeeColor0(EnCarpeta(carpetaPref, ArchivoColor0), LineasColor0, LineasColor0, fallo);
   if (!extra) return std::nullopt;
+  extra->resize(ColoresExtraNormal);
   return TablaColores{std::move(*syntonic), std::move(*normal), std::move(*extra)};
 }
 

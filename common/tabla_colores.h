@@ -75,7 +75,8 @@ struct TablaColores {
   std::vector<ColorRGB> paletaNormal() const;
 };
 
-// Reads the three files of the settings folder; nothing unless all three read whole.
+// Reads the three files of the settings folder; nothing unless all three read whole (Color0
+// with its six installed lines, of which the normal set takes the first three).
 std::optional<TablaColores> LeeTablaColores(const QString& carpetaPref,
                                             FalloLectura* fallo = nullptr);
 

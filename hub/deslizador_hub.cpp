@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/config_comunes.h"
 #include "common/numeros.h"
 #include "hub/preferencias_hub.h"
 #include "hub/ventana_hub.h"
@@ -182,6 +183,15 @@ void DeslizadorHub::PreparaPasos() {
     p.minimoPermitido = 1.0f;
     p.minimo = std::max(p.minimo, *p.minimoPermitido);
   }
+  const auto acota = [this](int c, float minimo, float maximo) {
+    PasoCodigo& p = pasos_[static_cast<size_t>(c)];
+    p.minimoPermitido = minimo;
+    p.maximoPermitido = maximo;
+    p.minimo = std::clamp(p.minimo, minimo, maximo);
+    p.maximo = std::clamp(p.maximo, minimo, maximo);
+  };
+  acota(2, 0, 100);  // edge smoothing, % of the radius
+  for (int c : {6, 7}) acota(c, TamanoPantallaMinimo, TamanoPantallaMaximo);
 }
 
 Limites* DeslizadorHub::ParDe(int codigo) {
@@ -302,8 +312,9 @@ void DeslizadorHub::LblMax_Click() {
   maxValor.setFocus();
 }
 
-// A bound is kept only when the lowest stays below the highest (and, for the tempo and the
-// working distance, at 1 or above); otherwise the box shows the bound in use again.
+// A bound is kept only when the lowest stays below the highest and both stay within what the
+// code allows (the tempo and the working distance at 1 or above, the screen's size and the
+// edge smoothing within what the files take); otherwise the box shows the bound in use again.
 void DeslizadorHub::EditaLimite(Limite cual) {
   if (editando_) return;
   editando_ = true;
@@ -311,7 +322,8 @@ void DeslizadorHub::EditaLimite(Limite cual) {
   PasoCodigo& p = pasos_[static_cast<size_t>(codigo_)];
   const std::optional<float> nuevo = LeeLimite(caja.text(), SeparadorDecimal());
   bool acepta = editables_ && nuevo && LimiteAceptable(cual, *nuevo, minimo_, maximo_);
-  if (acepta && cual == Limite::Minimo && p.minimoPermitido && *nuevo < *p.minimoPermitido) acepta = false;
+  if (acepta && p.minimoPermitido && *nuevo < *p.minimoPermitido) acepta = false;
+  if (acepta && p.maximoPermitido && *nuevo > *p.maximoPermitido) acepta = false;
   if (acepta) {
     const auto cota = [cual](auto& limites) -> float& {
       return cual == Limite::Minimo ? limites.minimo : limites.maximo;

@@ -37,6 +37,9 @@ struct PasoCodigo {
   // The lowest bound an edit may set (tempo and working distance: a value of 0 would divide
   // by zero or make no sense).
   std::optional<float> minimoPermitido;
+  // The highest bound an edit may set (the screen's size and the edge smoothing: beyond it the
+  // value could not be stored in the files the other programs read).
+  std::optional<float> maximoPermitido;
 };
 
 class DeslizadorHub {

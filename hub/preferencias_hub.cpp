@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "common/archivo_secuencial.h"
+#include "common/config_comunes.h"
 #include "common/numeros.h"
 #include "common/numeros_de_texto.h"
 #include "platform/files.h"
@@ -37,6 +38,14 @@ std::optional<PreferenciasHub> LeePrefeVEQT(const QString& ruta, FalloLectura* f
     }
   }
   if (lector.ok() && p.idioma < 0) propio = {ErrorLectura::FueraDeRango, QStringLiteral("language below 0")};
+  // Written on into Pref/Comunes, whose readers refuse a size no screen has.
+  if (lector.ok() && propio.tipo == ErrorLectura::Ninguno &&
+      (!TamanoPantallaValido(p.ancho) || !TamanoPantallaValido(p.alto)))
+    propio = {ErrorLectura::FueraDeRango, QStringLiteral("screen size %1 x %2 outside %3..%4")
+                                              .arg(p.ancho)
+                                              .arg(p.alto)
+                                              .arg(TamanoPantallaMinimo)
+                                              .arg(TamanoPantallaMaximo)};
   return TerminaLectura(lector, propio, p, fallo);
 }
 

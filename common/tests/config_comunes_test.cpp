@@ -101,6 +101,11 @@ TEST_F(ConfigComunesTest, DamagedFilesAreRefused) {
       {"negative language", "\"102\",\"57\",#FALSE#,-1,\"\"\r\n\"1\",60,1,50,900,500\r\n", ErrorLectura::FueraDeRango},
       {"huge beep length", "\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,99999999999,900,500\r\n", ErrorLectura::FueraDeRango},
       {"pitch beyond 16 bits", "\"102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,40000,500\r\n", ErrorLectura::FueraDeRango},
+      // Sizes no screen has: the stimuli would not show at all.
+      {"width far too large", "\"999999999\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n", ErrorLectura::FueraDeRango},
+      {"height 0", "\"102\",\"0\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n", ErrorLectura::FueraDeRango},
+      {"negative width", "\"-102\",\"57\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n", ErrorLectura::FueraDeRango},
+      {"doctor's ID a path", "\"102\",\"57\",#FALSE#,0,\"../D1\"\r\n\"1\",60,1,50,900,500\r\n", ErrorLectura::FueraDeRango},
       {"control byte", QByteArray("\"102\",\"5\x00\",#FALSE#,0,\"\"\r\n\"1\",60,1,50,900,500\r\n", 44), ErrorLectura::NoEsTexto},
   };
   for (const Caso& caso : casos) {
@@ -130,6 +135,20 @@ TEST_F(ConfigComunesTest, WriterRefusesWhatCannotBeReadBackAndKeepsTheOldFile) {
   ConfigComunes ajeno;
   ajeno.doctor = QStringLiteral("Ω");
   EXPECT_FALSE(GrabaConfigComunes(ruta, ajeno));
+  ConfigComunes ruta_doctor;
+  ruta_doctor.doctor = QStringLiteral("a/b");
+  EXPECT_FALSE(GrabaConfigComunes(ruta, ruta_doctor));
+  for (const float tamano : {0.5f, 10001.0f}) {
+    ConfigComunes pantalla;
+    pantalla.altoPantalla = tamano;
+    EXPECT_FALSE(GrabaConfigComunes(ruta, pantalla, &error)) << tamano;
+    EXPECT_TRUE(error.contains(QStringLiteral("screen size"))) << error.toStdString();
+  }
+  // The edges themselves are sizes a screen may have.
+  ConfigComunes bordes;
+  bordes.anchoPantalla = TamanoPantallaMinimo;
+  bordes.altoPantalla = TamanoPantallaMaximo;
+  EXPECT_TRUE(GrabaConfigComunes(dir_.filePath(QStringLiteral("bordes")), bordes));
   EXPECT_EQ(Lee(ruta), QByteArray("old"));
   // A folder that does not exist: reported, not silently skipped.
   EXPECT_FALSE(GrabaConfigComunes(dir_.filePath(QStringLiteral("no/such/Comunes")), ConfigComunes{}, &error));

@@ -88,6 +88,14 @@ TEST_F(EnlaceTest, DamagedHandOverIsRefused) {
       {"open flag not a flag", "\"9\",\"\",\"yes\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
       {"automatic flag not a flag", "\"9\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"x\"\r\n", ErrorLectura::TipoErroneo},
       {"control byte", "\"9\x01\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::NoEsTexto},
+      // An ID that does not read as one clean item would name another patient's file.
+      {"characters after the ID's closing quote", "\"A\"B\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
+      {"ID's quote not closed", "\"A,\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
+      {"four items on line 1", "\"9\",\"7\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
+      {"two items on line 1", "\"9\",\"#FALSE#\"\r\n\"#FALSE#\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
+      {"four items on line 2", "\"9\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\",\"x\"\r\n", ErrorLectura::TipoErroneo},
+      {"ID of ten characters", "\"1234567890\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
+      {"ID that is a path", "\"../x\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n", ErrorLectura::TipoErroneo},
   };
   for (const Caso& caso : casos) {
     FalloLectura fallo;
@@ -97,6 +105,14 @@ TEST_F(EnlaceTest, DamagedHandOverIsRefused) {
   FalloLectura fallo;
   EXPECT_FALSE(LeeDatosEnlace(dir_.filePath(QStringLiteral("missing")), LineasEnlace::Primera, &fallo));
   EXPECT_EQ(fallo.tipo, ErrorLectura::NoAbre);
+  // Readers of line 1 alone hold it to the same rule, and the message says where.
+  EXPECT_FALSE(LeeDatosEnlace(Escribe("Enlace", "\"A\"B\",\"\",\"#FALSE#\"\r\n"), LineasEnlace::Primera, &fallo));
+  EXPECT_TRUE(fallo.detalle.startsWith(QStringLiteral("line 1: "))) << fallo.detalle.toStdString();
+  // Blanks around the items and a line end of any kind are no damage.
+  const auto holgado = LeeDatosEnlace(Escribe("Enlace", " \"9\" , \"\" ,\"#TRUE#\"  \n\"O\",\"#FALSE#\",\"#FALSE#\""));
+  ASSERT_TRUE(holgado);
+  EXPECT_EQ(holgado->paciente, QStringLiteral("9"));
+  EXPECT_TRUE(holgado->abre);
 }
 
 TEST_F(EnlaceTest, ProgramaInTheHubsAndTheAdministrationsForm) {
@@ -118,7 +134,9 @@ TEST_F(EnlaceTest, ProgramaInTheHubsAndTheAdministrationsForm) {
 }
 
 TEST_F(EnlaceTest, ShortOrDamagedProgramaIsRefused) {
-  const QByteArray casos[] = {"", "\"123\",\"D1\"\r\n", "\"123\",\"D1\",\"perhaps\"\r\n"};
+  const QByteArray casos[] = {"", "\"123\",\"D1\"\r\n", "\"123\",\"D1\",\"perhaps\"\r\n",
+                              "\"12\"3\",\"D1\",\"#TRUE#\"\r\n", "\"123\",\"D1\",\"#TRUE#\",\"x\"\r\n",
+                              "\"1234567890\",\"D1\",\"#TRUE#\"\r\n"};
   for (const QByteArray& bytes : casos) {
     FalloLectura fallo;
     EXPECT_FALSE(LeeDatosPrograma(Escribe("Programa", bytes), &fallo)) << bytes.constData();
@@ -141,6 +159,16 @@ TEST_F(EnlaceTest, WritersRefuseTextsThatCannotBeStored) {
   datos.resultado = QStringLiteral("Ω(2024-03-15)10h05m");  // not in the code page: would become '?'
   EXPECT_FALSE(GrabaDatosEnlace(enlace, datos));
   EXPECT_FALSE(GrabaDatosPrograma(programa, {QStringLiteral("1"), QStringLiteral("D\""), true}, FormaBandera::Texto));
+  // IDs are held to the ID rule before they reach any file.
+  datos.resultado.clear();
+  for (const QString& id : {QString(10000, u'7'), QStringLiteral("a b"), QStringLiteral("1/2")}) {
+    datos.paciente = id;
+    error.clear();
+    EXPECT_FALSE(GrabaDatosEnlace(enlace, datos, &error)) << id.left(20).toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("patient ID"))) << error.toStdString();
+    EXPECT_FALSE(GrabaDatosPrograma(programa, {id, QString(), true}, FormaBandera::Texto));
+  }
+  EXPECT_FALSE(GrabaDatosPrograma(programa, {QStringLiteral("1"), QStringLiteral("../D"), true}, FormaBandera::Texto));
   EXPECT_EQ(Lee(enlace), QByteArray("old"));
   EXPECT_EQ(Lee(programa), QByteArray("old"));
 }

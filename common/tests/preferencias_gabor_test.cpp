@@ -40,6 +40,37 @@ TEST_F(PreferenciasGaborTest, PrefeOvrinYSuFormaAntigua) {
   EXPECT_FALSE(platform::exists(ruta("comilla")));
 }
 
+// The patient ID goes on into the hand-over and the edge fraction into every Gabor patch: a
+// file holding what no screen sets is damaged, and nothing of the kind is written.
+TEST_F(PreferenciasGaborTest, PrefeOvrinFueraDeSusLimites) {
+  const QByteArray resto = "1,2,3\r\n4,5,6\r\n7,8,9\r\n";
+  const QByteArray danados[] = {
+      "\"" + QByteArray(10000, '7') + "\",\".2\",20\r\n" + resto,
+      "\"1/2\",\".2\",20\r\n" + resto,
+      "\"A1\",\"1.5\",20\r\n" + resto,
+      "\"A1\",\"-0.1\",20\r\n" + resto,
+      "\"A1\",\".2\",20\r\n1,2,3\r\n4,5,600\r\n7,8,9\r\n",
+  };
+  for (const QByteArray& d : danados) {
+    escribe("danado", d);
+    FalloLectura fallo;
+    EXPECT_FALSE(LePrefeOvrin(ruta("danado"), &fallo)) << d.left(30).constData();
+    EXPECT_EQ(fallo.tipo, ErrorLectura::FueraDeRango) << fallo.detalle.toStdString();
+  }
+  escribe("vacio", "\"\",\".2\",20\r\n" + resto);  // nobody was current
+  EXPECT_TRUE(LePrefeOvrin(ruta("vacio")));
+
+  PreferenciasGabor g;
+  g.paciente = QString(10000, u'7');
+  QString error;
+  EXPECT_FALSE(GrabaPrefeOvrin(ruta("largo"), g, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("patient ID"))) << error.toStdString();
+  g.paciente = QStringLiteral("7");
+  g.borde = 2;
+  EXPECT_FALSE(GrabaPrefeOvrin(ruta("largo"), g));
+  EXPECT_FALSE(platform::exists(ruta("largo")));
+}
+
 TEST_F(PreferenciasGaborTest, Fuentes) {
   QStringList f = FuentesDefecto();
   ASSERT_EQ(f.size(), NumeroFuentes);

@@ -57,8 +57,15 @@ TEST_F(TablaColoresTest, StartUpReadsAllThreeFiles) {
   const std::vector<ColorRGB> extra = *LeeColor0(Color0Instalado());
   EXPECT_EQ(std::vector<ColorRGB>(paleta.begin() + 45, paleta.end()), extra);
 
-  // Without the separator at the end too; and a missing Color0 fails the whole load.
+  // Without the separator at the end too; a Color0 cut short, even at a line's end, and a
+  // missing one fail the whole load.
   EXPECT_TRUE(LeeTablaColores(dir_.path()));
+  const QByteArray instalado = Lee(Color0Instalado());
+  for (const qsizetype largo : {instalado.size() / 2, instalado.indexOf("255,0,0"), instalado.size() - 6}) {
+    Escribe("Color0", instalado.left(largo));
+    EXPECT_FALSE(LeeTablaColores(dir_.path(), &fallo)) << largo;
+    EXPECT_EQ(fallo.tipo, ErrorLectura::FinDeArchivo) << largo;
+  }
   ASSERT_TRUE(platform::removeFile(dir_.filePath(QStringLiteral("Color0"))));
   EXPECT_FALSE(LeeTablaColores(dir_.path(), &fallo));
   EXPECT_EQ(fallo.tipo, ErrorLectura::NoAbre);

@@ -170,6 +170,11 @@ TEST_F(DeslizadorDelHub, UnaCotaQueCruzaLaOtraOQueNoEsNumeroSeRechaza) {
       {3, true, "1", true},
       {6, true, "4999", true},
       {6, false, "6000,5", true},  // either decimal separator
+      {6, false, "10000", true},
+      {6, false, "10001", false},  // no screen is this large: Pref/Comunes could not hold it
+      {7, true, "0.5", false},
+      {2, false, "100", true},     // edge smoothing, % of the radius
+      {2, false, "101", false},
       {18, true, "0", true},
   };
   for (const Caso& c : casos) {
