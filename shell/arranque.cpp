@@ -328,7 +328,7 @@ void VentanaPrueba::CargaInicio() {
   EligeMedios();
   AplicaColores();
   DibujaMuestra(false);
-  flags.ocupado = false;
+  ses.activa = false;
   flags.punteroVisible = true;
   flags.pantallaPausa = false;
   FrmNormal.hide();

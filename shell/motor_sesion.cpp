@@ -50,6 +50,7 @@ void MotorSesion::Inicia(const ParametrosSesion& p, EnsayoSesion& ensayo) {
   Reloj2.setInterval(RedondeaEntero(p.tiempoPresentacion * 1000));
   Espera.setInterval(RedondeaEntero(p.tiempoEspera * 1000));
   FinDescanso.setInterval(RedondeaEntero(p.tiempoDescanso * 1000));
+  ensayo.preparaSesion();
 }
 
 void MotorSesion::EsperaAviso() { e_.avisoVisible = true; }

@@ -93,6 +93,8 @@ class EnsayoSesion {
  public:
   virtual ~EnsayoSesion() = default;
 
+  // A session starts (its counters set): the trial takes its values.
+  virtual void preparaSesion() {}
   // The next stimulus is chosen, once "Preparado" has gone (before the delay is drawn).
   virtual void elige() = 0;
   // The stimulus is drawn at its onset; the presentation then puts it on the screen.

@@ -124,7 +124,7 @@ void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
 
 void VentanaPrueba::ColocaCampo() {
   AplicaColores();
-  flags.ocupado = false;
+  ses.activa = false;
   Tablero.hide();
   Campo.show();
   const double izquierda = FrmColor.left() + FrmColor.width() + 120;

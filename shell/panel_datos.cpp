@@ -287,7 +287,7 @@ void VentanaPrueba::Dato_LostFocus(int fila) {
   Control* destino = activeControl();
   if (destino != &MinValor && destino != &MaxValor && !def.salirDatoMantieneDeslizador)
     OcultaDeslizador();
-  if (!flags.ocupado) DibujaMuestra(pideNuevoLugar(*this, fila));
+  if (!ses.activa) DibujaMuestra(pideNuevoLugar(*this, fila));
 }
 
 void VentanaPrueba::Deslizador_MouseDown(int /*button*/, int /*shift*/, double x, double /*y*/) {

@@ -1,10 +1,6 @@
-// The test session: start, instruction box, "Preparado", delay, presentation, answer window,
-// scoring, staircase, blocks and rests, and the results at the end.
-//
-// Every wait that serves events is a timer of the window (Reloj1, Reloj2, Espera, RDescanso,
-// FinDescanso); the two that hold the screen ("Preparado", the flash) are blocking waits on the
-// clock. Each timer handler disables its own timer first and does nothing once the session has
-// ended, so no step runs twice and nothing starts after the end.
+// The timed session of the window: its controls, the start, the Gabor trial, the board that
+// renders the engine (motor_sesion.h runs the session itself), the flash and the results at
+// the end. The flash, like "Preparado", is a blocking wait on the clock.
 #include "shell/ventana_prueba.h"
 
 #include "common/gabor.h"
@@ -142,14 +138,6 @@ void VentanaPrueba::creaControlesSesion() {
   tactil.move(3240, 1680, 720, 720);
   ImgTac->Click = [this](int) { Aviso_Click(2); };
 
-  RDescanso.setInterval(10);
-  RVideo.setInterval(500);
-  Reloj1.onTimer = [this] { Reloj1_Timer(); };
-  Reloj2.onTimer = [this] { Reloj2_Timer(); };
-  Espera.onTimer = [this] { Espera_Timer(); };
-  RDescanso.onTimer = [this] { RDescanso_Timer(); };
-  FinDescanso.onTimer = [this] { FinDescanso_Timer(); };
-  RVideo.onTimer = [this] { RVideo_Timer(); };
   Metro.onTimer = [this] { Metro_Timer(); };
 
   CmdInicio.Click = [this] { CmdInicio_Click(); };
@@ -177,30 +165,30 @@ void VentanaPrueba::DaFocoEntra() {
   if (Entra.isShown()) Entra.setFocus();
 }
 
-void VentanaPrueba::DetieneSesion() {
-  for (Timer* t : {&Reloj1, &Reloj2, &Espera, &RDescanso, &FinDescanso, &RVideo})
-    t->setEnabled(false);
+EnsayoSesion& VentanaPrueba::Ensayo() {
+  if (!ensayo)
+    ensayo = reglas().creaEnsayo ? reglas().creaEnsayo(*this) : std::make_unique<EnsayoGabor>(*this);
+  return *ensayo;
 }
 
 // ------------------------------------------------------------------------------------------
 // Start.
 
 void VentanaPrueba::CmdInicio_Click() {
-  if (flags.ocupado) return;
-  // The hourglass stays up until the handler returns, by whichever way it leaves.
-  struct RelojArena {
-    Form* f = nullptr;
-    ~RelojArena() {
-      if (f) f->setMousePointer(MousePointer::Default);
+  if (ses.activa) return;
+  // The program's own start-up moment ends when the handler returns, by whichever way it leaves.
+  struct AlPulsar {
+    VentanaPrueba* v = nullptr;
+    ~AlPulsar() {
+      if (v) v->reglas().alPulsarInicio(*v, false);
     }
-  } relojArena;
-  if (reglas().relojArenaAlIniciar) {
-    relojArena.f = this;
-    setMousePointer(MousePointer::Hourglass);
+  } alPulsar;
+  if (reglas().alPulsarInicio) {
+    alPulsar.v = this;
+    reglas().alPulsarInicio(*this, true);
   }
   CierraPaneles();
   flags.punteroVisible = op.puntero == 1;
-  ses.variando = op.variacion > 0 && reglas().escalera;
 
   // A presentation or answer time of zero would end every presentation at once (a timer of
   // 0 never fires): the session is refused before anything changes.
@@ -235,41 +223,23 @@ void VentanaPrueba::CmdInicio_Click() {
   Tablero.setBackColor(ColorDe(colorFondo));
   Tablero.move(0, 0, width(), height());
 
-  ses.N = static_cast<int>(std::floor(Fila(*this, 1)));
-  ses.presentacion = 1;
-  ses.bloque = 1;
-  ses.largoBloque = static_cast<int>(std::floor(Fila(*this, 2)));
-  ses.tiempoPresentacion = tPresentacion;
-  ses.tiempoEspera = tEspera;
-  ses.tiempoDescanso = Fila(*this, 5);
-  flags.ocupado = true;
-  ses.ventanaRespuesta = false;
-  ses.descanso = false;
-  ses.avisoVisible = false;
-  ses.acierto = false;
-  ses.pausa = 0;
-  ses.pausaEnDescanso = false;
+  const ReglasSesion& r = reglas();
+  ParametrosSesion p;
+  p.N = static_cast<int>(std::floor(Fila(*this, 1)));
+  p.largoBloque = static_cast<int>(std::floor(Fila(*this, 2)));
+  p.tiempoPresentacion = tPresentacion;
+  p.tiempoEspera = tEspera;
+  p.tiempoDescanso = Fila(*this, 5);
+  p.esperaPreparadoMs = r.esperaPreparadoMs;
+  p.retardoMinimoMs = r.retardoMinimoMs;
+  p.retardoRangoMs = r.retardoRangoMs;
+  p.ignoraClicSinRespuesta = r.ignoraClicSinRespuesta;
+  motor.Inicia(p, Ensayo());
+  ses.activa = true;
   flags.pantallaPausa = false;
-  Reloj2.setInterval(RedondeaEntero(tPresentacion * 1000));
-  ses.respuestas = 0;
-  ses.sumaTiempos = 0;
   ses.sumaContrastes = 0;
   ses.pitidos = op.sonido == 1;
   Listo.setText(texto(QStringLiteral("preparado")));
-
-  ses.tamano = Fila(*this, 6);
-  ses.contraste = Fila(*this, 7) / 100.0f;
-  ses.frecuencia = Fila(*this, 8);
-  ses.paso = 0;
-  ses.pasosDados = 0;
-  if (ses.variando && op.variacion <= 3) {
-    ses.valorInicial = Fila(*this, op.variacion + 5);
-    ses.valorFinal = Fila(*this, op.variacion + 8);
-    if (ses.N > 1) ses.paso = (ses.valorInicial - ses.valorFinal) / static_cast<float>(ses.N - 1);
-  } else {
-    ses.variando = false;
-  }
-  ses.radio = DiametroGabor(ses.tamano, screenHeightTwips()) / 2;
 
   const QSize pantalla = screenSizeTwips();
   PVideo.move(0, 0, pantalla.width(), pantalla.height());
@@ -285,7 +255,7 @@ void VentanaPrueba::CmdInicio_Click() {
 
   PreparaTablero();
   if (ses.videoDescanso && ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("pause video1 "));
-  ses.avisoVisible = true;
+  motor.EsperaAviso();
   DaFocoEntra();
 }
 
@@ -351,9 +321,6 @@ void VentanaPrueba::PreparaTablero() {
   Listo.hide();
   Tablero.refresh();
 
-  Espera.setInterval(RedondeaEntero(ses.tiempoEspera * 1000));
-  FinDescanso.setInterval(RedondeaEntero(ses.tiempoDescanso * 1000));
-
   if (reglas().preparaTablero) reglas().preparaTablero(*this);
 
   ses.modoAviso = reglas().eligeAviso ? reglas().eligeAviso(*this)
@@ -366,63 +333,57 @@ void VentanaPrueba::PreparaTablero() {
 }
 
 // ------------------------------------------------------------------------------------------
-// The instruction box.
+// The instruction box and the clicks of the board: the engine decides what they do.
 
-void VentanaPrueba::Aviso_Click(int) { CierraAviso(); }
-void VentanaPrueba::Image1_Click(int) { CierraAviso(); }
-void VentanaPrueba::Image2_Click(int) { CierraAviso(); }
-void VentanaPrueba::Label2_Click(int) { CierraAviso(); }
+void VentanaPrueba::Aviso_Click(int) { motor.CierraAviso(); }
+void VentanaPrueba::Image1_Click(int) { motor.CierraAviso(); }
+void VentanaPrueba::Image2_Click(int) { motor.CierraAviso(); }
+void VentanaPrueba::Label2_Click(int) { motor.CierraAviso(); }
 
-void VentanaPrueba::CierraAviso() {
-  if (!flags.ocupado || !ses.avisoVisible || ses.pausa != 0) return;
-  ses.avisoVisible = false;
-  Aviso[ses.modoAviso].hide();
-  Listo.show();
-  Tablero.setMousePointer(flags.punteroVisible ? MousePointer::Arrow : MousePointer::Blank);
-  PreparaPresentacion();
+void VentanaPrueba::Tablero_MouseDown(int button, int, double x, double y) {
+  motor.ClicTablero(button, x, y);
+}
+
+void VentanaPrueba::Pizarra_MouseDown(int indice, int button, int, double, double) {
+  if (indice == 2) return;  // the preview's own box has its handler
+  // A click on the patch while it is shown answers at the patch's place.
+  motor.ClicEstimulo(indice, button, ses.px, ses.py);
 }
 
 // ------------------------------------------------------------------------------------------
-// One presentation: "Preparado", the stimulus chosen, the delay.
+// The single-Gabor trial.
 
-void VentanaPrueba::PreparaPresentacion() {
-  if (!flags.ocupado) return;
-  const double H = Tablero.height();
-  Listo.setText(texto(QStringLiteral("preparado")));
-  Listo.move(Listo.left(), Redondea(H * 0.05));
-  const bool leyendas = op.leyendas == 1;
-  LbNum.setVisible(leyendas);
-  LbAcFa.setVisible(leyendas);
-  Listo.setVisible(leyendas);
-  Tablero.refresh();
-  platform::clock().waitBlocking(reglas().esperaPreparadoMs);
-  Listo.setText(QString());
-  Listo.refresh();
-
-  EligeEstimulo();
-
-  Entra.show();
-  Entra.setText(QString());
-  if (!flags.punteroVisible || reglas().apartaPunteroSiempre) parkPointerTopRight();
-  const ReglasSesion& r = reglas();
-  ses.retardoMs = RedondeaEntero(r.retardoMinimoMs + r.retardoRangoMs * static_cast<double>(platform::random().rnd()));
-  Reloj1.setEnabled(false);
-  Reloj1.setInterval(ses.retardoMs);
-  if (ses.retardoMs > 0)
-    Reloj1.setEnabled(true);
-  else
-    Reloj1_Timer();
-  DaFocoEntra();
+void EnsayoGabor::preparaSesion() {
+  TomaValores();
+  IniciaEscalera();
 }
 
-void VentanaPrueba::EligeEstimulo() {
-  if (reglas().eligeEstimulo) {
-    reglas().eligeEstimulo(*this);
-    return;
-  }
+void EnsayoGabor::TomaValores() {
+  EstadoSesion& ses = v.ses;
+  ses.tamano = Fila(v, 6);
+  ses.contraste = Fila(v, 7) / 100.0f;
+  ses.frecuencia = Fila(v, 8);
+  ses.variando = false;
+  ses.paso = 0;
+  ses.pasosDados = 0;
+  ses.radio = DiametroGabor(ses.tamano, screenHeightTwips()) / 2;
+}
+
+void EnsayoGabor::IniciaEscalera() {
+  EstadoSesion& ses = v.ses;
+  const int modo = v.op.variacion;
+  if (modo <= 0 || modo > 3) return;
+  ses.variando = true;
+  ses.valorInicial = Fila(v, modo + 5);
+  ses.valorFinal = Fila(v, modo + 8);
+  if (ses.N > 1) ses.paso = (ses.valorInicial - ses.valorFinal) / static_cast<float>(ses.N - 1);
+}
+
+void EnsayoGabor::elige() {
+  EstadoSesion& ses = v.ses;
   Random& azar = platform::random();
-  const double W = Tablero.width();
-  const double H = Tablero.height();
+  const double W = v.Tablero.width();
+  const double H = v.Tablero.height();
   ses.inclinacion = 2 + static_cast<int>(2 * azar.rnd());
 
   // The patch lies beyond the fixation point on the chosen side: X0 is the fixation point's x
@@ -430,9 +391,9 @@ void VentanaPrueba::EligeEstimulo() {
   // left one), so the place that replaces one too near the centre, W - X0, is on that side.
   bool derecha = true;
   double X0 = W / 2;
-  if (op.lado == 2) {
+  if (v.op.lado == 2) {
     derecha = static_cast<int>(2 * azar.rnd()) == 0;
-  } else if (op.lado == 1) {
+  } else if (v.op.lado == 1) {
     X0 = Redondea(W / 3);
   } else {
     derecha = false;
@@ -454,10 +415,10 @@ void VentanaPrueba::EligeEstimulo() {
   }
   // A place off the board (a board smaller than the patch and its margins) is brought back
   // onto it: the session goes on without stopping on a message.
-  const auto dentro = [r](double v, double limite) {
-    if (v >= 0 && v <= limite) return v;
+  const auto dentro = [r](double valor, double limite) {
+    if (valor >= 0 && valor <= limite) return valor;
     const double bajo = std::min(r, limite / 2);
-    return std::clamp(v, bajo, limite - bajo);
+    return std::clamp(valor, bajo, limite - bajo);
   };
   x = dentro(x, W);
   y = dentro(y, H);
@@ -467,211 +428,155 @@ void VentanaPrueba::EligeEstimulo() {
   ses.py = y;
 }
 
-// ------------------------------------------------------------------------------------------
-// Onset, end of the presentation, no answer in time.
-
-void VentanaPrueba::Reloj1_Timer() {
-  Reloj1.setEnabled(false);
-  if (!flags.ocupado || ses.pausa != 0) return;
-  MuestraEstimulo();
-  // The onset is the moment the drawn patch is on the screen.
-  Tablero.refresh();
-  flushPendingPaints();
-  ses.inicio = platform::clock().msecs();
-  Reloj2.setEnabled(false);
-  if (!reglas().sinFinPresentacion) Reloj2.setEnabled(true);
-  ses.ventanaRespuesta = true;
-  DaFocoEntra();
-}
-
-void VentanaPrueba::MuestraEstimulo() {
-  if (reglas().muestraEstimulo) {
-    reglas().muestraEstimulo(*this);
-    return;
-  }
+void EnsayoGabor::dibuja() {
+  EstadoSesion& ses = v.ses;
   const int D = DiametroGabor(ses.tamano, screenHeightTwips());
   const int r = D / 2;
   ses.radio = r;
-  PictureBox& caja = Pizarra[0];
+  PictureBox& caja = v.Pizarra[0];
   caja.hide();
   caja.move(ses.px - D / 2, ses.py - r, 2 * r, 2 * r);
-  CreaEnvolvente(0);
-  CreaPaleta();
-  Gabor(0, ses.contraste, ses.frecuencia, inclinacion[static_cast<size_t>(ses.inclinacion)]);
+  v.CreaEnvolvente(0);
+  v.CreaPaleta();
+  v.Gabor(0, ses.contraste, ses.frecuencia, v.inclinacion[static_cast<size_t>(ses.inclinacion)]);
   caja.show();
 }
 
-void VentanaPrueba::Reloj2_Timer() {
-  Reloj2.setEnabled(false);
-  if (!flags.ocupado) return;
-  for (PictureBox* p : Pizarra.elements()) p->hide();
-  Tablero.cls();
-  Tablero.refresh();
-  ses.ventanaRespuesta = true;
-  Espera.setEnabled(false);
-  Espera.setEnabled(true);
-  DaFocoEntra();
+Desenlace EnsayoGabor::responde(const Respuesta& r) {
+  const EstadoSesion& ses = v.ses;
+  bool acierto = true;
+  int boton = r.boton;
+  if (ses.modoAviso == 2) {
+    boton = r.x < v.Tablero.width() / 2 ? button::Left : button::Right;
+  } else if (v.op.marcaPosicion == 1) {
+    if (std::abs(r.x - ses.px) > ses.radio || std::abs(r.y - ses.py) > ses.radio) acierto = false;
+  }
+  const int indiceBoton = boton == button::Left ? 3 : 2;
+  if (indiceBoton != ses.inclinacion) acierto = false;
+  return acierto;
 }
 
-void VentanaPrueba::Espera_Timer() {
-  Espera.setEnabled(false);
-  if (!flags.ocupado) return;
-  ses.ventanaRespuesta = false;
-  ses.acierto = reglas().puntuaSinRespuesta ? reglas().puntuaSinRespuesta(*this) : false;
-  if (ses.acierto) {
-    ++ses.aciertos;
-    if (ses.pitidos) beep(comunes.tonoAlto, comunes.duracionPitido);
-  } else {
-    ++ses.fallos;
-    if (ses.pitidos) beep(comunes.tonoBajo, comunes.duracionPitido);
-    if (op.flash == 1) DestellaTablero();
-  }
-  CuentaPresentacion();
-  DaFocoEntra();
+void EnsayoGabor::retira() { v.tableroSesion.ocultaEstimulo(); }
+
+void EnsayoGabor::trasContar(bool acierto) {
+  EstadoSesion& ses = v.ses;
+  if (!acierto || !ses.variando) return;
+  // Counted from the initial value, so that N - 1 hits land exactly on the final one.
+  ++ses.pasosDados;
+  const float valor = ses.pasosDados >= ses.N - 1
+                          ? ses.valorFinal
+                          : Simple(ses.valorInicial - static_cast<double>(ses.paso) * ses.pasosDados);
+  if (v.op.variacion == 1) ses.tamano = valor;
+  if (v.op.variacion == 2) ses.contraste = valor / 100.0f;
+  if (v.op.variacion == 3) ses.frecuencia = valor;
 }
 
 // ------------------------------------------------------------------------------------------
-// Clicks and scoring.
+// The board: what the engine shows.
 
-void VentanaPrueba::Tablero_MouseDown(int button, int, double x, double y) {
-  if (!flags.ocupado || ses.pausa != 0) return;
-  if (reglas().ignoraClicSinRespuesta && !ses.ventanaRespuesta && !ses.descanso) return;
-  // A click that ends a rest does what Enter does: the rest timers stop with it, so the end
-  // of the rest cannot start a second presentation later.
-  if (ses.descanso) {
-    TerminaDescanso();
-    return;
-  }
-  for (Timer* t : {&RVideo, &Reloj1, &Reloj2, &RDescanso, &Espera}) t->setEnabled(false);
-  Tablero.cls();
-  EvaluaRespuesta(button, x, y);
+void TableroSesion::ocultaAviso() { v.Aviso[v.ses.modoAviso].hide(); }
+
+void TableroSesion::muestraAviso() {
+  v.Aviso[v.ses.modoAviso].show();
+  v.Aviso[v.ses.modoAviso].zOrder(0);
 }
 
-void VentanaPrueba::Pizarra_MouseDown(int indice, int button, int, double, double) {
-  if (indice == 2) return;  // the preview's own box has its handler
-  if (!flags.ocupado || ses.pausa != 0) return;
-  Reloj2.setEnabled(false);
-  ses.cajaPulsada = indice;
-  EvaluaRespuesta(button, ses.px, ses.py);
-  ses.cajaPulsada = -1;
+void TableroSesion::empiezanPresentaciones() {
+  v.Listo.show();
+  v.Tablero.setMousePointer(v.flags.punteroVisible ? MousePointer::Arrow : MousePointer::Blank);
 }
 
-void VentanaPrueba::EvaluaRespuesta(int button, double x, double y) {
-  if (!flags.ocupado) return;
-  if (ses.avisoVisible) {
-    ses.avisoVisible = false;
-    Aviso[ses.modoAviso].hide();
-    PreparaPresentacion();
-  } else if (ses.descanso) {
-    TerminaDescanso();
+void TableroSesion::muestraPreparado() {
+  const double H = v.Tablero.height();
+  v.Listo.setText(v.texto(QStringLiteral("preparado")));
+  v.Listo.move(v.Listo.left(), Redondea(H * 0.05));
+  const bool leyendas = v.op.leyendas == 1;
+  v.LbNum.setVisible(leyendas);
+  v.LbAcFa.setVisible(leyendas);
+  v.Listo.setVisible(leyendas);
+  v.Tablero.refresh();
+}
+
+void TableroSesion::quitaPreparado() {
+  v.Listo.setText(QString());
+  v.Listo.refresh();
+}
+
+void TableroSesion::esperaEstimulo() {
+  v.Entra.show();
+  v.Entra.setText(QString());
+  if (!v.flags.punteroVisible) parkPointerTopRight();
+}
+
+void TableroSesion::clicEnTablero() { v.Tablero.cls(); }
+
+void TableroSesion::senala(bool acierto) {
+  if (acierto) {
+    if (v.ses.pitidos) beep(v.comunes.tonoAlto, v.comunes.duracionPitido);
   } else {
-    if (ses.ventanaRespuesta) {
-      ses.ventanaRespuesta = false;
-      Espera.setEnabled(false);
-      ses.sumaTiempos += (platform::clock().msecs() - ses.inicio) / 1000.0;
-      ++ses.respuestas;
-      bool acierto = true;
-      if (reglas().puntuaRespuesta) {
-        acierto = reglas().puntuaRespuesta(*this, button, x, y);
-      } else {
-        int boton = button;
-        if (ses.modoAviso == 2) {
-          boton = x < Tablero.width() / 2 ? button::Left : button::Right;
-        } else if (op.marcaPosicion == 1) {
-          if (std::abs(x - ses.px) > ses.radio || std::abs(y - ses.py) > ses.radio) acierto = false;
-        }
-        const int indiceBoton = boton == button::Left ? 3 : 2;
-        if (indiceBoton != ses.inclinacion) acierto = false;
-      }
-      ses.acierto = acierto;
-      if (acierto) {
-        ++ses.aciertos;
-        if (ses.pitidos) beep(comunes.tonoAlto, comunes.duracionPitido);
-      } else {
-        ++ses.fallos;
-        if (ses.pitidos) beep(comunes.tonoBajo, comunes.duracionPitido);
-        if (op.flash == 1) DestellaTablero();
-      }
-    } else {
-      // A click before the patch counts the presentation without an answer, so it must not
-      // move the staircase as the previous answer did.
-      ses.acierto = false;
-    }
-    CuentaPresentacion();
+    if (v.ses.pitidos) beep(v.comunes.tonoBajo, v.comunes.duracionPitido);
+    if (v.op.flash == 1) v.DestellaTablero();
   }
-  DaFocoEntra();
 }
+
+void TableroSesion::muestraCuenta(const EstadoMotor& e) {
+  v.LbNum.setText(QStringLiteral("%1/%2").arg(e.presentacion).arg(e.N));
+  v.LbAcFa.setText(QStringLiteral("%1A-%2F").arg(e.aciertos).arg(e.fallos));
+}
+
+void TableroSesion::ocultaEstimulo() {
+  for (PictureBox* p : v.Pizarra.elements()) p->hide();
+}
+
+void TableroSesion::empiezaDescanso() {
+  v.Listo.setText(v.texto(QStringLiteral("descanso")));
+  v.Listo.move(v.Listo.left(), Redondea(v.Tablero.height() / 2));
+  v.Tablero.cls();
+}
+
+bool TableroSesion::muestraDescanso() {
+  if (v.reglas().alMostrarDescanso) v.reglas().alMostrarDescanso(v);
+  if (!v.ses.videoDescanso) return false;
+  v.PVideo.show();
+  v.PVideo.zOrder(0);
+  if (v.ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("resume video1"));
+  v.DaFocoEntra();
+  parkPointerTopRight();
+  return true;
+}
+
+void TableroSesion::terminaDescanso(bool porTiempo) {
+  // A rest ended early hides the video without pausing it.
+  if (porTiempo && v.ses.videoDescanso && v.ses.pausaEntreDescansos)
+    sendMediaCommand(QStringLiteral("pause video1 "));
+  v.PVideo.hide();
+}
+
+void TableroSesion::terminaSesion() {
+  v.MuestraResultados();
+  v.Tablero.hide();
+  v.DibujaMuestra(true);
+}
+
+void TableroSesion::daFoco() { v.DaFocoEntra(); }
+
+// The onset is the moment the drawn patch is on the screen.
+qint64 TableroSesion::muestra() {
+  v.Tablero.refresh();
+  flushPendingPaints();
+  return platform::clock().msecs();
+}
+
+void TableroSesion::oculta() {
+  ocultaEstimulo();
+  v.Tablero.cls();
+  v.Tablero.refresh();
+}
+
+qint64 TableroSesion::instanteRespuesta() { return platform::clock().msecs(); }
 
 // ------------------------------------------------------------------------------------------
-// Counting, staircase, blocks and rests.
-
-void VentanaPrueba::CuentaPresentacion() {
-  if (!flags.ocupado) return;
-  const bool mantiene = reglas().mantieneEstimuloAlContar;
-  auto ocultaEstimulo = [this] {
-    for (PictureBox* p : Pizarra.elements()) p->hide();
-  };
-  if (!mantiene) ocultaEstimulo();
-  LbNum.setText(QStringLiteral("%1/%2").arg(ses.presentacion).arg(ses.N));
-  LbAcFa.setText(QStringLiteral("%1A-%2F").arg(ses.aciertos).arg(ses.fallos));
-  ++ses.presentacion;
-  if (ses.presentacion > ses.N) {
-    if (mantiene) ocultaEstimulo();
-    MuestraResultados();
-    Tablero.hide();
-    DibujaMuestra(true);
-    return;
-  }
-  if (ses.acierto && ses.variando) {
-    // Counted from the initial value, so that N - 1 hits land exactly on the final one.
-    ++ses.pasosDados;
-    const float valor = ses.pasosDados >= ses.N - 1
-                            ? ses.valorFinal
-                            : Simple(ses.valorInicial - static_cast<double>(ses.paso) * ses.pasosDados);
-    if (op.variacion == 1) ses.tamano = valor;
-    if (op.variacion == 2) ses.contraste = valor / 100.0f;
-    if (op.variacion == 3) ses.frecuencia = valor;
-  }
-  ++ses.bloque;
-  if (ses.bloque > ses.largoBloque && (ses.tiempoDescanso > 0 || reglas().descansoSinTiempo)) {
-    ses.bloque = 1;
-    ses.descanso = true;
-    if (mantiene) ocultaEstimulo();
-    Listo.setText(texto(QStringLiteral("descanso")));
-    Listo.move(Listo.left(), Redondea(Tablero.height() / 2));
-    Tablero.cls();
-    RDescanso.setEnabled(false);
-    RDescanso.setEnabled(true);
-  } else {
-    PreparaPresentacion();
-  }
-}
-
-void VentanaPrueba::RDescanso_Timer() {
-  RDescanso.setEnabled(false);
-  if (!flags.ocupado || !ses.descanso) return;
-  if (reglas().descansoSiempreVisible) Listo.show();
-  if (ses.videoDescanso) {
-    PVideo.show();
-    PVideo.zOrder(0);
-    if (ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("resume video1"));
-    DaFocoEntra();
-    parkPointerTopRight();
-    RVideo.setEnabled(true);
-  }
-  FinDescanso.setEnabled(false);
-  FinDescanso.setEnabled(true);
-}
-
-void VentanaPrueba::FinDescanso_Timer() {
-  FinDescanso.setEnabled(false);
-  if (!flags.ocupado || !ses.descanso) return;
-  if (ses.videoDescanso && ses.pausaEntreDescansos) sendMediaCommand(QStringLiteral("pause video1 "));
-  PVideo.hide();
-  RVideo.setEnabled(false);
-  ses.descanso = false;
-  PreparaPresentacion();
-}
+// The flash after a miss.
 
 void VentanaPrueba::DestellaTablero() {
   Tablero.setBackColor(ColorDe(colorFlash));
@@ -688,14 +593,8 @@ void VentanaPrueba::DestellaTablero() {
 // The end: results panel and report lines.
 
 void VentanaPrueba::MuestraResultados() {
-  ses.ventanaRespuesta = false;
-  ses.descanso = false;
-  ses.avisoVisible = false;
-  ses.pausa = 0;
-  ses.pausaEnDescanso = false;
-  const bool eraSesion = flags.ocupado;
-  flags.ocupado = false;
-  DetieneSesion();
+  const bool eraSesion = ses.activa;
+  motor.Termina();
   if (Ayuda.count() > 0) Ayuda[Ayuda.ubound()].hide();
   Tablero.hide();
   PVideo.hide();

@@ -17,7 +17,7 @@ void VentanaPrueba::Entra_KeyDown(int& keyCode, int) {
   const int codigo = keyCode;
   keyCode = 0;
   // Outside a session the box is hidden and the keys do nothing.
-  if (!flags.ocupado) {
+  if (!ses.activa) {
     Entra.setText(QString());
     return;
   }
@@ -76,19 +76,16 @@ void VentanaPrueba::Entra_KeyDown(int& keyCode, int) {
       break;
     case key::Enter:
       // A rest ends at once; while the session is paused it waits for the pause to end.
-      if (ses.descanso && ses.pausa == 0) TerminaDescanso();
+      if (ses.descanso && ses.pausa == 0) motor.TerminaDescanso();
       break;
     case key::Escape:
-      DetieneSesion();
-      ses.pausa = 0;
+      motor.Interrumpe();
       flags.pantallaPausa = false;
       Syntonic.hide();
-      ses.ventanaRespuesta = false;
-      ses.descanso = false;
       sendMediaCommand(QStringLiteral("pause music1"));
       sendMediaCommand(QStringLiteral("pause video1"));
       MuestraResultados();
-      if (reglas().escCierraPaneles) CierraPaneles();
+      if (reglas().trasEsc) reglas().trasEsc(*this);
       break;
     default:
       break;
@@ -111,48 +108,8 @@ void VentanaPrueba::MuestraPantallaPausa() {
   Syntonic.refresh();
 }
 
-void VentanaPrueba::PausaSesion(unsigned razon) {
-  const bool yaPausada = ses.pausa != 0;
-  ses.pausa |= razon;
-  if (yaPausada || !flags.ocupado) return;
-  Aviso[ses.modoAviso].hide();
-  ses.pausaEnDescanso = ses.descanso;
-  if (ses.descanso) {
-    for (Timer* t : {&RDescanso, &FinDescanso, &RVideo}) t->setEnabled(false);
-  } else {
-    for (Timer* t : {&Reloj1, &Espera, &Reloj2}) t->setEnabled(false);
-    // The patch goes with the pause and no answer is taken until it is shown again.
-    for (PictureBox* p : Pizarra.elements()) p->hide();
-    ses.ventanaRespuesta = false;
-  }
-}
-
-void VentanaPrueba::ReanudaSesion(unsigned razon) {
-  if ((ses.pausa & razon) == 0) return;
-  ses.pausa &= ~razon;
-  if (ses.pausa != 0 || !flags.ocupado) return;
-  if (ses.avisoVisible) {
-    // Paused before the first presentation: the instruction box comes back and waits.
-    Aviso[ses.modoAviso].show();
-    Aviso[ses.modoAviso].zOrder(0);
-  } else if (ses.pausaEnDescanso) {
-    ses.descanso = true;
-    RDescanso.setEnabled(true);  // the rest begins again with its full time
-  } else if (reglas().reanudaConNuevaPresentacion) {
-    PreparaPresentacion();
-  } else {
-    Reloj1.setEnabled(true);  // the same patch again after the delay last drawn
-  }
-  ses.pausaEnDescanso = false;
-  DaFocoEntra();
-}
-
-void VentanaPrueba::TerminaDescanso() {
-  for (Timer* t : {&RDescanso, &FinDescanso, &RVideo}) t->setEnabled(false);
-  PVideo.hide();
-  ses.descanso = false;
-  PreparaPresentacion();
-}
+void VentanaPrueba::PausaSesion(unsigned razon) { motor.Pausa(razon); }
+void VentanaPrueba::ReanudaSesion(unsigned razon) { motor.Reanuda(razon); }
 
 void VentanaPrueba::CambiaTempo(int signo) {
   float tempo = comunes.tempo + static_cast<float>(signo * comunes.pasoTempo);
@@ -164,11 +121,13 @@ void VentanaPrueba::CambiaTempo(int signo) {
 }
 
 void VentanaPrueba::Metro_Timer() {
+  if (reglas().ticMetronomo && !reglas().ticMetronomo(*this)) {
+    Metro.setEnabled(false);
+    return;
+  }
   sonidoMetronomo = 1 - sonidoMetronomo;
   sndPlaySound(sonidoMetronomo == 1 ? sonidoMetro2 : sonidoMetro1, SoundAsync);
   DaFocoEntra();
 }
-
-void VentanaPrueba::RVideo_Timer() { DaFocoEntra(); }
 
 }  // namespace veq

@@ -46,7 +46,6 @@ struct Banderas {
   bool porDefecto = false;        // the preferences came from the built-in defaults
   bool preferenciasPorGrabar = false;  // the defaults are still to be written once
   bool lecturaLote = false;       // batch re-write of result files
-  bool ocupado = false;           // a session is running
   bool punteroVisible = true;
   bool pantallaPausa = false;
   bool temaClaro = false;         // false: the dark theme of every start

@@ -416,8 +416,20 @@ class VentanaPrueba : public VentanaBase {
   std::array<std::unique_ptr<platform::ControlArray<platform::Image>>, 3> Image1, Image2;
   std::unique_ptr<platform::ControlArray<platform::Image>> ImgTac;
   platform::PictureBox PVideo{*this};  // the rest video
-  platform::Timer Reloj1, Reloj2, Espera, RDescanso, FinDescanso, RVideo;
+  // The session's state (ses.activa: a session is running), the board that renders it and
+  // the engine that runs it; the engine's timers keep their names on the window.
   EstadoSesion ses;
+  TableroSesion tableroSesion{*this};
+  MotorSesion motor{ses, tableroSesion, tableroSesion};
+  platform::Timer& Reloj1 = motor.Reloj1;  // the delay before the stimulus
+  platform::Timer& Reloj2 = motor.Reloj2;  // the presentation time
+  platform::Timer& Espera = motor.Espera;  // the answer wait
+  platform::Timer& RDescanso = motor.RDescanso;
+  platform::Timer& FinDescanso = motor.FinDescanso;
+  platform::Timer& RVideo = motor.RVideo;
+  // The program's trial (ReglasSesion::creaEnsayo), made at the first session.
+  std::unique_ptr<EnsayoSesion> ensayo;
+  EnsayoSesion& Ensayo();
   const ReglasSesion& reglas() const;
   void creaControlesSesion();  // called once from the constructor
   void CmdInicio_Click();
@@ -426,22 +438,10 @@ class VentanaPrueba : public VentanaBase {
   void Image1_Click(int indice);
   void Image2_Click(int indice);
   void Label2_Click(int indice);
-  void CierraAviso();
-  void PreparaPresentacion();
-  void EligeEstimulo();       // tilt and place of the next patch
-  void MuestraEstimulo();     // the patch drawn and shown at its onset
-  void Reloj1_Timer();
-  void Reloj2_Timer();
-  void Espera_Timer();
-  void RDescanso_Timer();
-  void FinDescanso_Timer();
   void Tablero_MouseDown(int button, int shift, double x, double y);
   void Pizarra_MouseDown(int indice, int button, int shift, double x, double y);
-  void EvaluaRespuesta(int button, double x, double y);
-  void CuentaPresentacion();
   void DestellaTablero();
   void MuestraResultados();
-  void DetieneSesion();       // every timer of the session off
   void DaFocoEntra();         // the focus back to Entra when it is shown
 
   // ---- session keys, pause and metronome (teclas.cpp)
@@ -449,8 +449,6 @@ class VentanaPrueba : public VentanaBase {
   void PausaSesion(unsigned razon);    // RazonPausa; the first reason stops the session timers
   void ReanudaSesion(unsigned razon);  // the last reason gone restarts what the pause stopped
   void Metro_Timer();
-  void RVideo_Timer();
-  void TerminaDescanso();     // Enter: the rest ends at once and the next presentation starts
   void MuestraPantallaPausa();
   void CambiaTempo(int signo);
 

@@ -108,21 +108,33 @@ void MuestraPar(VentanaPrueba& v) {
 
 // Answer 1 is "same", any other "different"; in touch mode the half of the board (or the
 // patch) touched gives it.
-bool Puntua(VentanaPrueba& v, int boton, double x, double /*y*/) {
-  int respuesta = boton;
+bool Puntua(VentanaPrueba& v, const Respuesta& r) {
+  int respuesta = r.boton;
   if (v.op.tactil == 1) {
-    if (v.ses.cajaPulsada == 0)
+    if (r.caja == 0)
       respuesta = 1;
-    else if (v.ses.cajaPulsada == 1)
+    else if (r.caja == 1)
       respuesta = 2;
     else
-      respuesta = x < v.Tablero.width() / 2 ? 1 : 2;
+      respuesta = r.x < v.Tablero.width() / 2 ? 1 : 2;
   }
   return (respuesta == 1) == v.ses.iguales;
 }
 
-// No answer in time means "different".
-bool PuntuaSinRespuesta(VentanaPrueba& v) { return !v.ses.iguales; }
+// The pair trial: both patches at once, judged same or different.
+class EnsayoPar final : public EnsayoGabor {
+ public:
+  using EnsayoGabor::EnsayoGabor;
+  void elige() override {
+    EligePar(v);
+    // The pointer is parked at every presentation, whatever the pointer option.
+    parkPointerTopRight();
+  }
+  void dibuja() override { MuestraPar(v); }
+  Desenlace responde(const Respuesta& r) override { return Puntua(v, r); }
+  // No answer in time means "different".
+  bool sinRespuesta() override { return !v.ses.iguales; }
+};
 
 void PreparaTableroGD(VentanaPrueba& v) {
   // The cross keeps its designed line width.
@@ -171,17 +183,18 @@ ReglasSesion ReglasGaborDoble() {
   r.esperaPreparadoMs = 1500;
   r.retardoMinimoMs = 1000;
   r.retardoRangoMs = 1000;
-  r.eligeEstimulo = EligePar;
-  r.muestraEstimulo = MuestraPar;
+  r.creaEnsayo = [](VentanaPrueba& v) { return std::make_unique<EnsayoPar>(v); };
   r.preparaTablero = PreparaTableroGD;
-  r.puntuaRespuesta = Puntua;
-  r.puntuaSinRespuesta = PuntuaSinRespuesta;
   r.ignoraClicSinRespuesta = true;
-  r.apartaPunteroSiempre = true;
-  r.escCierraPaneles = true;
   r.f2SilenciaVideo = true;
-  r.relojArenaAlIniciar = true;
-  r.descansoSiempreVisible = true;
+  // The hourglass is up while the session is set up.
+  r.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
+    v.setMousePointer(empieza ? MousePointer::Hourglass : MousePointer::Default);
+  };
+  // The rest caption is shown during a rest whatever the legends option.
+  r.alMostrarDescanso = [](VentanaPrueba& v) { v.Listo.show(); };
+  // Esc also closes every floating panel once it has shown the results.
+  r.trasEsc = [](VentanaPrueba& v) { v.CierraPaneles(); };
   return r;
 }
 

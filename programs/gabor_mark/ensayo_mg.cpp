@@ -189,12 +189,31 @@ bool PuntuaSinRespuestaMG(VentanaPrueba& v) {
   return false;
 }
 
+// The rising-contrast trial: the patch stays up, its contrast climbing, until an answer or the
+// end of its ramp; it stays as last drawn until the next onset. No staircase.
+class EnsayoMarca final : public EnsayoGabor {
+ public:
+  using EnsayoGabor::EnsayoGabor;
+  void preparaSesion() override { TomaValores(); }
+  void elige() override { EligeEstimuloMG(v); }
+  void dibuja() override { MuestraEstimuloMG(v); }
+  Desenlace responde(const Respuesta& r) override { return PuntuaRespuestaMG(v, r.boton, r.x, r.y); }
+  bool sinRespuesta() override { return PuntuaSinRespuestaMG(v); }
+  void retira() override {}
+  // The ramp ends the presentation itself (RContraste).
+  bool presentacionConTiempo() const override { return false; }
+  // A rest follows every block also with a rest time of 0; it then lasts until a click or Enter.
+  bool descansaTrasBloque(const EstadoMotor&) const override { return true; }
+  // After a pause outside a rest a new trial starts, its ramp from the beginning.
+  TrasPausa trasPausa() const override { return TrasPausa::NuevaPresentacion; }
+};
+
 // ---------------------------------------------------------------- preview
 
 void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
   ParteMarca& m = Marca(v);
   v.AplicaColores();
-  v.flags.ocupado = false;
+  v.ses.activa = false;
   v.Tablero.hide();
   v.Campo.show();
   const double pantallaW = screenWidthTwips();
@@ -331,12 +350,11 @@ float ContrasteEnPaso(float inicial, const PlanRampa& plan, int paso) {
 
 void ParteMarca::RContraste_Timer() {
   RContraste.setEnabled(false);
-  if (!v.flags.ocupado || v.ses.pausa != 0 || !v.ses.ventanaRespuesta) return;
+  if (!v.ses.activa || v.ses.pausa != 0 || !v.ses.ventanaRespuesta) return;
   // The ramp is its steps: after the last one (the final contrast) the waiting time runs, with
   // the patch as last drawn, also when the initial contrast is not below the final one.
   if (pasoDado >= plan.pasos) {
-    v.Espera.setEnabled(false);
-    v.Espera.setEnabled(true);
+    v.motor.IniciaEspera();
     return;
   }
   ++pasoDado;
@@ -474,15 +492,6 @@ void ParteMarca::EnlazaPantalla() {
     v.op.modoSonido = 1;
     v.ActualizaOpciones();
   };
-
-  // The metronome ticks only while a session runs.
-  v.Metro.onTimer = [this] {
-    if (!v.flags.ocupado) {
-      v.Metro.setEnabled(false);
-      return;
-    }
-    v.Metro_Timer();
-  };
 }
 
 ParteMarca& Marca(VentanaPrueba& v) { return static_cast<ParteMarca&>(*v.parte); }
@@ -549,19 +558,13 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   r.retardoMinimoMs = 0;
   r.retardoRangoMs = 0;
   r.ignoraClicSinRespuesta = true;
-  r.reanudaConNuevaPresentacion = true;
-  r.descansoSinTiempo = true;
-  r.sinFinPresentacion = true;
-  r.escalera = false;
-  r.mantieneEstimuloAlContar = true;
   r.f2SilenciaVideo = true;
+  r.creaEnsayo = [](VentanaPrueba& v) { return std::make_unique<EnsayoMarca>(v); };
   r.rechazaInicio = RechazaInicioMG;
   r.preparaTablero = PreparaTableroMG;
   r.eligeAviso = ModoMarca;
-  r.eligeEstimulo = EligeEstimuloMG;
-  r.muestraEstimulo = MuestraEstimuloMG;
-  r.puntuaRespuesta = PuntuaRespuestaMG;
-  r.puntuaSinRespuesta = PuntuaSinRespuestaMG;
+  // The metronome ticks only while a session runs.
+  r.ticMetronomo = [](VentanaPrueba& v) { return v.ses.activa; };
 }
 
 }  // namespace veq

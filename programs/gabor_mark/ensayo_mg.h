@@ -53,7 +53,7 @@ struct ParteMarca : ParteVentana {
 
   void RContraste_Timer();
   // Handlers where this window differs from the shell's: bound boxes, panels closed by the
-  // titles, the syntonic panel's title, the preview's buttons, binaural choice, metronome.
+  // titles, the syntonic panel's title, the preview's buttons, binaural choice.
   void EnlazaPantalla();
 };
 

@@ -103,7 +103,7 @@ TEST(SesionGD, FourPairsScoredByButtonAndByTimeoutStepTheSizeAndSoundTheirTones)
     }
     EXPECT_EQ(v.ses.acierto, respuestas[n].acierto);
   }
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_EQ(v.LbAcFa.text(), QStringLiteral("3A-1F"));
   EXPECT_EQ(v.LbNum.text(), QStringLiteral("4/4"));
   EXPECT_EQ(v.Resul[0].text(), QStringLiteral("3"));
@@ -182,15 +182,15 @@ TEST(SesionGD, PlacesOverManyDrawsKeepToTheirHalvesAndSymmetryMovesTheFirstAcros
   v.Tablero.move(0, 0, v.width(), v.height());
   const double W = v.Tablero.width();
   const double H = v.Tablero.height();
-  const auto& elige = v.def.sesion.eligeEstimulo;
-  ASSERT_TRUE(elige);
+  ASSERT_TRUE(v.def.sesion.creaEnsayo);
+  EnsayoSesion& ensayo = v.Ensayo();
   for (int simetria : {1, 0}) {
     SCOPED_TRACE(simetria);
     v.op.simetria = simetria;
     int iguales = 0, mas15 = 0;
     const int veces = 2000;
     for (int i = 0; i < veces; ++i) {
-      elige(v);
+      ensayo.elige();
       const EstadoSesion& e = v.ses;
       ASSERT_GE(e.px, std::floor(0.2 * W));
       ASSERT_LE(e.px, std::ceil(0.3 * W));
@@ -262,7 +262,7 @@ TEST(SesionGD, RestsShowTheVideoAndEscDuringOneShowsTheResults) {
   v.FrmPrefe.show();
   int tecla = key::Escape;
   v.Entra_KeyDown(tecla, 0);
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_EQ(v.Resul[0].text(), QStringLiteral("1"));
   EXPECT_FALSE(v.FrmPrefe.visible());
 }
@@ -321,7 +321,7 @@ TEST(SesionGD, F2MutesMusicAndVideoAndGivesTheSoundBack) {
     v.Dato[5].setText(QString::fromLatin1(c.descanso));
     v.CmdInicio_Click();
     v.Aviso[v.ses.modoAviso].click();
-    ASSERT_TRUE(v.flags.ocupado);
+    ASSERT_TRUE(v.ses.activa);
     v.ses.musicaPausada = false;
     auto tras = [&a](const char* canal, qsizetype n) {
       return a.medios.texts(QString::fromLatin1(canal), false).mid(n);
@@ -359,7 +359,7 @@ TEST(SesionGD, TheHourglassShowsWhileTheSessionStarts) {
   v.Entra_KeyDown(tecla, 0);
   v.Dato[3].setText(QStringLiteral("0"));
   v.CmdInicio_Click();
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_EQ(v.mousePointer(), platform::MousePointer::Default);
 }
 

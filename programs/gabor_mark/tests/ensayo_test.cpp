@@ -140,7 +140,7 @@ TEST(Rampa, AnAnswerRecordsTheContrastLastDrawn) {
   s.a.reloj.advance(75 * 41 + 500);
   ASSERT_TRUE(v.Espera.enabled());
   s.clic(Left, 10, 10);
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_NEAR(v.ses.contrasteMedio, (decimo + 0.5) / 2, 1e-6);
   EXPECT_EQ(v.Resul[5].text(), QStringLiteral("0.26"));
 }
@@ -203,7 +203,7 @@ TEST(Sesion, TheMeanContrastIsWeightedOverTwoSessions) {
   s.a.reloj.advance(1000);
   s.a.reloj.advance(75 * 40);
   s.clic(Left, 1, 1);  // at the final contrast, 0.8
-  ASSERT_FALSE(v.flags.ocupado);
+  ASSERT_FALSE(v.ses.activa);
   EXPECT_NEAR(v.ses.contrasteMedio, 0.45, 1e-6);
   EXPECT_EQ(v.Resul[5].text(), QStringLiteral("0.45"));
 
@@ -211,7 +211,7 @@ TEST(Sesion, TheMeanContrastIsWeightedOverTwoSessions) {
   s.empieza();
   s.a.reloj.advance(75 * 40);
   s.clic(Left, 1, 1);  // 0.8 again
-  ASSERT_FALSE(v.flags.ocupado);
+  ASSERT_FALSE(v.ses.activa);
   EXPECT_EQ(v.ses.respuestasMedia, 3);
   EXPECT_NEAR(v.ses.contrasteMedio, (0.1 + 0.8 + 0.8) / 3, 1e-6);
   EXPECT_EQ(v.Resul[5].text(), QStringLiteral("0.57"));
@@ -249,7 +249,7 @@ TEST(Sesion, AContrastOfZeroIsRefusedAtTheStart) {
     VentanaPrueba& v = s.w();
     s.dato(fila, "0");
     v.CmdInicio_Click();
-    EXPECT_FALSE(v.flags.ocupado);
+    EXPECT_FALSE(v.ses.activa);
     EXPECT_FALSE(v.ses.avisoVisible);
     EXPECT_TRUE(v.Mensaje.visible());
     EXPECT_EQ(v.Linea[1].text(), QStringLiteral("El contraste debe ser mayor que cero"));
@@ -265,7 +265,7 @@ TEST(Sesion, EscStopsTheRampAndAPauseStartsANewTrial) {
   v.Entra_KeyDown(f1, 0);  // no help slide installed: nothing pauses
   int esc = platform::key::Escape;
   v.Entra_KeyDown(esc, 0);
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   const int pasos = s.m().pasoDado;
   s.a.reloj.advance(10000);
   EXPECT_EQ(s.m().pasoDado, pasos);

@@ -8,6 +8,7 @@
 #include "programs/gabor_mark/ensayo_mg.h"
 #include "shell/iconos.h"
 #include "shell/testing/arnes_prueba.h"
+#include "shell/testing/ensayo_espia.h"
 
 #include <gtest/gtest.h>
 
@@ -526,11 +527,11 @@ struct SesionCorta : Ventana {
 TEST(Sesion, TheMetronomeIsSilentOnceTheSessionHasEnded) {
   SesionCorta t;
   VentanaPrueba& v = t.w();
-  ASSERT_TRUE(v.flags.ocupado);
+  ASSERT_TRUE(v.ses.activa);
   t.tecla(platform::key::F10);
   ASSERT_TRUE(v.Metro.enabled());
   v.Tablero.mouseDown(Left, 0, 10, 10);
-  ASSERT_FALSE(v.flags.ocupado);
+  ASSERT_FALSE(v.ses.activa);
   // Even a metronome someone left running gives no tick.
   v.Metro.setEnabled(true);
   t.a.sonidos.clear();
@@ -568,7 +569,7 @@ TEST(Sesion, F2MutesTheRestVideoAndGivesItsSoundBack) {
     v.Dato[5].setText(QString::fromLatin1(c.descanso));
     v.CmdInicio_Click();
     v.Aviso[v.ses.modoAviso].click();
-    ASSERT_TRUE(v.flags.ocupado);
+    ASSERT_TRUE(v.ses.activa);
     v.ses.musicaPausada = false;
     auto desde = [&t](const char* canal, qsizetype n) {
       return t.a.medios.texts(QString::fromLatin1(canal), false).mid(n);
@@ -592,11 +593,9 @@ TEST(Sesion, ATimeoutLeavesThePatchUpUntilTheNextOnset) {
   // What the board shows when the next patch is chosen, after the "Preparado" second.
   DefinicionPrueba d = DefinicionMarcaGabor();
   std::vector<bool> vista;
-  const auto elige = d.sesion.eligeEstimulo;
-  d.sesion.eligeEstimulo = [&vista, elige](VentanaPrueba& v) {
+  d.sesion.creaEnsayo = prueba::Espia(d.sesion.creaEnsayo, [&vista](VentanaPrueba& v) {
     vista.push_back(v.Pizarra[0].visible());
-    elige(v);
-  };
+  });
   prueba::Arranque a(d);
   VentanaPrueba& v = a.inicia();
   a.reloj.advance(3000);

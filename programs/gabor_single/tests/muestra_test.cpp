@@ -68,7 +68,7 @@ TEST_F(Muestra, ThePreviewLiesRightOfTheColourPanelWithTheBoardHidden) {
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &v->Tablero, &v->LbNum, &v->LbAcFa, &v->Entra})
     EXPECT_FALSE(c->visible()) << c->name().toStdString();
-  EXPECT_FALSE(v->flags.ocupado);
+  EXPECT_FALSE(v->ses.activa);
   // Without a new place the patch's mean does not colour the box: the background does.
   EXPECT_EQ(v->Campo.backColor(), platform::rgb(128, 128, 128));
 }

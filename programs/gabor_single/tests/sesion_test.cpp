@@ -101,7 +101,7 @@ TEST(Sesion, ADefaultSessionRestsAfterEveryBlockAndEndsOnTheFinalSize) {
     }
   }
   EXPECT_EQ(descansos, (std::vector<int>{4, 8, 12, 16}));
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_FALSE(v.Tablero.visible());
   EXPECT_EQ(v.LbNum.text(), QStringLiteral("20/20"));
   EXPECT_EQ(v.LbAcFa.text(), QStringLiteral("20A-0F"));
@@ -249,7 +249,7 @@ TEST(Sesion, ZeroTimesAreRefusedBeforeTheSessionStarts) {
     VentanaPrueba& v = s.w();
     s.dato(fila, "0");
     v.CmdInicio_Click();
-    EXPECT_FALSE(v.flags.ocupado);
+    EXPECT_FALSE(v.ses.activa);
     EXPECT_FALSE(v.Tablero.visible());
     EXPECT_TRUE(v.Mensaje.visible());
     EXPECT_EQ(v.Linea[1].text(), v.mensaje(9));
@@ -323,7 +323,7 @@ TEST(Sesion, EscEndsTheSessionFromTheDelayAndFromARest) {
     ASSERT_TRUE(v.Reloj1.enabled());  // the delay of presentation 2
     s.a.medios.clear();
     s.tecla(key::Escape);
-    EXPECT_FALSE(v.flags.ocupado);
+    EXPECT_FALSE(v.ses.activa);
     EXPECT_EQ(v.Resul[0].text(), QStringLiteral("1"));
     EXPECT_EQ(v.Resul[1].text(), QStringLiteral("0"));
     EXPECT_EQ(v.LbNum.text(), QStringLiteral("1/20"));
@@ -345,7 +345,7 @@ TEST(Sesion, EscEndsTheSessionFromTheDelayAndFromARest) {
     s.a.reloj.advance(10);
     ASSERT_TRUE(v.PVideo.visible());
     s.tecla(key::Escape);
-    EXPECT_FALSE(v.flags.ocupado);
+    EXPECT_FALSE(v.ses.activa);
     EXPECT_FALSE(v.ses.descanso);
     EXPECT_FALSE(v.PVideo.visible());
     s.a.reloj.advance(20000);
@@ -431,7 +431,7 @@ TEST(Sesion, F1AndF5TogetherResumeOnceAndEscClearsThePause) {
   // Paused again, then Esc: the session ends, and F5 afterwards starts nothing.
   s.tecla(key::F5);
   s.tecla(key::Escape);
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_FALSE(v.Syntonic.visible());
   EXPECT_FALSE(v.flags.pantallaPausa);
   s.teclaDirecta(key::F5);
@@ -556,7 +556,7 @@ TEST(Sesion, OnePresentationWithNZeroAndNoRestsWithRestTimeZero) {
   EXPECT_TRUE(s.a.medios.texts(QStringLiteral("video1")).isEmpty());  // no video opened
   s.aparece();
   s.pulsaPatron(s.botonCorrecto());
-  EXPECT_FALSE(v.flags.ocupado);
+  EXPECT_FALSE(v.ses.activa);
   EXPECT_EQ(v.LbNum.text(), QStringLiteral("1/0"));
 }
 
@@ -622,7 +622,7 @@ TEST(Medios, AFileThatCannotBeOpenedFallsBackOrStaysSilent) {
   s.a.medios.failOpen(ruta);
   s.a.medios.failOpen(s.a.inst.raiz() + QStringLiteral("Video/rio.mp4"));
   s.empieza();
-  EXPECT_TRUE(v.flags.ocupado);
+  EXPECT_TRUE(v.ses.activa);
   EXPECT_EQ(s.a.sonidos.texts(), QStringList{QStringLiteral("loop ") + ruta});
   s.aparece();
   s.pulsaPatron(s.botonCorrecto());
@@ -635,7 +635,7 @@ TEST(Medios, AFileThatCannotBeOpenedFallsBackOrStaysSilent) {
   t.w().op.indiceBinaural = 9;
   t.empieza();
   t.aparece();
-  EXPECT_TRUE(t.w().flags.ocupado);
+  EXPECT_TRUE(t.w().ses.activa);
   EXPECT_TRUE(t.a.sonidos.texts().isEmpty());
   EXPECT_EQ(t.a.cajas.count(), 0);
 }
@@ -765,11 +765,17 @@ TEST(Medios, ListsChooseWithoutPlaying) {
 TEST(Reglas, AProgramScoresItsOwnTrial) {
   DefinicionPrueba d = DefinicionGaborSimple();
   int vistas = 0;
+  // The single-Gabor trial with its own drawing and its own score of an unanswered patch.
+  struct Propio : EnsayoGabor {
+    Propio(VentanaPrueba& v, int& vistas) : EnsayoGabor(v), vistas(vistas) {}
+    void dibuja() override { ++vistas; }
+    bool sinRespuesta() override { return true; }
+    int& vistas;
+  };
   d.sesion.retardoMinimoMs = 1000;
   d.sesion.retardoRangoMs = 1000;
   d.sesion.esperaPreparadoMs = 1000;
-  d.sesion.puntuaSinRespuesta = [](VentanaPrueba&) { return true; };
-  d.sesion.muestraEstimulo = [&vistas](VentanaPrueba&) { ++vistas; };
+  d.sesion.creaEnsayo = [&vistas](VentanaPrueba& v) { return std::make_unique<Propio>(v, vistas); };
   d.sesion.ignoraClicSinRespuesta = true;
   Sesion s({}, d);
   VentanaPrueba& v = s.w();
