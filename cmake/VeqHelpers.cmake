@@ -11,15 +11,18 @@ function(veq_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# veq_tests(<prefix> [DEPENDS libs...])
+# veq_tests(<prefix> [DEPENDS libs...] [SERVICES files...])
 # Each .cpp in the calling folder's tests/ becomes its own GoogleTest binary <prefix>_<file>,
 # run by CTest headless, with the fixtures folder passed as VEQ_FIXTURES. Files in tests/ whose
 # name starts with "support_" are helpers linked into every binary of the folder.
+# Only the files named in SERVICES (without .cpp) see the print and sound servers that
+# scripts/test starts, one such binary at a time (they share the one queue and the one sink);
+# every other binary runs as on a machine with neither.
 function(veq_tests prefix)
   if(NOT VEQ_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SERVICES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
   file(GLOB support CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/support_*.cpp"
                                       "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
@@ -32,11 +35,20 @@ function(veq_tests prefix)
     target_compile_definitions(${target} PRIVATE
         VEQ_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
         VEQ_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+    set(environment "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_MEDIA_BACKEND=gstreamer")
+    if(name IN_LIST ARG_SERVICES)
+      set(lock RESOURCE_LOCK veq_services)
+    else()
+      # Servers that are not there: no printer, no audio device, reached at once.
+      list(APPEND environment "CUPS_SERVER=/nonexistent/veq-cups.sock"
+                              "PULSE_SERVER=unix:/nonexistent/veq-pulse")
+      set(lock "")
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_MEDIA_BACKEND=gstreamer"
-                   TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "${environment}"
+                   TIMEOUT 300 ${lock})
   endforeach()
 endfunction()
 

@@ -367,7 +367,9 @@ void Informes::CmdPrinter_Click() {
   if (!r.ok)
     platform::messageBox(t.noImprime + u'\n' + r.error, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   else if (r.toPdf)
-    platform::messageBox(t.enPdf + u'\n' + QDir::toNativeSeparators(r.destination), platform::MessageButtons::Ok,
+    platform::messageBox((r.printerProblem.isEmpty() ? t.enPdf : r.printerProblem) + u'\n' +
+                             QDir::toNativeSeparators(r.destination),
+                         platform::MessageButtons::Ok,
                          platform::MessageIcon::Information);
   else
     hub_.MuestraMensaje(QString(), hub_.textos_.mensajes[2], QString());

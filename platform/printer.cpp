@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +27,13 @@ PrintSettings& globalSettings() {
   return settings;
 }
 
+// Where a job that no printer takes is kept.
+QString documentsFolder() {
+  QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (docs.isEmpty()) docs = QDir::homePath();
+  return docs;
+}
+
 // The folder a PDF goes to, or empty when the job goes to the printer.
 QString pdfFolderFor(const PrintSettings& settings, bool* printerAvailable) {
   *printerAvailable = false;
@@ -34,9 +44,40 @@ QString pdfFolderFor(const PrintSettings& settings, bool* printerAvailable) {
     *printerAvailable = true;
     return {};
   }
-  QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (docs.isEmpty()) docs = QDir::homePath();
-  return docs;
+  return documentsFolder();
+}
+
+// The print server's own call to hand it a file, taken from its library at run time (the
+// library Qt's printer support loads too): Qt's printer engine drops its answer, and a job the
+// server refuses would be lost without a word.
+struct CupsOption {
+  char* name;
+  char* value;
+};
+using CupsPrintFile = int (*)(const char*, const char*, const char*, int, CupsOption*);
+using CupsLastErrorString = const char* (*)();
+
+// Hands the PDF file to the printer; the job's number, or 0 and why not.
+int submitToPrinter(const QString& printer, const QString& file, const QString& title,
+                    const QPageLayout& layout, QString* why) {
+  static QLibrary cups(QStringLiteral("cups"), 2);
+  const auto printFile = reinterpret_cast<CupsPrintFile>(cups.resolve("cupsPrintFile"));
+  const auto lastError = reinterpret_cast<CupsLastErrorString>(cups.resolve("cupsLastErrorString"));
+  if (!printFile || !lastError) {
+    *why = QStringLiteral("the print server's library cannot be loaded");
+    return 0;
+  }
+  QByteArray media = layout.pageSize().key().toLatin1();
+  QByteArray mediaKey("media"), landscapeKey("landscape"), empty("");
+  std::vector<CupsOption> options{{mediaKey.data(), media.data()}};
+  if (layout.orientation() == QPageLayout::Landscape) options.push_back({landscapeKey.data(), empty.data()});
+  // An instance ("printer/instance") is a set of options on the client; the server knows the
+  // printer by its own name.
+  const int job = printFile(printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit().constData(),
+                            QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                            int(options.size()), options.data());
+  if (job <= 0) *why = QString::fromUtf8(lastError());
+  return job;
 }
 
 // A name not yet taken in the folder: "<name> <stamp>.pdf", then " (2)", " (3)" ...
@@ -71,16 +112,37 @@ struct PrintJob::State {
   QString partPath;
   QString printerName;
   QString error;
+  QString printerProblem;
+  QString documentName;
+  std::unique_ptr<QTemporaryFile> spool;  // the printer's job, written before it is handed over
 };
 
 PrintJob::PrintJob(PageOrientation orientation, const PrintSettings& settings)
     : d_(std::make_unique<State>()) {
   bool printerAvailable = false;
-  const QString folder = pdfFolderFor(settings, &printerAvailable);
+  QString folder = pdfFolderFor(settings, &printerAvailable);
+  d_->documentName = settings.documentName;
+  const QPrinterInfo info = printerAvailable ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+  if (printerAvailable && info.state() == QPrinter::Error) {
+    // Stopped: the page would wait in its queue unseen.
+    d_->printerProblem =
+        QStringLiteral("The printer %1 is stopped: the page was saved as a PDF file in").arg(info.printerName());
+    printerAvailable = false;
+    folder = documentsFolder();
+  }
   if (printerAvailable) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     d_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     d_->printerName = info.printerName();
+    // The page is drawn into a PDF file on the printer's own paper and margins, then handed to
+    // the print server, whose answer says whether the job was taken.
+    d_->spool = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("veq-print-XXXXXX.pdf")));
+    if (!d_->spool->open()) {
+      d_->error = QStringLiteral("The print job for %1 cannot be written.").arg(d_->printerName);
+      return;
+    }
+    d_->spool->close();
+    d_->printer->setOutputFormat(QPrinter::PdfFormat);
+    d_->printer->setOutputFileName(d_->spool->fileName());
   } else {
     d_->toPdf = true;
     if (!QDir().mkpath(folder)) {
@@ -256,8 +318,31 @@ PrintOutcome PrintJob::endDoc() {
       out.error = QStringLiteral("The file %1 cannot be written.").arg(d_->finalPath);
       return out;
     }
+    out.printerProblem = d_->printerProblem;
+    out.ok = true;
+    return out;
+  }
+  QString why;
+  out.jobId = submitToPrinter(d_->printerName, d_->spool->fileName(), d_->documentName,
+                              d_->printer->pageLayout(), &why);
+  if (out.jobId > 0) {
+    out.ok = true;
+    return out;
+  }
+  // Not taken: the page is kept where a job with no printer goes.
+  const QString folder = documentsFolder();
+  const QString kept = QDir().mkpath(folder) ? freePdfPath(folder, d_->documentName) : QString();
+  if (kept.isEmpty() || !QFile::copy(d_->spool->fileName(), kept)) {
+    out.error = QStringLiteral("The printer %1 did not take the page (%2), and it cannot be kept in %3.")
+                    .arg(d_->printerName, why, folder);
+    return out;
   }
   out.ok = true;
+  out.toPdf = true;
+  out.destination = kept;
+  out.printerProblem =
+      QStringLiteral("The printer %1 did not take the page (%2): it was saved as a PDF file in")
+          .arg(d_->printerName, why);
   return out;
 }
 

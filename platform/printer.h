@@ -8,6 +8,8 @@
 //  3. the system's default printer, when one is installed;
 //  4. with no printer: a PDF file in the user's documents folder (QStandardPaths'
 //     DocumentsLocation, created when missing; the home folder when there is none).
+// A job for a printer that is stopped, or that does not take it (removed meanwhile, refusing
+// jobs, its server gone), is kept the same way as a PDF file, and the outcome says why.
 // A PDF is named "<documentName> yyyy-MM-dd HH.mm.ss.pdf" (with " (2)", " (3)" ... when that
 // name is taken), written under a temporary name and renamed when complete, so a failed job
 // never leaves half a file. Every job reports where it went.
@@ -41,6 +43,9 @@ struct PrintOutcome {
   QString destination;  // the printer's name, or the PDF file's path
   QString error;        // why it failed, for the operator
   int pages = 0;
+  int jobId = 0;           // the print server's number for a job it took
+  QString printerProblem;  // why a job for the printer went to a PDF file instead, for the
+                           // operator, ending "... saved as a PDF file in" (the path follows)
 };
 
 // True when the system has a default printer.

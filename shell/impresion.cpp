@@ -67,8 +67,10 @@ void ImprimeCaptura(VentanaPrueba& v, const QImage& captura, double anchoTwips, 
                    QStringLiteral("\n") + resultado.error,
                MessageButtons::Ok, MessageIcon::Warning, v.def.programa, v.widget());
   } else if (resultado.toPdf) {
-    messageBox(Idiomatico(v, "No hay impresora: la página se ha guardado como PDF en",
-                          "No printer: the page was saved as a PDF file in") +
+    messageBox((resultado.printerProblem.isEmpty()
+                    ? Idiomatico(v, "No hay impresora: la página se ha guardado como PDF en",
+                                 "No printer: the page was saved as a PDF file in")
+                    : resultado.printerProblem) +
                    QStringLiteral("\n") + QDir::toNativeSeparators(resultado.destination),
                MessageButtons::Ok, MessageIcon::Information, v.def.programa, v.widget());
   } else {
