@@ -35,19 +35,19 @@ function(veq_tests prefix)
     target_compile_definitions(${target} PRIVATE
         VEQ_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
         VEQ_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-    set(environment "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_MEDIA_BACKEND=gstreamer")
+    # One variable only: the discovered tests get the first item of a list. The test main sets
+    # the rest (platform/testing/test_main.cpp).
     if(name IN_LIST ARG_SERVICES)
+      set(services used)
       set(lock RESOURCE_LOCK veq_services)
     else()
-      # Servers that are not there: no printer, no audio device, reached at once.
-      list(APPEND environment "CUPS_SERVER=/nonexistent/veq-cups.sock"
-                              "PULSE_SERVER=unix:/nonexistent/veq-pulse")
+      set(services none)
       set(lock "")
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${environment}"
+        PROPERTIES ENVIRONMENT "VEQ_TEST_SERVICES=${services}"
                    TIMEOUT 300 ${lock})
   endforeach()
 endfunction()
