@@ -11,6 +11,7 @@
 #include "hub/textos_hub.h"
 #include "hub/visor_campo.h"
 #include "platform/files.h"
+#include "platform/testing/servicios.h"
 
 namespace veq::prueba {
 namespace {
@@ -250,6 +251,36 @@ TEST_F(Informe, ImprimeLaPaginaEnUnPdf) {
   EXPECT_EQ(inf().TexCmd[2].caption(), QStringLiteral("Print"));
   inf().Tablero.mouseMove(0, 0, 10, 10);
   EXPECT_FALSE(inf().TexCmd[2].visible());
+}
+
+// Through the run's print server: the report page comes out of the default printer upright,
+// as the same page written to a PDF file shows it.
+TEST_F(Informe, LaPaginaSaleDeLaImpresora) {
+  if (const QString why = platform::PrintQueue::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  QTemporaryDir carpeta;
+  Abre();
+  Elige(n().ListaSesiones, "2024-01-05");
+  inf().Abre();
+  qputenv("VEQ_PRINT_FOLDER", QFile::encodeName(carpeta.path()));
+  inf().CmdPrinter.click();
+  qunsetenv("VEQ_PRINT_FOLDER");
+  const std::vector<QImage> enArchivo = platform::renderPdfPages(inf().destinoImpresion());
+  ASSERT_EQ(enArchivo.size(), 1u);
+
+  const QStringList antes = platform::PrintQueue::jobFiles();
+  r.cajas().clear();
+  inf().CmdPrinter.click();
+  EXPECT_EQ(inf().destinoImpresion(), QStringLiteral("VEQ_PDF"));
+  EXPECT_EQ(r.cajas().count(), 0) << "a page the printer took is said in the message panel";
+  const QString pdf = platform::PrintQueue::waitForNewJob(antes);
+  ASSERT_FALSE(pdf.isEmpty()) << "nothing came out of the printer";
+  const std::vector<QImage> hojas = platform::renderPdfPages(pdf);
+  ASSERT_EQ(hojas.size(), 1u);
+  EXPECT_LT(hojas[0].width(), hojas[0].height());
+  EXPECT_EQ(platform::pictureTurn(hojas[0], enArchivo[0]), 0);
+  // Text on white paper: some ink, not much.
+  EXPECT_GT(platform::inkCoverage(hojas[0]), 0.002);
+  EXPECT_GT(platform::meanGrey(hojas[0]), 200);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include "shell/testing/arnes_prueba.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "platform/testing/servicios.h"
 
 namespace veq {
 namespace {
@@ -141,6 +145,53 @@ TEST(Imprime, AFailedPrintIsSaidAndTheProgramGoesOn) {
   ASSERT_EQ(a.cajas.count(), 1);
   EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se ha podido imprimir")));
   EXPECT_TRUE(v.destinoImpresion.isEmpty());
+  EXPECT_FALSE(a.terminado());
+}
+
+// Through the run's print server: the window comes out of the default printer as a landscape
+// page (turned a quarter on its sheet) showing the window that was captured.
+TEST(ImprimeEnLaCola, TheWindowComesOutOfThePrinterAsALandscapePage) {
+  if (const QString why = platform::PrintQueue::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  Arranque a(DefinicionGaborSimple());
+  VentanaPrueba& v = a.inicia();
+  const QStringList antes = platform::PrintQueue::jobFiles();
+  a.cajas.clear();
+  v.CmdOKPrint_Click();
+  EXPECT_EQ(v.destinoImpresion, QStringLiteral("VEQ_PDF"));
+  EXPECT_EQ(a.cajas.count(), 0) << "a page the printer took is said in the message panel";
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[1].text(), v.mensaje(2));
+  const QString pdf = platform::PrintQueue::waitForNewJob(antes);
+  ASSERT_FALSE(pdf.isEmpty()) << "nothing came out of the printer";
+  const std::vector<QImage> hojas = platform::renderPdfPages(pdf);
+  ASSERT_EQ(hojas.size(), 1u);
+  const QImage ventana = QGuiApplication::clipboard()->image();
+  ASSERT_FALSE(ventana.isNull());
+  EXPECT_EQ(platform::pictureTurn(hojas[0], ventana), 90);
+  EXPECT_LT(platform::meanGrey(hojas[0]), 250) << "a blank sheet";
+  EXPECT_FALSE(a.terminado());
+}
+
+// A stopped printer: the operator is told, the page is kept as a PDF file in the documents
+// folder and the program goes on.
+TEST(ImprimeEnLaCola, AStoppedPrinterIsSaidAndThePageKeptAsAPdf) {
+  if (const QString why = platform::PrintQueue::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  QTemporaryDir casa;
+  qputenv("HOME", QFile::encodeName(casa.path()));
+  Arranque a(DefinicionGaborSimple());
+  VentanaPrueba& v = a.inicia();
+  const QStringList antes = platform::PrintQueue::jobFiles();
+  a.cajas.clear();
+  qputenv("PRINTER", "VEQ_STOPPED");
+  v.CmdOKPrint_Click();
+  qunsetenv("PRINTER");
+  ASSERT_EQ(a.cajas.count(), 1);
+  const QString texto = a.cajas.last().text;
+  EXPECT_TRUE(texto.contains(QStringLiteral("VEQ_STOPPED"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QDir::toNativeSeparators(v.destinoImpresion))) << texto.toStdString();
+  EXPECT_TRUE(v.destinoImpresion.startsWith(casa.path())) << v.destinoImpresion.toStdString();
+  EXPECT_EQ(platform::renderPdfPages(v.destinoImpresion).size(), 1u);
+  EXPECT_EQ(platform::PrintQueue::jobFiles(), antes);
   EXPECT_FALSE(a.terminado());
 }
 

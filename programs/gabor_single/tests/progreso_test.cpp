@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/printer.h"
+#include "platform/testing/servicios.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace veq {
 namespace {
@@ -150,6 +154,29 @@ TEST(Progreso, ThePrintedScreenGoesToAPdfWithoutItsButtons) {
   EXPECT_TRUE(p.v.CmdClose.visible());
   EXPECT_TRUE(p.v.CmdPrintProg.visible());
   EXPECT_TRUE(p.v.FrmProgreso.visible());
+}
+
+// Through the run's print server: the progress screen comes out of the default printer as a
+// landscape page showing the chart that was captured.
+TEST(Progreso, ThePrintedScreenComesOutOfThePrinterAsALandscapePage) {
+  if (const QString why = platform::PrintQueue::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  Pantalla p;
+  for (const char* c : {"2023-01-01)10h00m", "2023-01-02)10h00m", "2023-01-03)10h00m"})
+    p.Guarda(c, Archivo(5, 5, "0.5", 3));
+  p.v.CmdProgreso_Click();
+  const QStringList antes = platform::PrintQueue::jobFiles();
+  p.a.cajas.clear();
+  p.v.CmdPrintProg_Click();
+  EXPECT_EQ(p.v.destinoImpresion, QStringLiteral("VEQ_PDF"));
+  EXPECT_EQ(p.a.cajas.count(), 0);
+  const QString pdf = platform::PrintQueue::waitForNewJob(antes);
+  ASSERT_FALSE(pdf.isEmpty()) << "nothing came out of the printer";
+  const std::vector<QImage> hojas = platform::renderPdfPages(pdf);
+  ASSERT_EQ(hojas.size(), 1u);
+  const QImage pantalla = QGuiApplication::clipboard()->image();
+  ASSERT_FALSE(pantalla.isNull());
+  EXPECT_EQ(platform::pictureTurn(hojas[0], pantalla), 90);
+  EXPECT_LT(platform::meanGrey(hojas[0]), 250) << "a blank sheet";
 }
 
 }  // namespace
