@@ -8,6 +8,7 @@
 #include "common/textos_idioma.h"
 #include "platform/controls.h"
 #include "shell/sesion.h"
+#include "shell/sesion_programa.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 
 namespace veq {
 
+class VentanaBase;
 class VentanaPrueba;
 struct PreferenciasPrueba;
 
@@ -236,6 +238,10 @@ struct DefinicionPrueba {
 
   // Makes the program's own controls and state, once, at the end of the window's construction.
   std::function<std::unique_ptr<ParteVentana>(VentanaPrueba&)> creaParte;
+  // A program with a session engine of its own: its session, made as the base window is built
+  // (it keeps the window, it must not use it yet) and put in its session slot; empty: the
+  // timed session of the stimulus layer.
+  std::function<std::unique_ptr<SesionPrograma>(VentanaBase&)> creaSesion;
   // After the shell's layout (ColocaPantalla): the program places its own controls.
   std::function<void(VentanaPrueba&)> colocaPantalla;
   // After a parameter row was chosen (its label, its box or its strip).

@@ -57,6 +57,17 @@ QImage DibujoTactil() {
   return c.image();
 }
 
+// The timed session in the base window's session slot.
+class SesionTemporizada final : public SesionPrograma {
+ public:
+  explicit SesionTemporizada(VentanaPrueba& v) : v(v) {}
+  void Inicia() override { v.CmdInicio_Click(); }
+  bool Activa() const override { return v.ses.activa; }
+
+ private:
+  VentanaPrueba& v;
+};
+
 }  // namespace
 
 const ReglasSesion& VentanaPrueba::reglas() const { return def.sesion; }
@@ -140,7 +151,7 @@ void VentanaPrueba::creaControlesSesion() {
 
   Metro.onTimer = [this] { Metro_Timer(); };
 
-  CmdInicio.Click = [this] { CmdInicio_Click(); };
+  if (!sesion) sesion = std::make_unique<SesionTemporizada>(*this);
   Aviso.Click = [this](int i) { Aviso_Click(i); };
   Tablero.MouseDown = [this](int b, int s, double x, double y) { Tablero_MouseDown(b, s, x, y); };
   Pizarra.MouseDown = [this](int i, int b, int s, double x, double y) {

@@ -23,6 +23,7 @@ VentanaBase::VentanaBase(const DefinicionPrueba& definicion, const QString& carp
     : def(definicion), rutas(RutasDePrueba(carpetaEjecutable)) {
   creaControles();
   conectaEventos();
+  if (def.creaSesion) sesion = def.creaSesion(*this);
 }
 
 VentanaBase::~VentanaBase() = default;
@@ -272,6 +273,9 @@ void VentanaBase::creaControles() {
 }
 
 void VentanaBase::conectaEventos() {
+  CmdInicio.Click = [this] {
+    if (sesion) sesion->Inicia();
+  };
   MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
   // Hover captions of the toolbar.
   for (const BotonBarra& b : barra()) {

@@ -62,6 +62,9 @@ class VentanaBase : public platform::Form {
   const DefinicionPrueba& def;
   // The program's own controls and state (DefinicionPrueba::creaParte); nullptr when none.
   std::unique_ptr<ParteVentana> parte;
+  // The session slot: the session the start button starts (DefinicionPrueba::creaSesion, or
+  // the timed session of the stimulus layer); nullptr when none.
+  std::unique_ptr<SesionPrograma> sesion;
 
   // ================================ controls ================================
   // Header.
