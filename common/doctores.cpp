@@ -73,6 +73,13 @@ bool ClaveDoctorAdmisible(const QString& codigo, const ListaDoctores& lista) {
   return ClaveGuardable(codigo) && !EsClaveAdministrador(codigo, lista);
 }
 
+bool ClaveAdministradorAdmisible(const QString& codigo, const ListaDoctores& lista) {
+  if (!ClaveTecleable(codigo) || !ClaveGuardable(codigo) || EsCodigoMaestro(codigo)) return false;
+  for (const FichaDoctor& d : lista.doctores)
+    if (d.clave == codigo) return false;
+  return true;
+}
+
 bool DoctoresAlmacenables(const ListaDoctores& lista, QString* error) {
   const auto falla = [error](const QString& motivo) {
     if (error) *error = motivo;

@@ -54,6 +54,10 @@ bool ClaveGuardable(const QString& codigo);
 // master code, which the login rule takes for the administrator before any doctor.
 bool ClaveDoctorAdmisible(const QString& codigo, const ListaDoctores& lista);
 
+// A new administrator code that may be set: four code characters that the store keeps exactly,
+// neither the master code nor any doctor's code (a doctor could then open the administration).
+bool ClaveAdministradorAdmisible(const QString& codigo, const ListaDoctores& lista);
+
 // True when the table can be written and read back the same, and no doctor's code would log in
 // as the administrator; otherwise *error says which item (never quoting a code).
 bool DoctoresAlmacenables(const ListaDoctores& lista, QString* error = nullptr);
