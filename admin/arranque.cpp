@@ -9,6 +9,7 @@
 #include "admin/panel_cambios.h"
 #include "admin/panel_clave.h"
 #include "admin/ventana_admin.h"
+#include "common/almacenes_iniciales.h"
 #include "common/diario_cambios.h"
 #include "common/enlace.h"
 #include "platform/clock.h"
@@ -71,10 +72,7 @@ bool VentanaAdmin::PreparaResultados() {
   if (platform::isFolder(res)) return true;
   QString error;
   if (!platform::createFolder(res)) error = res + QStringLiteral(": cannot create the folder");
-  if (error.isEmpty())
-    GrabaDoctores(res + u'/' + QLatin1String(ArchivoDoctores), DoctoresNuevos(), &error) &&
-        GrabaPacientes(res + u'/' + QLatin1String(ArchivoPacientes),
-                       PacientesIniciales(NombrePacienteInicialAdministracion), &error);
+  if (error.isEmpty()) CreaAlmacenesIniciales(res, NombrePacienteInicialAdministracion, &error);
   if (!error.isEmpty()) {
     qWarning().noquote() << "VEQ_Admin: the results root could not be made:" << error;
     platform::messageBox(QStringLiteral("Error: ") + error, platform::MessageButtons::Ok,

@@ -10,13 +10,15 @@
 #include <array>
 #include <vector>
 
+#include "common/programas_suite.h"
+
 namespace veq {
 
 // The programs of the product family that may lie in the root beside this one. Only position 2,
 // the hub, belongs to this suite; the other positions stay empty and match no file.
 inline constexpr int NumeroProductos = 5;
 inline constexpr int ProductoHub = 2;
-inline constexpr std::array<const char*, NumeroProductos> NombreProducto{"", "", "VEQ_Ovrin", "", ""};
+inline constexpr std::array<const char*, NumeroProductos> NombreProducto{"", "", ProgramaHub, "", ""};
 
 // True when a file of the root stands for the program `nombre`: the program file itself (named
 // without extension), or, as in installations carried over, a name beginning with it that

@@ -119,6 +119,7 @@ void VentanaAdmin::ColocaMenu() {
     b.show();
     EstiloRotulo(l, 16);
     l.setForeColor(ColorTexto);
+    l.setCaption(textos_[static_cast<Rotulo>(static_cast<int>(Rotulo::Menu0) + i)]);
     l.move(Centra(b.left(), b.width(), l.width()), arriba + 0.3 * a);
     l.show();
   }

@@ -1,5 +1,7 @@
 #include "common/diario_cambios.h"
 
+#include <cstring>
+
 #include <initializer_list>
 #include <limits>
 
@@ -212,40 +214,83 @@ std::optional<DiarioCambios> LeeDiarioCambios(const QString& ruta, FalloLectura*
   return diario;
 }
 
+namespace {
+
+// A hub log taken for gathering: renamed into Cambio first, so the hub, which may be running,
+// starts a new log of its own instead of appending to one that is about to go.
+constexpr char kReclamo[] = ".hub";
+
+// Appends the records of a taken hub log to the folder's log of its month (or makes it that log
+// when there is none), then deletes it. A crash in between leaves the taken log in Cambio,
+// finished at the next gathering: records may then be appended twice, but none is lost.
+bool AnadeReclamo(const QString& reclamo, const QString& destino, QString* motivo) {
+  if (!platform::exists(destino)) return platform::renameNoReplace(reclamo, destino, motivo);
+  const std::optional<QByteArray> delHub = platform::readAll(reclamo);
+  if (!delHub) {
+    *motivo = reclamo + QStringLiteral(": cannot read the change log");
+    return false;
+  }
+  const std::optional<QByteArray> propio = platform::readAll(destino);
+  if (!propio) {
+    *motivo = destino + QStringLiteral(": cannot read the change log");
+    return false;
+  }
+  QByteArray bytes = *propio;
+  TerminaLinea(bytes);
+  const std::vector<QByteArray> lineas = Lineas(*delHub);
+  for (std::size_t i = 1; i < lineas.size(); ++i) {
+    if (EnBlanco(lineas[i])) continue;
+    bytes.append(lineas[i]);
+    bytes.append("\r\n");
+  }
+  if (!platform::replaceAtomically(destino, bytes, motivo)) return false;
+  // Deleted only now that its records are safe in the folder's log.
+  if (!platform::removeFile(reclamo)) {
+    *motivo = reclamo + QStringLiteral(": cannot delete the gathered log");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReuneDiarios(const QString& raizResultados, QString* error) {
   const QString carpeta = raizResultados + u'/' + QLatin1String(CarpetaCambios);
-  const auto falla = [error](const QString& motivo) {
+  QString motivo;
+  const auto falla = [error, &motivo] {
     if (error) *error = motivo;
     return false;
   };
-  if (!platform::createFolder(carpeta)) return falla(carpeta + QStringLiteral(": cannot create the folder"));
+  if (!platform::createFolder(carpeta)) {
+    motivo = carpeta + QStringLiteral(": cannot create the folder");
+    return falla();
+  }
+  // Hub logs an earlier gathering took but did not finish.
+  for (const QString& nombre : platform::listFiles(carpeta, QStringLiteral("Cam-*") + QLatin1String(kReclamo))) {
+    if (!nombre.startsWith(QLatin1String(kPrefijo), Qt::CaseSensitive) || !nombre.endsWith(QLatin1String(kReclamo)))
+      continue;
+    const QString mes = nombre.chopped(static_cast<qsizetype>(std::strlen(kReclamo)));
+    if (!AnadeReclamo(carpeta + u'/' + nombre, carpeta + u'/' + mes, &motivo)) return falla();
+  }
   for (const QString& nombre : platform::listFiles(raizResultados, QStringLiteral("Cam-*"))) {
     // The listing matches without case; the gathering takes only the hub's exact prefix.
     if (!nombre.startsWith(QLatin1String(kPrefijo), Qt::CaseSensitive)) continue;
     const QString origen = raizResultados + u'/' + nombre;
     const QString destino = carpeta + u'/' + nombre;
     if (!platform::isFile(origen)) continue;
+    // A month the folder lacks: the log moves there whole, in one rename.
     if (!platform::exists(destino)) {
-      QString motivo;
-      if (!platform::renameNoReplace(origen, destino, &motivo)) return falla(motivo);
+      if (!platform::renameNoReplace(origen, destino, &motivo)) return falla();
       continue;
     }
-    const std::optional<QByteArray> delHub = platform::readAll(origen);
-    if (!delHub) return falla(origen + QStringLiteral(": cannot read the change log"));
-    const std::optional<QByteArray> propio = platform::readAll(destino);
-    if (!propio) return falla(destino + QStringLiteral(": cannot read the change log"));
-    QByteArray bytes = *propio;
-    TerminaLinea(bytes);
-    const std::vector<QByteArray> lineas = Lineas(*delHub);
-    for (std::size_t i = 1; i < lineas.size(); ++i) {
-      if (EnBlanco(lineas[i])) continue;
-      bytes.append(lineas[i]);
-      bytes.append("\r\n");
+    const QString reclamo = destino + QLatin1String(kReclamo);
+    if (!platform::renameNoReplace(origen, reclamo, &motivo)) return falla();
+    if (!AnadeReclamo(reclamo, destino, &motivo)) {
+      // Back where the hub keeps it, unless the hub has begun a new one meanwhile: then it
+      // waits in Cambio for the next gathering.
+      if (!platform::exists(origen)) platform::renameNoReplace(reclamo, origen);
+      return falla();
     }
-    QString motivo;
-    if (!platform::replaceAtomically(destino, bytes, &motivo)) return falla(motivo);
-    // Deleted only now that its records are safe in the folder's log.
-    if (!platform::removeFile(origen)) return falla(origen + QStringLiteral(": cannot delete the gathered log"));
   }
   return true;
 }

@@ -101,9 +101,11 @@ std::optional<DiarioCambios> LeeDiarioCambios(const QString& ruta, FalloLectura*
 
 // The administration program's gathering at its start: creates <res>/Cambio when missing, then
 // takes every file directly in <res> whose name begins with "Cam-" (case matters): moved there
-// unchanged when Cambio holds no file of that name, else its lines after the header appended to
-// that file and the hub's file deleted (only once the append is on disk). Stops at the first
-// failure, with *error saying which file; files already gathered stay gathered.
+// unchanged when Cambio holds no file of that name, else renamed into Cambio first (so the hub
+// appends nothing more to it), its lines after the header appended to that file, and only then
+// deleted. A log taken but not finished (a crash between the steps) is finished at the next
+// gathering. Stops at the first failure, with *error saying which file; files already gathered
+// stay gathered, and a log whose append failed is put back.
 bool ReuneDiarios(const QString& raizResultados, QString* error = nullptr);
 
 // What a listing shows of a record after its date, time and change name: the ID and name

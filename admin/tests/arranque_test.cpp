@@ -24,6 +24,10 @@ TEST(ArranqueAdmin, UnaRaizVaciaSePuebla) {
   EXPECT_EQ(a.pacientes().pacientes, (std::vector<FichaPaciente>{{"0", NombrePacienteInicialAdministracion}}));
   EXPECT_EQ(r.lee(r.res("Pacientes")), "-1\r\n\"0\",\"" + Codificada("Test") + "\"\r\n");
   EXPECT_EQ(a.doctores().administrador, ClaveAdministradorDefecto());
+  // One first doctor, whose code nobody could know.
+  ASSERT_EQ(a.doctores().doctores.size(), 1u);
+  EXPECT_EQ(a.doctores().doctores[0].id, "1");
+  EXPECT_TRUE(ClaveDoctorAdmisible(a.doctores().doctores[0].clave, a.doctores()));
   EXPECT_EQ(r.lee(r.res("Cambio/Cam-2024-01")), "\"2024-01-15\"\r\n");
   EXPECT_EQ(r.lee(r.res("Carac")), "#FALSE#,#FALSE#\r\n");
   for (const char* carpeta : {"Campo", "OvrinFD", "OvrinFS", "OvrinMG", "OvrinGD", "OvrinGS", "OvrinUM"})

@@ -238,5 +238,25 @@ TEST_F(DiarioCambiosTest, GatheringCreatesTheFolderAndKeepsTheHubLogWhenTheAppen
   EXPECT_EQ(Lee(Ruta(QStringLiteral("Cam-2024-03"))), delHub);
 }
 
+// A gathering cut short after the hub's log was taken: the next one finishes it, and a log the
+// hub began meanwhile is gathered after it.
+TEST_F(DiarioCambiosTest, AGatheringCutShortIsFinishedByTheNext) {
+  const QByteArray propio = "\"2024-03-01\"\r\n\"2024-03-01\",\"09h00m\",1,1,\"A\",\"B\",\"\"\r\n";
+  Escribe(QStringLiteral("Cambio/Cam-2024-03"), propio);
+  Escribe(QStringLiteral("Cambio/Cam-2024-03.hub"),
+          "\"2024-03-02\"\r\n\"2024-03-02\",\"10h00m\",2,1,\"D56\",\"Dre\",\"\"\r\n");
+  Escribe(QStringLiteral("Cam-2024-03"), "\"2024-03-02\"\r\n\"2024-03-02\",\"12h00m\",2,2,\"E6\",\"Dre\",\"\"\r\n");
+  // A taken log of a month the folder lacks becomes that month's log.
+  Escribe(QStringLiteral("Cambio/Cam-2024-04.hub"), "\"2024-04-02\"\r\n");
+  QString error;
+  ASSERT_TRUE(ReuneDiarios(dir_.path(), &error)) << error.toStdString();
+  EXPECT_EQ(Lee(Ruta(QStringLiteral("Cambio/Cam-2024-03"))),
+            propio + "\"2024-03-02\",\"10h00m\",2,1,\"D56\",\"Dre\",\"\"\r\n"
+                     "\"2024-03-02\",\"12h00m\",2,2,\"E6\",\"Dre\",\"\"\r\n");
+  EXPECT_EQ(Lee(Ruta(QStringLiteral("Cambio/Cam-2024-04"))), QByteArray("\"2024-04-02\"\r\n"));
+  for (const char* ido : {"Cambio/Cam-2024-03.hub", "Cambio/Cam-2024-04.hub", "Cam-2024-03"})
+    EXPECT_FALSE(platform::exists(Ruta(QLatin1String(ido)))) << ido;
+}
+
 }  // namespace
 }  // namespace veq
