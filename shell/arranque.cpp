@@ -171,7 +171,9 @@ PreferenciasPrueba VentanaPrueba::PreferenciasDeFabrica() const {
   p.fecha = fechaInicio;
   const int n = static_cast<int>(def.filas.size());
   for (int i = 0; i + 1 < n; ++i) p.datos.append(def.filas[static_cast<size_t>(i)].defecto);
-  const float fijacion = n > 0 ? Rdecimal(def.filas.back().defecto, separadorLocal) : 16;
+  const int filaFijacion = FilaDeRol(RolFila::Fijacion);
+  const float fijacion =
+      filaFijacion >= 0 ? Rdecimal(def.filas[static_cast<size_t>(filaFijacion)].defecto, separadorLocal) : 16;
   p.tamanoFijacion = TextoSimple(Simple(Redondea(fijacion * 15.0)), separadorLocal);
   p.opciones = def.defecto.opciones;
   p.lado = def.defecto.lado;
@@ -232,7 +234,9 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
     op.lado = 2;
 
   op.tamanoFijacion = RedondeaEntero(Rdecimal(p.tamanoFijacion, separadorLocal));
-  if (datos < n) Dato[n - 1].setText(QString::number(RedondeaEntero(op.tamanoFijacion / 15.0)));
+  const int filaFijacion = FilaDeRol(RolFila::Fijacion);
+  if (datos < n && Dato.exists(filaFijacion))
+    Dato[filaFijacion].setText(QString::number(RedondeaEntero(op.tamanoFijacion / 15.0)));
 
   op.modoSonido = p.modoSonido;
   op.conjuntoColor = p.conjuntoColor > 1 ? 0 : p.conjuntoColor;

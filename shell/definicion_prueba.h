@@ -24,14 +24,33 @@ class VentanaBase;
 class VentanaPrueba;
 struct PreferenciasPrueba;
 
-// One row of the parameter panel: the built-in value (as the box shows it), the built-in bounds
-// (editable and stored), and the fixed step of the +/- buttons and decimals of the value.
+// What a parameter row holds, for the shared code that reads it (the session's timing, the
+// patch, the preview, the distance check); a row of role Ninguno is the program's own.
+enum class RolFila {
+  Ninguno,
+  Distancia,           // working distance, cm
+  Presentaciones,      // presentations in a session
+  Bloque,              // presentations before a rest
+  TiempoPresentacion,  // s
+  Espera,              // answer wait, s
+  Descanso,            // rest time, s
+  Tamano,              // patch size
+  Contraste,           // %
+  Frecuencia,          // c/deg
+  Fijacion,            // fixation mark, pixels
+};
+
+// One row of the parameter panel: its role (final: the row holds the value a varying session
+// ends on, the role's second row), the built-in value (as the box shows it), the built-in
+// bounds (editable and stored), and the fixed step of the +/- buttons and decimals of the value.
 struct FilaParametro {
+  RolFila rol = RolFila::Ninguno;
   QString defecto;
   float minimo = 0;
   float maximo = 0;
   float paso = 1;
   int decimales = 0;
+  bool final = false;
 };
 
 // One piece of a text put together from the language files: a text of General (G), Grupos (R)
@@ -198,6 +217,9 @@ struct DefinicionPrueba {
   bool tituloColorDejaMuestra = false;
   // Showing a row's slider leaves the music and video lists open (else it hides them).
   bool deslizadorDejaListas = false;
+  // The rows of final values (FilaParametro::final) share one strip of the parameter panel,
+  // which shows the final row of the varied role.
+  bool finalesEnUnaFranja = false;
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the
   // text colour; 0: the shell's own rows.
   int filasRepintadas = 0;

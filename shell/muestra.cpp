@@ -30,11 +30,6 @@ PictureBox* CajaPizarra(VentanaPrueba& v, int caja) {
   return v.Pizarra.exists(caja) ? &v.Pizarra[caja] : nullptr;
 }
 
-// The value of a parameter row as the session reads it; 0 for a row the program lacks.
-float Valor(const VentanaPrueba& v, int fila) {
-  return v.Dato.exists(fila) ? Rdecimal(v.Dato[fila].text(), v.separadorLocal) : 0.0f;
-}
-
 }  // namespace
 
 void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
@@ -48,11 +43,12 @@ void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
 
   // The varied parameter's name: the value shown above the preview, the other one in the
   // hover caption of the button that switches them.
-  const int v = op.variacion;
+  const int filaInicial = FilaDeRol(RolVariado());
+  const int filaFinal = FilaDeRol(RolVariado(), true);
   QString mostrado, otro;
-  if (v > 0 && LabelD.exists(v + 8) && LabelD.exists(v + 5)) {
-    const QString inicial = LabelD[v + 5].text();
-    const QString final_ = LabelD[v + 8].text();
+  if (LabelD.exists(filaFinal) && LabelD.exists(filaInicial)) {
+    const QString inicial = LabelD[filaInicial].text();
+    const QString final_ = LabelD[filaFinal].text();
     mostrado = op.muestraFinal ? final_ : inicial;
     otro = op.muestraFinal ? inicial : final_;
   }
@@ -92,14 +88,9 @@ void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
         break;
     }
 
-    float tamano = Valor(*this, 6);
-    float contraste = Valor(*this, 7) / 100.0f;
-    float frecuencia = Valor(*this, 8);
-    if (v > 0 && op.muestraFinal) {
-      if (v == 1) tamano = Valor(*this, 9);
-      if (v == 2) contraste = Valor(*this, 10) / 100.0f;
-      if (v == 3) frecuencia = Valor(*this, 11);
-    }
+    const float tamano = ValorMostrado(RolFila::Tamano);
+    const float contraste = ValorMostrado(RolFila::Contraste) / 100.0f;
+    const float frecuencia = ValorMostrado(RolFila::Frecuencia);
 
     // A size typed below 0 would give a box of negative size: it draws nothing instead.
     const int diametro = std::max(0, DiametroGabor(tamano, screenHeightTwips()));
@@ -193,7 +184,7 @@ void VentanaPrueba::Gabor(int caja, double contraste, double frecuencia, double 
 
   const PantallaGabor pantalla{static_cast<float>(anchoPantallaCm), screenWidthTwips(),
                                kTwipsPerPixel};
-  const double paso = PasoFase(static_cast<float>(frecuencia), Valor(*this, 0), pantalla);
+  const double paso = PasoFase(static_cast<float>(frecuencia), ValorDeRol(RolFila::Distancia), pantalla);
 
   // The patch is worked out in a picture of the box's size and copied in whole.
   QImage dibujo(lienzo.width(), lienzo.height(), QImage::Format_RGB32);

@@ -31,9 +31,9 @@ void VentanaPrueba::ActualizaOpciones() {
   for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
   for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
 
-  // 2. The fixation size is held in twips, 15 to the pixel shown in the last box.
-  const int filas = static_cast<int>(def.filas.size());
-  if (filas > 0) op.tamanoFijacion = RedondeaEntero(15.0 * Rdecimal(Dato[filas - 1].text(), separadorLocal));
+  // 2. The fixation size is held in twips, 15 to the pixel shown in its box.
+  const int filaFijacion = FilaDeRol(RolFila::Fijacion);
+  if (filaFijacion >= 0) op.tamanoFijacion = RedondeaEntero(15.0 * ValorDeFila(filaFijacion));
 
   // 3. The colour set's name.
   LblColor.setText(texto(QStringLiteral("conjuntoColor"), op.conjuntoColor));
@@ -88,15 +88,18 @@ void VentanaPrueba::ActualizaOpciones() {
         texto(QStringLiteral("modoMarca"), op.marcaPosicion + 2 * op.marcaOrientacion));
 
   // 7. The final-value rows share one strip: only the one the staircase changes shows, and
-  // with nothing varying the strip shows nothing new (row 8 again).
-  if (filas == 13) {
-    for (int i = 9; i <= 11; ++i) {
-      LabelD[i].hide();
-      Dato[i].hide();
+  // with nothing varying the strip shows nothing new (the frequency row again).
+  if (def.finalesEnUnaFranja) {
+    for (size_t i = 0; i < def.filas.size(); ++i) {
+      if (!def.filas[i].final) continue;
+      LabelD[static_cast<int>(i)].hide();
+      Dato[static_cast<int>(i)].hide();
     }
-    const int visible = 8 + std::clamp(op.variacion, 0, 3);
-    LabelD[visible].show();
-    Dato[visible].show();
+    const int visible = FilaFinalVisible();
+    if (LabelD.exists(visible)) {
+      LabelD[visible].show();
+      Dato[visible].show();
+    }
   }
 
   // 8-9. The eye, and the preview with the new options.

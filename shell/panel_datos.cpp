@@ -16,22 +16,18 @@ using namespace platform;
 
 namespace {
 
-// Every test program keeps the working distance in its first row; the patch divides by it.
-constexpr int kFilaDistancia = 0;
-
 int numeroFilas(const VentanaPrueba& v) { return static_cast<int>(v.def.filas.size()); }
 
-// The panel of thirteen rows: rows 9 to 11 (the final values) share one strip and the last
-// row is the fixation size.
-bool conFinalesCompartidos(const VentanaPrueba& v) { return numeroFilas(v) == 13; }
+// The patch divides by the working distance.
+bool esDistancia(const VentanaPrueba& v, int fila) {
+  return fila >= 0 && fila == v.FilaDeRol(RolFila::Distancia);
+}
 
 bool filaValida(const VentanaPrueba& v, int fila) {
   return fila >= 0 && fila < numeroFilas(v) && v.Dato.exists(fila);
 }
 
-float valorFila(const VentanaPrueba& v, int fila) {
-  return Rdecimal(v.Dato[fila].text(), v.separadorLocal);
-}
+float valorFila(const VentanaPrueba& v, int fila) { return v.ValorDeFila(fila); }
 
 QString textoValor(const VentanaPrueba& v, float valor) {
   return TextoSimple(valor, v.separadorLocal);
@@ -54,7 +50,7 @@ EscalaDeslizador escalaActual(const VentanaPrueba& v) {
 
 // The fixation size is held in twips, 15 times the pixels its row shows.
 void tomaFijacion(VentanaPrueba& v, int fila) {
-  if (fila == numeroFilas(v) - 1)
+  if (fila >= 0 && fila == v.FilaDeRol(RolFila::Fijacion))
     v.op.tamanoFijacion = RedondeaEntero(15.0 * static_cast<double>(valorFila(v, fila)));
 }
 
@@ -86,19 +82,20 @@ void avisaLimite(VentanaPrueba& v, Limite cual) {
 // A working distance of 0 (or less) would make the patch divide by zero: such a value is
 // refused with a message and the row keeps the value it had.
 bool distanciaRechazada(VentanaPrueba& v, int fila, float valor) {
-  if (fila != kFilaDistancia || valor > 0) return false;
+  if (!esDistancia(v, fila) || valor > 0) return false;
   avisaDistancia(v);
   return true;
 }
 
 void recuerdaDistancia(VentanaPrueba& v, int fila) {
-  if (fila == kFilaDistancia && valorFila(v, fila) > 0) v.desl.distanciaValida = v.Dato[fila].text();
+  if (esDistancia(v, fila) && valorFila(v, fila) > 0) v.desl.distanciaValida = v.Dato[fila].text();
 }
 
 // The last good distance, or the program's own default when none was seen yet.
 QString distanciaAnterior(const VentanaPrueba& v) {
   if (Rdecimal(v.desl.distanciaValida, v.separadorLocal) > 0) return v.desl.distanciaValida;
-  return textoValor(v, Rdecimal(definicionFila(v, kFilaDistancia).defecto, v.separadorLocal));
+  const int fila = v.FilaDeRol(RolFila::Distancia);
+  return textoValor(v, fila < 0 ? 0 : Rdecimal(definicionFila(v, fila).defecto, v.separadorLocal));
 }
 
 // A typed value confirmed (Enter or leaving the box): read whatever its separator, written
@@ -117,11 +114,15 @@ void confirmaDato(VentanaPrueba& v, int fila) {
   tomaFijacion(v, fila);
 }
 
-// Rows past the timing rows (the patch and the fixation) also move and tilt the patch anew,
-// unless the program names its own rows.
+// The rows of the patch and the fixation also move and tilt the patch anew, unless the
+// program names its own rows.
 bool pideNuevoLugar(const VentanaPrueba& v, int fila) {
   const std::vector<int>& filas = v.def.filasTecleoMuestraNueva;
-  if (filas.empty()) return fila > 5;
+  if (filas.empty()) {
+    const RolFila rol = definicionFila(v, fila).rol;
+    return rol == RolFila::Tamano || rol == RolFila::Contraste || rol == RolFila::Frecuencia ||
+           rol == RolFila::Fijacion;
+  }
   return std::find(filas.begin(), filas.end(), fila) != filas.end();
 }
 
@@ -165,10 +166,12 @@ void abreLimite(VentanaPrueba& v, Limite cual) {
 
 void VentanaPrueba::EligeDato(int fila) {
   if (!filaValida(*this, fila)) return;
-  if (conFinalesCompartidos(*this)) {
+  if (def.finalesEnUnaFranja) {
     const bool antes = op.muestraFinal;
-    if (fila >= 6 && fila <= 8) op.muestraFinal = false;
-    if (fila >= 9 && fila <= 11) op.muestraFinal = true;
+    const FilaParametro& f = definicionFila(*this, fila);
+    const bool dePatron = f.rol == RolFila::Tamano || f.rol == RolFila::Contraste ||
+                          f.rol == RolFila::Frecuencia;
+    if (dePatron) op.muestraFinal = f.final;
     // The other value previewed: its own patch, not only its label.
     if (op.muestraFinal != antes) DibujaMuestra(true);
   }
@@ -238,25 +241,25 @@ void VentanaPrueba::LabelD_Click(int fila) { EligeDato(fila); }
 void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
   const int n = numeroFilas(*this);
   if (n == 0 || FrmDatos.height() <= 0) return;
-  const bool compartidas = conFinalesCompartidos(*this);
-  const int franjas = compartidas ? 12 : n + 1;
-  const int franja = static_cast<int>(std::floor(franjas * y / FrmDatos.height())) - 1;
-  if (franja < 0) {  // the title strip "Datos"
+  const int franjas = NumeroFranjas();
+  const int franja = static_cast<int>(std::floor(franjas * y / FrmDatos.height()));
+  if (franja < 1) {  // the title strip "Datos"
     OcultaDeslizador();
     return;
   }
   const bool antes = op.muestraFinal;
-  int fila = franja;
-  if (compartidas) {
-    if (franja == 9) {
-      // The final strip shows the row of the variation mode; with mode 0, row 8 itself.
-      fila = 8 + op.variacion;
+  int fila = -1;
+  for (int i = 0; i < n && fila < 0; ++i)
+    if (FranjaDeFila(i) == franja) fila = i;
+  if (fila < 0 && !def.finalesEnUnaFranja) fila = franja - 1;
+  if (def.finalesEnUnaFranja && fila >= 0) {
+    const FilaParametro& f = definicionFila(*this, fila);
+    if (f.final) {
+      // The final strip shows the row of the variation mode; with mode 0, the frequency row.
+      fila = FilaFinalVisible();
       op.muestraFinal = true;
-    } else if (franja == 10) {
-      fila = 12;
-    } else if (franja > 10) {
-      return;
-    } else if (franja >= 6) {
+    } else if (f.rol == RolFila::Tamano || f.rol == RolFila::Contraste ||
+               f.rol == RolFila::Frecuencia) {
       op.muestraFinal = false;
     }
   }
@@ -308,7 +311,7 @@ void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x
   }
   Dato[fila].setText(textoValor(*this, p.valor));
   recuerdaDistancia(*this, fila);
-  tomaFijacion(*this, numeroFilas(*this) - 1);
+  tomaFijacion(*this, FilaDeRol(RolFila::Fijacion));
   Deslizador.setLeft(p.izquierda);
   DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(*this, fila));
 }

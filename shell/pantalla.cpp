@@ -68,14 +68,7 @@ void VentanaPrueba::ColocaPantalla() {
   // 3. Parameter panel: a title strip and one strip per row; the final-value rows (the three
   // before the last) share one strip, of which only the row of the variation mode shows.
   const int filas = static_cast<int>(def.filas.size());
-  const bool finalesCompartidos = filas == 13;
-  auto franjaDe = [&](int fila) {
-    if (!finalesCompartidos) return fila + 1;
-    if (fila <= 8) return fila + 1;
-    if (fila <= 11) return 10;
-    return 11;
-  };
-  const int franjas = finalesCompartidos ? 12 : filas + 1;
+  const int franjas = NumeroFranjas();
   const double anchoDatos = RedondeaEntero(d.anchoDatos * U);
   const double anchoCaja = RedondeaEntero(d.anchoCajaDato * U);
   FrmDatos.move(3 * U, RedondeaEntero(d.arribaDatos * U) + d.arribaDatosTwips, anchoDatos,
@@ -85,9 +78,8 @@ void VentanaPrueba::ColocaPantalla() {
   LblDatos.setBackColor(c6);
   LblDatos.setForeColor(kTituloFijo);
   for (int i = 0; i < filas; ++i) {
-    const int franja = franjaDe(i);
-    const int filaColor = finalesCompartidos && i >= 9 && i <= 11 ? 9 : i;
-    const Color fondo = filaColor % 2 == 0 ? c1 : c2;
+    const int franja = FranjaDeFila(i);
+    const Color fondo = (franja - 1) % 2 == 0 ? c1 : c2;
     const double arriba = franja * altoFila;
     FilaD[i].move(0, arriba, anchoDatos, altoFila);
     FilaD[i].setBackColor(fondo);

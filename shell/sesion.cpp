@@ -25,10 +25,6 @@ namespace {
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
-float Fila(const VentanaPrueba& v, int fila) {
-  return v.Dato.exists(fila) ? Rdecimal(v.Dato[fila].text(), v.separadorLocal) : 0.0f;
-}
-
 // A small patch for the instruction boxes: -15 degrees for the left button, +15 for the right.
 QImage DibujoPatron(double inclinacionGrados) {
   constexpr int lado = 81;
@@ -203,8 +199,8 @@ void VentanaPrueba::CmdInicio_Click() {
 
   // A presentation or answer time of zero would end every presentation at once (a timer of
   // 0 never fires): the session is refused before anything changes.
-  const double tPresentacion = Fila(*this, 3);
-  const double tEspera = Fila(*this, 4);
+  const double tPresentacion = ValorDeRol(RolFila::TiempoPresentacion);
+  const double tEspera = ValorDeRol(RolFila::Espera);
   if (!(tPresentacion > 0) || !(tEspera > 0) || RedondeaEntero(tPresentacion * 1000) <= 0 ||
       RedondeaEntero(tEspera * 1000) <= 0) {
     MuestraMensaje(mensaje(9));
@@ -236,11 +232,11 @@ void VentanaPrueba::CmdInicio_Click() {
 
   const ReglasSesion& r = reglas();
   ParametrosSesion p;
-  p.N = static_cast<int>(std::floor(Fila(*this, 1)));
-  p.largoBloque = static_cast<int>(std::floor(Fila(*this, 2)));
+  p.N = static_cast<int>(std::floor(ValorDeRol(RolFila::Presentaciones)));
+  p.largoBloque = static_cast<int>(std::floor(ValorDeRol(RolFila::Bloque)));
   p.tiempoPresentacion = tPresentacion;
   p.tiempoEspera = tEspera;
-  p.tiempoDescanso = Fila(*this, 5);
+  p.tiempoDescanso = ValorDeRol(RolFila::Descanso);
   p.esperaPreparadoMs = r.esperaPreparadoMs;
   p.retardoMinimoMs = r.retardoMinimoMs;
   p.retardoRangoMs = r.retardoRangoMs;
@@ -371,9 +367,9 @@ void EnsayoGabor::preparaSesion() {
 
 void EnsayoGabor::TomaValores() {
   EstadoSesion& ses = v.ses;
-  ses.tamano = Fila(v, 6);
-  ses.contraste = Fila(v, 7) / 100.0f;
-  ses.frecuencia = Fila(v, 8);
+  ses.tamano = v.ValorDeRol(RolFila::Tamano);
+  ses.contraste = v.ValorDeRol(RolFila::Contraste) / 100.0f;
+  ses.frecuencia = v.ValorDeRol(RolFila::Frecuencia);
   ses.variando = false;
   ses.paso = 0;
   ses.pasosDados = 0;
@@ -385,8 +381,8 @@ void EnsayoGabor::IniciaEscalera() {
   const int modo = v.op.variacion;
   if (modo <= 0 || modo > 3) return;
   ses.variando = true;
-  ses.valorInicial = Fila(v, modo + 5);
-  ses.valorFinal = Fila(v, modo + 8);
+  ses.valorInicial = v.ValorDeRol(v.RolVariado());
+  ses.valorFinal = v.ValorDeRol(v.RolVariado(), true);
   if (ses.N > 1) ses.paso = (ses.valorInicial - ses.valorFinal) / static_cast<float>(ses.N - 1);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ventana_base.h"
 
+#include "common/numeros.h"
+
 #include <QCoreApplication>
 
 namespace veq {
@@ -48,6 +50,34 @@ Control* VentanaBase::control(const QString& nombre, int indice) const {
   for (Control* c : controls())
     if (c->index() == indice && c->name() == nombre) return c;
   return nullptr;
+}
+
+int VentanaBase::FilaDeRol(RolFila rol, bool final) const {
+  if (rol == RolFila::Ninguno) return -1;
+  for (size_t i = 0; i < def.filas.size(); ++i)
+    if (def.filas[i].rol == rol && def.filas[i].final == final) return static_cast<int>(i);
+  return -1;
+}
+
+float VentanaBase::ValorDeFila(int fila) const {
+  return Dato.exists(fila) ? Rdecimal(Dato[fila].text(), separadorLocal) : 0.0f;
+}
+
+float VentanaBase::ValorDeRol(RolFila rol, bool final) const { return ValorDeFila(FilaDeRol(rol, final)); }
+
+int VentanaBase::FranjaDeFila(int fila) const {
+  int franja = 0;
+  bool enFinales = false;
+  for (int i = 0; i <= fila && i < static_cast<int>(def.filas.size()); ++i) {
+    const bool final = def.finalesEnUnaFranja && def.filas[static_cast<size_t>(i)].final;
+    if (!final || !enFinales) ++franja;
+    enFinales = final;
+  }
+  return franja;
+}
+
+int VentanaBase::NumeroFranjas() const {
+  return def.filas.empty() ? 1 : FranjaDeFila(static_cast<int>(def.filas.size()) - 1) + 1;
 }
 
 bool VentanaBase::PonTexto(const QString& destino, int indice, const QString& valor) {

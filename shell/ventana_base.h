@@ -210,6 +210,18 @@ class VentanaBase : public platform::Form {
   // when the destination is neither.
   bool PonTexto(const QString& destino, int indice, const QString& valor);
 
+  // ---- parameter rows by role
+  // The row of a role (final: the row of its final value); -1 when the program has none.
+  int FilaDeRol(RolFila rol, bool final = false) const;
+  // The value of a row; 0 for a row the program lacks.
+  float ValorDeFila(int fila) const;
+  // The value of the row of a role; 0 when the program has none.
+  float ValorDeRol(RolFila rol, bool final = false) const;
+  // The strip of the parameter panel a row stands on (the title is strip 0), and the number of
+  // strips: one a row, the final rows sharing one when the program says so.
+  int FranjaDeFila(int fila) const;
+  int NumeroFranjas() const;
+
   // ================================ procedures ================================
   // arranque.cpp
   void LeeComunes();

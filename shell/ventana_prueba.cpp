@@ -34,6 +34,25 @@ VentanaPrueba::~VentanaPrueba() = default;
 
 void VentanaPrueba::DetieneRelojesCapa() { Metro.setEnabled(false); }
 
+RolFila VentanaPrueba::RolVariado() const {
+  switch (op.variacion) {
+    case 1: return RolFila::Tamano;
+    case 2: return RolFila::Contraste;
+    case 3: return RolFila::Frecuencia;
+    default: return RolFila::Ninguno;
+  }
+}
+
+float VentanaPrueba::ValorMostrado(RolFila rol) const {
+  const bool final = op.muestraFinal && rol == RolVariado();
+  return ValorDeRol(rol, final);
+}
+
+int VentanaPrueba::FilaFinalVisible() const {
+  const RolFila rol = RolVariado();
+  return rol == RolFila::Ninguno ? FilaDeRol(RolFila::Frecuencia) : FilaDeRol(rol, true);
+}
+
 std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::columnaOpciones() {
   return {{&CmdPuntero, 12},  {&CmdTactil, 13},   {&CmdSonido, 14}, {&CmdLeyendas, 15},
           {&CmdFijacion, 16}, {&CmdTipoFija, 17}, {&CmdFlash, 18},  {&CmdLado, 20},

@@ -210,6 +210,16 @@ class VentanaPrueba : public VentanaBase {
   int sonidoMetronomo = 0;
   QString sonidoMetro1, sonidoMetro2;
 
+  // ---- the varied patch value
+  // The role the variation option varies (1 size, 2 contrast, 3 frequency); Ninguno for 0.
+  RolFila RolVariado() const;
+  // A patch value as the preview shows it: its final row's when its role varies and the
+  // final value is shown.
+  float ValorMostrado(RolFila rol) const;
+  // The row the shared strip of final values shows: the varied role's final row, or with
+  // nothing varying the frequency row again.
+  int FilaFinalVisible() const;
+
   // ================================ procedures ================================
   // arranque.cpp
   void Form_Load();

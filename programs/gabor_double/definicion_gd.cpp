@@ -136,20 +136,21 @@ DefinicionPrueba Crea() {
   // The initial contrast and frequency start below their lowest values: the bounds hold the
   // slider and the step buttons only, never a typed or stored value.
   d.filas = {
-      {QStringLiteral("300"), 0, 5000, 10, 0},      // working distance, cm
-      {QStringLiteral("20"), 0, 100, 1, 0},         // presentations in a session
-      {QStringLiteral("4"), 1, 100, 1, 0},          // presentations before a rest
-      {QStringLiteral("0.2"), 0.01f, 10, 0.1f, 1},  // presentation time, s
-      {QStringLiteral("2"), 0.01f, 30, 0.1f, 1},    // answer wait, s
-      {QStringLiteral("4"), 0, 60, 0.1f, 1},        // rest time, s
-      {QStringLiteral("16"), 2, 90, 1, 0},          // initial size
-      {QStringLiteral("0.5"), 2, 18, 1, 1},         // initial contrast, %
-      {QStringLiteral("4"), 15, 100, 0.1f, 1},      // initial frequency
-      {QStringLiteral("12"), 2, 90, 1, 0},          // final size
-      {QStringLiteral("1"), 0.1f, 1, 1, 1},         // final contrast, %
-      {QStringLiteral("12"), 2, 18, 0.1f, 1},       // final frequency: one decimal, as its step
-      {QStringLiteral("20"), 15, 100, 1, 0},        // fixation mark, pixels
+      {RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},      // working distance, cm
+      {RolFila::Presentaciones, QStringLiteral("20"), 0, 100, 1, 0},         // presentations in a session
+      {RolFila::Bloque, QStringLiteral("4"), 1, 100, 1, 0},          // presentations before a rest
+      {RolFila::TiempoPresentacion, QStringLiteral("0.2"), 0.01f, 10, 0.1f, 1},  // presentation time, s
+      {RolFila::Espera, QStringLiteral("2"), 0.01f, 30, 0.1f, 1},    // answer wait, s
+      {RolFila::Descanso, QStringLiteral("4"), 0, 60, 0.1f, 1},        // rest time, s
+      {RolFila::Tamano, QStringLiteral("16"), 2, 90, 1, 0},          // initial size
+      {RolFila::Contraste, QStringLiteral("0.5"), 2, 18, 1, 1},         // initial contrast, %
+      {RolFila::Frecuencia, QStringLiteral("4"), 15, 100, 0.1f, 1},      // initial frequency
+      {RolFila::Tamano, QStringLiteral("12"), 2, 90, 1, 0, true},          // final size
+      {RolFila::Contraste, QStringLiteral("1"), 0.1f, 1, 1, 1, true},         // final contrast, %
+      {RolFila::Frecuencia, QStringLiteral("12"), 2, 18, 0.1f, 1, true},       // final frequency: one decimal, as its step
+      {RolFila::Fijacion, QStringLiteral("20"), 15, 100, 1, 0},        // fixation mark, pixels
   };
+  d.finalesEnUnaFranja = true;
   d.botonesOpcion = {QStringLiteral("CmdTactil"),   QStringLiteral("CmdSonido"),
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFijacion"),
                      QStringLiteral("CmdTipoFija"), QStringLiteral("CmdFlash"),

@@ -21,10 +21,6 @@ constexpr int kTiltMenos = 3;  // -15 degrees
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
-float Valor(const VentanaPrueba& v, int fila) {
-  return v.Dato.exists(fila) ? Rdecimal(v.Dato[fila].text(), v.separadorLocal) : 0.0f;
-}
-
 // The palette is always built from the colour set's own background, never from the board's
 // mean colour, so that the board does not darken a little more at every presentation.
 PaletaGabor PaletaDelConjunto(const VentanaPrueba& v) {
@@ -203,11 +199,12 @@ std::unique_ptr<ParteVentana> CreaParteGD(VentanaPrueba&) { return std::make_uni
 void DibujaMuestraGD(VentanaPrueba& v, bool nuevaInclinacion) {
   v.ColocaCampo();
 
-  const int var = v.op.variacion;
+  const int filaInicial = v.FilaDeRol(v.RolVariado());
+  const int filaFinal = v.FilaDeRol(v.RolVariado(), true);
   QString mostrado, otro;
-  if (var > 0 && v.LabelD.exists(var + 8) && v.LabelD.exists(var + 5)) {
-    const QString inicial = v.LabelD[var + 5].text();
-    const QString final_ = v.LabelD[var + 8].text();
+  if (v.LabelD.exists(filaFinal) && v.LabelD.exists(filaInicial)) {
+    const QString inicial = v.LabelD[filaInicial].text();
+    const QString final_ = v.LabelD[filaFinal].text();
     mostrado = v.op.muestraFinal ? final_ : inicial;
     otro = v.op.muestraFinal ? inicial : final_;
   } else {
@@ -244,14 +241,9 @@ void DibujaMuestraGD(VentanaPrueba& v, bool nuevaInclinacion) {
   v.muestra.px = RedondeaEntero(2.0 * ancho / 3.0);
   v.muestra.py = RedondeaEntero(alto / 2.0);
 
-  float tamano = Valor(v, 6);
-  float contraste = Valor(v, 7) / 100.0f;
-  float frecuencia = Valor(v, 8);
-  if (var > 0 && v.op.muestraFinal) {
-    if (var == 1) tamano = Valor(v, 9);
-    if (var == 2) contraste = Valor(v, 10) / 100.0f;
-    if (var == 3) frecuencia = Valor(v, 11);
-  }
+  const float tamano = v.ValorMostrado(RolFila::Tamano);
+  const float contraste = v.ValorMostrado(RolFila::Contraste) / 100.0f;
+  const float frecuencia = v.ValorMostrado(RolFila::Frecuencia);
   PictureBox& caja = v.PizarraMuestra[2];
   caja.hide();
   const int D = std::max(0, DiametroGabor(tamano, screenHeightTwips()));

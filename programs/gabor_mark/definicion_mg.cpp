@@ -163,17 +163,17 @@ DefinicionPrueba Crea() {
   d.carpetaAyudaPrograma = QStringLiteral("VEQ_Patchmark");
   // Rows 7, 9 and 10 start below their lowest values: the bounds act only on a change.
   d.filas = {
-      {QStringLiteral("300"), 0, 5000, 10, 0},       // working distance, cm
-      {QStringLiteral("20"), 0, 100, 1, 0},          // presentations in a session
-      {QStringLiteral("4"), 1, 100, 1, 0},           // presentations before a rest
-      {QStringLiteral("3"), 0.01f, 10, 0.1f, 1},     // time of the contrast ramp, s
-      {QStringLiteral("2"), 0.01f, 30, 0.1f, 1},     // waiting time after the ramp, s
-      {QStringLiteral("20"), 0, 60, 0.1f, 1},        // rest time, s
-      {QStringLiteral("15"), 2, 90, 1, 0},           // patch size
-      {QStringLiteral("0.01"), 0.1f, 100, 1, 0},     // initial contrast, %
-      {QStringLiteral("2"), 0.1f, 100, 1, 0},        // final contrast, %
-      {QStringLiteral("0.5"), 1, 20, 0.1f, 0},       // spatial frequency, c/deg
-      {QStringLiteral("1"), 10, 100, 1, 0},          // fixation mark, pixels
+      {RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},       // working distance, cm
+      {RolFila::Presentaciones, QStringLiteral("20"), 0, 100, 1, 0},          // presentations in a session
+      {RolFila::Bloque, QStringLiteral("4"), 1, 100, 1, 0},           // presentations before a rest
+      {RolFila::TiempoPresentacion, QStringLiteral("3"), 0.01f, 10, 0.1f, 1},     // time of the contrast ramp, s
+      {RolFila::Espera, QStringLiteral("2"), 0.01f, 30, 0.1f, 1},     // waiting time after the ramp, s
+      {RolFila::Descanso, QStringLiteral("20"), 0, 60, 0.1f, 1},        // rest time, s
+      {RolFila::Tamano, QStringLiteral("15"), 2, 90, 1, 0},           // patch size
+      {RolFila::Contraste, QStringLiteral("0.01"), 0.1f, 100, 1, 0},     // initial contrast, %
+      {RolFila::Contraste, QStringLiteral("2"), 0.1f, 100, 1, 0, true},        // final contrast, %
+      {RolFila::Frecuencia, QStringLiteral("0.5"), 1, 20, 0.1f, 0},       // spatial frequency, c/deg
+      {RolFila::Fijacion, QStringLiteral("1"), 10, 100, 1, 0},          // fixation mark, pixels
   };
   d.botonesOpcion = {QStringLiteral("CmdPuntero"),  QStringLiteral("CmdSonido"),
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFijacion"),

@@ -19,20 +19,14 @@ using namespace platform;
 
 namespace {
 
-// Rows of the parameter panel the trial reads.
-enum Fila {
-  kFilaPresentacion = 3,
-  kFilaTamano = 6,
-  kFilaInicial = 7,
-  kFilaFinal = 8,
-  kFilaFrecuencia = 9,
-};
-
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
-float Valor(const VentanaPrueba& v, int fila) {
-  return v.Dato.exists(fila) ? Rdecimal(v.Dato[fila].text(), v.separadorLocal) : 0.0f;
-}
+// The rows the trial reads: the ramp runs from the initial contrast to the final one.
+float ValorPresentacion(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::TiempoPresentacion); }
+float ValorTamano(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Tamano); }
+float ValorInicial(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Contraste); }
+float ValorFinal(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Contraste, true); }
+float ValorFrecuencia(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Frecuencia); }
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
@@ -96,7 +90,7 @@ void PreparaTableroMG(VentanaPrueba& v) {
 
 QString RechazaInicioMG(VentanaPrueba& v) {
   // The ramp climbs in logarithmic steps: a contrast of 0 or below has no logarithm.
-  if (Valor(v, kFilaInicial) > 0 && Valor(v, kFilaFinal) > 0) return {};
+  if (ValorInicial(v) > 0 && ValorFinal(v) > 0) return {};
   return v.comunes.idioma == 0 ? QString::fromUtf8("El contraste debe ser mayor que cero")
                                : QStringLiteral("The contrast must be greater than zero");
 }
@@ -108,7 +102,7 @@ void EligeEstimuloMG(VentanaPrueba& v) {
   const double H = v.Tablero.height();
   v.ses.inclinacion = static_cast<int>(std::floor(2 * static_cast<double>(azar.rnd()) + 2));
 
-  const int D = DiametroGabor(Valor(v, kFilaTamano), screenHeightTwips());
+  const int D = DiametroGabor(ValorTamano(v), screenHeightTwips());
   m.h = static_cast<int>(std::floor(D / 2.0));
   const double h = m.h;
   const double margen = Redondea(1.5 * h);
@@ -139,9 +133,9 @@ void EligeEstimuloMG(VentanaPrueba& v) {
 
 void MuestraEstimuloMG(VentanaPrueba& v) {
   ParteMarca& m = Marca(v);
-  m.inicial = Valor(v, kFilaInicial) / 100.0f;
+  m.inicial = ValorInicial(v) / 100.0f;
   m.c = m.inicial;
-  const int D = DiametroGabor(Valor(v, kFilaTamano), screenHeightTwips());
+  const int D = DiametroGabor(ValorTamano(v), screenHeightTwips());
   m.h = static_cast<int>(std::floor(D / 2.0));
   v.ses.radio = m.h;
   PictureBox& caja = v.Pizarra[0];
@@ -153,12 +147,12 @@ void MuestraEstimuloMG(VentanaPrueba& v) {
   const qint64 antes = platform::clock().msecs();
   v.CreaEnvolvente(0);
   v.CreaPaleta();
-  v.Gabor(0, m.c, Valor(v, kFilaFrecuencia), v.inclinacion[static_cast<size_t>(v.ses.inclinacion)]);
+  v.Gabor(0, m.c, ValorFrecuencia(v), v.inclinacion[static_cast<size_t>(v.ses.inclinacion)]);
   caja.show();
   const qint64 despues = platform::clock().msecs();
   m.tiempoDibujo = (despues - antes) / 1000.0;
-  m.plan = PlanificaRampa(Valor(v, kFilaPresentacion), m.tiempoDibujo, m.inicial,
-                          Valor(v, kFilaFinal) / 100.0f);
+  m.plan = PlanificaRampa(ValorPresentacion(v), m.tiempoDibujo, m.inicial,
+                          ValorFinal(v) / 100.0f);
   m.pasoDado = 0;
   m.inicioRampa = despues;
   m.RContraste.setEnabled(false);
@@ -255,13 +249,13 @@ void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
       v.indiceInclinacion = 2 + static_cast<int>(std::floor(2 * static_cast<double>(platform::random().rnd())));
     else
       v.indiceInclinacion = v.indiceInclinacion == 2 ? 3 : 2;
-    const float contraste = (v.op.muestraFinal ? Valor(v, kFilaFinal) : Valor(v, kFilaInicial)) / 100.0f;
-    const int D = std::max(0, DiametroGabor(Valor(v, kFilaTamano), screenHeightTwips()));
+    const float contraste = (v.op.muestraFinal ? ValorFinal(v) : ValorInicial(v)) / 100.0f;
+    const int D = std::max(0, DiametroGabor(ValorTamano(v), screenHeightTwips()));
     const int h = D / 2;
     caja.move(px - h, py - h, 2 * h, 2 * h);
     v.CreaEnvolvente(2);
     v.CreaPaleta();
-    v.Gabor(2, contraste, Valor(v, kFilaFrecuencia),
+    v.Gabor(2, contraste, ValorFrecuencia(v),
             v.inclinacion[static_cast<size_t>(v.indiceInclinacion)]);
     caja.show();
   }
@@ -277,8 +271,8 @@ void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
 
 // Row 7 shows the initial contrast in the preview, row 8 the final one.
 void FilaElegidaMG(VentanaPrueba& v, int fila) {
-  if (fila == kFilaInicial) v.op.muestraFinal = false;
-  if (fila == kFilaFinal) v.op.muestraFinal = true;
+  if (fila == v.FilaDeRol(RolFila::Contraste)) v.op.muestraFinal = false;
+  if (fila == v.FilaDeRol(RolFila::Contraste, true)) v.op.muestraFinal = true;
   v.DibujaMuestra(true);
 }
 
@@ -359,7 +353,7 @@ void ParteMarca::RContraste_Timer() {
   }
   ++pasoDado;
   c = ContrasteEnPaso(inicial, plan, pasoDado);
-  v.Gabor(0, c, Valor(v, kFilaFrecuencia), v.inclinacion[static_cast<size_t>(v.ses.inclinacion)]);
+  v.Gabor(0, c, ValorFrecuencia(v), v.inclinacion[static_cast<size_t>(v.ses.inclinacion)]);
   v.Pizarra[0].refresh();
   // Each step keeps to its place on the ramp's own time, so the drawing does not lengthen it.
   const qint64 siguiente = inicioRampa + static_cast<qint64>(pasoDado + 1) * plan.intervaloMs;

@@ -49,9 +49,20 @@ struct Programa {
     def.programa = QStringLiteral("VEQ_Prueba");
     def.carpetaResultados = QStringLiteral("Prueba");
     def.archivoPreferencias = QStringLiteral("PrefePrueba");
-    for (const char* v : {"300", "20", "4", "0.2", "2", "12", "20", "80", "4", "12", "20", "2"})
-      def.filas.push_back({QString::fromLatin1(v), 0, 1000, 1, 1});
-    def.filas.push_back({QStringLiteral("16"), 15, 100, 1, 0});
+    const struct {
+      RolFila rol;
+      const char* valor;
+      bool final;
+    } filas[] = {{RolFila::Distancia, "300", false},     {RolFila::Presentaciones, "20", false},
+                 {RolFila::Bloque, "4", false},          {RolFila::TiempoPresentacion, "0.2", false},
+                 {RolFila::Espera, "2", false},          {RolFila::Descanso, "12", false},
+                 {RolFila::Tamano, "20", false},         {RolFila::Contraste, "80", false},
+                 {RolFila::Frecuencia, "4", false},      {RolFila::Tamano, "12", true},
+                 {RolFila::Contraste, "20", true},       {RolFila::Frecuencia, "2", true}};
+    for (const auto& f : filas)
+      def.filas.push_back({f.rol, QString::fromLatin1(f.valor), 0, 1000, 1, 1, f.final});
+    def.filas.push_back({RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0});
+    def.finalesEnUnaFranja = true;
     def.botonesOpcion = {QStringLiteral("CmdPuntero"),  QStringLiteral("CmdTactil"),
                          QStringLiteral("CmdSonido"),   QStringLiteral("CmdLeyendas"),
                          QStringLiteral("CmdFijacion"), QStringLiteral("CmdTipoFija"),
