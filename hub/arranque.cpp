@@ -8,6 +8,7 @@
 #include "common/diario_cambios.h"
 #include "common/enlace.h"
 #include "common/numeros.h"
+#include "common/textos_plataforma.h"
 #include "hub/ventana_hub.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -99,6 +100,8 @@ bool VentanaHub::PreparaResultados() {
 }
 
 bool VentanaHub::LeeComunes() {
+  // Language 0 until the settings say otherwise, so the boxes never speak the toolkit's English.
+  FijaTextosPlataforma(0);
   FalloLectura fallo;
   const std::optional<ConfigComunes> c = LeeConfigComunes(rutas_.carpetaPref + QLatin1String(ArchivoComunes), &fallo);
   if (!c) {
@@ -111,6 +114,7 @@ bool VentanaHub::LeeComunes() {
   comunes_ = *c;
   doctor_ = comunes_.doctor;
   prefe_.idioma = comunes_.idioma;
+  FijaTextosPlataforma(prefe_.idioma);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QTime>
 
+#include "common/textos_plataforma.h"
 #include "hub/calendario.h"
 #include "hub/iconos_hub.h"
 #include "hub/ventana_hub.h"
@@ -163,6 +164,7 @@ bool VentanaHub::CargaIdioma() {
     return false;
   }
   textos_ = *t;
+  FijaTextosPlataforma(prefe_.idioma);
   AplicaTextos();
   CargaDiapositivas();
   if (porDefecto_) MuestraMensaje(QString(), textos_.mensajes[30], QString());

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/texts.h"
+
 namespace platform {
 
 namespace {
@@ -103,7 +105,7 @@ struct TempFile {
     if (fd < 0) {
       const int code = errno;
       name.clear();
-      setError(error, QStringLiteral("cannot create a file in %1: %2").arg(folder, errnoText(code)));
+      setError(error, texts().cannotCreateFileIn.arg(folder, errnoText(code)));
       return false;
     }
     ::fchmod(fd, mode);
@@ -113,7 +115,7 @@ struct TempFile {
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
       const int code = errno;
       fd = -1;
-      setError(error, QStringLiteral("cannot write to disk: %1").arg(errnoText(code)));
+      setError(error, texts().cannotWriteToDisk.arg(errnoText(code)));
       return false;
     }
     fd = -1;
@@ -132,7 +134,7 @@ mode_t defaultMode() {
 bool placeFile(TempFile& temp, const QString& to, bool replace, QString* error) {
   if (replace) {
     if (::rename(temp.name.constData(), native(to).constData()) != 0) {
-      setError(error, QStringLiteral("cannot replace %1: %2").arg(to, errnoText(errno)));
+      setError(error, texts().cannotReplace.arg(to, errnoText(errno)));
       return false;
     }
     temp.release();
@@ -147,23 +149,23 @@ bool placeFile(TempFile& temp, const QString& to, bool replace, QString* error) 
 bool copyOne(const QString& from, const QString& to, bool overwrite, QString* error) {
   const int in = ::open(native(from).constData(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
-    setError(error, QStringLiteral("cannot open %1: %2").arg(from, errnoText(errno)));
+    setError(error, texts().cannotOpen.arg(from, errnoText(errno)));
     return false;
   }
   struct stat st {};
   if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(in);
-    setError(error, QStringLiteral("%1 is not a file").arg(from));
+    setError(error, texts().notAFile.arg(from));
     return false;
   }
   if (!overwrite && exists(to)) {
     ::close(in);
-    setError(error, QStringLiteral("%1 exists already").arg(to));
+    setError(error, texts().existsAlready.arg(to));
     return false;
   }
   if (isFolder(to)) {
     ::close(in);
-    setError(error, QStringLiteral("%1 is a folder").arg(to));
+    setError(error, texts().isAFolder.arg(to));
     return false;
   }
   TempFile temp;
@@ -178,7 +180,7 @@ bool copyOne(const QString& from, const QString& to, bool overwrite, QString* er
     if (n < 0 || !writeAllFd(temp.fd, buffer, n)) {
       const int code = errno;
       ::close(in);
-      setError(error, QStringLiteral("cannot copy %1: %2").arg(from, errnoText(code)));
+      setError(error, texts().cannotCopy.arg(from, errnoText(code)));
       return false;
     }
     if (n == 0) break;
@@ -222,16 +224,16 @@ std::optional<QByteArray> readAll(const QString& path) {
 
 bool replaceAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   if (path.isEmpty()) {
-    setError(error, QStringLiteral("no file name"));
+    setError(error, texts().noFileName);
     return false;
   }
   if (isFolder(path)) {
-    setError(error, QStringLiteral("%1 is a folder").arg(path));
+    setError(error, texts().isAFolder.arg(path));
     return false;
   }
   const QString folder = parentOf(path);
   if (!isFolder(folder)) {
-    setError(error, QStringLiteral("the folder %1 does not exist").arg(folder));
+    setError(error, texts().folderDoesNotExist.arg(folder));
     return false;
   }
   // Keep the permissions of the file being replaced; a new file gets the usual ones.
@@ -242,7 +244,7 @@ bool replaceAtomically(const QString& path, const QByteArray& bytes, QString* er
   TempFile temp;
   if (!temp.create(path, mode, error)) return false;
   if (!writeAllFd(temp.fd, bytes.constData(), bytes.size())) {
-    setError(error, QStringLiteral("cannot write %1: %2").arg(path, errnoText(errno)));
+    setError(error, texts().cannotWrite.arg(path, errnoText(errno)));
     return false;
   }
   if (!temp.finish(error)) return false;
@@ -251,7 +253,7 @@ bool replaceAtomically(const QString& path, const QByteArray& bytes, QString* er
 
 bool renameNoReplace(const QString& from, const QString& to, QString* error) {
   if (from.isEmpty() || to.isEmpty()) {
-    setError(error, QStringLiteral("no file name"));
+    setError(error, texts().noFileName);
     return false;
   }
   const QByteArray f = native(from);
@@ -277,23 +279,23 @@ bool renameNoReplace(const QString& from, const QString& to, QString* error) {
     }
   }
   if (code == EEXIST)
-    setError(error, QStringLiteral("%1 exists already").arg(to));
+    setError(error, texts().existsAlready.arg(to));
   else
-    setError(error, QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, errnoText(code)));
+    setError(error, texts().cannotRename.arg(from, to, errnoText(code)));
   return false;
 }
 
 bool copyFile(const QString& from, const QString& to, bool overwrite, QString* error) {
   if (from.isEmpty() || to.isEmpty()) {
-    setError(error, QStringLiteral("no file name"));
+    setError(error, texts().noFileName);
     return false;
   }
   if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath() && exists(to)) {
-    setError(error, QStringLiteral("%1 is the file itself").arg(to));
+    setError(error, texts().isTheFileItself.arg(to));
     return false;
   }
   if (!isFolder(parentOf(to))) {
-    setError(error, QStringLiteral("the folder %1 does not exist").arg(parentOf(to)));
+    setError(error, texts().folderDoesNotExist.arg(parentOf(to)));
     return false;
   }
   return copyOne(from, to, overwrite, error);
@@ -301,22 +303,22 @@ bool copyFile(const QString& from, const QString& to, bool overwrite, QString* e
 
 bool copyTree(const QString& from, const QString& to, QString* error) {
   if (!isFolder(from)) {
-    setError(error, QStringLiteral("%1 is not a folder").arg(from));
+    setError(error, texts().notAFolder.arg(from));
     return false;
   }
   if (to.isEmpty()) {
-    setError(error, QStringLiteral("no folder name"));
+    setError(error, texts().noFolderName);
     return false;
   }
   // Copying a folder into itself would never end.
   const QString source = QFileInfo(from).canonicalFilePath() + QLatin1Char('/');
   const QString target = QDir::cleanPath(QFileInfo(to).absoluteFilePath()) + QLatin1Char('/');
   if (target.startsWith(source)) {
-    setError(error, QStringLiteral("%1 lies inside %2").arg(to, from));
+    setError(error, texts().liesInside.arg(to, from));
     return false;
   }
   if (!createFolder(to)) {
-    setError(error, QStringLiteral("cannot create the folder %1").arg(to));
+    setError(error, texts().cannotCreateFolder.arg(to));
     return false;
   }
   for (const QString& name : listFiles(from))

@@ -1,10 +1,13 @@
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+
+#include "platform/texts.h"
 
 namespace platform {
 
@@ -68,6 +71,13 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request, QWidget* paren
       box.setEscapeButton(QMessageBox::No);
       break;
   }
+  // The operator's language, never the toolkit's own words.
+  const PlatformTexts& words = texts();
+  const std::pair<QMessageBox::StandardButton, const QString*> captions[] = {
+      {QMessageBox::Ok, &words.ok}, {QMessageBox::Cancel, &words.cancel},
+      {QMessageBox::Yes, &words.yes}, {QMessageBox::No, &words.no}};
+  for (const auto& [button, caption] : captions)
+    if (QAbstractButton* b = box.button(button)) b->setText(*caption);
   const int pressed = box.exec();
   switch (pressed) {
     case QMessageBox::Ok: return MessageAnswer::Ok;

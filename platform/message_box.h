@@ -31,8 +31,9 @@ class MessageBoxes {
   virtual MessageAnswer show(const MessageRequest& request, QWidget* parent) = 0;
 };
 
-// The QMessageBox implementation. An empty title shows the application's name. Closing the
-// box without a button (Esc, window close) answers Cancel or No, or Ok for an OK box.
+// The QMessageBox implementation. An empty title shows the application's name; the buttons
+// carry the captions of platform::texts(). Closing the box without a button (Esc, window
+// close) answers Cancel or No, or Ok for an OK box.
 class QtMessageBoxes final : public MessageBoxes {
  public:
   MessageAnswer show(const MessageRequest& request, QWidget* parent) override;

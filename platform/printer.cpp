@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/clock.h"
+#include "platform/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,7 +147,7 @@ PrintJob::PrintJob(PageOrientation orientation, const PrintSettings& settings)
   } else {
     d_->toPdf = true;
     if (!QDir().mkpath(folder)) {
-      d_->error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+      d_->error = texts().printFolderCannotBeCreated.arg(folder);
       return;
     }
     d_->finalPath = freePdfPath(folder, settings.documentName);
@@ -163,8 +164,8 @@ PrintJob::PrintJob(PageOrientation orientation, const PrintSettings& settings)
   d_->printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                             : QPageLayout::Portrait);
   if (!d_->painter.begin(d_->printer.get())) {
-    d_->error = d_->toPdf ? QStringLiteral("The file %1 cannot be written.").arg(d_->finalPath)
-                          : QStringLiteral("The printer %1 does not answer.").arg(d_->printerName);
+    d_->error = d_->toPdf ? texts().printFileCannotBeWritten.arg(d_->finalPath)
+                          : texts().printerDoesNotAnswer.arg(d_->printerName);
     QFile::remove(d_->partPath);
     return;
   }
@@ -288,7 +289,7 @@ void PrintJob::paintPicture(const QImage& picture, double x, double y, double w,
 void PrintJob::newPage() {
   if (!isOpen()) return;
   if (!d_->printer->newPage()) {
-    d_->error = QStringLiteral("The printer refused a new page.");
+    d_->error = texts().printerRefusedPage;
     return;
   }
   ++pages_;
@@ -302,20 +303,20 @@ PrintOutcome PrintJob::endDoc() {
   out.destination = d_->toPdf ? d_->finalPath : d_->printerName;
   out.pages = pages_;
   if (!d_->open || d_->finished) {
-    out.error = d_->error.isEmpty() ? QStringLiteral("The print job was not open.") : d_->error;
+    out.error = d_->error.isEmpty() ? texts().printJobNotOpen : d_->error;
     return out;
   }
   d_->finished = true;
   const bool painted = d_->painter.end();
   if (!painted || d_->printer->printerState() == QPrinter::Error) {
-    out.error = d_->error.isEmpty() ? QStringLiteral("The page could not be printed.") : d_->error;
+    out.error = d_->error.isEmpty() ? texts().pageNotPrinted : d_->error;
     if (d_->toPdf) QFile::remove(d_->partPath);
     return out;
   }
   if (d_->toPdf) {
     if (!QFile::rename(d_->partPath, d_->finalPath)) {
       QFile::remove(d_->partPath);
-      out.error = QStringLiteral("The file %1 cannot be written.").arg(d_->finalPath);
+      out.error = texts().printFileCannotBeWritten.arg(d_->finalPath);
       return out;
     }
     out.printerProblem = d_->printerProblem;

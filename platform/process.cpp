@@ -3,19 +3,21 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "platform/texts.h"
+
 namespace platform {
 
 bool QtProcessLauncher::startDetached(const QString& path, QString* error) {
   const QFileInfo info(path);
   QString why;
   if (path.isEmpty())
-    why = QStringLiteral("No program named");
+    why = texts().noProgramNamed;
   else if (!info.exists())
-    why = QStringLiteral("Program not found: %1").arg(path);
+    why = texts().programNotFound.arg(path);
   else if (!info.isFile() || !info.isExecutable())
-    why = QStringLiteral("Not an executable program: %1").arg(path);
+    why = texts().notExecutable.arg(path);
   else if (!QProcess::startDetached(path, QStringList()))
-    why = QStringLiteral("The program could not be started: %1").arg(path);
+    why = texts().cannotStart.arg(path);
   if (why.isEmpty()) return true;
   if (error) *error = why;
   return false;

@@ -6,6 +6,7 @@
 #include "common/enlace.h"
 #include "common/numeros.h"
 #include "common/preferencias_gabor.h"
+#include "common/textos_plataforma.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/media.h"
@@ -86,6 +87,8 @@ void VentanaPrueba::Form_Load() {
 }
 
 void VentanaBase::LeeComunes() {
+  // Language 0 until the settings say otherwise, so the boxes never speak the toolkit's English.
+  FijaTextosPlataforma(0);
   const QString ruta = rutas.carpetaPref + QLatin1String(ArchivoComunes);
   const std::optional<ConfigComunes> leida = LeeConfigComunes(ruta);
   if (!leida) {
@@ -95,6 +98,7 @@ void VentanaBase::LeeComunes() {
     return;
   }
   comunes = *leida;
+  FijaTextosPlataforma(comunes.idioma);
   flags.cargando = true;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/tests/support_raiz.h"
+#include "platform/texts.h"
 
 namespace veq::prueba {
 namespace {
@@ -17,9 +18,10 @@ TEST(Idioma, SinArchivosLosTextosIncorporados) {
     const char* boton12;
     const char* titulo;
     const char* boton5;
+    const char* si;  // the message boxes' own buttons speak the same language
   } casos[] = {
-      {0, "Gestión de pacientes", "Fin de programa", "Ovrin-Estimulación", "Visión estereoscópica"},
-      {1, "Patient's Management", "End of program", "Ovrin-Stimulation", "Stereo vision"},
+      {0, "Gestión de pacientes", "Fin de programa", "Ovrin-Estimulación", "Visión estereoscópica", "Sí"},
+      {1, "Patient's Management", "End of program", "Ovrin-Stimulation", "Stereo vision", "Yes"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -33,6 +35,7 @@ TEST(Idioma, SinArchivosLosTextosIncorporados) {
     EXPECT_EQ(hub.TextoB[7].caption(), QStringLiteral("Patchgrid"));
     EXPECT_EQ(hub.TextoB[12].caption(), QString::fromUtf8(c.boton12));
     EXPECT_EQ(hub.Titulin.caption(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(platform::texts().yes, QString::fromUtf8(c.si));
     // The first start takes the language of Comunes into the hub's preferences.
     EXPECT_EQ(hub.idioma(), c.idioma);
     EXPECT_TRUE(r.lee(r.pref("PrefeVEQT")).startsWith("\"102\",\"57\",#FALSE#," + QByteArray::number(c.idioma) + ","));

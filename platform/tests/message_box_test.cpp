@@ -2,11 +2,13 @@
 #include "platform/message_box.h"
 
 #include "platform/testing/fake_message_boxes.h"
+#include "platform/texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest-spi.h>
@@ -20,6 +22,7 @@ namespace {
 
 struct Seen {
   QString title, text;
+  QStringList captions;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
   bool onTop = false;
@@ -38,6 +41,8 @@ void answerWhenShown(Seen* seen, QMessageBox::StandardButton press) {
     seen->text = box->text();
     seen->icon = box->icon();
     seen->buttons = box->standardButtons();
+    for (QAbstractButton* b : box->buttons()) seen->captions.append(b->text());
+    seen->captions.sort();
     seen->onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     seen->parent = box->parentWidget();
     if (press == QMessageBox::NoButton)
@@ -108,6 +113,42 @@ TEST(QtMessageBoxes, WithoutAParentTheBoxStaysOverTheProgramsWindowAndTakesThePr
   EXPECT_EQ(platform::messageBox("Error 2"), MessageAnswer::Ok);
   EXPECT_EQ(seen.parent, &window);
   EXPECT_EQ(seen.title, "VEQ_OvrinGS");
+}
+
+// The buttons speak the operator's language once the program has set it.
+TEST(QtMessageBoxes, ButtonsTakeTheCaptionsTheProgramSet) {
+  QWidget window(nullptr, Qt::FramelessWindowHint);
+  window.resize(200, 100);
+  window.show();
+  const platform::PlatformTexts before = platform::texts();
+  platform::PlatformTexts spanish;
+  spanish.ok = "Aceptar";
+  spanish.cancel = "Cancelar";
+  spanish.yes = "Sí";
+  spanish.no = "No";
+  platform::setTexts(spanish);
+  struct Case {
+    MessageButtons buttons;
+    QMessageBox::StandardButton press;
+    MessageAnswer expected;
+    QStringList captions;
+  };
+  const Case cases[] = {
+      {MessageButtons::Ok, QMessageBox::Ok, MessageAnswer::Ok, {"Aceptar"}},
+      {MessageButtons::OkCancel, QMessageBox::Cancel, MessageAnswer::Cancel, {"Aceptar", "Cancelar"}},
+      {MessageButtons::YesNo, QMessageBox::Yes, MessageAnswer::Yes, {"No", "Sí"}},
+  };
+  for (const Case& c : cases) {
+    Seen seen;
+    answerWhenShown(&seen, c.press);
+    EXPECT_EQ(platform::messageBox("¿Borrar?", c.buttons, MessageIcon::Question, "", &window), c.expected);
+    EXPECT_EQ(seen.captions, c.captions);
+  }
+  platform::setTexts(before);
+  Seen seen;
+  answerWhenShown(&seen, QMessageBox::Yes);
+  platform::messageBox("Delete?", MessageButtons::YesNo, MessageIcon::Question, "", &window);
+  EXPECT_EQ(seen.captions, (QStringList{"No", "Yes"}));
 }
 
 TEST(ScriptedMessageBoxes, AnswersInOrderAndRecordsEachBox) {

@@ -2,6 +2,7 @@
 #include "platform/process.h"
 
 #include "platform/testing/fake_process.h"
+#include "platform/texts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,6 +76,15 @@ TEST(QtProcessLauncher, ReportsWhatCannotBeStarted) {
     EXPECT_TRUE(error.contains(c.why)) << error.toStdString();
     EXPECT_FALSE(platform::startProgram(c.path));  // the error text is optional
   }
+  // In the words the program set for its operator.
+  const platform::PlatformTexts before = platform::texts();
+  platform::PlatformTexts spanish;
+  spanish.programNotFound = "No se encuentra el programa: %1";
+  platform::setTexts(spanish);
+  QString error;
+  EXPECT_FALSE(platform::startProgram(dir.path() + "/VEQ_Missing", &error));
+  platform::setTexts(before);
+  EXPECT_EQ(error, "No se encuentra el programa: " + dir.path() + "/VEQ_Missing");
 }
 
 TEST(RecordingLauncher, RecordsWhatWasStartedInOrderAndScriptsFailures) {

@@ -1,6 +1,7 @@
 // Start-up of the single-Gabor program on a temporary installation: with and without each file,
 // stage errors, preferences, hand-over, metronome and media lists.
 #include "programs/gabor_single/definicion_gs.h"
+#include "platform/texts.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <QElapsedTimer>
@@ -79,6 +80,8 @@ TEST(Arranque, AFreshInstallationStartsOnDefaultsAndSavesThemOnce) {
   EXPECT_EQ(v.conjuntos[0][2], (ColorRGB{64, 64, 64}));
   EXPECT_EQ(v.fechaInicio, QStringLiteral("2024-01-15"));
   EXPECT_FLOAT_EQ(v.bordeGabor, 0.3f);
+  // The message boxes' own buttons speak the language of the common settings.
+  EXPECT_EQ(platform::texts().ok, QStringLiteral("Aceptar"));
 
   // "Se toman preferencias por defecto" on the middle line, then one save when it goes.
   EXPECT_TRUE(v.Mensaje.visible());
