@@ -109,6 +109,9 @@ PantallaGestion::PantallaGestion(VentanaHub& hub)
   for (size_t k = 0; k < 6; ++k) {
     normal[k]->MouseMove = [this, e = kAyudaNormal[k]](int, int, double, double) { MuestraAyudaBoton(e); };
     editor[k]->MouseMove = [this, e = kAyudaEditor[k]](int, int, double, double) { MuestraAyudaBoton(e); };
+    // Gone when the pointer leaves the button, also straight onto another panel's controls.
+    normal[k]->setHoverCaption(&TexCmd3[kAyudaNormal[k]]);
+    editor[k]->setHoverCaption(&TexCmd3[kAyudaEditor[k]]);
   }
   const auto ocultaAyudas = [this](int, int, double, double) { MuestraAyudaBoton(-1); };
   hub_.Gestion.MouseMove = ocultaAyudas;

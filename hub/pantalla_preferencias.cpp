@@ -122,6 +122,7 @@ void PantallaPreferencias::CreaControles() {
   for (size_t i = 0; i < botones.size(); ++i) {
     botones[i]->setPicture(PintaBotonPreferencias(QString::fromUtf8(signos[i])));
     botones[i]->MouseMove = [this, i](int, int, double, double) { MuestraAyudaBoton(static_cast<int>(i)); };
+    botones[i]->setHoverCaption(&TexCmd2[static_cast<int>(i)]);  // gone when the pointer leaves
   }
   const auto oculta = [this](int, int, double, double) { MuestraAyudaBoton(-1); };
   FrmPrefe.MouseMove = oculta;

@@ -186,6 +186,9 @@ bool InputTarget::filter(QWidget* watched, QEvent* event) {
     case QEvent::FocusIn:
       if (watched == keyWidget()) focusIn();
       return false;
+    case QEvent::Leave:
+      if (watched == mouseWidget()) pointerLeft();
+      return false;
     default:
       return false;
   }
@@ -381,6 +384,13 @@ bool InputTarget::mouseMove(int buttons, int shift, double x, double y) {
   if (!isShown()) return false;
   const QPointF s(x, y);
   return sendMouse(QEvent::MouseMove, 0, buttons, shift, scaleToPixels(s), &s);
+}
+
+bool InputTarget::mouseLeave() {
+  if (!isShown()) return false;
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(mouseWidget(), &leave);
+  return true;
 }
 
 bool InputTarget::keyDown(int keyCode, int shift) {

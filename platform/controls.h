@@ -185,6 +185,8 @@ class InputTarget : public Events {
   bool mouseDown(int button, int shift, double x, double y);
   bool mouseUp(int button, int shift, double x, double y);
   bool mouseMove(int button, int shift, double x, double y);
+  // The pointer goes off the control (onto another one, or a panel shown over it).
+  bool mouseLeave();
   bool keyDown(int keyCode, int shift = 0);
   bool keyUp(int keyCode, int shift = 0);
   // Types one character: the key that types it goes down (KeyDown with its code, when it has
@@ -223,6 +225,7 @@ class InputTarget : public Events {
   virtual bool isFormItself() const { return false; }
   virtual void focusIn() {}
   virtual void beforeMouseMove() {}
+  virtual void pointerLeft() {}
 
   void installInput(QWidget* widget);
 
@@ -535,8 +538,9 @@ class CommandButton : public Control {
 
 // A button drawn as a picture: one picture for each state (up, down while pressed, disabled),
 // stretched to the button. It never takes the focus. A hover caption, when given, is shown
-// whenever the pointer moves over the button (before its MouseMove); hiding it again is the
-// program's business, as the designs do it (the form's MouseMove).
+// whenever the pointer moves over the button (before its MouseMove) and hidden when the pointer
+// leaves the button: the designs hide it from the form's MouseMove, which never comes when the
+// pointer goes straight onto another control or a panel opens over the button.
 class PictureButton : public Control {
  public:
   explicit PictureButton(Container& parent);
@@ -558,6 +562,7 @@ class PictureButton : public Control {
   bool clickNeedsReleaseInside() const override { return true; }
   void pressedChanged(bool down) override;
   void beforeMouseMove() override;
+  void pointerLeft() override;
   bool lightweight() const override { return true; }
 
  private:

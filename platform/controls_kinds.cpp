@@ -558,6 +558,10 @@ void PictureButton::beforeMouseMove() {
   }
 }
 
+void PictureButton::pointerLeft() {
+  if (hoverCaption_) hoverCaption_->setVisible(false);
+}
+
 void PictureButton::applyLook() {}
 
 void PictureButton::copyFrom(const Control& other) {

@@ -311,6 +311,7 @@ void VentanaBase::conectaEventos() {
   for (const BotonBarra& b : barra()) {
     const int c = b.caption;
     b.boton->MouseMove = [this, c](int, int, double, double) { MuestraTexCmd(c); };
+    if (TexCmd.exists(c)) b.boton->setHoverCaption(&TexCmd[c]);  // gone when the pointer leaves
   }
 }
 

@@ -271,6 +271,7 @@ void VentanaPrueba::conectaEventos() {
   for (const BotonBarra& b : columnaOpciones()) {
     const int c = b.caption;
     b.boton->MouseMove = [this, c](int, int, double, double) { MuestraTexCmd(c); };
+    if (TexCmd.exists(c)) b.boton->setHoverCaption(&TexCmd[c]);  // gone when the pointer leaves
   }
   CmdAjustes.Click = [this] { CmdAjustes_Click(); };
   CmdPrefe.Click = [this] { CmdPrefe_Click(); };
@@ -336,6 +337,8 @@ void VentanaPrueba::conectaEventos() {
     TexCmdProg[21].hide();
   };
   FrmProgreso.MouseMove = [this](int b, int s, double x, double y) { Progreso_MouseMove(b, s, x, y); };
+  CmdClose.setHoverCaption(&TexCmdProg[21]);
+  CmdPrintProg.setHoverCaption(&TexCmdProg[22]);
 }
 
 }  // namespace veq

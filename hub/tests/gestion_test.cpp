@@ -95,6 +95,14 @@ TEST_F(Gestion, AbreConLaListaYElPacienteActual) {
   EXPECT_TRUE(g().TexCmd3[4].visible());
   hub.Gestion.mouseMove(0, 0, 10, 10);
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(g().TexCmd3[i].visible()) << i;
+  // "Nuevo paciente", then straight onto the new-patient panel's "Cancela": the caption goes.
+  g().CmdNuevo.mouseMove(0, 0, 10, 10);
+  ASSERT_TRUE(g().TexCmd3[1].visible());
+  ASSERT_TRUE(g().CmdNuevo.click());
+  g().CmdNuevo.mouseLeave();
+  g().CmdCancelN.mouseMove(0, 0, 10, 10);
+  ASSERT_TRUE(g().CmdCancelN.click());
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(g().TexCmd3[i].visible()) << i;
 
   // The help button opens and closes the help; leaving closes it too.
   g().CmdAyuda.click();

@@ -537,6 +537,15 @@ TEST_F(ControlsTest, PictureButtonShowsAPicturePerState) {
   EXPECT_EQ(clicks, 1);
   button.mouseMove(0, 0, 100, 100);  // still shows its caption
   EXPECT_TRUE(caption.visible());
+  // Off the button, straight onto something else: the caption goes with the pointer.
+  EXPECT_TRUE(button.mouseLeave());
+  EXPECT_FALSE(caption.visible());
+  button.setEnabled(true);
+  button.mouseMove(0, 0, 100, 100);
+  EXPECT_TRUE(caption.visible());
+  EXPECT_TRUE(button.mouseLeave());
+  EXPECT_FALSE(caption.visible());
+  button.setEnabled(false);
 
   // Without a picture of its own for the disabled state the up picture is greyed.
   button.setDisabledPicture(QImage());

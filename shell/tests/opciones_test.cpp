@@ -133,6 +133,11 @@ TEST(Opciones, EachButtonSwitchesItsStatePictureAndCaption) {
     c.boton->click();
     EXPECT_EQ(*c.estado, antes) << c.caption;
     EXPECT_EQ(c.boton->picture(), imagenAntes) << c.caption;
+    // The caption shows while the pointer is over the button and goes when it leaves.
+    c.boton->mouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(v.TexCmd[c.caption].visible()) << c.caption;
+    c.boton->mouseLeave();
+    EXPECT_FALSE(v.TexCmd[c.caption].visible()) << c.caption;
   }
   // Pointer hidden by default: its caption says so, and the option text carries the change.
   EXPECT_EQ(v.CadenaOpciones(), QStringLiteral("010111110"));
