@@ -3,6 +3,7 @@
 #include <random>
 
 #include "common/pacientes.h"
+#include "platform/files.h"
 
 namespace veq {
 
@@ -24,9 +25,11 @@ ListaDoctores DoctoresIniciales() {
 }
 
 bool CreaAlmacenesIniciales(const QString& raiz, const QString& nombrePaciente, QString* error) {
-  return GrabaDoctores(raiz + QLatin1Char('/') + QLatin1String(ArchivoDoctores), DoctoresIniciales(), error) &&
-         GrabaPacientes(raiz + QLatin1Char('/') + QLatin1String(ArchivoPacientes), PacientesIniciales(nombrePaciente),
-                        error);
+  const QString doctores = raiz + QLatin1Char('/') + QLatin1String(ArchivoDoctores);
+  const QString pacientes = raiz + QLatin1Char('/') + QLatin1String(ArchivoPacientes);
+  if (platform::exists(pacientes)) return true;
+  if (!platform::exists(doctores) && !GrabaDoctores(doctores, DoctoresIniciales(), error)) return false;
+  return GrabaPacientes(pacientes, PacientesIniciales(nombrePaciente), error);
 }
 
 }  // namespace veq

@@ -18,9 +18,13 @@ QString ClaveAleatoria(const ListaDoctores& doctores);
 // DoctoresNuevos() with its first doctor: ID "1", a random code, named "General".
 ListaDoctores DoctoresIniciales();
 
-// Writes into `raizResultados` (which must exist) the first doctor store and the first patient
-// store, the patient named `nombrePaciente` (NombrePacienteInicialHub or ...Administracion).
-// False at the first store that could not be written, *error saying why.
+// Writes into `raizResultados` (which must exist) the first doctor store and then the first
+// patient store, the patient named `nombrePaciente` (NombrePacienteInicialHub or
+// ...Administracion), each only when it is missing, so a first start that was interrupted
+// between the two is finished by the next. An existing store is never touched, and a doctor
+// store missing beside an existing patient store is no interrupted first start: it is left
+// missing (a new one would bring back the built-in administrator code), for the caller to
+// report. False at the first store that could not be written, *error saying why.
 bool CreaAlmacenesIniciales(const QString& raizResultados, const QString& nombrePaciente, QString* error = nullptr);
 
 }  // namespace veq

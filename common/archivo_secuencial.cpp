@@ -70,14 +70,25 @@ LectorSecuencial::LectorSecuencial(QByteArray bytes) : bytes_(std::move(bytes)) 
 void LectorSecuencial::falla(ErrorLectura error, const QString& detalle) {
   if (error_ != ErrorLectura::Ninguno) return;
   error_ = error;
+  if (error == ErrorLectura::NoAbre) {
+    detalle_ = detalle;
+    return;
+  }
+  // An item of the wrong type has been consumed with its delimiter, which may be the line end:
+  // its line is where it begins.
+  const bool delItem = error == ErrorLectura::TipoErroneo || error == ErrorLectura::FueraDeRango;
+  lineaError_ = lineaEn(delItem ? inicioItem_ : pos_);
+  detalle_ = QStringLiteral("line %1: %2").arg(lineaError_).arg(detalle);
+}
+
+int LectorSecuencial::lineaEn(qsizetype posicion) const {
   int linea = 1;
-  const qsizetype hasta = std::min(pos_, bytes_.size());
+  const qsizetype hasta = std::min(posicion, bytes_.size());
   for (qsizetype i = 0; i < hasta; ++i) {
     if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= bytes_.size() || bytes_[i + 1] != '\n')))
       ++linea;
   }
-  detalle_ = error == ErrorLectura::NoAbre ? detalle
-                                           : QStringLiteral("line %1: %2").arg(linea).arg(detalle);
+  return linea;
 }
 
 bool LectorSecuencial::finDeArchivo() const {
@@ -103,6 +114,7 @@ bool LectorSecuencial::siguiente(Item& item) {
     return false;
   }
   item = Item{};
+  inicioItem_ = pos_;
   if (bytes_[pos_] == '"') {
     item.entrecomillado = true;
     const qsizetype inicio = ++pos_;

@@ -51,6 +51,12 @@ class LectorSecuencial {
   bool ok() const { return error_ == ErrorLectura::Ninguno; }
   ErrorLectura error() const { return error_; }
   QString detalle() const { return detalle_; }  // what failed and where, for the log and tests
+  // The line (from 1) where the first failure lies: the line of the item that was not of its
+  // type, of the bytes that are not text, or the line the file ended on; 0 when none failed
+  // or the file could not be opened.
+  int lineaError() const { return lineaError_; }
+  // The line where the item read last begins (a caller that judges the item itself names it).
+  int lineaItem() const { return lineaEn(inicioItem_); }
 
  private:
   struct Item {
@@ -59,15 +65,18 @@ class LectorSecuencial {
   };
   bool siguiente(Item& item);
   void falla(ErrorLectura error, const QString& detalle);
+  int lineaEn(qsizetype posicion) const;
 
   QByteArray bytes_;
   qsizetype pos_ = 0;
+  qsizetype inicioItem_ = 0;  // where the item read last begins
   ErrorLectura error_ = ErrorLectura::Ninguno;
   QString detalle_;
   bool exactos_ = false;
   bool registroAbierto_ = false;  // an item of a record was read and cierraRegistro() not called
   bool finDeLinea_ = true;        // the last item ended its line (or the file)
   qsizetype finItem_ = 0;         // where the last item ended, before its delimiter
+  int lineaError_ = 0;
 };
 
 class EscritorSecuencial {

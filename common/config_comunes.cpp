@@ -24,11 +24,11 @@ float LeeTextoNumero(LectorSecuencial& lector, const QString& nombre, FalloLectu
   if (!lector.ok() || fallo.tipo != ErrorLectura::Ninguno) return 0;
   const std::optional<double> valor = LeeNumero(texto, SeparadorDecimal());
   if (!valor) {
-    fallo = {ErrorLectura::TipoErroneo, QStringLiteral("%1 \"%2\" is not a number").arg(nombre, texto)};
+    fallo = {ErrorLectura::TipoErroneo, QStringLiteral("%1 \"%2\" is not a number").arg(nombre, texto), lector.lineaItem()};
     return 0;
   }
   if (!std::isfinite(*valor) || std::fabs(*valor) > std::numeric_limits<float>::max()) {
-    fallo = {ErrorLectura::FueraDeRango, QStringLiteral("%1 \"%2\" is out of range").arg(nombre, texto)};
+    fallo = {ErrorLectura::FueraDeRango, QStringLiteral("%1 \"%2\" is out of range").arg(nombre, texto), lector.lineaItem()};
     return 0;
   }
   return static_cast<float>(*valor);
@@ -79,7 +79,8 @@ std::optional<ConfigComunes> LeeConfigComunes(const QString& ruta, FalloLectura*
   c.tonoAlto = lector.entero();
   c.tonoBajo = lector.entero();
   // The first failure wins, whichever of the two noticed it.
-  if (propio.tipo != ErrorLectura::Ninguno) return Falla(fallo, propio.tipo, ruta + QStringLiteral(": ") + propio.detalle);
+  if (propio.tipo != ErrorLectura::Ninguno)
+    return Falla(fallo, propio.tipo, ruta + QStringLiteral(": ") + propio.detalle, propio.linea);
   if (!lector.ok()) return Falla(fallo, lector);
   if (const QString porque = Invalido(c); !porque.isEmpty())
     return Falla(fallo, ErrorLectura::FueraDeRango, ruta + QStringLiteral(": ") + porque);

@@ -19,7 +19,8 @@ QString Extrae(LectorSecuencial& lector, const QString& que, std::optional<Fallo
   if (!lector.ok() || fallo) return {};
   const std::optional<QString> clave = ExtraeClave(oculta);
   if (!clave) {
-    fallo = FalloLectura{ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a hidden code").arg(que)};
+    fallo = FalloLectura{ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a hidden code").arg(que),
+                         lector.lineaItem()};
     return {};
   }
   return *clave;
@@ -45,7 +46,8 @@ std::optional<ListaDoctores> LeeDoctores(const QString& ruta, FalloLectura* fall
     return Falla(fallo, ErrorLectura::FueraDeRango,
                  QStringLiteral("line 1: %1 doctors do not fit the table of %2")
                      .arg(cuenta)
-                     .arg(CapacidadDoctores));
+                     .arg(CapacidadDoctores),
+                 1);
   ListaDoctores lista;
   lista.administrador = Extrae(lector, QStringLiteral("line 1: the administrator code"), fallo_clave);
   for (int i = 1; i <= cuenta && lector.ok() && !fallo_clave; ++i) {
@@ -56,7 +58,7 @@ std::optional<ListaDoctores> LeeDoctores(const QString& ruta, FalloLectura* fall
     lista.doctores.push_back(std::move(ficha));
   }
   if (!lector.ok()) return Falla(fallo, lector);
-  if (fallo_clave) return Falla(fallo, fallo_clave->tipo, fallo_clave->detalle);
+  if (fallo_clave) return Falla(fallo, *fallo_clave);
   if (!lector.finDeArchivo())
     return Falla(fallo, ErrorLectura::TipoErroneo,
                  QStringLiteral("items left after the %1 doctors the count announces").arg(cuenta));

@@ -8,13 +8,25 @@
 
 namespace veq {
 
+namespace {
+
+FalloLectura FueraDeRango(const LectorSecuencial& lector, const char* nombre) {
+  const int linea = lector.lineaItem();
+  return {ErrorLectura::FueraDeRango, QStringLiteral("line %1: %2 out of range").arg(linea).arg(QLatin1String(nombre)),
+          linea, QString()};
+}
+
+}  // namespace
+
 double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre) {
   const QString texto = lector.texto();
   if (!lector.ok() || fallo.tipo != ErrorLectura::Ninguno) return 0;
   const std::optional<double> valor = LeeNumero(texto, SeparadorDecimal());
   if (!valor || !std::isfinite(*valor)) {
+    const int linea = lector.lineaItem();
     fallo = {ErrorLectura::TipoErroneo,
-             QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(nombre), texto)};
+             QStringLiteral("line %1: %2 \"%3\" is not a number").arg(linea).arg(QLatin1String(nombre), texto), linea,
+             QString()};
     return 0;
   }
   return *valor;
@@ -23,8 +35,7 @@ double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* 
 float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre) {
   const double v = NumeroDeTexto(lector, fallo, nombre);
   if (std::fabs(v) > std::numeric_limits<float>::max()) {
-    if (fallo.tipo == ErrorLectura::Ninguno)
-      fallo = {ErrorLectura::FueraDeRango, QStringLiteral("%1 out of range").arg(QLatin1String(nombre))};
+    if (fallo.tipo == ErrorLectura::Ninguno) fallo = FueraDeRango(lector, nombre);
     return 0;
   }
   return static_cast<float>(v);
@@ -33,8 +44,7 @@ float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* n
 int EnteroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre) {
   const double v = NumeroDeTexto(lector, fallo, nombre);
   if (std::fabs(v) > std::numeric_limits<std::int32_t>::max()) {
-    if (fallo.tipo == ErrorLectura::Ninguno)
-      fallo = {ErrorLectura::FueraDeRango, QStringLiteral("%1 out of range").arg(QLatin1String(nombre))};
+    if (fallo.tipo == ErrorLectura::Ninguno) fallo = FueraDeRango(lector, nombre);
     return 0;
   }
   return RedondeaEntero(v);

@@ -16,12 +16,13 @@ double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* 
 float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre);
 int EnteroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre);
 
-// The end of a read: the reader's own failure first, then the caller's.
+// The end of a read: the first failure, which is the caller's own when there is one (the
+// helpers above judge an item only while the reader is still sound).
 template <class T>
 std::optional<T> TerminaLectura(const LectorSecuencial& lector, const FalloLectura& propio, T valor,
                                 FalloLectura* fallo) {
+  if (propio.tipo != ErrorLectura::Ninguno) return Falla(fallo, propio);
   if (!lector.ok()) return Falla(fallo, lector);
-  if (propio.tipo != ErrorLectura::Ninguno) return Falla(fallo, propio.tipo, propio.detalle);
   return valor;
 }
 

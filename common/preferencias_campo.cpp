@@ -1,5 +1,7 @@
 #include "common/preferencias_campo.h"
 
+#include "common/copia_danada.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -110,12 +112,20 @@ bool GrabaPrefeCampo(const QString& ruta, const PreferenciasCampo& p, QString* e
   return platform::replaceAtomically(ruta, BytesPrefeCampo(p, forma), error);
 }
 
-PreferenciasCampo CargaPrefeCampo(const QString& ruta, QString* error) {
+PreferenciasCampo CargaPrefeCampo(const QString& ruta, QString* error, CopiaDanada* copia) {
   if (std::optional<PreferenciasCampo> leida = LePrefeCampo(ruta)) return *leida;
   PreferenciasCampo p;
   p.porDefecto = true;
   if (const std::optional<QByteArray> bytes = platform::readAll(ruta)) p.resto = RestoTrasQuinta(*bytes);
   QString fallo;
+  const CopiaDanada guardada = GuardaCopiaDanada(ruta, &fallo);
+  if (copia) *copia = guardada;
+  if (guardada == CopiaDanada::Fallo) {
+    // Without its copy the damaged file stays as it is: nobody writes the defaults over it.
+    p.porDefecto = false;
+    if (error) *error = fallo;
+    return p;
+  }
   if (!GrabaPrefeCampo(ruta, p, &fallo) && error) *error = fallo;
   return p;
 }

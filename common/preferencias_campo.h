@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "common/copia_danada.h"
 #include "common/fallo_lectura.h"
 
 namespace veq {
@@ -62,8 +63,10 @@ bool GrabaPrefeCampo(const QString& ruta, const PreferenciasCampo& p, QString* e
 
 // The start-up rule: a readable file is taken as it is and never written; a missing or
 // unreadable one gives the defaults (keeping any lines after the fifth that can still be
-// found) and is written at once. *error says why that write failed.
-PreferenciasCampo CargaPrefeCampo(const QString& ruta, QString* error = nullptr);
+// found) and is written at once, an unreadable one after its copy "PrefeCampo.damaged" was
+// kept (*copia says whether). When that copy fails, the defaults are used but not written
+// (porDefecto false). *error says why the copy or the write failed.
+PreferenciasCampo CargaPrefeCampo(const QString& ruta, QString* error = nullptr, CopiaDanada* copia = nullptr);
 
 // ---- The field test's editing limits of its parameter rows ---------------------------------
 

@@ -194,14 +194,22 @@ std::vector<ColorRGB> TablaColores::paletaNormal() const {
 }
 
 std::optional<TablaColores> LeeTablaColores(const QString& carpetaPref, FalloLectura* fallo) {
-  auto syntonic = LeeColorSyntonic(EnCarpeta(carpetaPref, ArchivoColorSyntonic), fallo);
-  if (!syntonic) return std::nullopt;
-  auto normal = LeeColorNormal(EnCarpeta(carpetaPref, ArchivoColorNormal), fallo);
-  if (!normal) return std::nullopt;
+  // The failure names the file of the three that failed.
+  const auto falla = [fallo](const QString& ruta) {
+    if (fallo) fallo->archivo = ruta;
+    return std::nullopt;
+  };
+  const QString rutaSyntonic = EnCarpeta(carpetaPref, ArchivoColorSyntonic);
+  auto syntonic = LeeColorSyntonic(rutaSyntonic, fallo);
+  if (!syntonic) return falla(rutaSyntonic);
+  const QString rutaNormal = EnCarpeta(carpetaPref, ArchivoColorNormal);
+  auto normal = LeeColorNormal(rutaNormal, fallo);
+  if (!normal) return falla(rutaNormal);
   // Only three lines are shown, but the installed file holds six: fewer is a file cut short,
   // whose first lines are no more to be trusted than its last.
-  auto extra = LeeColor0(EnCarpeta(carpetaPref, ArchivoColor0), LineasColor0, LineasColor0, fallo);
-  if (!extra) return std::nullopt;
+  const QString rutaColor0 = EnCarpeta(carpetaPref, ArchivoColor0);
+  auto extra = LeeColor0(rutaColor0, LineasColor0, LineasColor0, fallo);
+  if (!extra) return falla(rutaColor0);
   extra->resize(ColoresExtraNormal);
   return TablaColores{std::move(*syntonic), std::move(*normal), std::move(*extra)};
 }

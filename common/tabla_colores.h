@@ -76,7 +76,8 @@ struct TablaColores {
 };
 
 // Reads the three files of the settings folder; nothing unless all three read whole (Color0
-// with its six installed lines, of which the normal set takes the first three).
+// with its six installed lines, of which the normal set takes the first three), and then
+// *fallo names the file that failed in `archivo`.
 std::optional<TablaColores> LeeTablaColores(const QString& carpetaPref,
                                             FalloLectura* fallo = nullptr);
 

@@ -2,9 +2,12 @@
 // settings files read in their fixed order, then the cover.
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <functional>
 
 #include "common/almacenes_iniciales.h"
 #include "common/codifica.h"
+#include "common/copia_danada.h"
 #include "common/diario_cambios.h"
 #include "common/enlace.h"
 #include "common/numeros.h"
@@ -32,10 +35,60 @@ void VentanaHub::Termina(int codigo) {
   QCoreApplication::exit(codigo);
 }
 
-void VentanaHub::ErrorDeCarga(const QString& detalle) {
+void VentanaHub::ErrorDeCarga(const QString& detalle, const QString& explicacion) {
   qWarning().noquote() << "VEQ_Ovrin: start-up failed:" << detalle;
-  platform::messageBox(kErrorCarga, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+  const QString texto = explicacion.isEmpty() ? kErrorCarga : kErrorCarga + QStringLiteral("\n\n") + explicacion;
+  platform::messageBox(texto, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
   Termina(1);
+}
+
+void VentanaHub::ErrorDeArchivo(const QString& ruta, const FalloLectura& fallo) {
+  ErrorDeCarga(ruta + QStringLiteral(": ") + fallo.detalle, DescribeFallo(ruta, fallo));
+}
+
+TextosCarga VentanaHub::TextosDeCarga() const {
+  if (!textos_.carga.cabecera.isEmpty()) return textos_.carga;
+  // Before the language is loaded: its files when they can be read, else the built-in texts.
+  const std::optional<TextosHub> t = CargaTextosHub(rutas_.carpetaPref, prefe_.idioma);
+  return t ? t->carga : TextosHubIncorporados(prefe_.idioma == 0).carga;
+}
+
+QString VentanaHub::DescribeFallo(const QString& ruta, const FalloLectura& fallo) const {
+  const TextosCarga t = TextosDeCarga();
+  QString que;
+  switch (fallo.tipo) {
+    case ErrorLectura::NoAbre: que = t.falta; break;
+    case ErrorLectura::FinDeArchivo: que = t.corto; break;
+    case ErrorLectura::FueraDeRango: que = t.rango; break;
+    case ErrorLectura::NoEsTexto: que = t.noTexto; break;
+    default: que = t.dato; break;
+  }
+  if (fallo.linea > 0 && fallo.tipo != ErrorLectura::NoAbre)
+    que += QStringLiteral(" (") + t.linea.arg(fallo.linea) + QLatin1Char(')');
+  return t.cabecera.arg(QDir::toNativeSeparators(ruta)) + QLatin1Char('\n') + que + QLatin1Char('.');
+}
+
+bool VentanaHub::RecreaAjustes(const QString& ruta, const FalloLectura& fallo,
+                               const std::function<bool(QString*)>& graba) {
+  qWarning().noquote() << "VEQ_Ovrin: cannot use" << ruta << fallo.detalle;
+  if (fallo.tipo == ErrorLectura::NoAbre) {
+    ErrorDeArchivo(ruta, fallo);
+    return false;
+  }
+  const QString copia = RutaCopiaDanada(ruta).section(QLatin1Char('/'), -1);
+  const QString pregunta = kErrorCarga + QStringLiteral("\n\n") + DescribeFallo(ruta, fallo) + QStringLiteral("\n\n") +
+                           TextosDeCarga().recrea.arg(copia);
+  if (platform::messageBox(pregunta, platform::MessageButtons::YesNo, platform::MessageIcon::Question) !=
+      platform::MessageAnswer::Yes) {
+    Termina(1);
+    return false;
+  }
+  QString error;
+  if (GuardaCopiaDanada(ruta, &error) == CopiaDanada::Fallo || !graba(&error)) {
+    ErrorDeCarga(error, error);
+    return false;
+  }
+  return true;
 }
 
 void VentanaHub::AvisaEscritura(const QString& error) {
@@ -83,14 +136,17 @@ void VentanaHub::OrdenaVideos() {
   }
 }
 
-// The results root; a new one gets its first stores.
+// The results root and its first stores, each made when it is missing: a first start that was
+// interrupted halfway leaves some of them, and the next start makes the rest. What such a start
+// left of a write in progress goes too.
 bool VentanaHub::PreparaResultados() {
   const QString res = rutas_.raizResultados;
-  if (platform::isFolder(res)) return true;
   if (!platform::createFolder(res)) {
     ErrorDeCarga(res);
     return false;
   }
+  platform::removeStaleTemporaryFiles(res);
+  platform::removeStaleTemporaryFiles(rutas_.carpetaPref);
   QString error;
   if (!CreaAlmacenesIniciales(res, NombrePacienteInicialHub, &error)) {
     ErrorDeCarga(error);
@@ -102,14 +158,19 @@ bool VentanaHub::PreparaResultados() {
 bool VentanaHub::LeeComunes() {
   // Language 0 until the settings say otherwise, so the boxes never speak the toolkit's English.
   FijaTextosPlataforma(0);
+  const QString ruta = rutas_.carpetaPref + QLatin1String(ArchivoComunes);
   FalloLectura fallo;
-  const std::optional<ConfigComunes> c = LeeConfigComunes(rutas_.carpetaPref + QLatin1String(ArchivoComunes), &fallo);
+  std::optional<ConfigComunes> c = LeeConfigComunes(ruta, &fallo);
   if (!c) {
-    qWarning().noquote() << "VEQ_Ovrin: Pref/Comunes:" << fallo.detalle;
-    platform::messageBox(QStringLiteral("Error de carga: ") + rutas_.carpetaPref + QLatin1String(ArchivoComunes),
-                         platform::MessageButtons::Ok, platform::MessageIcon::Critical);
-    Termina(1);
-    return false;
+    // The language is in the file that failed: the hub's own copy of it says it, when it can.
+    if (const std::optional<PreferenciasHub> p = LeePrefeVEQT(rutas_.carpetaPref + QLatin1String(ArchivoPrefeVEQT))) {
+      prefe_.idioma = p->idioma;
+      FijaTextosPlataforma(prefe_.idioma);
+    }
+    const ConfigComunes defecto;
+    if (!RecreaAjustes(ruta, fallo, [&](QString* error) { return GrabaConfigComunes(ruta, defecto, error); }))
+      return false;
+    c = defecto;
   }
   comunes_ = *c;
   doctor_ = comunes_.doctor;
@@ -187,31 +248,35 @@ void VentanaHub::fijaPaciente(const QString& id) {
   TDNI.setCaption(QStringLiteral("ID: ") + id);
 }
 
-// Puts the defaults in place, writing each file only when it is missing.
+// Puts the defaults in place, writing each settings file only when it is missing, whatever
+// else exists: a first start that was interrupted halfway is finished by the next.
 bool VentanaHub::PrimerArranque() {
   const QString pref = rutas_.carpetaPref;
   const auto falta = [&pref](const char* nombre) { return !platform::exists(pref + QLatin1String(nombre)); };
-  if (!falta(ArchivoColorSyntonic) && !falta(ArchivoColorNormal) && !falta(ArchivoColor0) && !falta(ArchivoPrefeVEQT))
-    return true;
   QString error;
   const auto falla = [this, &error] {
     ErrorDeCarga(error);
     return false;
   };
-  if (modo_ == FormaPacientes::Codificada) {
-    if (CreaDoctoresSiFalta(rutaDoctores_, &error) == ResultadoCreacion::Fallo) return falla();
-  } else if (falta(ArchivoClave)) {
-    if (!GrabaClave(pref + QLatin1String(ArchivoClave), ClaveAdministradorDefecto(), &error)) return falla();
+  // The access codes come back to their built-in default only on a first start, which lacks
+  // one of these four; a store of codes missing later is a loading error, never a reset.
+  if (falta(ArchivoColorSyntonic) || falta(ArchivoColorNormal) || falta(ArchivoColor0) || falta(ArchivoPrefeVEQT)) {
+    if (modo_ == FormaPacientes::Codificada) {
+      if (CreaDoctoresSiFalta(rutaDoctores_, &error) == ResultadoCreacion::Fallo) return falla();
+    } else if (falta(ArchivoClave)) {
+      if (!GrabaClave(pref + QLatin1String(ArchivoClave), ClaveAdministradorDefecto(), &error)) return falla();
+    }
   }
   // The defaults button's values; the language stays as Pref/Comunes gave it.
   const int idioma = prefe_.idioma;
   prefe_ = PreferenciasHub{};
   prefe_.idioma = idioma;
   gabor_ = PreferenciasGabor{};
-  QStringList fuentes = FuentesDefecto();
-  if (CompruebaFuentes(fuentes, fuentesInstaladas_) && falta(ArchivoFuentes) &&
-      !GrabaFuentes(pref + QLatin1String(ArchivoFuentes), fuentes, &error))
-    return falla();
+  if (falta(ArchivoFuentes)) {
+    QStringList fuentes = FuentesDefecto();
+    if (CompruebaFuentes(fuentes, fuentesInstaladas_) && !GrabaFuentes(pref + QLatin1String(ArchivoFuentes), fuentes, &error))
+      return falla();
+  }
   if (falta(ArchivoPrefeVEQT) && !GrabaPrefeVEQT(pref + QLatin1String(ArchivoPrefeVEQT), prefe_, hoy_, &error))
     return falla();
   if (falta(ArchivoPrefeOvrin) && !GrabaPrefeOvrin(pref + QLatin1String(ArchivoPrefeOvrin), gabor_, &error))
@@ -229,6 +294,33 @@ bool VentanaHub::PrimerArranque() {
   return true;
 }
 
+// The colour tables; a damaged syntonic or normal table may be written again from the defaults
+// (Color0 is installed data the hub has no defaults for).
+bool VentanaHub::LeeColores() {
+  const QString pref = rutas_.carpetaPref;
+  const QString syntonic = pref + QLatin1String(ArchivoColorSyntonic);
+  const QString normal = pref + QLatin1String(ArchivoColorNormal);
+  for (;;) {
+    FalloLectura fallo;
+    std::optional<TablaColores> colores = LeeTablaColores(pref, &fallo);
+    if (colores) {
+      colores_ = std::move(*colores);
+      return true;
+    }
+    const QString ruta = fallo.archivo.isEmpty() ? pref + QLatin1String(ArchivoColor0) : fallo.archivo;
+    std::function<bool(QString*)> graba;
+    if (ruta == syntonic)
+      graba = [&](QString* error) { return GrabaColorSyntonic(ruta, SyntonicDefecto(), hoy_, error); };
+    else if (ruta == normal)
+      graba = [&](QString* error) { return GrabaColorNormal(ruta, NormalDefecto(), hoy_, error); };
+    if (!graba) {
+      ErrorDeArchivo(ruta, fallo);
+      return false;
+    }
+    if (!RecreaAjustes(ruta, fallo, graba)) return false;
+  }
+}
+
 void VentanaHub::RelojInicio_Timer() {
   RelojInicio.setEnabled(false);
   Gestion.hide();
@@ -241,7 +333,7 @@ void VentanaHub::RelojInicio_Timer() {
   // The patient store sets the mode of the whole run.
   FalloLectura fallo;
   std::optional<ListaPacientes> lista = LeePacientes(rutaPacientes_, &fallo);
-  if (!lista) return ErrorDeCarga(rutaPacientes_ + QStringLiteral(": ") + fallo.detalle);
+  if (!lista) return ErrorDeArchivo(rutaPacientes_, fallo);
   pacientes_ = std::move(*lista);
   RecortaIDs(pacientes_);
   modo_ = pacientes_.forma;
@@ -252,18 +344,25 @@ void VentanaHub::RelojInicio_Timer() {
   if (!PrimerArranque()) return;
 
   const QString pref = rutas_.carpetaPref;
-  std::optional<TablaColores> colores = LeeTablaColores(pref, &fallo);
-  if (!colores) return ErrorDeCarga(QStringLiteral("colour tables: ") + fallo.detalle);
-  colores_ = std::move(*colores);
+  if (!LeeColores()) return;
   for (auto* a : Ayuda.elements()) a->hide();
 
   error.clear();
-  campo_ = CargaPrefeCampo(pref + QLatin1String(ArchivoPrefeCampo), &error);
+  const QString rutaCampo = pref + QLatin1String(ArchivoPrefeCampo);
+  CopiaDanada copiaCampo = CopiaDanada::SinArchivo;
+  campo_ = CargaPrefeCampo(rutaCampo, &error, &copiaCampo);
   if (campo_.porDefecto) porDefecto_ = true;
+  if (copiaCampo == CopiaDanada::Guardada) copiaDanada_ = RutaCopiaDanada(rutaCampo).section(QLatin1Char('/'), -1);
   if (!error.isEmpty()) AvisaEscritura(error);
 
-  std::optional<PreferenciasHub> prefe = LeePrefeVEQT(pref + QLatin1String(ArchivoPrefeVEQT), &fallo);
-  if (!prefe) return ErrorDeCarga(QStringLiteral("PrefeVEQT: ") + fallo.detalle);
+  const QString rutaVEQT = pref + QLatin1String(ArchivoPrefeVEQT);
+  std::optional<PreferenciasHub> prefe = LeePrefeVEQT(rutaVEQT, &fallo);
+  if (!prefe) {
+    const PreferenciasHub defecto = prefe_;  // the defaults, with the language of Pref/Comunes
+    if (!RecreaAjustes(rutaVEQT, fallo, [&](QString* e) { return GrabaPrefeVEQT(rutaVEQT, defecto, hoy_, e); }))
+      return;
+    prefe = defecto;
+  }
   prefe_ = *prefe;
 
   const QString rutaOvrin = pref + QLatin1String(ArchivoPrefeOvrin);
@@ -273,7 +372,12 @@ void VentanaHub::RelojInicio_Timer() {
     if (!GrabaPrefeOvrin(rutaOvrin, gabor_, &error)) AvisaEscritura(error);
   } else {
     std::optional<PreferenciasGabor> gabor = LePrefeOvrin(rutaOvrin, &fallo);
-    if (!gabor) return ErrorDeCarga(QStringLiteral("PrefeOvrin: ") + fallo.detalle);
+    if (!gabor) {
+      const PreferenciasGabor defecto;
+      if (!RecreaAjustes(rutaOvrin, fallo, [&](QString* e) { return GrabaPrefeOvrin(rutaOvrin, defecto, e); }))
+        return;
+      gabor = defecto;
+    }
     gabor_ = *gabor;
   }
   paciente_ = gabor_.paciente;
@@ -290,11 +394,11 @@ void VentanaHub::RelojInicio_Timer() {
 
   if (modo_ == FormaPacientes::Codificada) {
     std::optional<ListaDoctores> doctores = LeeDoctores(rutaDoctores_, &fallo);
-    if (!doctores) return ErrorDeCarga(QStringLiteral("Doctores: ") + fallo.detalle);
+    if (!doctores) return ErrorDeArchivo(rutaDoctores_, fallo);
     doctores_ = std::move(*doctores);
   } else {
     std::optional<QString> clave = LeeClave(pref + QLatin1String(ArchivoClave), &fallo);
-    if (!clave) return ErrorDeCarga(QStringLiteral("Clave: ") + fallo.detalle);
+    if (!clave) return ErrorDeArchivo(pref + QLatin1String(ArchivoClave), fallo);
     doctores_ = DoctoresDeClave(*clave);
   }
 

@@ -167,7 +167,9 @@ bool VentanaHub::CargaIdioma() {
   FijaTextosPlataforma(prefe_.idioma);
   AplicaTextos();
   CargaDiapositivas();
-  if (porDefecto_) MuestraMensaje(QString(), textos_.mensajes[30], QString());
+  if (porDefecto_)
+    MuestraMensaje(QString(), textos_.mensajes[30],
+                   copiaDanada_.isEmpty() ? QString() : textos_.carga.copia.arg(copiaDanada_));
   return true;
 }
 

@@ -37,15 +37,17 @@ std::optional<PreferenciasHub> LeePrefeVEQT(const QString& ruta, FalloLectura* f
       l.maximo = SimpleDeTexto(lector, propio, "upper bound");
     }
   }
-  if (lector.ok() && p.idioma < 0) propio = {ErrorLectura::FueraDeRango, QStringLiteral("language below 0")};
+  if (lector.ok() && propio.tipo == ErrorLectura::Ninguno && p.idioma < 0)
+    propio = {ErrorLectura::FueraDeRango, QStringLiteral("line 1: language below 0"), 1};
   // Written on into Pref/Comunes, whose readers refuse a size no screen has.
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno &&
       (!TamanoPantallaValido(p.ancho) || !TamanoPantallaValido(p.alto)))
-    propio = {ErrorLectura::FueraDeRango, QStringLiteral("screen size %1 x %2 outside %3..%4")
+    propio = {ErrorLectura::FueraDeRango, QStringLiteral("line 1: screen size %1 x %2 outside %3..%4")
                                               .arg(p.ancho)
                                               .arg(p.alto)
                                               .arg(TamanoPantallaMinimo)
-                                              .arg(TamanoPantallaMaximo)};
+                                              .arg(TamanoPantallaMaximo),
+              1};
   return TerminaLectura(lector, propio, p, fallo);
 }
 

@@ -48,6 +48,11 @@ constexpr LineaMapa<QString TextosPreferencias::*> kPreferencias[] = {
     {&TextosPreferencias::defecto, I, 697},     {&TextosPreferencias::minimo, I, 699},
     {&TextosPreferencias::maximo, I, 700}};
 
+constexpr LineaMapa<QString TextosCarga::*> kCarga[] = {
+    {&TextosCarga::cabecera, G, 308}, {&TextosCarga::falta, G, 309},   {&TextosCarga::corto, G, 310},
+    {&TextosCarga::dato, G, 311},     {&TextosCarga::rango, G, 312},   {&TextosCarga::noTexto, G, 313},
+    {&TextosCarga::linea, G, 314},    {&TextosCarga::recrea, G, 315},  {&TextosCarga::copia, G, 316}};
+
 constexpr LineaMapa<QString TextosGabor::*> kGabor[] = {
     {&TextosGabor::datos, R, 380},   {&TextosGabor::grabaGabor, R, 386}, {&TextosGabor::grupo, R, 387},
     {&TextosGabor::figura, R, 388},  {&TextosGabor::cancela, R, 389},    {&TextosGabor::graba, R, 390},
@@ -235,6 +240,16 @@ TextosHub TextosHubIncorporados(bool es) {
              L("Número de meridianos", "Number of meridians"),
              QStringLiteral("O.D."),
              L("O.I.", "O.S.")};
+  t.carga = {L("No se puede usar el fichero %1:", "The file %1 cannot be used:"),
+             L("falta o no se puede abrir", "it is missing or cannot be opened"),
+             L("termina antes de tiempo", "it ends too early"),
+             L("tiene un dato que no es válido", "it holds an item that is not valid"),
+             L("tiene un número fuera de límites", "it holds a number out of range"),
+             L("no es un fichero de texto", "it is not a text file"),
+             L("línea %1", "line %1"),
+             L("¿Desea crearlo de nuevo con los valores por defecto? El fichero dañado se guardará como %1.",
+               "Do you want to create it again with the default values? The damaged file will be kept as %1."),
+             L("El fichero dañado se ha guardado como %1", "The damaged file was kept as %1")};
   return t;
 }
 
@@ -279,6 +294,7 @@ std::optional<TextosHub> AplicaTextosHub(TextosIdioma& x) {
   AplicaLineas(x, gb, kGabor);
   for (int i = 0; i < 5; ++i) gb.valores[static_cast<size_t>(i)] = x.R(381 + i);
   gb.valores[6] = x.I(171);
+  AplicaLineas(x, t.carga, kCarga);
   t.campo = {x.R(421), x.I(477), x.I(476), x.I(64), x.R(147), x.R(148), x.I(619),
              x.R(152), x.R(420), x.R(149), x.R(146), x.I(32), x.I(33)};
   if (x.faltanLineas()) return std::nullopt;

@@ -99,6 +99,21 @@ struct TextosCampo {
   QString ojoDerecho, ojoIzquierdo;
 };
 
+// What the start-up says of a file it cannot use: "<cabecera>" naming the file, then what is
+// wrong ("<falta>", "<corto>", ...) with "<linea>" when the line is known; for a settings file
+// the hub can write again, the question "<recrea>" naming the damaged copy.
+struct TextosCarga {
+  QString cabecera;  // %1: the file
+  QString falta;     // missing or cannot be opened
+  QString corto;     // ends before its last item
+  QString dato;      // an item that is not of its kind
+  QString rango;     // a number out of range
+  QString noTexto;   // bytes no text file holds
+  QString linea;     // %1: the line number
+  QString recrea;    // %1: the damaged copy's name
+  QString copia;     // %1: the damaged copy's name, after defaults were written
+};
+
 struct TextosHub {
   QString idioma;           // the language's own name
   QString carpetaAyuda;     // the help folder's name under the program folder
@@ -117,6 +132,7 @@ struct TextosHub {
   TextosPreferencias preferencias;
   TextosGabor gabor;
   TextosCampo campo;
+  TextosCarga carga;
   bool incorporados = false;           // the built-in texts are in use
 };
 

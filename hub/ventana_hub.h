@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -170,7 +171,18 @@ class VentanaHub : public platform::Form {
   bool GrabaEnlace(const QString& paciente, const QString& lanzador);
   bool GrabaPrograma(bool toma);
   void LeePrograma();
-  void ErrorDeCarga(const QString& detalle);
+  bool LeeColores();
+  // Ends the start-up with "Error de carga", then `explicacion` when there is one; `detalle`
+  // goes to the log.
+  void ErrorDeCarga(const QString& detalle, const QString& explicacion = QString());
+  // The same for a file that could not be read: it says which file and what is wrong in it.
+  void ErrorDeArchivo(const QString& ruta, const FalloLectura& fallo);
+  // A damaged settings file: names it and asks whether to write it again with `graba` (the
+  // defaults), keeping the damaged copy beside it. True when the defaults are in place; false
+  // when the hub ended (the answer No, a missing file, a failed copy or write).
+  bool RecreaAjustes(const QString& ruta, const FalloLectura& fallo, const std::function<bool(QString*)>& graba);
+  QString DescribeFallo(const QString& ruta, const FalloLectura& fallo) const;
+  TextosCarga TextosDeCarga() const;
   void Termina(int codigo);
   void AvisaEscritura(const QString& error);
 
@@ -239,6 +251,7 @@ class VentanaHub : public platform::Form {
   int lugar_ = 0;
 
   bool porDefecto_ = false;   // a preference file was missing: write them again after the message
+  QString copiaDanada_;       // the damaged copy kept when the defaults replaced a file
   bool sonidos_ = true;
   bool formaRedonda_ = false;
   bool terminado_ = false;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,9 @@ QRegularExpression patternExpression(const QString& pattern) {
                             QRegularExpression::CaseInsensitiveOption);
 }
 
+// The name every temporary file of replaceAtomically starts with.
+const QLatin1String kTempPrefix(".veq-tmp-");
+
 QStringList listEntries(const QString& folder, QDir::Filters kind, const QString& pattern) {
   if (folder.isEmpty()) return {};
   QDir dir(folder);
@@ -54,7 +58,7 @@ QStringList listEntries(const QString& folder, QDir::Filters kind, const QString
   QStringList names;
   const QStringList all = dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
   for (const QString& name : all) {
-    if (name.startsWith(QLatin1String(".veq-tmp-"))) continue;  // a write in progress
+    if (name.startsWith(kTempPrefix)) continue;  // a write in progress
     const QRegularExpressionMatch m = re.match(name);
     if (m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == name.size())
       names.append(name);
@@ -100,7 +104,7 @@ struct TempFile {
   bool create(const QString& path, mode_t mode, QString* error) {
     const QString folder = parentOf(path);
     // Short on purpose: a target name near the length limit must still be replaceable.
-    name = native(folder + QStringLiteral("/.veq-tmp-XXXXXX"));
+    name = native(folder + QLatin1Char('/') + kTempPrefix + QStringLiteral("XXXXXX"));
     fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
       const int code = errno;
@@ -249,6 +253,22 @@ bool replaceAtomically(const QString& path, const QByteArray& bytes, QString* er
   }
   if (!temp.finish(error)) return false;
   return placeFile(temp, path, true, error);
+}
+
+int removeStaleTemporaryFiles(const QString& folder, int olderThanSeconds) {
+  if (folder.isEmpty() || !isFolder(folder)) return 0;
+  const QStringList names =
+      QDir(folder).entryList({kTempPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+  const time_t now = ::time(nullptr);
+  int removed = 0;
+  for (const QString& name : names) {
+    const QByteArray path = native(folder + QLatin1Char('/') + name);
+    struct stat st {};
+    // A write takes milliseconds: a temporary file this old is no write in progress.
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < olderThanSeconds) continue;
+    if (::unlink(path.constData()) == 0) ++removed;
+  }
+  return removed;
 }
 
 bool renameNoReplace(const QString& from, const QString& to, QString* error) {

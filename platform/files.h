@@ -25,6 +25,11 @@ std::optional<QByteArray> readAll(const QString& path);
 // failure, and *error says why.
 bool replaceAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Removes the temporary files that an interrupted replaceAtomically left in `folder` (the
+// listings above never show them), those not changed for `olderThanSeconds`, so that a write
+// of another program still under way keeps its file. Gives how many were removed.
+int removeStaleTemporaryFiles(const QString& folder, int olderThanSeconds = 600);
+
 // Renames a file or folder; never replaces an existing target (fails instead).
 bool renameNoReplace(const QString& from, const QString& to, QString* error = nullptr);
 

@@ -1,4 +1,5 @@
 #include "common/archivo_secuencial.h"
+#include "common/fallo_lectura.h"
 
 #include "common/numeros.h"
 #include "platform/files.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using veq::ErrorLectura;
+using veq::FalloLectura;
+using veq::Falla;
 using veq::EscritorSecuencial;
 using veq::LectorSecuencial;
 
@@ -200,6 +203,36 @@ TEST(LectorSecuencial, ErrorsAreStickyAndSayWhere) {
   EXPECT_EQ(lector.linea(), QString());
   EXPECT_EQ(lector.posicion(), donde);
   EXPECT_EQ(lector.error(), ErrorLectura::TipoErroneo);
+}
+
+// The line a failure names is the line of the culprit, also when the bad item ends its line
+// (its line end was consumed with it).
+TEST(LectorSecuencial, TheFailureNamesTheCulpritsLine) {
+  const struct {
+    const char* bytes;
+    int items;  // whole numbers read before the failing one
+    int linea;
+  } casos[] = {
+      {"1,2\r\nabc\r\n3\r\n", 2, 2},     // the bad item ends line 2
+      {"1,2\r\nabc,3\r\n", 2, 2},          // the bad item inside line 2
+      {"1\r\n2\r\nabc", 2, 3},             // the bad item ends the file
+      {"1\n2\nabc\n", 2, 3},                // bare line feeds
+      {"1\r\n2\r\n1e99999999\r\n", 2, 3},  // out of range
+      {"1\r\n2\r\n", 2, 3},                // the file ended: the item was due on line 3
+      {"1\r\n2\x01\r\n", 0, 2},           // bytes that are not text
+  };
+  for (const auto& c : casos) {
+    LectorSecuencial lector{QByteArray(c.bytes)};
+    for (int i = 0; i < c.items; ++i) lector.entero();
+    lector.entero();
+    EXPECT_FALSE(lector.ok()) << c.bytes;
+    EXPECT_EQ(lector.lineaError(), c.linea) << c.bytes;
+    EXPECT_TRUE(lector.detalle().startsWith(QStringLiteral("line %1:").arg(c.linea))) << lector.detalle().toStdString();
+    FalloLectura fallo;
+    Falla(&fallo, lector);
+    EXPECT_EQ(fallo.linea, c.linea) << c.bytes;
+  }
+  EXPECT_EQ(LectorSecuencial{QByteArray("1,2\r\n")}.lineaError(), 0);
 }
 
 TEST(LectorSecuencial, OptionalTrailingLinesStopAtTheEndOfTheFile) {

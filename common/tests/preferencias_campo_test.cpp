@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "common/numeros.h"
 #include "common/tests/support_archivos.h"
 #include "platform/files.h"
@@ -131,9 +133,12 @@ TEST_F(PreferenciasCampoTest, HubsOlderFormReadsWithABareGrey) {
 }
 
 TEST_F(PreferenciasCampoTest, MissingFileIsWrittenWithTheDefaults) {
-  const PreferenciasCampo p = CargaPrefeCampo(ruta_);
+  CopiaDanada copia = CopiaDanada::Fallo;
+  const PreferenciasCampo p = CargaPrefeCampo(ruta_, nullptr, &copia);
   EXPECT_TRUE(p.porDefecto);
   EXPECT_EQ(Lee(ruta_), kDefectos);
+  EXPECT_EQ(copia, CopiaDanada::SinArchivo);
+  EXPECT_FALSE(platform::exists(RutaCopiaDanada(ruta_)));
 }
 
 TEST_F(PreferenciasCampoTest, UnreadableFileIsReplacedKeepingItsLaterLines) {
@@ -152,10 +157,27 @@ TEST_F(PreferenciasCampoTest, UnreadableFileIsReplacedKeepingItsLaterLines) {
   };
   for (const Caso& c : casos) {
     Escribe(c.bytes);
-    const PreferenciasCampo p = CargaPrefeCampo(ruta_);
+    CopiaDanada copia = CopiaDanada::Fallo;
+    const PreferenciasCampo p = CargaPrefeCampo(ruta_, nullptr, &copia);
     EXPECT_TRUE(p.porDefecto) << c.nombre;
     EXPECT_EQ(Lee(ruta_), kDefectos + c.resto) << c.nombre;
+    // The damaged file is kept beside it, replacing the copy of the case before.
+    EXPECT_EQ(copia, CopiaDanada::Guardada) << c.nombre;
+    EXPECT_EQ(Lee(RutaCopiaDanada(ruta_)), c.bytes) << c.nombre;
   }
+}
+
+// A damaged file whose copy cannot be kept stays as it is: the defaults are not written.
+TEST_F(PreferenciasCampoTest, WithoutItsCopyADamagedFileIsNotReplaced) {
+  Escribe(QByteArray("dañado"));
+  ASSERT_TRUE(QDir().mkdir(RutaCopiaDanada(ruta_)));  // a folder where the copy would go
+  QString error;
+  CopiaDanada copia = CopiaDanada::Guardada;
+  const PreferenciasCampo p = CargaPrefeCampo(ruta_, &error, &copia);
+  EXPECT_EQ(copia, CopiaDanada::Fallo);
+  EXPECT_FALSE(p.porDefecto);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(Lee(ruta_), QByteArray("dañado"));
 }
 
 TEST_F(PreferenciasCampoTest, GreyLevelIsTheFirstNumberOfTheModel) {

@@ -1,6 +1,8 @@
 // The access code in front of patient management and the preferences.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "common/codifica.h"
 #include "common/doctores.h"
 #include "hub/tests/support_raiz.h"
@@ -185,7 +187,11 @@ TEST(Acceso, SinClaveEnModoPlanoNoArranca) {
   r.escribe(r.res("Pacientes"), "0\r\n\"\",\"\"\r\n");
   VentanaHub& hub = r.arranca();
   EXPECT_TRUE(hub.terminado());
-  EXPECT_EQ(r.cajas().last().text, QStringLiteral("Error de carga"));
+  // The missing code is never put back at its built-in default outside the first start.
+  EXPECT_FALSE(r.existe(r.pref("Clave")));
+  EXPECT_EQ(r.cajas().last().text, QStringLiteral("Error de carga\n\nNo se puede usar el fichero ") +
+                                       QDir::toNativeSeparators(r.pref("Clave")) +
+                                       QStringLiteral(":\nfalta o no se puede abrir."));
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include "common/almacenes_iniciales.h"
 #include "common/codifica.h"
 #include "common/doctores.h"
 #include "common/pacientes.h"
@@ -137,6 +142,39 @@ TEST(PrimerArranque, SegundoArranqueNoCreaNadaOtraVez) {
   EXPECT_EQ(hub.doctor(), QString()) << "the doctor's ID of Comunes is not taken over";
 }
 
+// A first start killed halfway: the next start makes what is missing, each file on its own, and
+// clears what the interrupted write left.
+TEST(PrimerArranque, UnPrimerArranqueInterrumpidoSeTerminaAlSiguiente) {
+  {
+    SCOPED_TRACE("killed while writing the patient store");
+    RaizHub r;
+    ASSERT_TRUE(QDir().mkpath(r.res()));
+    ASSERT_TRUE(GrabaDoctores(r.res("Doctores"), DoctoresIniciales()));
+    const QByteArray doctores = r.lee(r.res("Doctores"));
+    r.escribe(r.res(".veq-tmp-Ab12Cd"), "-1\r\n\"0\"");
+    const QByteArray temporal = QFile::encodeName(r.res(".veq-tmp-Ab12Cd"));
+    const struct timespec hace[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, temporal.constData(), hace, 0), 0);
+    VentanaHub& hub = r.arranca();
+    ASSERT_TRUE(hub.iniciado());
+    EXPECT_EQ(r.cajas().count(), 0);
+    EXPECT_EQ(r.lee(r.res("Pacientes")), BytesPacientes(PacientesIniciales(NombrePacienteInicialHub)));
+    EXPECT_EQ(r.lee(r.res("Doctores")), doctores) << "an existing store is never written over";
+    EXPECT_FALSE(r.existe(r.res(".veq-tmp-Ab12Cd")));
+  }
+  {
+    SCOPED_TRACE("killed after the colour tables");
+    RaizHub r;
+    r.arranca();
+    r.avanza(1000);
+    for (const char* nombre : {"Programa", "CUE", "PrefeOvrin"}) platform::removeFile(r.pref(QLatin1String(nombre)));
+    ASSERT_TRUE(r.arranca().iniciado());
+    EXPECT_EQ(r.lee(r.pref("Programa")), kProgramaNuevo);
+    EXPECT_EQ(r.lee(r.pref("CUE")), QByteArray("0,0\r\n"));
+    EXPECT_EQ(r.lee(r.pref("PrefeOvrin")), kPrefeOvrin);
+  }
+}
+
 TEST(PrimerArranque, SinColorNormalSoloVuelvenLosColoresNormales) {
   RaizHub r;
   r.arranca();
@@ -252,23 +290,30 @@ TEST(Almacenes, UnIDLargoSeCortaANueveCaracteres) {
   EXPECT_EQ(leida->pacientes.at(0).id, QStringLiteral("ABCDEFGHI"));
 }
 
+// A store or installed file that cannot be used ends the start: the message says which file
+// and what is wrong in it, in the operator's language, after the words "Error de carga".
 TEST(Almacenes, ArchivosDanadosTerminanConErrorDeCarga) {
   const struct {
     const char* caso;
     const char* archivo;  // relative to the root
     QByteArray bytes;     // empty: delete the file
+    int idioma;
+    const char* explicacion;
   } casos[] = {
-      {"patient store missing", "Resul/Pacientes", {}},
-      {"patient store damaged", "Resul/Pacientes", "-2\r\n\"0\",\"x\"\r\n"},
-      {"doctor store missing", "Resul/Doctores", {}},
-      {"doctor store damaged", "Resul/Doctores", "1,\"short\"\r\n"},
-      {"Color0 missing", "Pref/Color0", {}},
-      {"PrefeVEQT damaged", "Pref/PrefeVEQT", "\"wide\",\"57\",#FALSE#,0,\"x\"\r\n"},
-      {"PrefeOvrin damaged", "Pref/PrefeOvrin", "\"0\",\"edge\",18\r\n"},
+      {"patient store damaged", "Resul/Pacientes", "-2\r\n\"0\",\"x\"\r\n", 0,
+       ":\ntermina antes de tiempo (línea 3)."},
+      {"patient store damaged, English", "Resul/Pacientes", "-2\r\n\"0\",\"x\"\r\n", 1,
+       " cannot be used:\nit ends too early (line 3)."},
+      {"doctor store missing", "Resul/Doctores", {}, 0, ":\nfalta o no se puede abrir."},
+      {"doctor store damaged", "Resul/Doctores", "1,\"short\"\r\n", 0,
+       ":\ntiene un dato que no es válido (línea 1)."},
+      {"Color0 missing", "Pref/Color0", {}, 0, ":\nfalta o no se puede abrir."},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     RaizHub r;
+    r.escribe(r.pref("Comunes"),
+              "\"102\",\"57\",#FALSE#," + QByteArray::number(c.idioma) + ",\"\"\r\n\"1\",60,1,50,900,500\r\n");
     r.arranca();
     r.avanza(1000);
     const QString ruta = r.raiz() + QLatin1String(c.archivo);
@@ -281,8 +326,82 @@ TEST(Almacenes, ArchivosDanadosTerminanConErrorDeCarga) {
     EXPECT_TRUE(hub.terminado());
     EXPECT_FALSE(hub.iniciado());
     ASSERT_EQ(r.cajas().count(), 1);
-    EXPECT_EQ(r.cajas().last().text, QStringLiteral("Error de carga"));
+    const QString cabecera = c.idioma == 0 ? QStringLiteral("No se puede usar el fichero ") : QStringLiteral("The file ");
+    EXPECT_EQ(r.cajas().last().text.toStdString(),
+              (QStringLiteral("Error de carga\n\n") + cabecera + QDir::toNativeSeparators(ruta) +
+               QString::fromUtf8(c.explicacion))
+                  .toStdString());
   }
+}
+
+// A damaged settings file (never a store) is named, and the hub offers to write it again from
+// the defaults, keeping the damaged file beside it as <name>.damaged; No ends the hub and
+// leaves the file as it is.
+TEST(Almacenes, UnAjusteDanadoSeOfreceCrearDeNuevo) {
+  const struct {
+    const char* archivo;
+    QByteArray bytes;
+    const char* explicacion;
+  } casos[] = {
+      {"Comunes", "\"102\",\"ancho\",#FALSE#,0,\"\"\r\n", "tiene un dato que no es válido (línea 1)"},
+      // The bad item ends its line: the message names that line, not the next.
+      {"PrefeVEQT", "\"102\",\"57\",#FALSE#,0,\"x\"\r\n0,70,2,40,800,alto\r\n\"14.33\",18,18,0\r\n\"VEQ Ovrin\"\r\n",
+       "tiene un dato que no es válido (línea 2)"},
+      {"PrefeOvrin", "\"0\",\"edge\",18\r\n", "tiene un dato que no es válido (línea 1)"},
+      {"ColorSyntonic", "3\r\n", "termina antes de tiempo (línea 2)"},
+      {"ColorNormal", "\x01", "no es un fichero de texto (línea 1)"},
+  };
+  for (const auto& c : casos) {
+    for (const bool si : {false, true}) {
+      SCOPED_TRACE(std::string(c.archivo) + (si ? " yes" : " no"));
+      RaizHub r;
+      r.arranca();
+      r.avanza(1000);
+      const QString ruta = r.pref(QLatin1String(c.archivo));
+      const QString copia = ruta + QStringLiteral(".damaged");
+      r.escribe(copia, "an older copy");
+      r.escribe(ruta, c.bytes);
+      r.cajas().clear();
+      r.cajas().answerNext(si ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+      VentanaHub& hub = r.arranca();
+      ASSERT_GE(r.cajas().count(), 1);
+      const auto& pregunta = r.cajas().shown()[0];
+      EXPECT_EQ(pregunta.buttons, platform::MessageButtons::YesNo);
+      EXPECT_EQ(pregunta.text.toStdString(),
+                (QStringLiteral("Error de carga\n\nNo se puede usar el fichero ") + QDir::toNativeSeparators(ruta) +
+                 QStringLiteral(":\n") + QString::fromUtf8(c.explicacion) +
+                 QStringLiteral(".\n\n¿Desea crearlo de nuevo con los valores por defecto? El "
+                                "fichero dañado se guardará como ") +
+                 QLatin1String(c.archivo) + QStringLiteral(".damaged."))
+                    .toStdString());
+      if (!si) {
+        EXPECT_TRUE(hub.terminado());
+        EXPECT_EQ(r.lee(ruta), c.bytes);
+        EXPECT_EQ(r.lee(copia), QByteArray("an older copy"));
+        continue;
+      }
+      EXPECT_TRUE(hub.iniciado());
+      EXPECT_EQ(r.cajas().count(), 1);
+      EXPECT_EQ(r.lee(copia), c.bytes);
+      EXPECT_NE(r.lee(ruta), c.bytes);
+    }
+  }
+}
+
+// The defaults written over a damaged file are those of a first start.
+TEST(Almacenes, UnAjusteCreadoDeNuevoLlevaLosValoresPorDefecto) {
+  RaizHub r;
+  r.arranca();
+  r.avanza(1000);
+  r.escribe(r.pref("PrefeVEQT"), "x");
+  r.escribe(r.pref("PrefeOvrin"), "x");
+  r.escribe(r.pref("ColorNormal"), "x");
+  for (int i = 0; i < 3; ++i) r.cajas().answerNext(platform::MessageAnswer::Yes);
+  ASSERT_TRUE(r.arranca().iniciado());
+  EXPECT_EQ(r.cajas().count(), 3);
+  EXPECT_EQ(r.lee(r.pref("PrefeVEQT")), kPrefeVEQT);
+  EXPECT_EQ(r.lee(r.pref("PrefeOvrin")), kPrefeOvrin);
+  EXPECT_EQ(r.lee(r.pref("ColorNormal")), BytesColorNormal(NormalDefecto(), kHoy));
 }
 
 TEST(Almacenes, SinComunesElHubNoArranca) {
@@ -322,6 +441,10 @@ TEST(Almacenes, UnPrefeCampoIlegibleSeReponeSinError) {
   VentanaHub& hub = r.arranca();
   ASSERT_TRUE(hub.iniciado());
   EXPECT_EQ(r.lee(r.pref("PrefeCampo")), kPrefeCampo);
+  // The damaged file is kept beside it, and the message says so.
+  EXPECT_EQ(r.lee(r.pref("PrefeCampo.damaged")), QByteArray("40,4\r\n"));
+  EXPECT_EQ(hub.Linea[1].caption(), QStringLiteral("Se toman preferencias por defecto"));
+  EXPECT_EQ(hub.Linea[2].caption(), QStringLiteral("El fichero dañado se ha guardado como PrefeCampo.damaged"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <ctime>
+#include <fcntl.h>
 
 namespace {
 
@@ -104,6 +106,22 @@ TEST_F(Files, ReplaceAtomicallyWritesNewAndReplacesOldLeavingNoTemporaryFile) {
   ASSERT_TRUE(platform::replaceAtomically(path("f"), ""));
   EXPECT_EQ(read("f"), "");
   EXPECT_EQ(everything(), QStringList{"f"});
+}
+
+// A write killed halfway leaves its temporary file: the listings never show it, and the
+// clean-up removes it once it is old enough to be no write in progress.
+TEST_F(Files, StaleTemporaryFilesAreIgnoredAndCleared) {
+  write("Pacientes", "x");
+  write(".veq-tmp-Ab12Cd", "half a store");
+  write(".veq-tmp-Ef34Gh", "a write under way");
+  write(".otro", "y");
+  const QByteArray viejo = QFile::encodeName(path(".veq-tmp-Ab12Cd"));
+  struct timespec tiempos[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, viejo.constData(), tiempos, 0), 0);
+  EXPECT_EQ(platform::listFiles(dir_.path()), QStringList({".otro", "Pacientes"}));
+  EXPECT_EQ(platform::removeStaleTemporaryFiles(dir_.path(), 600), 1);
+  EXPECT_EQ(everything(), QStringList({".otro", ".veq-tmp-Ef34Gh", "Pacientes"}));
+  EXPECT_EQ(platform::removeStaleTemporaryFiles(path("missing")), 0);
 }
 
 TEST_F(Files, ReplaceAtomicallyKeepsThePermissionsOfTheReplacedFile) {
