@@ -3,6 +3,7 @@
 // (CargaInicio), lays the window out and shows it.
 #include "shell/ventana_prueba.h"
 
+#include "common/copia_danada.h"
 #include "common/enlace.h"
 #include "common/numeros.h"
 #include "common/preferencias_gabor.h"
@@ -319,7 +320,11 @@ void VentanaPrueba::CargaInicio() {
   } else {
     prefe = PreferenciasDeFabrica();
     flags.porDefecto = true;
-    flags.preferenciasPorGrabar = true;
+    // A damaged file is kept beside it before the defaults go over it; without that copy
+    // the defaults are not written at all.
+    const CopiaDanada copia = GuardaCopiaDanada(rutaPrefe);
+    flags.copiaDanada = copia == CopiaDanada::Guardada;
+    flags.preferenciasPorGrabar = copia != CopiaDanada::Fallo;
   }
   AplicaPreferencias(prefe);
 

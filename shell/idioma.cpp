@@ -3,6 +3,7 @@
 // program's built-in Spanish or English texts when the files cannot be read.
 #include "shell/ventana_prueba.h"
 
+#include "common/copia_danada.h"
 #include "platform/message_box.h"
 
 namespace veq {
@@ -77,7 +78,12 @@ void VentanaPrueba::CargaIdioma() {
   }
 
   CargaDiapositivas();
-  if (flags.porDefecto) MuestraMensaje(mensaje(20));
+  if (!flags.porDefecto) return;
+  MuestraMensaje(mensaje(20));
+  if (flags.copiaDanada) {
+    Linea[2].setText(AvisoCopiaDanada(rutas.carpetaPref + def.archivoPreferencias, comunes.idioma == 0));
+    Linea[2].show();
+  }
 }
 
 }  // namespace veq

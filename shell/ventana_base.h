@@ -45,6 +45,7 @@ struct Banderas {
   bool cargando = false;          // no preview is drawn while set
   bool porDefecto = false;        // the preferences came from the built-in defaults
   bool preferenciasPorGrabar = false;  // the defaults are still to be written once
+  bool copiaDanada = false;       // the damaged preference file was kept as <name>.damaged
   bool lecturaLote = false;       // batch re-write of result files
   bool punteroVisible = true;
   bool pantallaPausa = false;
