@@ -3,8 +3,8 @@
 #include <QImageReader>
 #include <QTime>
 
+#include "common/calendario.h"
 #include "common/textos_plataforma.h"
-#include "hub/calendario.h"
 #include "hub/iconos_hub.h"
 #include "hub/ventana_hub.h"
 #include "platform/files.h"

@@ -1,7 +1,7 @@
 // The cover's calendar: the days of a month, where they stand and how they are painted.
 #include <gtest/gtest.h>
 
-#include "hub/calendario.h"
+#include "common/calendario.h"
 #include "hub/tests/support_raiz.h"
 
 namespace veq {
