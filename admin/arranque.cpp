@@ -8,6 +8,10 @@
 #include "admin/migraciones.h"
 #include "admin/panel_cambios.h"
 #include "admin/panel_clave.h"
+#include "admin/panel_copias.h"
+#include "admin/panel_doctores.h"
+#include "admin/panel_excel.h"
+#include "admin/panel_pacientes.h"
 #include "admin/ventana_admin.h"
 #include "common/almacenes_iniciales.h"
 #include "common/diario_cambios.h"
@@ -144,10 +148,14 @@ void VentanaAdmin::RelojInicio_Timer() {
   paso = 6;
   ColocaMenu();
   paso = 7;
+  panelPacientes_->Coloca();
+  panelDoctores_->Coloca();
   panelClave_->Coloca();
   panelCambios_->Coloca();
+  panelCopias_->Coloca();
   paso = 8;
   CuentaPruebas();
+  panelExcel_->Coloca();
   Aviso.setCaption(QString());
   LeePrograma();
   Aviso.hide();
@@ -181,15 +189,24 @@ bool VentanaAdmin::CargaInicio(int& paso) {
 // characters an ID may not hold (its result files following), sorted and written back.
 bool VentanaAdmin::LeePacientesInicio() {
   QString error;
-  if (!platform::exists(rutaPacientes_) &&
-      !GrabaPacientes(rutaPacientes_, PacientesIniciales(NombrePacienteInicialAdministracion), &error)) {
+  if (!CargaPacientes(&error)) {
     FallaArranque(2, error);
+    return false;
+  }
+  return true;
+}
+
+bool VentanaAdmin::CargaPacientes(QString* error) {
+  QString e;
+  if (!platform::exists(rutaPacientes_) &&
+      !GrabaPacientes(rutaPacientes_, PacientesIniciales(NombrePacienteInicialAdministracion), &e)) {
+    *error = e;
     return false;
   }
   FalloLectura fallo;
   std::optional<ListaPacientes> lista = LeePacientes(rutaPacientes_, &fallo);
   if (!lista) {
-    FallaArranque(2, rutaPacientes_ + QStringLiteral(": ") + fallo.detalle);
+    *error = rutaPacientes_ + QStringLiteral(": ") + fallo.detalle;
     return false;
   }
   ListaPacientes pacientes = lista->forma == FormaPacientes::Plana ? ConviertePacientes(*lista) : std::move(*lista);
@@ -197,14 +214,15 @@ bool VentanaAdmin::LeePacientesInicio() {
   std::erase_if(pacientes.pacientes, [](const FichaPaciente& p) { return p.id.isEmpty(); });
   const LimpiezaIDs limpieza = LimpiaIDsConResultados(pacientes, rutas_.raizResultados);
   OrdenaPacientes(pacientes);
-  if (!GrabaPacientes(rutaPacientes_, pacientes, &error)) {
+  if (!GrabaPacientes(rutaPacientes_, pacientes, &e)) {
     // The store keeps the old IDs: so must the files.
     QString deshecho;
     DeshaceRenombres(limpieza.renombres, &deshecho);
-    FallaArranque(2, error + QLatin1Char(' ') + deshecho);
+    *error = e + QLatin1Char(' ') + deshecho;
     return false;
   }
   pacientes_ = std::move(pacientes);
+  ordenPorID_ = true;
   if (!limpieza.cambios.empty()) {
     platform::createFolder(rutas_.raizResultados + u'/' + QLatin1String(CarpetaCambios));
     for (const CambioIDLimpieza& c : limpieza.cambios) {
@@ -213,8 +231,8 @@ bool VentanaAdmin::LeePacientesInicio() {
       const QString nombre = k ? pacientes_.pacientes[*k].nombre : QString();
       const int posicion = k ? static_cast<int>(*k) + 1 : 0;
       if (!AnotaCambio(rutaDiario_, hoy_, platform::clock().now().time(),
-                       CambioIDPaciente(posicion, id, nombre, c.anterior), &error))
-        AvisaEscritura(error);
+                       CambioIDPaciente(posicion, id, nombre, c.anterior), &e))
+        AvisaEscritura(e);
     }
   }
   if (!limpieza.sinLimpiar.isEmpty())
@@ -226,19 +244,32 @@ bool VentanaAdmin::LeePacientesInicio() {
 
 bool VentanaAdmin::LeeDoctoresInicio() {
   QString error;
-  if (CreaDoctoresSiFalta(rutaDoctores_, &error) == ResultadoCreacion::Fallo) {
+  if (!CargaDoctores(&error)) {
     FallaArranque(2, error);
     return false;
   }
+  return true;
+}
+
+bool VentanaAdmin::CargaDoctores(QString* error) {
+  if (CreaDoctoresSiFalta(rutaDoctores_, error) == ResultadoCreacion::Fallo) return false;
   FalloLectura fallo;
   std::optional<ListaDoctores> doctores = LeeDoctores(rutaDoctores_, &fallo);
   if (!doctores) {
-    FallaArranque(2, rutaDoctores_ + QStringLiteral(": ") + fallo.detalle);
+    *error = rutaDoctores_ + QStringLiteral(": ") + fallo.detalle;
     return false;
   }
   doctores_ = std::move(*doctores);
   OrdenaDoctores(doctores_);
   return true;
+}
+
+bool VentanaAdmin::RecargaAlmacenes(QString* error) {
+  const bool bien = CargaPacientes(error) && CargaDoctores(error) && ReuneDiarios(rutas_.raizResultados, error) &&
+                    AbreDiario(rutaDiario_, hoy_, error);
+  CuentaPruebas();
+  panelExcel_->Coloca();
+  return bien;
 }
 
 // Gathers the hub's change logs into Cambio and makes sure this month's log has its header.

@@ -51,6 +51,25 @@ void Fin(QPainter& p, const QRectF& r) {
   p.drawLine(QPointF(c.x(), c.y() - lado / 2.5), QPointF(c.x(), c.y()));
 }
 
+// A sheet coming out of a printer.
+void Impresora(QPainter& p, const QRectF& r) {
+  const double l = std::min(r.width(), r.height());
+  const QPointF o = r.center() - QPointF(l / 2, l / 2);
+  p.setPen(QPen(kTexto, std::max(1.0, l / 20)));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(o.x() + l * 0.25, o.y() + l * 0.08, l * 0.5, l * 0.4));
+  p.setBrush(kPanel);
+  p.drawRoundedRect(QRectF(o.x() + l * 0.08, o.y() + l * 0.42, l * 0.84, l * 0.4), l / 12, l / 12);
+}
+
+// The order choice's marker: a triangle pointing at the caption.
+void Marca(QPainter& p, const QRectF& r) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kTexto);
+  const QPointF puntos[] = {r.topLeft(), QPointF(r.right(), r.center().y()), r.bottomLeft()};
+  p.drawPolygon(puntos, 3);
+}
+
 }  // namespace
 
 QImage PintaImagenAdmin(ImagenAdmin imagen, QSize tamano, int variante) {
@@ -67,6 +86,8 @@ QImage PintaImagenAdmin(ImagenAdmin imagen, QSize tamano, int variante) {
     case ImagenAdmin::Ayuda: Disco(p, r, kPanel, QStringLiteral("?")); break;
     case ImagenAdmin::Fecha: Boton(p, r); break;
     case ImagenAdmin::LogoHub: Disco(p, r, kLista, QStringLiteral("Ovrin")); break;
+    case ImagenAdmin::Impresora: Impresora(p, r); break;
+    case ImagenAdmin::Marca: Marca(p, r); break;
   }
   return im;
 }

@@ -8,7 +8,7 @@
 
 namespace veq {
 
-enum class ImagenAdmin { Fondo, Boton, Logo, Fin, Ayuda, Fecha, LogoHub };
+enum class ImagenAdmin { Fondo, Boton, Logo, Fin, Ayuda, Fecha, LogoHub, Impresora, Marca };
 
 // `variante` tells the backgrounds Fondito(0) to Fondito(5) apart.
 QImage PintaImagenAdmin(ImagenAdmin imagen, QSize tamano, int variante = 0);

@@ -2,9 +2,14 @@
 // and the language choice.
 #include <cmath>
 
+#include "admin/agenda.h"
 #include "admin/maqueta.h"
 #include "admin/panel_cambios.h"
 #include "admin/panel_clave.h"
+#include "admin/panel_copias.h"
+#include "admin/panel_doctores.h"
+#include "admin/panel_excel.h"
+#include "admin/panel_pacientes.h"
 #include "admin/ventana_admin.h"
 #include "common/enlace.h"
 #include "common/numeros.h"
@@ -37,6 +42,9 @@ void VentanaAdmin::ColoresInterfaz() {
   for (auto* l : Lineas.elements()) l->setForeColor(ColorTexto);
   panelClave_->AplicaColores();
   panelCambios_->AplicaColores();
+  panelPacientes_->AplicaColores();
+  panelDoctores_->AplicaColores();
+  panelCopias_->AplicaColores();
   refresh();
 }
 
@@ -92,6 +100,11 @@ void VentanaAdmin::ColocaPortada() {
     l.setVisible(i == 2);
   }
 
+  ImgAyuda0.MouseDown = [this](int, int, double, double) { ImgAyuda_MouseDown(0); };
+  Portada.Click = [this] {
+    OcultaAyuda();
+    if (Clave[0].isShown()) Clave[0].setFocus();
+  };
   ImgFin.Click = [this] { Termina(0); };
   LblClave5.Click = [this] { Termina(0); };
   Lengua0.Click = [this] { Lengua_Click(Lengua0); };
@@ -149,12 +162,20 @@ void VentanaAdmin::ColocaMenu() {
   Lengua1.move(Centra(TFecha.left(), TFecha.width(), Lengua1.width()), TFecha.top() + std::floor(W / 20));
   Lengua1.Click = [this] { Lengua_Click(Lengua1); };
   Menu0.MouseMove = [this](int, int, double, double) { Menu_MouseMove(); };
+  ImgAyuda1.MouseDown = [this](int, int, double, double) { ImgAyuda_MouseDown(1); };
+  TFecha.Click = [this] { agenda_->Alterna(); };
+  agenda_->Coloca();
 }
 
 void VentanaAdmin::EjecutaMenu(int item) {
   switch (item) {
+    case 0: panelPacientes_->Abre(); break;
+    case 1: panelDoctores_->Abre(); break;
+    case 5: panelCopias_->Abre(); break;
     case 2:
-      if (conversores_.empty()) {
+      if (panelExcel_->disponible()) {
+        panelExcel_->Abre();
+      } else {
         // Not language texts: the designs wrote them as they stand.
         const bool es = idioma_ == 0;
         MuestraMensaje(es ? QStringLiteral("No hay programas para") : QStringLiteral("There are no programs to"),
@@ -175,6 +196,7 @@ void VentanaAdmin::VuelveMenu() {
 
 void VentanaAdmin::Menu_MouseMove() {
   for (auto* l : LbProg.elements()) l->hide();
+  panelExcel_->Resalta(-1);
 }
 
 // Exit from the main menu: nobody is handed over to the hub.
@@ -273,6 +295,12 @@ bool VentanaAdmin::AplicaIdioma() {
     if (LblM0.exists(i)) LblM0[i].setCaption(t[static_cast<Rotulo>(static_cast<int>(Rotulo::Menu0) + i)]);
   panelClave_->AplicaTextos();
   panelCambios_->AplicaTextos();
+  panelPacientes_->AplicaTextos();
+  panelDoctores_->AplicaTextos();
+  panelExcel_->AplicaTextos();
+  panelCopias_->AplicaTextos();
+  agenda_->AplicaTextos();
+  CargaDiapositivas();
   return true;
 }
 
@@ -292,6 +320,7 @@ void VentanaAdmin::ListIdioma_Click() {
     if (terminado_) return;
     GrabaComunes();
     CuentaPruebas();
+    panelExcel_->Coloca();
     mensajero.setEnabled(false);
     Mensaje.hide();
     refresh();

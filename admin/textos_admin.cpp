@@ -143,6 +143,20 @@ constexpr LineaMensaje kMensajes[] = {
      "The ID of these patients has not been changed:"},
     {MensajeClaveRechazada, 321, "Esa clave no se puede usar", "That password cannot be used"},
     {MensajeNoGrabado, 322, "No se ha podido grabar el fichero", "The file could not be written"},
+    {MensajeNoImprime, 324, "No se ha podido imprimir", "It could not be printed"},
+    {MensajeEnPdf, 325, "No hay impresora: se ha guardado como PDF en", "No printer: saved as a PDF file in"},
+    {MensajeChoques, 326, "Ya hay resultados con estos nombres; el ID no se ha cambiado:",
+     "Results with these names exist already; the ID has not been changed:"},
+    {MensajeSinSitio, 327, "No caben más doctores", "No more doctors can be added"},
+    {MensajeClaveDoctor, 328, "La clave debe tener 4 letras o números y no ser la del administrador",
+     "The password must be 4 letters or digits, not the administrator's"},
+    {MensajeIDDoctor, 329, "El código debe tener de 1 a 5 caracteres válidos en un nombre de fichero",
+     "The code must have 1 to 5 characters that a file name may hold"},
+    {MensajeCopiaFallida, 330, "No se ha podido hacer la copia:", "The copy could not be made:"},
+    {MensajeRestauraFallida, 331, "No se han recuperado los resultados; los actuales siguen intactos:",
+     "The results have not been restored; the current ones are intact:"},
+    {MensajeRestoAnterior, 332, "Recuperados. No se ha podido borrar la carpeta anterior:",
+     "Restored. The former folder could not be removed:"},
 };
 
 // Message 34 joins two lines with a carriage return.

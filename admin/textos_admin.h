@@ -52,13 +52,22 @@ enum class Rotulo {
 };
 inline constexpr int NumeroRotulos = static_cast<int>(Rotulo::Cuenta);
 
-inline constexpr int NumeroMensajesAdmin = 41;
+inline constexpr int NumeroMensajesAdmin = 50;
 inline constexpr int NumeroNombresExcel = 81;
 
 // Messages this program adds to the table of the designs (slots the designs never filled).
 inline constexpr int MensajeIDsSinLimpiar = 38;  // followed by the IDs kept as they were
 inline constexpr int MensajeClaveRechazada = 39;
 inline constexpr int MensajeNoGrabado = 40;      // followed by what could not be written
+inline constexpr int MensajeNoImprime = 41;      // followed by why
+inline constexpr int MensajeEnPdf = 42;          // followed by the file
+inline constexpr int MensajeChoques = 43;        // followed by the names taken
+inline constexpr int MensajeSinSitio = 44;       // the doctor table is full
+inline constexpr int MensajeClaveDoctor = 45;
+inline constexpr int MensajeIDDoctor = 46;
+inline constexpr int MensajeCopiaFallida = 47;   // followed by what failed
+inline constexpr int MensajeRestauraFallida = 48;
+inline constexpr int MensajeRestoAnterior = 49;  // followed by the folder left
 
 struct TextosAdmin {
   std::array<QString, NumeroRotulos> rotulos;

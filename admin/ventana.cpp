@@ -2,10 +2,17 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include "admin/agenda.h"
 #include "admin/panel_cambios.h"
 #include "admin/panel_clave.h"
+#include "admin/panel_copias.h"
+#include "admin/panel_doctores.h"
+#include "admin/panel_excel.h"
+#include "admin/panel_pacientes.h"
 #include "admin/ventana_admin.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
+#include <QDir>
 
 namespace veq {
 
@@ -20,6 +27,11 @@ VentanaAdmin::VentanaAdmin(const QString& carpetaRaiz) : rutas_(RutasDeRaiz(carp
   for (int i = 1; i <= 7; ++i) Menu.add(i);
   panelClave_ = std::make_unique<PanelClave>(*this);
   panelCambios_ = std::make_unique<PanelCambios>(*this);
+  panelPacientes_ = std::make_unique<PanelPacientes>(*this);
+  panelDoctores_ = std::make_unique<PanelDoctores>(*this);
+  panelExcel_ = std::make_unique<PanelExcel>(*this);
+  panelCopias_ = std::make_unique<PanelCopias>(*this);
+  agenda_ = std::make_unique<Agenda>(*this);
 }
 
 VentanaAdmin::~VentanaAdmin() = default;
@@ -30,6 +42,8 @@ void VentanaAdmin::Termina(int codigo) {
   RelojInicio.setEnabled(false);
   mensajero.setEnabled(false);
   RelojPausa.setEnabled(false);
+  panelCopias_->RelojCopia.setEnabled(false);
+  panelPacientes_->RelojYaesta.setEnabled(false);
   hide();
   QCoreApplication::exit(codigo);
 }
@@ -65,6 +79,20 @@ void VentanaAdmin::mensajero_Timer() {
   Mensaje.hide();
   panelCambios_->OcultaNoExiste();
   panelClave_->CierraTrasCambio();
+}
+
+void VentanaAdmin::Imprime(const QStringList& lineas) {
+  platform::PrintSettings ajustes = platform::defaultPrintSettings();
+  ajustes.documentName = QStringLiteral("VEQ_Admin");
+  const platform::PrintOutcome r =
+      platform::printLines(lineas, {QStringLiteral("Courier New"), 10}, platform::PageOrientation::Portrait, ajustes);
+  if (!r.ok)
+    platform::messageBox(textos_.mensajes[MensajeNoImprime] + u'\n' + r.error, platform::MessageButtons::Ok,
+                         platform::MessageIcon::Warning);
+  else if (r.toPdf)
+    platform::messageBox((r.printerProblem.isEmpty() ? textos_.mensajes[MensajeEnPdf] : r.printerProblem) + u'\n' +
+                             QDir::toNativeSeparators(r.destination),
+                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 }  // namespace veq

@@ -11,11 +11,14 @@
 //                  launcher's logos, the language choice
 //   acceso.cpp     the administrator login on the cover
 //   The work panels are classes of their own files and use this window's state directly:
-//   panel_clave (code change, Menu(4)), panel_cambios (change log, Menu(5)).
+//   panel_clave (code change, Menu(4)), panel_cambios (change log, Menu(5)), panel_pacientes
+//   (Menu(1), Menu(2)), panel_doctores (Menu(3)), panel_excel (Menu(6)), panel_copias
+//   (Menu(7)), agenda (the calendar; the help pages are the window's, in agenda.cpp).
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -47,6 +50,11 @@ RejillaMenu CalculaRejillaMenu(double W, double H);
 
 class PanelClave;
 class PanelCambios;
+class PanelPacientes;
+class PanelDoctores;
+class PanelExcel;
+class PanelCopias;
+class Agenda;
 
 class VentanaAdmin : public platform::Form {
  public:
@@ -76,6 +84,15 @@ class VentanaAdmin : public platform::Form {
 
   PanelClave& panelClave() { return *panelClave_; }
   PanelCambios& panelCambios() { return *panelCambios_; }
+  PanelPacientes& panelPacientes() { return *panelPacientes_; }
+  PanelDoctores& panelDoctores() { return *panelDoctores_; }
+  PanelExcel& panelExcel() { return *panelExcel_; }
+  PanelCopias& panelCopias() { return *panelCopias_; }
+  Agenda& agenda() { return *agenda_; }
+  int numeroDiapositivas() const { return numeroDiapositivas_; }
+  int diapositivaActual() const { return diapositivaActual_; }
+  // The help slide on show, -1 for none.
+  int diapositivaVisible() const;
 
   // ---- the cover
   platform::PictureBox Portada{*this};
@@ -110,6 +127,7 @@ class VentanaAdmin : public platform::Form {
   platform::PictureBox Mensaje{*this};
   platform::PictureBox Mensajito{static_cast<platform::Container&>(Mensaje)};
   platform::ControlArray<platform::Label> Lineas{Mensajito, "Lineas"};
+  platform::ControlArray<platform::PictureBox> Ayuda{*this, "Ayuda"};
 
   platform::Timer RelojInicio;
   platform::Timer mensajero;
@@ -119,6 +137,11 @@ class VentanaAdmin : public platform::Form {
  private:
   friend class PanelClave;
   friend class PanelCambios;
+  friend class PanelPacientes;
+  friend class PanelDoctores;
+  friend class PanelExcel;
+  friend class PanelCopias;
+  friend class Agenda;
 
   // ventana.cpp
   void Termina(int codigo);
@@ -127,6 +150,8 @@ class VentanaAdmin : public platform::Form {
   // Fills the three lines (an empty line is hidden), shows the panel and starts `mensajero`.
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
   void mensajero_Timer();
+  // Prints lines in Courier New and tells the operator where they went when not on paper.
+  void Imprime(const QStringList& lineas);
 
   // arranque.cpp
   void Form_Load();
@@ -136,6 +161,10 @@ class VentanaAdmin : public platform::Form {
   bool CargaInicio(int& paso);
   bool LeePacientesInicio();
   bool LeeDoctoresInicio();
+  bool CargaPacientes(QString* error);
+  bool CargaDoctores(QString* error);
+  // After a restore: the stores, the counts and the change log read again from the results root.
+  bool RecargaAlmacenes(QString* error);
   bool PreparaCambios();
   bool LeeComunes();
   bool GrabaComunes();
@@ -156,6 +185,12 @@ class VentanaAdmin : public platform::Form {
   void Lengua_Click(platform::Label& lengua);
   void ListIdioma_Click();
   void Sale();
+
+  // agenda.cpp: the help pages
+  void CargaDiapositivas();
+  void ImgAyuda_MouseDown(int icono);
+  void Ayuda_MouseDown(int j, int button, int shift);
+  void OcultaAyuda();
 
   // acceso.cpp
   void PreparaClave();
@@ -195,6 +230,14 @@ class VentanaAdmin : public platform::Form {
   // Declared last: they hold controls on the panels above and are made after them.
   std::unique_ptr<PanelClave> panelClave_;
   std::unique_ptr<PanelCambios> panelCambios_;
+  std::unique_ptr<PanelPacientes> panelPacientes_;
+  std::unique_ptr<PanelDoctores> panelDoctores_;
+  std::unique_ptr<PanelExcel> panelExcel_;
+  std::unique_ptr<PanelCopias> panelCopias_;
+  std::unique_ptr<Agenda> agenda_;
+  int numeroDiapositivas_ = 0;
+  int diapositivaActual_ = 0;
+  std::array<int, 21> tablaAyuda_{};
 };
 
 }  // namespace veq

@@ -29,6 +29,37 @@ ResultadoCambio BorraPaciente(const ListaPacientes& lista, std::size_t indice, c
   return r;
 }
 
+ResultadoCambio AnadePaciente(const ListaPacientes& lista, const FichaPaciente& ficha, const QString& rutaPacientes,
+                              const DiarioCambio& diario) {
+  ResultadoCambio r;
+  r.lista = lista;
+  r.lista.pacientes.push_back(ficha);
+  OrdenaPacientes(r.lista);
+  QString error;
+  if (!PacientesAlmacenables(r.lista, &error)) return Fallo(EstadoCambio::NoAlmacenable, error);
+  const int cuenta = static_cast<int>(r.lista.pacientes.size());
+  if (!AnotaCambio(diario.ruta, diario.inicio, diario.ahora, CambioAltaPaciente(cuenta, ficha.id, ficha.nombre), &error))
+    return Fallo(EstadoCambio::ErrorDiario, error);
+  if (!GrabaPacientes(rutaPacientes, r.lista, &error)) return Fallo(EstadoCambio::ErrorGrabacion, error);
+  return r;
+}
+
+ResultadoCambio CambiaNombrePaciente(const ListaPacientes& lista, std::size_t indice, const QString& nombre,
+                                     const QString& rutaPacientes, const DiarioCambio& diario) {
+  if (indice >= lista.pacientes.size()) return Fallo(EstadoCambio::SinPaciente, QString());
+  ResultadoCambio r;
+  r.lista = lista;
+  FichaPaciente& f = r.lista.pacientes[indice];
+  f.nombre = nombre;
+  QString error;
+  if (!PacientesAlmacenables(r.lista, &error)) return Fallo(EstadoCambio::NoAlmacenable, error);
+  if (!AnotaCambio(diario.ruta, diario.inicio, diario.ahora,
+                   CambioNombrePaciente(static_cast<int>(indice) + 1, f.id, nombre), &error))
+    return Fallo(EstadoCambio::ErrorDiario, error);
+  if (!GrabaPacientes(rutaPacientes, r.lista, &error)) return Fallo(EstadoCambio::ErrorGrabacion, error);
+  return r;
+}
+
 PlanCambioPaciente PlaneaCambioPaciente(const ListaPacientes& lista, const QString& anterior, const QString& nuevo,
                                         bool unir, const QString& raizResultados, const QString& doctor) {
   PlanCambioPaciente plan;

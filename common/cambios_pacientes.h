@@ -48,6 +48,15 @@ struct ResultadoCambio {
 ResultadoCambio BorraPaciente(const ListaPacientes& lista, std::size_t indice, const QString& rutaPacientes,
                               const DiarioCambio& diario, const QString& doctor);
 
+// Adds `ficha` to `lista`, which is then sorted by ID: records it (code 1, at the count after the
+// addition) and writes the store. The caller has checked that the ID is free.
+ResultadoCambio AnadePaciente(const ListaPacientes& lista, const FichaPaciente& ficha, const QString& rutaPacientes,
+                              const DiarioCambio& diario);
+
+// Gives the patient at `indice` a new name: records it (code 5) and writes the store.
+ResultadoCambio CambiaNombrePaciente(const ListaPacientes& lista, std::size_t indice, const QString& nombre,
+                                     const QString& rutaPacientes, const DiarioCambio& diario);
+
 // What an ID change would do, worked out without touching the disk.
 struct PlanCambioPaciente {
   ListaPacientes lista;                    // the table after the change
