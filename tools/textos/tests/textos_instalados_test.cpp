@@ -52,13 +52,13 @@ TEST_F(TextosInstalados, TheLanguageListNamesSpanishThenEnglish) {
 }
 
 // The count of each file is the highest line any program reads: the administration program
-// needs General 324 (its restore warning), the hub's field viewer Grupos 421, the single-Gabor test Idioma 708 (its sound mode 1).
+// needs General 333 (its backup and restore messages), the hub's field viewer Grupos 421, the single-Gabor test Idioma 708 (its sound mode 1).
 TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
   for (int idioma : {0, 1}) {
     SCOPED_TRACE(idioma);
     const TextosIdioma textos = TextosIdioma::carga(pref(), idioma);
     ASSERT_TRUE(textos.leidos()) << textos.detalle().toStdString();
-    EXPECT_EQ(textos.tabla(A::General).cuenta(), 324);
+    EXPECT_EQ(textos.tabla(A::General).cuenta(), 333);
     EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 421);
     EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 708);
   }
