@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QMediaDevices>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@ namespace platform {
 
 namespace {
 constexpr int kFadeMs = 4;
+// Kept after the device's buffer should have run out, before the tone's output is closed.
+constexpr int kTailMs = 20;
 constexpr double kAmplitude = 0.5 * 32767.0;
 // Queued tones beyond this much sound would only pile up behind each other.
 constexpr std::size_t kMaxQueued = 8;
@@ -101,12 +104,23 @@ void QtToneGenerator::startNext() {
     buffer_->setData(samples);
     buffer_->open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
-    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-      // Idle: every sample has been played. Stopped here means the device gave up.
-      if (state == QAudio::IdleState || state == QAudio::StoppedState) {
+    QAudioSink* sink = sink_;
+    connect(sink_, &QAudioSink::stateChanged, this, [this, sink, format](QAudio::State state) {
+      if (state != QAudio::IdleState && state != QAudio::StoppedState) return;
+      // Idle: every sample has been handed to the device, which still holds the last of them
+      // (a sound server buffers a tenth of a second and more); stopping now would cut the tone
+      // short, or leave a short one unheard. Stopped here means the device gave up.
+      const qint64 held = state == QAudio::IdleState ? sink->bufferSize() - sink->bytesFree() : 0;
+      const qint64 heldMs = held > 0 ? format.durationForBytes(qint32(held)) / 1000 : 0;
+      auto next = [this, sink] {
+        if (sink_ != sink) return;
         finishCurrent();
         startNext();
-      }
+      };
+      if (heldMs > 0)
+        QTimer::singleShot(int(heldMs) + kTailMs, this, next);
+      else
+        next();
     });
     sink_->start(buffer_);
     if (sink_ && sink_->error() != QAudio::NoError) finishCurrent();

@@ -8,6 +8,8 @@
 #include "hub/pantalla_preferencias.h"
 #include "hub/sonidos_hub.h"
 #include "hub/tests/support_raiz.h"
+#include "platform/testing/servicios.h"
+#include "platform/tone.h"
 
 namespace veq::prueba {
 namespace {
@@ -185,6 +187,107 @@ TEST_F(Sonidos, UnGolpeDelMetronomoCortaElSonidoBinaural) {
   r_.avanza(1000);
   EXPECT_FALSE(s().binauralSonando());
   EXPECT_EQ(r_.sonidos().current(), r_.raiz() + QStringLiteral("Prog/Sonidos/Metro2.wav"));
+}
+
+// Through the run's sound server, on the real clock: the sink's monitor is recorded while the
+// hub sounds. The ticks are 1500 Hz (first) and 2000 Hz (second), 30 ms long; the binaural
+// sound is 200 Hz on the left and 230 Hz on the right.
+class SonidosReales : public Sonidos {
+ protected:
+  static constexpr int kRitmo = platform::SinkRecording::kRate;
+  void SetUp() override {
+    if (const QString why = platform::SinkRecording::missing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    Sonidos::SetUp();
+    for (int n : {1, 2})
+      r_.escribe(r_.raiz() + QStringLiteral("Prog/Sonidos/Metro%1.wav").arg(n),
+                 platform::wavFile(platform::makeToneSamples(n == 1 ? 1500 : 2000, 30)));
+    r_.escribe(r_.raiz() + QStringLiteral("Binaural/ondas.alfa.wav"),
+               platform::wavFile(platform::makeToneSamples(200, 2000), platform::makeToneSamples(230, 2000)));
+    relojAntes_ = platform::setClock(nullptr);
+    reproductorAntes_ = platform::setSoundPlayer(nullptr);
+    reales_ = true;
+  }
+  void TearDown() override {
+    if (!reales_) return;
+    platform::setSoundPlayer(reproductorAntes_);
+    platform::setClock(relojAntes_);
+  }
+  // The pitch of samples [desdeMs, desdeMs + ms) of a channel.
+  static double Tono(const std::vector<float>& canal, double desdeMs, double ms) {
+    return platform::dominantFrequency(canal, kRitmo, std::size_t(desdeMs * kRitmo / 1000),
+                                       std::size_t(ms * kRitmo / 1000));
+  }
+
+  bool reales_ = false;
+  platform::Clock* relojAntes_ = nullptr;
+  platform::SoundPlayer* reproductorAntes_ = nullptr;
+};
+
+TEST_F(SonidosReales, ElMetronomoA120PulsosGolpeaCadaMedioSegundo) {
+  Teclea(0, QStringLiteral("121"));
+  ASSERT_TRUE(d().DatMenos.click());
+  platform::SinkRecording grabacion;
+  ASSERT_TRUE(grabacion.start());
+  ASSERT_TRUE(s().CmdMetronomo.click());
+  EXPECT_EQ(s().Metro.interval(), 500);
+  platform::serveEventsFor(2800);
+  ASSERT_TRUE(s().CmdMetronomo.click());
+  platform::serveEventsFor(600);
+  grabacion.stop();
+  const std::vector<platform::SoundBurst> golpes = platform::soundBursts(grabacion.left(), kRitmo);
+  ASSERT_EQ(golpes.size(), 5u) << "ticks at 0.5, 1, 1.5, 2 and 2.5 s, none after the stop";
+  for (std::size_t i = 0; i < golpes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(golpes[i].lengthMs, 30, 10);
+    EXPECT_NEAR(Tono(grabacion.left(), golpes[i].startMs, golpes[i].lengthMs), i % 2 == 0 ? 2000 : 1500, 60)
+        << "the second sound first, then the two in turn";
+    if (i > 0) {
+      EXPECT_NEAR(golpes[i].startMs - golpes[i - 1].startMs, 500, 10);
+    }
+  }
+}
+
+TEST_F(SonidosReales, UnBinauralSuenaEnCadaOidoConSuTonoHastaQueSeCalla) {
+  ASSERT_TRUE(hub_->pantallaPreferencias().CmdAudio.click());
+  platform::SinkRecording grabacion;
+  ASSERT_TRUE(grabacion.start());
+  ASSERT_TRUE(s().Binaurales.clickItem(1));
+  ASSERT_TRUE(s().binauralSonando());
+  platform::serveEventsFor(2500);  // past the end of the file: it loops
+  const double callado = 1000.0 * double(grabacion.samplesSoFar()) / kRitmo;
+  ASSERT_TRUE(hub_->pantallaPreferencias().CmdAudio.click());
+  EXPECT_FALSE(s().binauralSonando());
+  platform::serveEventsFor(800);
+  grabacion.stop();
+  const auto& izquierdo = grabacion.left();
+  const auto& derecho = grabacion.right();
+  const std::vector<platform::SoundBurst> sonido = platform::soundBursts(izquierdo, kRitmo);
+  ASSERT_FALSE(sonido.empty());
+  const double desde = sonido[0].startMs;
+  EXPECT_GT(callado - desde, 2000) << "it was heard until silenced";
+  for (const double tramo : {desde + 100, desde + 1900}) {  // before and after the loop
+    SCOPED_TRACE(tramo);
+    EXPECT_NEAR(Tono(izquierdo, tramo, 500), 200, 4);
+    EXPECT_NEAR(Tono(derecho, tramo, 500), 230, 4.6);
+  }
+  EXPECT_GT(platform::rms(derecho, std::size_t((desde + 100) * kRitmo / 1000), kRitmo), 0.1);
+  const auto trasCallar = std::size_t((callado + 300) * kRitmo / 1000);
+  EXPECT_LT(platform::rms(izquierdo, trasCallar, kRitmo / 2), 0.002) << "silenced";
+  EXPECT_LT(platform::rms(derecho, trasCallar, kRitmo / 2), 0.002) << "silenced";
+}
+
+TEST_F(SonidosReales, ElPitidoAltoSuenaConSuTonoYSuDuracion) {
+  Teclea(2, QStringLiteral("201"));
+  ASSERT_TRUE(d().DatMenos.click());  // 200 ms
+  platform::SinkRecording grabacion;
+  ASSERT_TRUE(grabacion.start());
+  ASSERT_TRUE(s().CmdAlto.click());
+  platform::serveEventsFor(900);
+  grabacion.stop();
+  const std::vector<platform::SoundBurst> pitido = platform::soundBursts(grabacion.left(), kRitmo);
+  ASSERT_EQ(pitido.size(), 1u);
+  EXPECT_NEAR(pitido[0].lengthMs, 200, 20);
+  EXPECT_NEAR(Tono(grabacion.left(), pitido[0].startMs + 10, pitido[0].lengthMs - 20), 900, 18);
 }
 
 }  // namespace

@@ -21,14 +21,7 @@ namespace platform {
 
 namespace {
 
-// Serves events for ms: the players and recorders under test run on the event loop.
-void serveEvents(int ms) {
-  const QDeadlineTimer until(ms);
-  while (!until.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(2);
-  }
-}
+void serveEvents(int ms) { serveEventsFor(ms); }
 
 // Runs a tool to its end (at most 20 s); its standard output, or empty when it failed.
 QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
@@ -45,6 +38,52 @@ constexpr const char* kRunThroughScript =
     " (scripts/test starts one for the run; these tests need it and are skipped without it)";
 
 }  // namespace
+
+void serveEventsFor(int ms) {
+  const QDeadlineTimer until(ms);
+  while (!until.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+}
+
+QByteArray wavFile(const QByteArray& left, const QByteArray& right, int rate) {
+  const int channels = right.isEmpty() ? 1 : 2;
+  const qsizetype frames = std::max(left.size(), right.size()) / 2;
+  QByteArray data(frames * 2 * channels, '\0');
+  for (qsizetype i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c) {
+      const QByteArray& from = c == 0 ? left : right;
+      if (2 * i + 1 < from.size()) {
+        data[(i * channels + c) * 2] = from[2 * i];
+        data[(i * channels + c) * 2 + 1] = from[2 * i + 1];
+      }
+    }
+  QByteArray out;
+  auto u32 = [&out](quint32 v) {
+    char b[4];
+    qToLittleEndian<quint32>(v, b);
+    out.append(b, 4);
+  };
+  auto u16 = [&out](quint16 v) {
+    char b[2];
+    qToLittleEndian<quint16>(v, b);
+    out.append(b, 2);
+  };
+  out += "RIFF";
+  u32(quint32(36 + data.size()));
+  out += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(quint16(channels));
+  u32(quint32(rate));
+  u32(quint32(rate * channels * 2));
+  u16(quint16(channels * 2));
+  u16(16);
+  out += "data";
+  u32(quint32(data.size()));
+  return out + data;
+}
 
 namespace PrintQueue {
 

@@ -41,6 +41,13 @@ int pictureTurn(const QImage& sheet, const QImage& picture);
 double meanGrey(const QImage& page);
 double inkCoverage(const QImage& page);
 
+// A 16-bit PCM WAV file of samples as makeToneSamples gives them (signed, little-endian):
+// mono, or stereo when `right` is given (the shorter channel is padded with silence).
+QByteArray wavFile(const QByteArray& left, const QByteArray& right = {}, int rate = 44100);
+
+// Serves events for ms of real time: players and recorders run on the event loop.
+void serveEventsFor(int ms);
+
 // Records the sink's monitor (44100 Hz, two channels) from start() to stop().
 class SinkRecording {
  public:
