@@ -16,8 +16,8 @@ endfunction()
 # run by CTest headless, with the fixtures folder passed as VEQ_FIXTURES. Files in tests/ whose
 # name starts with "support_" are helpers linked into every binary of the folder.
 # Only the files named in SERVICES (without .cpp) see the print and sound servers that
-# scripts/test starts, one such binary at a time (they share the one queue and the one sink);
-# every other binary runs as on a machine with neither.
+# scripts/test starts, one such test at a time (they share the one queue and the one sink; they
+# carry the label veq_services); every other binary runs as on a machine with neither.
 function(veq_tests prefix)
   if(NOT VEQ_BUILD_TESTS)
     return()
@@ -39,7 +39,7 @@ function(veq_tests prefix)
     # the rest (platform/testing/test_main.cpp).
     if(name IN_LIST ARG_SERVICES)
       set(services used)
-      set(lock RESOURCE_LOCK veq_services)
+      set(lock RESOURCE_LOCK veq_services LABELS veq_services)
     else()
       set(services none)
       set(lock "")
