@@ -2,6 +2,7 @@
 
 #include "common/copia_danada.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -62,6 +63,27 @@ int NivelGrisDeModelo(const QString& modelo) {
   const QString primero = modelo.section(QLatin1Char('-'), 0, 0).trimmed();
   const std::optional<double> v = LeeNumero(primero, SeparadorDecimal());
   return v && std::isfinite(*v) && std::fabs(*v) < 1e9 ? RedondeaEntero(*v) : 0;
+}
+
+std::optional<ModeloGris> PartirModeloGris(const QString& texto, int cAnterior) {
+  const QStringList piezas = texto.trimmed().split(QLatin1Char('-'));
+  if (piezas.size() > 3) return std::nullopt;
+  std::array<int, 3> v{};
+  for (qsizetype i = 0; i < piezas.size(); ++i) {
+    const std::optional<double> n = LeeNumero(piezas.at(i).trimmed(), SeparadorDecimal());
+    if (!n || !std::isfinite(*n) || std::fabs(*n) > 1e6) return std::nullopt;
+    v[static_cast<size_t>(i)] = RedondeaEntero(*n);
+  }
+  ModeloGris m{v[0], 0, cAnterior};
+  if (piezas.size() >= 2) {
+    m.b = v[1];
+    m.c = piezas.size() == 3 ? v[2] : 255 - m.a;
+  }
+  return m;
+}
+
+QString TextoModeloGris(const ModeloGris& m) {
+  return QStringLiteral("%1-%2-%3").arg(m.a).arg(m.b).arg(m.c);
 }
 
 int PreferenciasCampo::nivelGris() const { return NivelGrisDeModelo(modeloGris); }

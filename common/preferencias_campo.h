@@ -48,6 +48,19 @@ struct PreferenciasCampo {
 // rounded; 0 when it has none. Every reader that keeps one grey level takes it so.
 int NivelGrisDeModelo(const QString& modelo);
 
+// The grey model of line 4 item 1 as the field test holds it: a the grey of colour 0, b the
+// other channels of every hue, c the background grey.
+struct ModeloGris {
+  int a = 205;
+  int b = 0;
+  int c = 55;
+  bool operator==(const ModeloGris&) const = default;
+};
+// "a-b-c"; "a-b" (c is then 255 - a); or a bare "a" (b is then 0 and c keeps `cAnterior`).
+// Nothing when a piece is not a whole number or there are more than three.
+std::optional<ModeloGris> PartirModeloGris(const QString& texto, int cAnterior = 0);
+QString TextoModeloGris(const ModeloGris& m);  // "a-b-c"
+
 // How the items of lines 1 to 4 go on disk. The hub's form (its defaults) writes every number
 // bare and the grey model as one bare number; the field test's form quotes the items it keeps
 // as texts (lines 1 and 2, the measurement digits, the blind-spot centre, the grey model) and

@@ -8,20 +8,27 @@
 
 namespace veq {
 
-int EjecutaPrueba(int argc, char** argv, const DefinicionPrueba& definicion) {
+int EjecutaVentana(int argc, char** argv,
+                   const std::function<std::unique_ptr<VentanaBase>(const QString& carpeta)>& crea) {
   platform::prepareMediaBackend();
   platform::Form::prepareApplication();
   QApplication app(argc, argv);
-  VentanaPrueba ventana(definicion, QCoreApplication::applicationDirPath());
+  const std::unique_ptr<VentanaBase> ventana = crea(QCoreApplication::applicationDirPath());
   int codigo = 0;
   bool fin = false;
-  ventana.finPrograma = [&] {
+  ventana->finPrograma = [&] {
     fin = true;
     QCoreApplication::exit(codigo);
   };
-  ventana.load();
+  ventana->load();
   if (fin) return codigo;  // ended before the event loop started
   return app.exec();
+}
+
+int EjecutaPrueba(int argc, char** argv, const DefinicionPrueba& definicion) {
+  return EjecutaVentana(argc, argv, [&definicion](const QString& carpeta) -> std::unique_ptr<VentanaBase> {
+    return std::make_unique<VentanaPrueba>(definicion, carpeta);
+  });
 }
 
 }  // namespace veq

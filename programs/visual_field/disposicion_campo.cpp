@@ -1,0 +1,23 @@
+#include "programs/visual_field/disposicion_campo.h"
+
+#include "common/numeros.h"
+
+namespace veq {
+
+UnidadesCampo CalculaUnidades(int altoPantalla) {
+  UnidadesCampo u;
+  u.cabecera = RedondeaEntero(0.06 * altoPantalla);
+  u.celda = RedondeaEntero(0.09 * altoPantalla);
+  u.boton = RedondeaEntero(0.8 * u.celda);
+  u.margen = static_cast<int>(DivisionEntera(u.celda - u.boton, 2));
+  return u;
+}
+
+std::array<int, CeldasFilaCampo> IzquierdasFila(int anchoPantalla, int celda) {
+  const int derecha = static_cast<int>(DivisionEntera(RedondeaEntero(anchoPantalla + 13.0 * celda), 2));
+  std::array<int, CeldasFilaCampo> l{};
+  for (int k = 0; k < CeldasFilaCampo; ++k) l[static_cast<size_t>(k)] = derecha - (CeldasFilaCampo - k) * celda;
+  return l;
+}
+
+}  // namespace veq

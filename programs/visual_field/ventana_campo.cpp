@@ -1,0 +1,427 @@
+#include "programs/visual_field/ventana_campo.h"
+
+#include "common/copia_danada.h"
+#include "common/enlace.h"
+#include "common/numeros.h"
+#include "common/textos_idioma.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+
+#include <QDir>
+#include <cmath>
+#include "programs/visual_field/disposicion_campo.h"
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMensajesCampo = 36;
+
+Color Rgb(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+}  // namespace
+
+VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
+    : VentanaBase(definicion, carpetaEjecutable) {
+  creaPropios();
+  Load = [this] { Form_Load(); };
+  RelojInicio.onTimer = [this] { Carga_Timer(); };
+  mensajero.onTimer = [this] { mensajero_Timer(); };
+  mensajero.setEnabled(false);
+  Rciego.onTimer = [this] { Rciego_Timer(); };
+  Rabre.onTimer = [this] { Rabre_Timer(); };
+  Apaga.onTimer = [this] {
+    Apaga.setEnabled(false);
+    ShC.hide();
+    Enciende.setEnabled(true);
+  };
+  Enciende.setInterval(DuracionApagado);
+  Enciende.onTimer = [this] {
+    Enciende.setEnabled(false);
+    ShC.show();
+    Apaga.setEnabled(true);
+  };
+  LblID.Click = [this] { LabelID_Click(); };
+}
+
+void VentanaCampo::creaPropios() {
+  CmdGraficos.setName(QStringLiteral("CmdGraficos"));
+  CmdFigura.setName(QStringLiteral("CmdFigura"));
+  CmdCiego.setName(QStringLiteral("CmdCiego"));
+  FrmAngulos.setName(QStringLiteral("FrmAngulos"));
+  LblAngulos.setName(QStringLiteral("LblAngulos"));
+  Campo.setName(QStringLiteral("Campo"));
+  ShR.setName(QStringLiteral("ShR"));
+  ShC.setName(QStringLiteral("ShC"));
+  Fija.setName(QStringLiteral("Fija"));
+  Marco.add(12);
+  Marco[12].setStretch(true);
+  for (PictureButton* b : {&CmdGraficos, &CmdFigura, &CmdCiego}) b->zOrder(0);
+  CmdBinaural.hide();
+  CmdExcel.hide();
+  for (int fila : {FilaDistancia, FilaMeridianos}) {
+    LabelD.add(fila).setBackStyle(0);
+    Dato.add(fila).setAlignment(2);
+  }
+  for (int i = 0; i <= 1; ++i) LabelO.add(i).setBackStyle(0);
+  FrmDatos.setBorderStyle(0);
+  FrmAngulos.setBorderStyle(0);
+  LblAngulos.setAlignment(2);
+  for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) {
+    LabelA.add(fila).setBackStyle(0);
+    DatoA.add(fila).setAlignment(2);
+  }
+  for (int i = 13; i <= 20; ++i) TexCmd.add(i).hide();
+  Campo.hide();
+  ShR.setShape(ShapeKind::Circle);
+  ShR.setFillStyle(FillStyle::Solid);
+  ShR.setBorderStyle(BorderStyle::Transparent);
+  ShC.setBorderStyle(BorderStyle::Transparent);
+  Fija.setBackStyle(0);
+  Fija.setAutoSize(true);
+  Fija.hide();
+  Fija.setName(QStringLiteral("Fija"));
+}
+
+void VentanaCampo::DetieneRelojesCapa() {
+  DetieneMarcas();
+}
+
+void VentanaCampo::DetieneMarcas() {
+  for (Timer* t : {&Rciego, &Rabre, &Apaga, &Enciende}) t->setEnabled(false);
+}
+
+void VentanaCampo::Form_Load() {
+  move(0, 0, screenWidthTwips(), screenHeightTwips());
+  hide();
+  pi = 4 * std::atan(1.0);
+  carpetaResultados = rutas.carpetaResultados(def.carpetaResultados);
+  separadorLocal = SeparadorDecimal();
+  separadorAjeno = SeparadorAjeno(separadorLocal);
+  LeeComunes();
+  if (terminado_) return;
+  platform::random().randomize();
+  TipoComando();
+  fechaInicio = platform::clock().today().toString(QStringLiteral("yyyy-MM-dd"));
+  RelojInicio.setEnabled(true);
+}
+
+void VentanaCampo::Carga_Timer() {
+  RelojInicio.setEnabled(false);
+  flags.cargando = true;
+
+  // Preferences: the file, or every default; a damaged file is kept beside it before the
+  // defaults go over it when the first message closes.
+  const QString rutaPrefe = rutas.carpetaPref + def.archivoPreferencias;
+  const LecturaParametros lectura = LeeParametrosCampo(rutaPrefe);
+  param = lectura.parametros;
+  flags.porDefecto = lectura.porDefecto;
+  flags.copiaDanada = false;
+  flags.preferenciasPorGrabar = lectura.porDefecto;
+  if (lectura.danado) {
+    const CopiaDanada copia = GuardaCopiaDanada(rutaPrefe);
+    flags.copiaDanada = copia == CopiaDanada::Guardada;
+    flags.preferenciasPorGrabar = copia != CopiaDanada::Fallo;
+  }
+
+  pantalla = {comunes.anchoPantalla, comunes.altoPantalla, comunes.pulgadas};
+  CalculaPantalla();
+  MuestraDatos();
+  coloresMedida = CalculaColores(param.color);
+  flags.temaClaro = false;
+  ColocaPantalla();
+  CargaIdioma();
+
+  const std::optional<DatosEnlace> enlace =
+      LeeDatosEnlace(rutas.carpetaPref + QLatin1String(ArchivoEnlace), LineasEnlace::Primera);
+  if (!enlace) {
+    messageBox(QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+    Termina();
+    return;
+  }
+  idPaciente = enlace->paciente.isEmpty() ? QStringLiteral("0") : enlace->paciente;
+  IDPaciente.setText(idPaciente);
+  CmdPrograma.setText(texto(QStringLiteral("titulo")));
+  ColocaPantalla();
+  if (enlace->abre) {
+    // Stored results are not read by this version yet: the operator is told, nothing opens.
+    MuestraMensaje(mensaje(20), enlace->resultado);
+    mensajero.setEnabled(true);
+  }
+  ojo = 0;
+  Ojo.setText(texto(QStringLiteral("ojo"), ojo));
+  if (!escala) {
+    MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Tamaño de pantalla no válido en Comunes")
+                                       : QStringLiteral("Invalid screen size in Comunes"));
+    mensajero.setEnabled(true);
+  }
+  flags.cargando = false;
+  ActualizaOpciones();
+  show();
+  DibujaMuestra();
+}
+
+void VentanaCampo::CalculaPantalla() {
+  escala = veq::CalculaPantalla(screenWidthTwips(), screenHeightTwips(), pantalla);
+}
+
+void VentanaCampo::MuestraDatos() {
+  angulos = CalculaAnguloMaximo(pantalla, param.distancia);
+  float& maximo = param.valor[FilaAnguloMaximo];
+  if (angulos && maximo > angulos->horizontal) maximo = angulos->horizontal;
+  auto muestra = [this](TextBox& caja, int fila) {
+    caja.setText(TextoSimple(param.valorDe(fila), separadorLocal));
+  };
+  for (int fila : {FilaDistancia, FilaMeridianos}) muestra(Dato[fila], fila);
+  for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) muestra(DatoA[fila], fila);
+}
+
+void VentanaCampo::CargaIdioma() {
+  textos[QStringLiteral("mensaje")] = QStringList(kMensajesCampo, QString());
+  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
+  bool conArchivos = archivos.leidos();
+  std::vector<TextoFijo> compuestos;
+  if (conArchivos) {
+    for (const EntradaIdioma& e : def.mapaIdioma) {
+      QString s;
+      for (const PiezaTexto& p : e.piezas) s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
+      compuestos.push_back({e.destino, e.indice, s});
+    }
+    // The save question's number is right-aligned on 32 characters: a longer one cannot be.
+    const QString guarda = archivos.toma(ArchivoTextos::Idioma, 39);
+    if (guarda.size() > 32) conArchivos = false;
+    compuestos.push_back({QStringLiteral("mensaje"), 3, QString(32 - guarda.size(), QLatin1Char(' ')) + guarda});
+    const QString ayuda = archivos.toma(ArchivoTextos::Idioma, 2);
+    // A text the map needs that the files lack, or a missing help folder: the built-in texts.
+    if (archivos.faltanLineas() || !QDir(rutas.carpetaPrograma + QString(ayuda).replace('\\', '/')).exists())
+      conArchivos = false;
+  }
+  if (conArchivos) {
+    for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
+    const QString salto = QStringLiteral("\n");
+    MensaF.setText(salto + CentraLinea(archivos.I(100)) + salto + CentraLinea(archivos.I(101)));
+    MensaP.setText(salto + CentraLinea(archivos.I(102)) + salto + CentraLinea(archivos.I(103)));
+    carpetaAyuda = rutas.carpetaPrograma + texto(QStringLiteral("carpetaAyuda")).replace('\\', '/');
+    textos[QStringLiteral("grados")] = QStringList{QStringLiteral(" ") + mensaje(29)};
+  } else {
+    const TextosIncorporados& inc = comunes.idioma == 0 ? def.espanol : def.ingles;
+    for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
+    carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
+    MensaF.setText(inc.mensaF);
+    MensaP.setText(inc.mensaP);
+    textos[QStringLiteral("grados")] = QStringList{QString()};
+  }
+  carpetaAyuda += QStringLiteral("/VEQ_Campo");
+  for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY})
+    if (Control* c = control(QStringLiteral("LabelD"), fila)) LabelA[fila].setText(c->text());
+  if (flags.porDefecto) {
+    MuestraMensaje(mensaje(30));
+    if (flags.copiaDanada) {
+      Linea[2].setText(AvisoCopiaDanada(rutas.carpetaPref + def.archivoPreferencias, comunes.idioma == 0));
+      Linea[2].show();
+    }
+    mensajero.setEnabled(true);
+  }
+}
+
+void VentanaCampo::mensajero_Timer() {
+  mensajero.setEnabled(false);
+  Mensaje.hide();
+  if (!flags.porDefecto) return;
+  flags.porDefecto = false;
+  if (flags.preferenciasPorGrabar) GrabaPreferencias();
+  flags.preferenciasPorGrabar = false;
+}
+
+bool VentanaCampo::GrabaPreferencias() {
+  QString error;
+  if (!GrabaParametrosCampo(rutas.carpetaPref + def.archivoPreferencias, param, separadorLocal, &error)) {
+    messageBox(mensaje(7) + QStringLiteral(" linea 0\n") + rutas.carpetaPref + QStringLiteral("\n") + error,
+               MessageButtons::Ok, MessageIcon::Warning, def.programa, widget());
+    FrmPrefe.hide();
+    return false;
+  }
+  MuestraMensaje(mensaje(10));
+  mensajero.setEnabled(true);
+  FrmPrefe.hide();
+  return true;
+}
+
+void VentanaCampo::ColocaPantalla() {
+  const int ancho = screenWidthTwips(), alto = screenHeightTwips();
+  colores = def.temas[flags.temaClaro ? 1 : 0];
+  coloresMedida = CalculaColores(param.color);
+  const Tema& t = colores;
+  setBackColor(t[4]);
+  const UnidadesCampo u = CalculaUnidades(alto);
+  const int h = u.cabecera, a = u.celda;
+  // Header.
+  Cabeza.move(-50, 0, ancho + 100, h);
+  Cabeza.setBackColor(rgb(60, 60, 100));
+  LblID.move(480, RedondeaEntero((h - LblID.height()) / 2));
+  IDPaciente.move(1120, RedondeaEntero((h - IDPaciente.height()) / 2));
+  CmdPrograma.move(RedondeaEntero((ancho - CmdPrograma.width()) / 2), RedondeaEntero((h - CmdPrograma.height()) / 2));
+  Ojo.move(RedondeaEntero(ancho - 1.5 * Ojo.width()), RedondeaEntero((h - Ojo.height()) / 2));
+  for (Label* l : {&LblID, &IDPaciente, &CmdPrograma, &Ojo}) l->setForeColor(rgb(233, 237, 244));
+  // The 13-cell command row.
+  const int arriba = RedondeaEntero(1.2 * h);
+  Botones.move(0, arriba, ancho, a + 400);
+  Botones.setBackColor(t[4]);
+  PictureButton* orden[CeldasFilaCampo] = {&CmdVuelve, &CmdAjustes, &CmdBorra, &CmdGraba, &CmdLee,
+                                           &CmdProgreso, &CmdGraficos, &CmdFigura, &CmdCiego, &CmdImprime,
+                                           &CmdPrefe, &CmdAyuda, &CmdInicio};
+  const std::array<int, CeldasFilaCampo> lefts = IzquierdasFila(ancho, a);
+  for (int k = 0; k < CeldasFilaCampo; ++k) {
+    Marco[k].move(lefts[static_cast<size_t>(k)], 0, a, a);
+    const double lado = orden[k] == &CmdCiego ? 0.8 * u.boton : u.boton;
+    const double extra = orden[k] == &CmdCiego ? 0.1 * a : 0;
+    orden[k]->move(lefts[static_cast<size_t>(k)] + u.margen + extra, u.margen + extra, lado, lado);
+  }
+  // Panels.
+  const int lado = RedondeaEntero(3 * h);
+  const int fila = RedondeaEntero(0.5 * h);
+  FrmDatos.move(lado, RedondeaEntero(3.2 * h), 9 * h, 5 * fila);
+  FrmDatos.setBackColor(t[1]);
+  LblDatos.move(0, 0, FrmDatos.width(), fila);
+  LabelD[FilaDistancia].move(120, fila, 6 * h, fila);
+  Dato[FilaDistancia].move(7 * h, fila, 2 * h - 120, fila);
+  LabelD[FilaMeridianos].move(120, 2 * fila, 6 * h, fila);
+  Dato[FilaMeridianos].move(7 * h, 2 * fila, 2 * h - 120, fila);
+  LabelO[0].move(120, 3 * fila, FrmDatos.width() - 240, fila);
+  LabelO[1].move(120, 4 * fila, FrmDatos.width() - 240, fila);
+  FrmAngulos.move(lado, FrmDatos.top() + FrmDatos.height() + 120, 9 * h, 5 * fila);
+  FrmAngulos.setBackColor(t[1]);
+  LblAngulos.move(0, 0, FrmAngulos.width(), fila);
+  int k = 1;
+  for (int f : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) {
+    LabelA[f].move(120, k * fila, 6 * h, fila);
+    DatoA[f].move(7 * h, k * fila, 2 * h - 120, fila);
+    ++k;
+  }
+  FrmResultados.move(FrmDatos.left() + FrmDatos.width() + 120, FrmDatos.top(), 9 * h, FrmDatos.height());
+  FrmResultados.setBackColor(t[1]);
+  for (Label* l : {&LblDatos, &LblAngulos, &LblResultados}) l->setForeColor(t[3]);
+  for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
+  for (Label* l : LabelA.elements()) l->setForeColor(t[3]);
+  for (Label* l : LabelO.elements()) l->setForeColor(t[3]);
+  for (TextBox* c : Dato.elements()) c->setBackColor(t[2]);
+  for (TextBox* c : DatoA.elements()) c->setBackColor(t[2]);
+  for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
+  Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
+}
+
+void VentanaCampo::LabelID_Click() {
+  flags.temaClaro = !flags.temaClaro;
+  ColocaPantalla();
+}
+
+void VentanaCampo::ActualizaOpciones() {
+  LabelO[0].setText(texto(QStringLiteral("titulo")) + QStringLiteral(": ") +
+                    texto(QStringLiteral("tipoPlano"), param.estatico));
+  LabelO[1].setText(texto(QStringLiteral("explicaFalsos"), param.opciones[OpcionFalsos]));
+  if (!flags.cargando) DibujaMuestra();
+}
+
+void VentanaCampo::DibujaMuestra() {
+  if (flags.cargando) return;
+  DetieneMarcas();
+  Campo.setBackColor(Rgb(coloresMedida.tablero));
+  const int arriba = FrmResultados.top() + FrmResultados.height() + 120;
+  const int lado = std::max(0, height() - arriba - 240);
+  Campo.move(FrmAngulos.left() + FrmAngulos.width() + 120, arriba, lado, lado);
+  Campo.show();
+  PreparaFijacion();
+  ShR.show();
+}
+
+void VentanaCampo::PreparaFijacion() {
+  const EscalaCampo e = escala.value_or(EscalaCampo{});
+  fijacion = CalculaFijacion(Campo.width(), Campo.height(), width(), e, param.distancia,
+                             param.valor[FilaCentral], param.valor[FilaBlanco], param.valor[FilaVelocidad]);
+  const TamanosFijacion& f = fijacion;
+  const size_t colorMarca = param.filaColor > 3 ? 0 : static_cast<size_t>(param.filaColor);
+  const Color marca = Rgb(coloresMedida.colores[colorMarca]);
+  ShR.move(f.reposoX - f.rx, f.reposoY - f.ry, 2 * f.rx, 2 * f.ry);
+  ShR.setFillColor(marca);
+  ShC.move(f.cx - f.hx, f.cy - f.hy, 2 * f.hx, 2 * f.hy);
+  ShC.setShape(ShapeKind::Circle);
+  ShC.setFillStyle(FillStyle::Solid);
+  ShC.setFillColor(marca);
+  ShC.setBorderStyle(BorderStyle::Transparent);
+  flashMarca = false;
+  Apaga.setEnabled(false);
+  Fija.hide();
+  ShC.hide();
+  tipoMarca = TipoFijacionDe(param.fijacion);
+  ciclo = IniciaCiclo(tipoMarca);
+  const float tiempo = param.valor[FilaTiempoFijacion];
+  switch (tipoMarca) {
+    case TipoFijacion::Bola: {
+      ShC.show();
+      const int apagado = IntervaloApagado(param.flash != 0, param.valor[FilaTiempoFlash]);
+      if (apagado > 0) {
+        Apaga.setInterval(apagado);
+        Apaga.setEnabled(true);
+        flashMarca = true;
+      }
+      break;
+    }
+    case TipoFijacion::Reloj:
+    case TipoFijacion::Numero: {
+      const bool reloj = tipoMarca == TipoFijacion::Reloj;
+      Fija.setForeColor(marca);
+      Fija.setFontName(reloj ? QStringLiteral("Wingdings") : QStringLiteral("Arial"));
+      const QChar muestra = reloj ? QChar(183) : QChar('1');
+      const int tamano = TamanoFuenteMarca(tipoMarca, f.hy, [&](int t) {
+        Fija.setFontSize(t);
+        Fija.setText(QString(muestra));
+        return static_cast<double>(Fija.height());
+      });
+      Fija.setFontSize(tamano);
+      Fija.setText(QString(reloj ? QChar(183) : QChar('8')));
+      const int hx = RedondeaEntero(Fija.width() / 2.0);
+      bordeMarca = f.cx - hx;
+      Fija.setText(QString(QChar(ciclo.primero)));
+      Fija.move(bordeMarca + (reloj ? RedondeaEntero(hx / 40.0) : 0), f.cy - Fija.height() / 2);
+      Fija.show();
+      Rciego.setInterval(IntervaloMarca(tipoMarca, tiempo));
+      Rciego.setEnabled(true);
+      break;
+    }
+    case TipoFijacion::Aro:
+    case TipoFijacion::Latido:
+      if (tipoMarca == TipoFijacion::Aro) {
+        ShC.setShape(ShapeKind::Oval);
+        ShC.setFillStyle(FillStyle::Transparent);
+        ShC.setBorderStyle(BorderStyle::Solid);
+        ShC.setBorderColor(marca);
+      }
+      ShC.show();
+      Rabre.setInterval(IntervaloMarca(tipoMarca, tiempo));
+      Rabre.setEnabled(true);
+      break;
+  }
+}
+
+void VentanaCampo::Rciego_Timer() {
+  AvanzaCiclo(tipoMarca, ciclo);
+  Fija.move(bordeMarca + DesplazamientoCaracter(ciclo.valor), Fija.top());
+  Fija.setText(QString(QChar(ciclo.valor)));
+}
+
+void VentanaCampo::Rabre_Timer() {
+  AvanzaCiclo(tipoMarca, ciclo);
+  const TamanosFijacion& f = fijacion;
+  const int c = MitadMarca(f.hx, ciclo.valor);
+  // Both marks stay centred on the board's centre as they grow and shrink.
+  if (tipoMarca == TipoFijacion::Latido)
+    ShC.move(f.cx - c, f.cy - c, 2 * c, 2 * c);
+  else
+    ShC.move(f.cx - c, f.cy - f.hy, 2 * c, 2 * f.hy);
+}
+
+}  // namespace veq
