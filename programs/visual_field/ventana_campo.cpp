@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include "programs/visual_field/disposicion_campo.h"
 
@@ -75,7 +76,6 @@ void VentanaCampo::creaPropios() {
     LabelA.add(fila).setBackStyle(0);
     DatoA.add(fila).setAlignment(2);
   }
-  for (int i = 13; i <= 20; ++i) TexCmd.add(i).hide();
   Campo.hide();
   ShR.setShape(ShapeKind::Circle);
   ShR.setFillStyle(FillStyle::Solid);
@@ -330,8 +330,8 @@ void VentanaCampo::DibujaMuestra() {
   if (flags.cargando) return;
   DetieneMarcas();
   Campo.setBackColor(Rgb(coloresMedida.tablero));
-  const int arriba = FrmResultados.top() + FrmResultados.height() + 120;
-  const int lado = std::max(0, height() - arriba - 240);
+  const int arriba = RedondeaEntero(FrmResultados.top() + FrmResultados.height() + 120);
+  const int lado = std::max(0, RedondeaEntero(height()) - arriba - 240);
   Campo.move(FrmAngulos.left() + FrmAngulos.width() + 120, arriba, lado, lado);
   Campo.show();
   PreparaFijacion();

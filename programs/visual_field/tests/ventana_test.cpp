@@ -61,11 +61,11 @@ TEST_F(CampoPrueba, SinPreferenciasTomaDefectosYLasGrabaAlSegundo) {
   VentanaCampo& v = inicia();
   EXPECT_LT(t.elapsed(), 500);
   ASSERT_EQ(fin, 0);
-  EXPECT_TRUE(v.isVisible());
+  EXPECT_TRUE(v.visible());
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("0"));
   EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Campo Visual"));
   EXPECT_EQ(v.Ojo.text(), QStringLiteral("O.D."));
-  EXPECT_TRUE(v.Mensaje.isVisible());
+  EXPECT_TRUE(v.Mensaje.visible());
   EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se toman preferencias por defecto"));
   EXPECT_FALSE(inst.existe(QStringLiteral("Pref/PrefeCampo")));
   // The maximum angle 40 is capped to the screen's 26.6 degrees.
@@ -94,12 +94,12 @@ TEST_F(CampoPrueba, PreferenciasLeidasYEnlace) {
   inst.escribeEnlace(e);
   VentanaCampo& v = inicia();
   ASSERT_EQ(fin, 0);
-  EXPECT_FALSE(v.Mensaje.isVisible());
+  EXPECT_FALSE(v.Mensaje.visible());
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("PAC7"));
   EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("50"));
   EXPECT_EQ(v.LabelO[0].text(), QStringLiteral("Campo Visual: Estático"));
   // The clock mark ticks every p7 seconds through its faces.
-  EXPECT_TRUE(v.Fija.isVisible());
+  EXPECT_TRUE(v.Fija.visible());
   EXPECT_EQ(v.Fija.text(), QString(QChar(183)));
   reloj.advance(1500);
   EXPECT_EQ(v.Fija.text(), QString(QChar(184)));
