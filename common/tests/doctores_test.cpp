@@ -213,6 +213,16 @@ TEST_F(DoctoresTest, MissingStoreIsCreatedWithTheDefaultCode) {
   EXPECT_EQ(CreaDoctoresSiFalta(Ruta("missing/Doctores")), ResultadoCreacion::Fallo);
 }
 
+// The README tells a new clinic the code its installation starts with, and it must be this
+// build's code.
+TEST_F(DoctoresTest, TheReadmeNamesTheCodeOfANewInstallation) {
+  QFile readme(QStringLiteral(VEQ_DATA_DIR "/../README.md"));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(readme.readAll());
+  EXPECT_TRUE(texto.contains(QStringLiteral("administrator code `%1`").arg(ClaveAdministradorDefecto())));
+  EXPECT_TRUE(texto.contains(QStringLiteral("administration program")));
+}
+
 TEST_F(DoctoresTest, SortsByIDKeepingEqualIDsInOrder) {
   ListaDoctores lista;
   lista.administrador = QStringLiteral("8261");
