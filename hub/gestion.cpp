@@ -484,6 +484,7 @@ void PantallaGestion::CmdCancelN_Click() {
   FijaActual(QString());
   IDGP.setText(QString());
   IDNP.setText(QString());
+  NomP.setText(QString());  // it may show the patient whose ID was typed again
   NuevoPaciente.hide();
 }
 

@@ -2,6 +2,8 @@
 // pages.
 #include <QImageReader>
 #include <QTime>
+#include <algorithm>
+#include <cmath>
 
 #include "common/calendario.h"
 #include "common/textos_plataforma.h"
@@ -84,6 +86,9 @@ void VentanaHub::ColocaPortada() {
     l.setFontSize(14);
     l.setFontBold(true);
     l.move(120, 240 + i * 450, 9000 - 240, 420);
+    // A text wider than the panel wraps, and the line grows to show all of it.
+    l.setWordWrap(true);
+    l.setAutoSize(true);
   }
   Mensaje.hide();
 
@@ -134,6 +139,17 @@ void VentanaHub::MuestraMensaje(const QString& linea0, const QString& linea1, co
     Linea[i].setCaption(*lineas[static_cast<size_t>(i)]);
     Linea[i].setVisible(!lineas[static_cast<size_t>(i)]->isEmpty());
   }
+  // Each line keeps its place unless the one above it grew; the panel grows with them and
+  // stays centred.
+  double fin = 0;
+  for (int i = 0; i < 3; ++i) {
+    platform::Label& l = Linea[i];
+    if (!l.visible()) continue;
+    l.setTop(std::max(240.0 + i * 450, fin));
+    fin = l.top() + l.height() + 30;
+  }
+  const double alto = std::max(1800.0, fin + 240);
+  Mensaje.move(Mensaje.left(), std::floor((height() - alto) / 2), Mensaje.width(), alto);
   Mensaje.show();
   Mensaje.zOrder(0);
   mensajero.setEnabled(false);

@@ -61,6 +61,9 @@ class VentanaHub : public platform::Form {
   int codigoSalida() const { return codigoSalida_; }
   // The start-up has shown the cover.
   bool iniciado() const { return iniciado_; }
+  // The message panel: the middle line alone, or the first and third lines together; the
+  // timer hides it after a second.
+  void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
 
   // ---- state, read by the tests
   const RutasRaiz& rutas() const { return rutas_; }
@@ -211,7 +214,6 @@ class VentanaHub : public platform::Form {
   // portada.cpp
   void ColocaPortada();
   void ColoresInterfaz();
-  void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
   void mensajero_Timer();
   bool CargaIdioma();
   void AplicaTextos();

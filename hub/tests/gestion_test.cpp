@@ -196,6 +196,7 @@ TEST_F(Gestion, AnadeUnPaciente) {
   EXPECT_FALSE(g().NuevoPaciente.visible());
   EXPECT_TRUE(hub.Mensaje.visible());
   EXPECT_EQ(hub.Linea[1].caption(), QStringLiteral("El paciente se ha añadido a la base de datos"));
+
   EXPECT_EQ(hub.paciente(), QStringLiteral("C3"));
   EXPECT_EQ(g().NomP.text(), QStringLiteral("Carla Núñez"));
   EXPECT_EQ(g().ListaID.listCount(), 5);
@@ -207,6 +208,36 @@ TEST_F(Gestion, AnadeUnPaciente) {
   EXPECT_EQ(hub.pacientes(), esperada);
   // Adding changes no result file and writes no change-log record.
   EXPECT_TRUE(Registros().empty());
+}
+
+// A message whose line is wider than the panel wraps, and every wrapped line shows whole,
+// inside the panel, in the order of the lines (larger fonts or longer translations than ours).
+TEST_F(Gestion, ElPanelDeMensajesMuestraCadaLineaEntera) {
+  VentanaHub& hub = Abre();
+  const QString larga = QStringLiteral("El paciente se ha añadido a la base de datos de esta consulta y de sus copias");
+  const struct {
+    QString l0, l1, l2;
+  } casos[] = {{QString(), larga, QString()}, {larga, QString(), larga}, {QString(), QStringLiteral("Corto"), QString()}};
+  for (const auto& c : casos) {
+    hub.MuestraMensaje(c.l0, c.l1, c.l2);
+    double fin = 0;
+    for (int i = 0; i < 3; ++i) {
+      const platform::Label& l = hub.Linea[i];
+      if (!l.visible()) continue;
+      platform::Label medida(hub.Mensaje);
+      medida.setFont(l.font());
+      medida.move(0, 0, l.width(), 15);
+      medida.setWordWrap(true);
+      medida.setText(l.caption());
+      medida.setAutoSize(true);
+      EXPECT_GE(l.height(), medida.height()) << i;
+      EXPECT_GE(l.top(), fin) << i;  // no line over the one before
+      fin = l.top() + l.height();
+      EXPECT_LE(fin, hub.Mensaje.height()) << i;
+    }
+    // The panel stays centred on the screen.
+    EXPECT_NEAR(hub.Mensaje.top() + hub.Mensaje.height() / 2, hub.height() / 2, 15);
+  }
 }
 
 TEST_F(Gestion, UnPacienteQueYaExisteNoSeAnade) {
@@ -241,6 +272,8 @@ TEST_F(Gestion, UnPacienteQueYaExisteNoSeAnade) {
   EXPECT_TRUE(hub.paciente().isEmpty());
   EXPECT_TRUE(g().IDGP.text().isEmpty());
   EXPECT_TRUE(g().IDNP.text().isEmpty());
+  // The name shown was the other patient's: it goes with the ID.
+  EXPECT_TRUE(g().NomP.text().isEmpty());
 }
 
 TEST_F(Gestion, CambiaElNombre) {
