@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 
+#include "hub/gestion.h"
+#include "hub/pantalla_preferencias.h"
 #include "hub/tests/support_raiz.h"
 
 namespace veq::prueba {
@@ -43,6 +45,40 @@ TEST(Ayuda, LasPaginasSeRecorrenYSeCierran) {
   hub.AyudaP.click();
   hub.AyudaP.click();
   EXPECT_FALSE(hub.Ayuda[0].visible());
+}
+
+// The control an operator's click at the centre of the slide reaches: the slide itself, on
+// every screen that opens help (nothing of the screen lies over it).
+bool ArribaDelTodo(VentanaHub& hub, int pagina) {
+  const platform::PictureBox& p = hub.Ayuda[pagina];
+  if (!p.visible()) return false;
+  QWidget* ventana = hub.widget();
+  const QPoint centro(platform::twipsToPixels(p.left() + p.width() / 2), platform::twipsToPixels(p.top() + p.height() / 2));
+  for (QWidget* w = ventana->childAt(centro); w; w = w->parentWidget())
+    if (w == p.widget()) return true;
+  return false;
+}
+
+TEST(Ayuda, LaDiapositivaQuedaEncimaDeCadaPantalla) {
+  RaizHub r;
+  EscribeDiapositivas(r, 8);
+  VentanaHub& hub = r.arranca();
+  ASSERT_EQ(hub.numeroPaginas(), 8);
+  hub.AyudaP.click();
+  EXPECT_TRUE(ArribaDelTodo(hub, 0));
+  hub.AyudaP.click();
+
+  r.abrePantalla(0);
+  ASSERT_TRUE(hub.Gestion.visible());
+  ASSERT_TRUE(hub.gestion().CmdAyuda.click());
+  EXPECT_TRUE(ArribaDelTodo(hub, 6));
+  hub.gestion().CmdAyuda.click();
+  hub.gestion().CmdSalir.click();
+
+  r.abrePantalla(1);
+  ASSERT_TRUE(hub.Preferen.visible());
+  ASSERT_TRUE(hub.pantallaPreferencias().CmdAyudaP.click());
+  EXPECT_TRUE(ArribaDelTodo(hub, 2));
 }
 
 TEST(Ayuda, SinCarpetaNoHayPaginasYElHubSigue) {
