@@ -574,9 +574,25 @@ void Control::zOrder(int position) { restack(position == 0); }
 
 // Labels, shapes, lines, images and picture buttons form the lower layer of a container;
 // everything else lies above them.
+void Control::setOnTop(bool on) {
+  onTop_ = on;
+  if (widget_) widget_->setProperty("veqOnTop", on);
+  restack(true);
+}
+
 void Control::restack(bool toFront) {
   QWidget* w = widget_;
   if (!w || !w->parentWidget()) return;
+  if (onTop_) {
+    w->raise();
+    return;
+  }
+  // Whatever moves, the controls set on top stay above it.
+  const auto raiseOnTopSiblings = [w] {
+    const QObjectList hermanos = w->parentWidget()->children();
+    for (QObject* o : hermanos)
+      if (auto* s = qobject_cast<QWidget*>(o); s && s != w && s->property("veqOnTop").toBool()) s->raise();
+  };
   auto lowestWindowed = [w]() -> QWidget* {
     for (QObject* o : w->parentWidget()->children()) {
       auto* s = qobject_cast<QWidget*>(o);
@@ -598,6 +614,7 @@ void Control::restack(bool toFront) {
     if (toFront || !windowed) w->raise();
     else w->stackUnder(windowed);
   }
+  raiseOnTopSiblings();
 }
 
 void Control::setMousePointer(MousePointer p) {

@@ -30,7 +30,8 @@
 //     or a scroll bar's value, as the designs' controls do.
 //   - Labels, shapes, lines, images and picture buttons are drawn on their container and
 //     always lie under the container's other controls (text boxes, buttons, frames, picture
-//     boxes...), as in the designs; zOrder moves a control within its own layer.
+//     boxes...), as in the designs; zOrder moves a control within its own layer. Controls set
+//     onTop (help slides) lie above both layers.
 //
 // Test driving: click(), dblClick(), mouseDown(button, shift, x, y), mouseUp, mouseMove,
 // keyDown(code, shift), keyUp, keyPress(ascii) build the Qt event an operator's action makes
@@ -330,6 +331,10 @@ class Control : public InputTarget {
 
   // ZOrder 0 brings the control to the front of its layer, 1 sends it to the back.
   void zOrder(int position = 0);
+  // A help slide: drawn, and clicked, above every other control of its container, whatever is
+  // brought to the front later (a label or picture too, which otherwise lies under the panels).
+  bool onTop() const { return onTop_; }
+  void setOnTop(bool on);
 
   MousePointer mousePointer() const { return pointer_; }
   void setMousePointer(MousePointer pointer);
@@ -390,6 +395,7 @@ class Control : public InputTarget {
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  bool onTop_ = false;
   Color backColor_ = syscolor::ButtonFace;
   Color foreColor_ = syscolor::ButtonText;
   FontSpec font_;

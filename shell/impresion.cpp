@@ -170,7 +170,8 @@ void VentanaPrueba::CargaDiapositivas() {
     const double alto = lienzo.height() * 15.0;
     diapositiva.move(std::round((width() - ancho) / 2), std::round((height() - alto) / 2), ancho, alto);
     diapositiva.hide();
-    diapositiva.zOrder(0);
+    // Above the preview, the panels and the session board, where a click pages it.
+    diapositiva.setOnTop(true);
   }
   ultimaDiapositiva = n;
 }

@@ -510,6 +510,32 @@ TEST_F(ControlsTest, AControlMayGoAwayInItsOwnEvent) {
   EXPECT_FALSE(labels.exists(0));
 }
 
+// A help slide is an image, but it lies over the panels, also over those brought to the front
+// after it, and a click on it reaches the slide.
+TEST_F(ControlsTest, AControlOnTopLiesAboveEveryOtherControl) {
+  Image slide(form);
+  slide.move(0, 0, 1500, 1500);
+  slide.setPicture(solid(100, 100, Qt::red));
+  slide.setOnTop(true);
+  PictureBox preview(form);
+  preview.move(0, 0, 3000, 3000);
+  Frame panel(form);
+  panel.move(0, 0, 3000, 3000);
+  panel.zOrder(0);
+  Label caption(form);
+  caption.move(0, 0, 3000, 3000);
+  caption.zOrder(0);
+  int clicks = 0;
+  slide.Click = [&] { ++clicks; };
+  form.widget()->show();
+  EXPECT_EQ(form.widget()->childAt(50, 50), slide.widget());
+  QTest::mouseClick(form.widget()->childAt(50, 50), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
+  slide.setOnTop(false);
+  preview.zOrder(0);
+  EXPECT_EQ(form.widget()->childAt(50, 50), preview.widget());
+}
+
 // ---------------------------------------------------------------------------------------------
 TEST_F(ControlsTest, PictureButtonShowsAPicturePerState) {
   form.setBackColor(rgb(0, 0, 0));

@@ -83,6 +83,30 @@ TEST(Ayuda, SevenSlidesArePagedInOrderAndMarkedKOfN) {
   EXPECT_EQ(Visible(v), -1);
 }
 
+// What an operator's click at the centre of the slide reaches: the slide, not the preview or a
+// panel under it.
+bool SlideOnTop(VentanaPrueba& v, int k) {
+  const platform::Image& d = v.Ayuda[k];
+  const QPoint centro(platform::twipsToPixels(d.left() + d.width() / 2), platform::twipsToPixels(d.top() + d.height() / 2));
+  return v.widget()->childAt(centro) == d.widget();
+}
+
+TEST(Ayuda, TheSlideLiesOverThePreviewAndThePanels) {
+  Arranque a(DefinicionGaborSimple());
+  EscribeDiapositivas(a, 2);
+  VentanaPrueba& v = a.inicia();
+  ASSERT_FALSE(a.terminado());
+  v.CmdAyuda_Click();
+  ASSERT_EQ(Visible(v), 0);
+  EXPECT_TRUE(SlideOnTop(v, 0));
+  v.Ayuda_Click(0);
+  EXPECT_TRUE(SlideOnTop(v, 1));
+  // A panel brought to the front afterwards stays under it.
+  v.FrmOpciones.zOrder(0);
+  v.Campo.zOrder(0);
+  EXPECT_TRUE(SlideOnTop(v, 1));
+}
+
 TEST(Ayuda, ASlideCountedButMissingEndsTheProgram) {
   Arranque a(DefinicionGaborSimple());
   EscribeDiapositivas(a, 3);

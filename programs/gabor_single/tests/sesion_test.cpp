@@ -7,6 +7,7 @@
 #include "programs/gabor_single/definicion_gs.h"
 #include "shell/testing/arnes_prueba.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QTest>
 #include <QImage>
@@ -413,6 +414,30 @@ TEST(Sesion, F1InARestRestartsTheRestWithItsFullTime) {
   s.a.reloj.advance(10);
   EXPECT_FALSE(v.ses.descanso);
   EXPECT_TRUE(v.Reloj1.enabled());
+}
+
+// F1 in a session shows the last slide over the board, where the operator can read it.
+TEST(Sesion, F1ShowsTheSlideOverTheBoard) {
+  QImage img(400, 300, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QByteArray jpeg;
+  QBuffer b(&jpeg);
+  b.open(QIODevice::WriteOnly);
+  img.save(&b, "JPG");
+  Sesion s([&](prueba::Instalacion& i) {
+    for (int k = 1; k <= 2; ++k) i.escribe(QStringLiteral("Prog/Ayuda/VEQ_OvrinGS/Diapositiva%1.jpg").arg(k), jpeg);
+  });
+  VentanaPrueba& v = s.w();
+  ASSERT_EQ(v.Ayuda.count(), 2);
+  s.empieza();
+  s.aparece();
+  s.tecla(key::F1);
+  const platform::Image& d = v.Ayuda[1];
+  ASSERT_TRUE(d.visible());
+  const QPoint centro(platform::twipsToPixels(d.left() + d.width() / 2), platform::twipsToPixels(d.top() + d.height() / 2));
+  EXPECT_EQ(v.widget()->childAt(centro), d.widget());
+  s.tecla(key::F1);
+  EXPECT_FALSE(d.visible());
 }
 
 TEST(Sesion, F1AndF5TogetherResumeOnceAndEscClearsThePause) {
