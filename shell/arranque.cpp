@@ -262,20 +262,28 @@ void VentanaPrueba::CargaInicio() {
   // preferences, texts and hand-over are always loaded (a later save of the preferences then
   // never writes the values the window was created with over good ones). A program that ends
   // after the message reads no later stage: true when the start-up ends here.
-  auto errorEtapa = [this](int etapa) {
+  // "Error n" as the designs say it, then (when known) which file and what is wrong in it.
+  auto errorEtapa = [this](int etapa, const QString& porque = QString()) {
     if (!def.avisaErroresCarga) return false;
-    messageBox(QStringLiteral("Error %1").arg(etapa), MessageButtons::Ok, MessageIcon::None,
-               def.programa, widget());
+    messageBox(QStringLiteral("Error %1").arg(etapa) + (porque.isEmpty() ? QString() : QLatin1Char('\n') + porque),
+               MessageButtons::Ok, MessageIcon::None, def.programa, widget());
     if (def.terminaTrasErrorCarga) Termina();
     return terminado();
   };
 
   // Stage 0: colour sets and their swatches.
-  if (const std::optional<TablaColores> tabla = LeeTablaColores(rutas.carpetaPref)) {
+  FalloLectura falloColores;
+  if (const std::optional<TablaColores> tabla = LeeTablaColores(rutas.carpetaPref, &falloColores)) {
     tablaColores = *tabla;
   } else {
     tablaColores = TablaColores{};
-    if (errorEtapa(0)) return;
+    const bool es = comunes.idioma == 0;
+    QString porque = QString::fromUtf8(es ? "No se puede leer el fichero de colores %1" : "The colour file %1 cannot be read")
+                         .arg(QDir::toNativeSeparators(falloColores.archivo));
+    if (falloColores.linea > 0 && falloColores.tipo != ErrorLectura::NoAbre)
+      porque += QString::fromUtf8(es ? " (línea %1)" : " (line %1)").arg(falloColores.linea);
+    porque += QLatin1Char('\n') + falloColores.detalle;
+    if (errorEtapa(0, porque)) return;
   }
   for (Label* l : ColSyn.elements()) l->hide();
   for (Label* l : LbSyn.elements()) l->hide();
@@ -357,13 +365,26 @@ void VentanaPrueba::CargaInicio() {
 void VentanaPrueba::LeeEnlace() {
   const QString titulo = texto(QStringLiteral("titulo"));
   CmdPrograma.setText(titulo);
-  const std::optional<DatosEnlace> enlace =
-      LeeDatosEnlace(rutas.carpetaPref + QLatin1String(ArchivoEnlace), LineasEnlace::Primera);
-  if (!enlace) return;
+  const QString ruta = rutas.carpetaPref + QLatin1String(ArchivoEnlace);
+  FalloLectura fallo;
+  const std::optional<DatosEnlace> enlace = LeeDatosEnlace(ruta, LineasEnlace::Primera, &fallo);
+  if (!enlace) {
+    // Missing: the program was started by hand. Damaged: it names nobody for sure, so no
+    // patient is taken from it, and the operator is told before a session goes to the wrong one.
+    if (fallo.tipo != ErrorLectura::NoAbre)
+      messageBox(QString::fromUtf8(comunes.idioma == 0
+                                       ? "No se puede leer el fichero %1: no se toma el paciente que indica."
+                                       : "The file %1 cannot be read: the patient it names is not taken.")
+                         .arg(QDir::toNativeSeparators(ruta)) +
+                     QLatin1Char('\n') + fallo.detalle,
+                 MessageButtons::Ok, MessageIcon::Warning, def.programa, widget());
+    return;
+  }
   IDPaciente.setText(enlace->paciente);
   if (!enlace->abre) return;
   nombreResultado = enlace->resultado;
-  if (LeeResultados())
+  // A result handed over to be opened that cannot be read says so.
+  if (LeeResultados(true))
     CmdPrograma.setText(titulo + QStringLiteral(" - ") + nombreResultado);
   else
     nombreResultado.clear();

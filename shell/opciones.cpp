@@ -4,6 +4,8 @@
 // every program follows when it saves.
 #include "shell/ventana_prueba.h"
 
+#include <QDir>
+
 #include "common/numeros.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -289,8 +291,13 @@ bool VentanaPrueba::GrabaPreferencias() {
                                         : EscribePreferencias(ruta, &error);
   if (!ok) {
     if (flags.porDefecto) flags.preferenciasPorGrabar = true;
-    messageBox(QStringLiteral("Error"), MessageButtons::Ok, MessageIcon::None, def.programa,
-               widget());
+    // "Error" as the designs say it, then which file and why, in the operator's language.
+    const QString porque =
+        QString::fromUtf8(comunes.idioma == 0 ? "No se han podido grabar las preferencias en %1"
+                                              : "The preferences could not be saved in %1")
+            .arg(QDir::toNativeSeparators(ruta));
+    messageBox(QStringLiteral("Error\n") + porque + (error.isEmpty() ? QString() : QStringLiteral(":\n") + error),
+               MessageButtons::Ok, MessageIcon::None, def.programa, widget());
     return false;
   }
   flags.porDefecto = false;

@@ -369,7 +369,8 @@ TEST(Opciones, AFailedSaveSaysErrorKeepsTheBoxOpenAndReportsNothingSaved) {
   v.CmdPrefe.click();
   v.CmdOKPrefe.click();
   ASSERT_EQ(i.a->cajas.count(), 1);
-  EXPECT_EQ(i.a->cajas.last().text, QStringLiteral("Error"));
+  EXPECT_EQ(i.a->cajas.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Error"));
+  EXPECT_TRUE(i.a->cajas.last().text.contains(QStringLiteral("No se han podido grabar las preferencias en ")));
   EXPECT_EQ(i.a->cajas.last().buttons, platform::MessageButtons::Ok);
   EXPECT_TRUE(v.FrmPrefe.visible());
   EXPECT_FALSE(v.Mensaje.visible());

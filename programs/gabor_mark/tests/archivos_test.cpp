@@ -89,7 +89,9 @@ TEST(Arranque, AnUnreadableColourTableOrMediaFolderEndsTheStartUp) {
     a.inicia();
     a.reloj.advance(2000);
     EXPECT_TRUE(a.terminado());
-    EXPECT_EQ(a.textosCajas(), QStringList{QString::fromLatin1(c.mensaje)});
+    // The stage's message first; the colour stage then names its file.
+    ASSERT_EQ(a.textosCajas().size(), 1);
+    EXPECT_EQ(a.textosCajas()[0].section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(c.mensaje));
     EXPECT_FALSE(a.inst.existe(QStringLiteral("Pref/PrefePatchmark")));
   }
   // The tables as the hub writes them at their largest start the program.

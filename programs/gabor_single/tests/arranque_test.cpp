@@ -228,9 +228,10 @@ TEST(Arranque, AFailingStageIsReportedAndLoadingCarriesOn) {
     const char* nombre;
     std::function<void(prueba::Instalacion&)> dana;
     const char* caja;
+    const char* archivo = "";
   } casos[] = {
-      {"colour set missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Pref/ColorSyntonic")); }, "Error 0"},
-      {"Color0 short", [](prueba::Instalacion& i) { i.escribe(QStringLiteral("Pref/Color0"), "1,2,3\r\n"); }, "Error 0"},
+      {"colour set missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Pref/ColorSyntonic")); }, "Error 0", "ColorSyntonic"},
+      {"Color0 short", [](prueba::Instalacion& i) { i.escribe(QStringLiteral("Pref/Color0"), "1,2,3\r\n"); }, "Error 0", "Color0"},
       {"binaural without dot", [](prueba::Instalacion& i) { i.escribe(QStringLiteral("Binaural/alfa"), "x"); }, "Error 1"},
       {"binaural folder missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Binaural")); }, "Error 1"},
       {"music folder missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Music")); }, "Error 2"},
@@ -246,7 +247,13 @@ TEST(Arranque, AFailingStageIsReportedAndLoadingCarriesOn) {
     k.dana(a.inst);
     VentanaPrueba& v = a.inicia();
     ASSERT_EQ(a.cajas.count(), 1) << a.textosCajas().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(a.cajas.last().text, QString::fromLatin1(k.caja));
+    EXPECT_EQ(a.cajas.last().text.section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(k.caja));
+    // The colour stage also says which file and what is wrong in it.
+    if (QString::fromLatin1(k.caja) == QLatin1String("Error 0")) {
+      EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("No se puede leer el fichero de colores ")) &&
+                  a.cajas.last().text.contains(QString::fromLatin1(k.archivo)))
+          << a.cajas.last().text.toStdString();
+    }
     EXPECT_FALSE(a.terminado());
     EXPECT_TRUE(v.visible());
     EXPECT_EQ(c.lecturas, 1);
@@ -349,17 +356,35 @@ TEST(Arranque, HandOverSetsThePatientAndOpensANamedResult) {
     }
     const bool seLee = k.abre && k.existe && k.resultado == nombre;
     EXPECT_EQ(lecturasResultado, seLee ? 1 : 0);
+    // A result that was to be opened and is not says so, with its name.
+    if (k.abre && !k.abierto) {
+      ASSERT_EQ(a.cajas.count(), 1) << k.nombre;
+      EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se puede leer el fichero de resultados")));
+      EXPECT_TRUE(a.cajas.last().text.contains(k.resultado));
+    } else {
+      EXPECT_EQ(a.cajas.count(), 0) << k.nombre;
+    }
   }
 }
 
+// A missing hand-over is skipped quietly; a damaged one (cut short, an ID that is not one
+// clean item) is skipped too, with a message naming the file: its patient is never taken.
 TEST(Arranque, AMissingOrDamagedHandOverIsSkipped) {
-  for (const QByteArray& enlace : {QByteArray(), QByteArray("\"PAC9\"\r\n")}) {
+  for (const QByteArray& enlace : {QByteArray(), QByteArray("\"PAC9\"\r\n"),
+                                   QByteArray("\"A\"B\",\"\",\"#FALSE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n")}) {
+    SCOPED_TRACE(enlace.constData());
     ConPreferencias c;
     Arranque a(c.def);
     a.inst.escribe(QStringLiteral("Pref/PrefeOvrinGS"), "x\r\n");
     if (!enlace.isEmpty()) a.inst.escribe(QStringLiteral("Pref/Enlace"), enlace);
     VentanaPrueba& v = a.inicia();
-    EXPECT_EQ(a.cajas.count(), 0);
+    if (enlace.isEmpty()) {
+      EXPECT_EQ(a.cajas.count(), 0);
+    } else {
+      ASSERT_EQ(a.cajas.count(), 1);
+      EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se puede leer el fichero"))) << a.cajas.last().text.toStdString();
+      EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("Enlace")));
+    }
     EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("PAC7"));  // from the preference file
     EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Gabor simple"));
   }

@@ -266,7 +266,11 @@ TEST(PreferenciasGS, AFailedWriteLeavesTheOldFileAndTheDefaultsMark) {
   a.inst.creaCarpeta(kArchivo);
   a.reloj.advance(1000);
   ASSERT_EQ(a.cajas.count(), 1);
-  EXPECT_EQ(a.cajas.last().text, QStringLiteral("Error"));
+  // "Error", then which file and why.
+  EXPECT_EQ(a.cajas.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Error"));
+  EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("No se han podido grabar las preferencias en ")));
+  EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("PrefeOvrinGS")));
+  EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("es una carpeta"))) << a.cajas.last().text.toStdString();
   EXPECT_TRUE(v.flags.preferenciasPorGrabar);
   EXPECT_FALSE(v.Mensaje.visible());
 
