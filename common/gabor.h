@@ -1,9 +1,11 @@
 #pragma once
-// The Gabor patch of every Gabor test and of the hub's designer: a cosine grating of the
-// background's hue under a circular envelope with a flat top and a linear edge, drawn in the
-// shades of the background so that its mean matches it.
+// The stimuli made of stripes: the Gabor patch of every Gabor test and of the hub's designer (a
+// cosine grating of the background's hue under a circular envelope with a flat top and a
+// linear edge, drawn in the shades of the background so that its mean matches it), and the
+// sine grating of the contrast test (a grey patch whose edge fades by quarter cosines). Both
+// go through one pixel loop; they differ in the envelope and in how a level is rounded.
 //
-// These are pure computations: the patch is written into a caller's 32-bit pixel rows (the
+// These are pure computations: the stimulus is written into a caller's 32-bit pixel rows (the
 // layout of QImage::Format_RGB32). Sizing the box, clearing it, showing it and giving the mean
 // colour to the board or the preview are the caller's.
 //
@@ -19,7 +21,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/destino_pixeles.h"
+
 namespace veq {
+
+// ---- Tilt -----------------------------------------------------------------------------------
+
+// Which way a positive tilt turns the stripes. The Gabor tests count it with pixel rows growing
+// downwards, so +15 leans the stripes' tops to the right; the contrast test counts it with y
+// growing upwards, so +15 leans them to the left. One is the other with the angle negated.
+enum class SentidoInclinacion {
+  TopesDerecha,    // +θ leans the tops to the right (the Gabor tests)
+  TopesIzquierda,  // +θ leans the tops to the left (the contrast test)
+};
 
 // ---- Patch size -------------------------------------------------------------------------------
 
@@ -130,14 +144,8 @@ double PasoFase(float frecuenciaCiclosGrado, float distanciaCm, const PantallaGa
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-// The caller's pixel rows: `ancho` × `alto` 32-bit pixels, row j at pixeles + j × bytesPorLinea
-// bytes (QImage::bits() and bytesPorLinea() of a Format_RGB32 or ARGB32 image).
-struct DestinoGabor {
-  std::uint32_t* pixeles = nullptr;
-  int ancho = 0;
-  int alto = 0;
-  std::ptrdiff_t bytesPorLinea = 0;
-};
+// The caller's pixel rows (common/destino_pixeles.h).
+using DestinoGabor = DestinoPixeles;
 
 struct ResultadoGabor {
   NivelesGabor niveles;
@@ -151,9 +159,134 @@ struct ResultadoGabor {
 // bright stripe. Every pixel of the destination inside the table is written (for a box of the
 // envelope's size, all of them); pixels beyond it are left alone.
 //
-// The hub's designer passes the negated tilt. A caller that must not draw a patch without
-// contrast asks CalculaNiveles first.
+// With SentidoInclinacion::TopesIzquierda the tilt is negated first (the hub's designer
+// negates it itself). A caller that must not draw a patch without contrast asks CalculaNiveles
+// first.
 ResultadoGabor Gabor(const EnvolventeGabor& envolvente, const PaletaGabor& paleta, float contraste,
-                     double pasoFase, double inclinacionGrados, const DestinoGabor& destino);
+                     double pasoFase, double inclinacionGrados, const DestinoGabor& destino,
+                     SentidoInclinacion sentido = SentidoInclinacion::TopesDerecha);
+
+// ---- Sine grating: size and calibration --------------------------------------------------------
+
+// Millimetres of the screen per degree of visual angle at a working distance in cm: the
+// distance in mm times tan 1°, as 10 × 0.0174550649282176 per cm (a single).
+float MilimetrosPorGrado(float distanciaCm);
+
+// Millimetres of the screen per twip of the window: the screen width (in inches when
+// `pulgadas`, else in cm) over the window width in twips. 0 for a window without width.
+double MilimetrosPorTwip(float anchoPantalla, bool pulgadas, int anchoVentanaTwips);
+
+// The figure box of the grating: width = the side in mm over the millimetres per twip times
+// the X adjustment, rounded and cut down to a whole number of pixels; `pixeles` = its width in
+// pixels (what the settings panel shows); height = width / XY ratio, rounded. A ratio that is
+// not above 0 counts as 1, and millimetres per twip that are not above 0 give an empty box.
+struct TamanoFigura {
+  int anchoTwips = 0;
+  int altoTwips = 0;
+  int pixeles = 0;      // the box's width in pixels
+  int altoPixeles = 0;  // its height in pixels, rounded
+  friend bool operator==(const TamanoFigura&, const TamanoFigura&) = default;
+};
+TamanoFigura CalculaTamanoFigura(float ladoMm, double mmPorTwip, float ajusteX, float relacionXY,
+                                 int twipsPorPixel = 15);
+
+// The largest contrast in % a background grey b allows before the stripes clip at 255: the
+// rounding of 10000 (255 - b) / 255, over 100 (29.41 for 180).
+double ContrasteMaximo(int fondo);
+
+// Below this contrast in % the grating's edge is sharp: no fade band along x.
+constexpr float kContrasteBordeNitido = 0.4f;
+
+// ---- Sine grating: envelope ----------------------------------------------------------------------
+
+// The grating's shape for a figure box of `ancho` × `alto` pixels and an edge blur in % of the
+// radius, on a lattice of whole (t, j) in the grating's own frame (t across the stripes, j
+// along them), in units of the box's pixels across: l = ancho / 2, m = nearest(l); the inner
+// radius R = nearest((1 - blur / 100) l), with no blur below kContrasteBordeNitido; the blur
+// width o = nearest(l - R). Column t = 0..nearest(l) fades along x by cos(π/2 (t - R) / o) past
+// R (none when o is 0); its rows j = 0..n, n = nearest(√((l + 1)² - t²)), are flat up to
+// H = nearest(√(R² - t²)) (0 past R) and fade by cos(π/2 (j - H) / (n - H)) beyond; outside,
+// the value is 0. Rows of the box cover ancho / alto units each, so a box lower than wide
+// gives an elliptic patch. Building it costs a cosine per fading value: keep it while the
+// box, the blur and the sharpness stay.
+class EnvolventeRejilla {
+ public:
+  EnvolventeRejilla() = default;
+
+  int ancho() const { return ancho_; }
+  int alto() const { return alto_; }
+  double l() const { return l_; }
+  int m() const { return m_; }
+  int radioInterior() const { return radioInterior_; }
+  int anchoDifuminado() const { return anchoDifuminado_; }
+  bool nitida() const { return nitida_; }
+  int tMaximo() const { return tMaximo_; }
+  int jMaximo() const { return jMaximo_; }
+  double unidadesPorFila() const { return unidadesPorFila_; }
+
+  // The value at lattice point (|t|, |j|); 0 outside the patch.
+  double valor(int t, int j) const;
+
+ private:
+  friend EnvolventeRejilla CreaEnvolventeRejilla(int, int, float, float);
+  friend class LectorRejilla;  // the drawing's lookups
+
+  int ancho_ = 0;
+  int alto_ = 0;
+  double l_ = 0.0;
+  int m_ = 0;
+  int radioInterior_ = 0;
+  int anchoDifuminado_ = 0;
+  bool nitida_ = false;
+  int tMaximo_ = -1;  // no lattice point: nothing but background
+  int jMaximo_ = -1;
+  double unidadesPorFila_ = 1.0;
+  // Kept in tiles of 8 × 8 lattice points, rows of tiles across t: a tilted row of pixels runs
+  // across the lattice, and the rows after it run through the same tiles. The tiles reach one
+  // point past tMaximo and jMaximo, which hold 0.
+  static constexpr int kLadoBaldosa = 8;
+  int baldosasPorFila_ = 0;
+  std::vector<double> valores_;
+  std::size_t indice(int t, int j) const {
+    return (static_cast<std::size_t>(j / kLadoBaldosa) * baldosasPorFila_ + t / kLadoBaldosa) *
+               (kLadoBaldosa * kLadoBaldosa) +
+           (j % kLadoBaldosa) * kLadoBaldosa + t % kLadoBaldosa;
+  }
+};
+
+// `contraste` in % only decides the sharp edge (below kContrasteBordeNitido). Boxes wider than
+// 32000 pixels are taken as 32000; a box without width or height has no patch.
+EnvolventeRejilla CreaEnvolventeRejilla(int anchoPixeles, int altoPixeles, float difuminado,
+                                        float contraste);
+
+// Cycles per unit across the stripes, e = side × frequency / millimetres per degree / (2m + 1),
+// for a side in mm and a frequency in cycles per degree. Infinite when mm per degree is 0 (the
+// caller draws nothing then).
+double CiclosPorPixel(float ladoMm, float frecuencia, float mmPorGrado, int m);
+
+// ---- Sine grating: drawing -------------------------------------------------------------------------
+
+struct EstimuloRejilla {
+  int fondo = 0;                // b, the background grey 0..255
+  float contraste = 0.0f;       // % of b: the sine's amplitude; 0 for a blank presentation
+  double ciclosPorPixel = 0.0;  // e (CiclosPorPixel)
+  double inclinacionGrados = 0.0;
+  SentidoInclinacion sentido = SentidoInclinacion::TopesIzquierda;
+};
+
+// Draws every pixel of the destination: the grating centred on pixel (centroX, centroY), the
+// background grey elsewhere. Each pixel is mapped back into the grating's frame: with
+// X = i - centroX and Y = (j - centroY) × ancho / alto (rows down) and θ the tilt turned to
+// TopesDerecha, x = X cos θ + Y sin θ across the stripes and y = -X sin θ + Y cos θ along them.
+// Its grey is the rounding (half to even) of b + A × E × cos(2π e x), held within 0..255, with
+// A = contrast × b / 100 and E the envelope at the lattice point nearest to (x, y) (x and y
+// worked out in singles for that). So every pixel is computed, none is left over or set twice,
+// and a bright stripe runs through the centre. A contrast or e that is not a finite number, and
+// a contrast of 0, give the background everywhere.
+void DibujaRejilla(const EnvolventeRejilla& envolvente, const EstimuloRejilla& estimulo,
+                   const DestinoPixeles& destino, int centroX, int centroY);
+// Centred in the destination: on pixel (ancho / 2, alto / 2).
+void DibujaRejilla(const EnvolventeRejilla& envolvente, const EstimuloRejilla& estimulo,
+                   const DestinoPixeles& destino);
 
 }  // namespace veq
