@@ -1,5 +1,7 @@
 #include "admin/copias.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -84,6 +86,11 @@ bool CopiaPorPasos::empieza(const QString& origen, const QString& destino, QStri
   // Parents before their subfolders.
   std::sort(carpetas_.begin(), carpetas_.end(),
             [](const QString& a, const QString& b) { return a.count(u'/') < b.count(u'/'); });
+  // The two stores go last: a copy cut off before its end lacks them, so it is never taken
+  // for a whole one (EsCopiaValida refuses it).
+  std::stable_partition(archivos_.begin(), archivos_.end(), [](const QString& f) {
+    return f != QLatin1String(ArchivoPacientes) && f != QLatin1String(ArchivoDoctores);
+  });
   estado_ = Estado::EnCurso;
   return true;
 }
@@ -159,8 +166,15 @@ CopiaPorPasos::Estado RestauracionPorPasos::completa() {
 
 // The swap: the old root steps aside, the new one takes its name; the old one goes last.
 CopiaPorPasos::Estado RestauracionPorPasos::termina() {
-  const QString anterior = NombreLibreJunto(raiz_, QStringLiteral(".anterior"));
   QString e;
+  // No results root to step aside (removed meanwhile): the copy simply takes its name.
+  if (!platform::exists(raiz_) && !QFileInfo(raiz_).isSymLink()) {
+    if (platform::renameNoReplace(nueva_, raiz_, &e)) return CopiaPorPasos::Estado::Terminada;
+    error_ = e;
+    platform::removeTree(nueva_);
+    return CopiaPorPasos::Estado::Fallida;
+  }
+  const QString anterior = NombreLibreJunto(raiz_, QStringLiteral(".anterior"));
   if (!platform::renameNoReplace(raiz_, anterior, &e)) {
     error_ = e;
     platform::removeTree(nueva_);

@@ -125,6 +125,37 @@ TEST_F(CopiasEnDisco, UnaRaizVaciaSeCopiaSinDividirPorCero) {
   EXPECT_TRUE(platform::isFolder(r.raiz() + "BackUp/X"));
 }
 
+// A backup cut off at any point (the program killed, the machine off) is never taken for a
+// whole copy: the two stores are the last files it copies, and a copy without them is refused.
+TEST_F(CopiasEnDisco, UnaCopiaCortadaNoPasaPorCopiaDeResultados) {
+  for (int i = 0; i < 5; ++i) r.escribe(r.res(QStringLiteral("Campo/P1(2024-01-0%1)10h00m").arg(i + 1)), "x");
+  ASSERT_TRUE(platform::createFolder(r.raiz() + "BackUp"));
+  CopiaPorPasos c;
+  ASSERT_TRUE(c.empieza(r.res(), copia("X")));
+  int pasos = 0;
+  while (c.paso(1) == CopiaPorPasos::Estado::EnCurso) {
+    ++pasos;
+    EXPECT_FALSE(EsCopiaValida(copia("X"))) << "after " << c.hechos() << " of " << c.total() << " files";
+  }
+  EXPECT_GE(pasos, 5);
+  EXPECT_TRUE(EsCopiaValida(copia("X")));
+}
+
+// A results root that is gone when the restore ends (removed by hand meanwhile) is simply
+// replaced by the copy.
+TEST_F(CopiasEnDisco, SeRestauraSinRaizDeResultados) {
+  ASSERT_TRUE(platform::createFolder(r.raiz() + "BackUp"));
+  CopiaPorPasos c;
+  ASSERT_TRUE(c.empieza(r.res(), copia("X")));
+  ASSERT_EQ(c.completa(), CopiaPorPasos::Estado::Terminada);
+  RestauracionPorPasos rest;
+  ASSERT_TRUE(rest.empieza(copia("X"), r.res()));
+  ASSERT_TRUE(platform::removeTree(r.res()));
+  EXPECT_EQ(rest.completa(), CopiaPorPasos::Estado::Terminada) << rest.error().toStdString();
+  EXPECT_EQ(Arbol(r.res()), Arbol(copia("X")));
+  EXPECT_EQ(platform::listFolders(r.raiz()), (QStringList{"BackUp", "Pref", "Prog", "Resul"}));
+}
+
 // A fault at each point of the restore: the results root is as it was, and nothing is left
 // beside it.
 TEST_F(CopiasEnDisco, UnaRestauracionFallidaConservaLaRaiz) {
