@@ -20,13 +20,18 @@ constexpr FilaLista kListaD[] = {
     {"OvrinMG", "LeeOvrinFS", 40}, {"OvrinGD", "LeeOvrinFD", 41}, {"OvrinGS", "LeeOvrinGS", 42},
     {"OvrinUM", "LeeOvrinGD", 44}};
 
-QString RutaConversor(const QString& carpetaExe, const QString& nombre) {
-  return carpetaExe + u'/' + nombre + QStringLiteral(".exe");
-}
+QString RutaConversor(const QString& carpetaExe, const QString& archivo) { return carpetaExe + u'/' + archivo; }
 
-// The converter's program, with its name exactly as listed (the listing itself ignores case).
-bool HayConversor(const QStringList& archivos, const QString& nombre) {
-  return archivos.contains(nombre + QStringLiteral(".exe"), Qt::CaseSensitive);
+// The converter's program file: the name itself, a plain file with the execute bit (as
+// programs are installed here), else, in installations carried over, the name with ".exe".
+// Names are matched exactly (the listing itself ignores case). Empty when there is none.
+QString ArchivoConversor(const QString& carpetaExe, const QStringList& archivos, const QString& nombre) {
+  if (archivos.contains(nombre, Qt::CaseSensitive)) {
+    const QFileInfo f(carpetaExe + u'/' + nombre);
+    if (f.isFile() && f.isExecutable()) return nombre;
+  }
+  const QString conExe = nombre + QStringLiteral(".exe");
+  return archivos.contains(conExe, Qt::CaseSensitive) ? conExe : QString();
 }
 
 }  // namespace
@@ -59,9 +64,8 @@ std::vector<CarpetaGestionada> PreparaCarpetas(const QString& raizResultados,
   std::vector<CarpetaGestionada> lista;
   for (int i = 0; i < filas; ++i) {
     const FilaLista& f = kListaD[i];
-    const QString conversor = QLatin1String(f.conversor);
     lista.push_back({raizResultados + u'/' + QLatin1String(f.carpeta),
-                     HayConversor(archivos, conversor) ? conversor : QString(), f.rotulo});
+                     ArchivoConversor(carpetaExe, archivos, QLatin1String(f.conversor)), f.rotulo});
   }
   return lista;
 }

@@ -29,13 +29,14 @@ std::array<bool, NumeroProductos> ProductosInstalados(const QStringList& archivo
 
 struct CarpetaGestionada {
   QString carpeta;    // <res>/<name>
-  QString conversor;  // the converter program's name; empty when none lies in <prog>Exe
+  QString conversor;  // the converter's program file in <prog>Exe; empty when there is none
   int rotulo = 0;     // index into NombresExcel
 };
 
 // The managed list for the installed suites: this suite's seven folders when the hub is
-// installed (the first one alone for position 3), nothing otherwise. Converters are kept only
-// when <carpetaExe>/<name>.exe exists with exactly that name.
+// installed (the first one alone for position 3), nothing otherwise. A converter is kept when
+// <carpetaExe>/<name> is a program file (execute bit, no extension) or <name>.exe is there,
+// with exactly that name.
 std::vector<CarpetaGestionada> PreparaCarpetas(const QString& raizResultados,
                                                const std::array<bool, NumeroProductos>& instalados,
                                                const QString& carpetaExe);

@@ -2,7 +2,12 @@
 // the language choice.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
+
 #include "admin/panel_cambios.h"
+#include "admin/panel_copias.h"
+#include "admin/panel_excel.h"
 #include "admin/tests/support_raiz.h"
 #include "common/codifica.h"
 #include "common/config_comunes.h"
@@ -86,6 +91,71 @@ TEST(Menu, SinConversoresLaHojaDeCalculoAvisa) {
   EXPECT_EQ(a.Lineas[0].caption(), "No hay programas para");
   r.avanza(1500);
   EXPECT_FALSE(a.Mensaje.visible());
+}
+
+// A converter is a program file in Prog/Exe: execute bit, no extension, the name exactly.
+TEST(Menu, LaHojaDeCalculoOfreceYArrancaLosConversoresInstalados) {
+  RaizAdmin r;
+  const QString exe = r.raiz() + "Prog/Exe/";
+  struct Caso {
+    const char* archivo;
+    bool ejecutable;
+  };
+  for (const Caso& c : {Caso{"LeeCampo", true}, Caso{"LeeUmbral", false}, Caso{"leeovringd", true},
+                        Caso{"LeeOvrinGS.sh", true}}) {
+    r.escribe(exe + c.archivo, "#!/bin/sh\n");
+    QFile::setPermissions(exe + c.archivo, QFile::ReadOwner | QFile::WriteOwner |
+                                              (c.ejecutable ? QFile::ExeOwner : QFile::Permissions()));
+  }
+  VentanaAdmin& a = Entra(r);
+  a.CmdM0[2].click();
+  PanelExcel& p = a.panelExcel();
+  EXPECT_FALSE(a.Menu0.visible());
+  EXPECT_TRUE(p.Panel.visible());
+  EXPECT_FALSE(a.Mensaje.visible());
+  ASSERT_TRUE(p.ProgramaExcel.exists(0));
+  EXPECT_TRUE(p.ProgramaExcel[0].visible());
+  EXPECT_FALSE(p.ProgramaExcel.exists(1) && p.ProgramaExcel[1].visible()) << "only LeeCampo is a converter";
+  p.ProgramaExcel[0].click();
+  EXPECT_EQ(r.lanzador().started(), QStringList{exe + "LeeCampo"});
+  EXPECT_TRUE(p.Panel.visible()) << "the administration program goes on";
+  p.CmdM6.click();
+  EXPECT_TRUE(a.Menu0.visible());
+}
+
+// ---- the help pages ---------------------------------------------------------------------------
+
+TEST(Ayuda, CadaIconoAbreSuPaginaYLosClicsPasanPagina) {
+  RaizAdmin r;
+  for (int k = 1; k <= 11; ++k) {
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(QColor(10 * k, 100, 100));
+    const QString ruta = r.raiz() + QStringLiteral("Prog/Ayuda/VEQ_Admin/Diapositiva%1.jpg").arg(k);
+    r.escribe(ruta);
+    ASSERT_TRUE(img.save(ruta, "JPEG"));
+  }
+  VentanaAdmin& a = r.arranca();
+  ASSERT_EQ(a.Ayuda.count(), 11);
+  a.ImgAyuda0.mouseDown(1, 0, 0, 0);  // the cover: the first page
+  EXPECT_EQ(a.diapositivaVisible(), 0);
+  a.Ayuda[0].mouseDown(2, 0, 0, 0);  // right button: closed, the code box takes the focus
+  EXPECT_EQ(a.diapositivaVisible(), -1);
+  r.tecleaClave(ClaveAdministradorDefecto());
+  a.ImgAyuda1.mouseDown(1, 0, 0, 0);  // the menu: the third page
+  EXPECT_EQ(a.diapositivaVisible(), 2);
+  a.ImgAyuda1.mouseDown(1, 0, 0, 0);  // a second click closes it
+  EXPECT_EQ(a.diapositivaVisible(), -1);
+  a.LblM0[5].click();  // the backups: the last page
+  a.panelCopias().ImgAyuda8.mouseDown(1, 0, 0, 0);
+  EXPECT_EQ(a.diapositivaVisible(), 10);
+  a.Ayuda[10].mouseDown(1, 0, 0, 0);  // left on the last: the first
+  EXPECT_EQ(a.diapositivaVisible(), 0);
+  a.Ayuda[0].mouseDown(1, 2, 0, 0);  // Ctrl and left on the first: the last
+  EXPECT_EQ(a.diapositivaVisible(), 10);
+  a.Ayuda[10].mouseDown(1, 2, 0, 0);
+  EXPECT_EQ(a.diapositivaVisible(), 9);
+  a.panelCopias().CmdM7.click();  // the back button hides the page
+  EXPECT_EQ(a.diapositivaVisible(), -1);
 }
 
 // ---- the change log ---------------------------------------------------------------------------
