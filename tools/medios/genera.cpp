@@ -1,6 +1,7 @@
 #include "tools/medios/genera.h"
 
 #include "tools/medios/diapositivas.h"
+#include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
@@ -59,6 +60,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaGaborDoble, kDiapositivasGaborDoble, DiapositivasGaborDoble);
   diapositivas(kAyudaMarcaGabor, kDiapositivasMarcaGabor, DiapositivasMarcaGabor);
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
+  diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
   return plan;
 }
 

@@ -14,6 +14,8 @@ inline constexpr const char* kVideo = "Video/Aurora.avi";
 inline constexpr const char* kAyudaGabor[] = {"Prog/Ayuda/VEQ_OvrinGS", "Prog/Help/VEQ_OvrinGS"};
 inline constexpr const char* kAyudaGaborDoble[] = {"Prog/Ayuda/VEQ_OvrinGD", "Prog/Help/VEQ_OvrinGD"};
 inline constexpr const char* kAyudaHub[] = {"Prog/Ayuda/VEQOvrin4", "Prog/Help/VEQOvrin4"};
+// The administration program looks in its language's help folder + "/VEQ_Admin".
+inline constexpr const char* kAyudaAdmin[] = {"Prog/Ayuda/VEQ_Admin", "Prog/Help/VEQ_Admin"};
 
 // Rest video: small, slow and short; every frame is a key frame.
 inline constexpr int kVideoAncho = 320;

@@ -2,6 +2,7 @@
 
 #include "platform/media.h"
 #include "tools/medios/diapositivas.h"
+#include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
@@ -290,6 +291,9 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
       {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
       {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
+      // The administration program: its language's help folder + "/VEQ_Admin", eleven pages.
+      {kAyudaAdmin[0], kPaginasAdmin, kPaginasAdmin},
+      {kAyudaAdmin[1], kPaginasAdmin, kPaginasAdmin},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.carpeta);
@@ -315,7 +319,8 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
   const Juego juegos[] = {{"single Gabor", DiapositivasGabor, 5},
                           {"double Gabor", DiapositivasGaborDoble, size_t(kDiapositivasGaborDoble)},
                           {"marking Gabor", DiapositivasMarcaGabor, size_t(kDiapositivasMarcaGabor)},
-                          {"hub", DiapositivasHub, size_t(kPaginasHub)}};
+                          {"hub", DiapositivasHub, size_t(kPaginasHub)},
+                          {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
     const auto es = juego.dibuja(Idioma::Espanol);
