@@ -319,6 +319,11 @@ EscritorSecuencial& EscritorSecuencial::booleanoTexto(bool valor) {
   return *this;
 }
 
+EscritorSecuencial& EscritorSecuencial::vacio() {
+  separador();
+  return *this;
+}
+
 EscritorSecuencial& EscritorSecuencial::finRegistro() {
   bytes_.append("\r\n");
   registroEmpezado_ = false;

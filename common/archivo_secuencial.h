@@ -88,6 +88,7 @@ class EscritorSecuencial {
   EscritorSecuencial& entero(std::int64_t valor);
   EscritorSecuencial& booleano(bool valor);               // bare #TRUE# / #FALSE#
   EscritorSecuencial& booleanoTexto(bool valor);          // quoted "#TRUE#" / "#FALSE#"
+  EscritorSecuencial& vacio();                            // an empty place: nothing between commas
   EscritorSecuencial& finRegistro();                      // CR LF; the next item starts a record
 
   // A whole line written as it stands, unquoted (the "Print" statement), ended with CR LF.

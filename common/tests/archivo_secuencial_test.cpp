@@ -392,13 +392,25 @@ TEST(EscritorSecuencial, RecordsAndItems) {
   w.finRegistro();  // an empty record is an empty line
   w.entero(7).lineaPlana(QStringLiteral("plain, \"as is\""));
   w.texto(QString()).finRegistro();
+  // Empty places: nothing between the commas, at the end of a record too.
+  w.texto(QStringLiteral("x")).vacio().vacio().entero(2).vacio().finRegistro();
   EXPECT_EQ(w.bytes(), QByteArray("\"a\",1,#TRUE#,\"#FALSE#\"\r\n"
                                   "\"Se\xF1or \x80\",-5\r\n"
                                   "\r\n"
                                   "7\r\n"
                                   "plain, \"as is\"\r\n"
-                                  "\"\"\r\n"));
+                                  "\"\"\r\n"
+                                  "\"x\",,,2,\r\n"));
   EXPECT_FALSE(w.alterado());
+  // An empty place inside a line reads back as an empty item; one that ends the line is no
+  // item for the reader (the line end before an item carries no data).
+  LectorSecuencial r(QByteArray("\"x\",,,2,\r\n"));
+  EXPECT_EQ(r.texto(), QStringLiteral("x"));
+  EXPECT_EQ(r.texto(), QString());
+  EXPECT_EQ(r.texto(), QString());
+  EXPECT_EQ(r.entero(), 2);
+  EXPECT_TRUE(r.finDeArchivo());
+  EXPECT_TRUE(r.ok());
 }
 
 TEST(EscritorSecuencial, WhatCannotBeStoredIsReplacedAndReported) {
