@@ -1,7 +1,10 @@
-// The presentation of a session on the real clock: the presentation time achieved against the
-// one set (the patch shown, a platform Timer, the patch hidden), the delay from the end of the
-// drawing to the patch being on the screen, and the drawing itself. Aims: within 2 ms of the
-// set time at the median, within one frame (17 ms) at worst, the patch drawn in under a frame.
+// The presentation of a session on the fallback path, the one taken where there is no frame
+// clock: the presentation time achieved against the one set (the patch shown, a platform Timer,
+// the patch hidden), the delay from the end of the drawing to the paint handed to the window
+// system (not to the screen: the display shows it 0-17 ms later, more under a compositor), and
+// the drawing itself. Aims: within 2 ms of the set time at the median, within one frame (17 ms)
+// at worst, the patch drawn in under a frame. Presentations on the display's frame clock (onset
+// jitter, whole-frame durations, missed frames) are measured by fotogramas_bench.
 //
 //   build/bench/sesion_bench                 (QT_QPA_PLATFORM=offscreen without a display)
 #include "common/gabor.h"
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int kAltoPantallaTwips = 768 * 15;
+constexpr const char* kCaminoSinFotogramas = "fallback path (no frame clock): onset = paint handed to the window system";
 
 // A board with one patch box, as a session lays them out.
 struct Tablero {
@@ -86,7 +90,7 @@ void BM_TiempoDePresentacion(benchmark::State& state) {
   for (auto _ : state) {
     t.dibuja();
     t.muestra();
-    cronometro.start();  // the onset: the patch is on the screen
+    cronometro.start();  // the onset of the fallback path: the paint handed to the window system
     reloj2.setEnabled(true);
     bucle.exec();
     const double logradoMs = fin / 1e6;
@@ -95,6 +99,7 @@ void BM_TiempoDePresentacion(benchmark::State& state) {
   }
   state.counters["error_mediana_ms"] = Mediana(errores);
   state.counters["error_maximo_ms"] = errores.empty() ? 0 : *std::max_element(errores.begin(), errores.end());
+  state.SetLabel(kCaminoSinFotogramas);
 }
 BENCHMARK(BM_TiempoDePresentacion)->Arg(200)->Arg(50)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -109,6 +114,7 @@ void BM_DelDibujoALaPantalla(benchmark::State& state) {
     state.ResumeTiming();
     t.muestra();
   }
+  state.SetLabel(kCaminoSinFotogramas);
 }
 BENCHMARK(BM_DelDibujoALaPantalla)->Unit(benchmark::kMillisecond);
 

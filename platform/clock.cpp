@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -74,12 +75,30 @@ class RealTimer final : public ClockTimer {
 
 struct RealClock::State {
   QElapsedTimer elapsed;
+  // Stamps on an unknown base: the smallest (delivery - stamp) seen, or none yet.
+  mutable std::optional<double> offset;
 };
 
 RealClock::RealClock() : state_(std::make_unique<State>()) { state_->elapsed.start(); }
 RealClock::~RealClock() = default;
 
 qint64 RealClock::msecs() const { return state_->elapsed.elapsed(); }
+
+double RealClock::preciseMsecs() const { return state_->elapsed.nsecsElapsed() / 1e6; }
+
+double RealClock::inputEventMsecs(quint64 timestamp) const {
+  const double now = preciseMsecs();
+  // The system's monotonic clock now, in the stamps' 32 bits (QElapsedTimer is that clock).
+  QElapsedTimer probe;
+  probe.start();
+  const quint32 monotonic = static_cast<quint32>(probe.msecsSinceReference());
+  const quint32 lag = monotonic - static_cast<quint32>(timestamp);
+  constexpr quint32 kRecentMs = 10000;
+  if (lag <= kRecentMs) return now - lag;
+  const double offset = now - static_cast<double>(timestamp);
+  if (!state_->offset || offset < *state_->offset) state_->offset = offset;
+  return static_cast<double>(timestamp) + *state_->offset;
+}
 
 QDateTime RealClock::now() const { return QDateTime::currentDateTime(); }
 

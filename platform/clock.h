@@ -44,6 +44,11 @@ class Clock {
   // Monotonic milliseconds since the clock began: for onsets and response times, never the
   // time of day.
   virtual qint64 msecs() const = 0;
+  // The same instant with its fraction of a millisecond: frame swaps are timed to it.
+  virtual double preciseMsecs() const { return static_cast<double>(msecs()); }
+  // An input event's own timestamp (QInputEvent::timestamp()) as an instant of msecs():
+  // response times run to the moment the operator pressed, not to when the handler ran.
+  virtual double inputEventMsecs(quint64 timestamp) const = 0;
   // The wall date and time (local).
   virtual QDateTime now() const = 0;
 
@@ -66,6 +71,12 @@ class RealClock final : public Clock {
   RealClock();
   ~RealClock() override;
   qint64 msecs() const override;
+  double preciseMsecs() const override;
+  // The window systems stamp input in milliseconds of the system's monotonic clock (X keeps
+  // only 32 bits of it): a stamp that reads as a recent instant of that clock is taken as
+  // such. Stamps on another base are placed by the smallest delay seen between a stamp and
+  // its delivery.
+  double inputEventMsecs(quint64 timestamp) const override;
   QDateTime now() const override;
   void waitBlocking(qint64 ms) override;
   std::unique_ptr<ClockTimer> createTimer(std::function<void()> onFire) override;
@@ -88,6 +99,8 @@ class VirtualClock final : public Clock {
   ~VirtualClock() override;
 
   qint64 msecs() const override;
+  // Tests stamp the input they inject in the clock's own milliseconds.
+  double inputEventMsecs(quint64 timestamp) const override { return static_cast<double>(timestamp); }
   QDateTime now() const override;
   void waitBlocking(qint64 ms) override;
   std::unique_ptr<ClockTimer> createTimer(std::function<void()> onFire) override;
