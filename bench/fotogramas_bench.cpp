@@ -167,14 +167,20 @@ class RejillaDe60Hz final : public platform::FrameSource {
   void setVisible(bool visible) override { real_.setVisible(visible); }
   void requestFrame(const QImage* picture, std::function<void(double)> onSwapped) override {
     real_.requestFrame(picture, [onSwapped](double t) {
-      const double k = std::ceil(t / platform::k60HzPeriodMs);
-      const double grid = k * platform::k60HzPeriodMs;
-      while (platform::clock().preciseMsecs() < grid) std::this_thread::yield();
-      onSwapped(platform::clock().preciseMsecs());
+      onSwapped(Rejilla(t));
     });
   }
+  double swapNow(const QImage* picture) override { return Rejilla(real_.swapNow(picture)); }
+  bool onScreen() const override { return real_.onScreen(); }
 
  private:
+  // Holds the swap done at t until the next instant of the grid, as a vsync'd swap would.
+  static double Rejilla(double t) {
+    const double grid = std::ceil(t / platform::k60HzPeriodMs) * platform::k60HzPeriodMs;
+    while (platform::clock().preciseMsecs() < grid) std::this_thread::yield();
+    return platform::clock().preciseMsecs();
+  }
+
   platform::FrameSource& real_;
 };
 

@@ -46,9 +46,10 @@ void VirtualFrameSource::missFrame(int n, int retraces) {
   if (n >= 1 && retraces >= 1) misses_.emplace_back(requests_ + n, retraces);
 }
 
-void VirtualFrameSource::requestFrame(const QImage* picture, std::function<void(double)> onSwapped) {
+// The retrace the next swap completes on: the first strictly after now (a swap asked for now
+// waits for the next one), later when a miss was injected for it.
+double VirtualFrameSource::nextSwapAt() {
   const int request = ++requests_;
-  // The first retrace strictly after now, as a swap asked for now waits for the next one.
   const double now = static_cast<double>(clock_.msecs());
   // (A retrace that falls on a whole millisecond must not be taken again for rounding.)
   qint64 k = std::max(static_cast<qint64>(std::floor(now / period_ + 1e-9)) + 1, lastRetrace_ + 1);
@@ -61,16 +62,31 @@ void VirtualFrameSource::requestFrame(const QImage* picture, std::function<void(
     }
   }
   lastRetrace_ = k;
-  const double at = static_cast<double>(k) * period_;
+  return static_cast<double>(k) * period_;
+}
+
+void VirtualFrameSource::swapped(const QImage* picture, double at) {
+  if (picture) shown_ = *picture;
+  ++swaps_;
+  swapTimes_.push_back(at);
+}
+
+void VirtualFrameSource::requestFrame(const QImage* picture, std::function<void(double)> onSwapped) {
+  const double at = nextSwapAt();
   QImage next = picture ? *picture : QImage();
   const bool replace = picture != nullptr;
   timer_ = clock_.createTimer([this, at, next, replace, onSwapped] {
-    if (replace) shown_ = next;
-    ++swaps_;
-    swapTimes_.push_back(at);
+    swapped(replace ? &next : nullptr, at);
     onSwapped(at);
   });
   timer_->start(static_cast<qint64>(std::ceil(at)) - clock_.msecs(), false);
+}
+
+double VirtualFrameSource::swapNow(const QImage* picture) {
+  const double at = nextSwapAt();
+  clock_.waitBlocking(static_cast<qint64>(std::ceil(at)) - clock_.msecs());
+  swapped(picture, at);
+  return at;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -80,6 +96,14 @@ FramePresenter::FramePresenter(FrameSource& source) : source_(source) {}
 
 FramePresenter::~FramePresenter() { *alive_ = false; }
 
+// The next frame, whose swap goes to `next` unless the presenter has gone meanwhile.
+void FramePresenter::ask(const QImage* picture, void (FramePresenter::*next)(double)) {
+  std::weak_ptr<bool> alive = alive_;
+  source_.requestFrame(picture, [this, alive, next](double t) {
+    if (!alive.expired()) (this->*next)(t);
+  });
+}
+
 void FramePresenter::measure(const QImage& picture, int frames, std::function<void(bool)> done) {
   if (state_ != State::Idle) return;
   state_ = State::Measuring;
@@ -88,19 +112,13 @@ void FramePresenter::measure(const QImage& picture, int frames, std::function<vo
   burstPicture_ = picture;
   measuredDone_ = std::move(done);
   source_.setVisible(true);
-  std::weak_ptr<bool> alive = alive_;
-  source_.requestFrame(&burstPicture_, [this, alive](double t) {
-    if (!alive.expired()) measuredFrame(t);
-  });
+  ask(&burstPicture_, &FramePresenter::measuredFrame);
 }
 
 void FramePresenter::measuredFrame(double t) {
   burst_.push_back(t);
   if (--burstLeft_ > 0) {
-    std::weak_ptr<bool> alive = alive_;
-    source_.requestFrame(nullptr, [this, alive](double s) {
-      if (!alive.expired()) measuredFrame(s);
-    });
+    ask(nullptr, &FramePresenter::measuredFrame);
     return;
   }
   source_.setVisible(false);
@@ -140,10 +158,7 @@ void FramePresenter::present(const QImage& stimulus, const QImage& after, double
   onOnset_ = std::move(onOnset);
   onOffset_ = std::move(onOffset);
   source_.setVisible(true);
-  std::weak_ptr<bool> alive = alive_;
-  source_.requestFrame(&stimulus_, [this, alive](double t) {
-    if (!alive.expired()) onsetFrame(t);
-  });
+  ask(&stimulus_, &FramePresenter::onsetFrame);
 }
 
 void FramePresenter::countMisses(double t) {
@@ -174,18 +189,13 @@ void FramePresenter::heldFrame(double t) {
   if (t != times_.onsetMs) countMisses(t);
   const long shown = std::lround((t - times_.onsetMs) / period_);
   const int n = times_.framesRequested;
-  std::weak_ptr<bool> alive = alive_;
   if (withdrawn_ || (n > 0 && shown + 1 >= n)) {
     state_ = State::Ending;
-    source_.requestFrame(&after_, [this, alive](double s) {
-      if (!alive.expired()) offsetFrame(s);
-    });
+    ask(&after_, &FramePresenter::offsetFrame);
     return;
   }
   if (n == 0) return;  // held until withdrawn: the picture stays without new frames
-  source_.requestFrame(nullptr, [this, alive](double s) {
-    if (!alive.expired()) heldFrame(s);
-  });
+  ask(nullptr, &FramePresenter::heldFrame);
 }
 
 void FramePresenter::withdraw(const QImage* after) {
@@ -199,9 +209,38 @@ void FramePresenter::withdraw(const QImage* after) {
   }
 }
 
+double FramePresenter::showNow(const QImage& stimulus, int frames) {
+  if (state_ != State::Idle || !ready_) return clock().preciseMsecs();
+  times_ = PresentationTimes();
+  times_.framesRequested = std::max(frames, 0);
+  source_.setVisible(true);
+  times_.onsetMs = source_.swapNow(&stimulus);
+  state_ = State::ShownNow;
+  return times_.onsetMs;
+}
+
+PresentationTimes FramePresenter::endNow(const QImage& after) {
+  if (state_ != State::ShownNow) return last_;
+  const double t = source_.swapNow(&after);
+  // Nothing is swapped in between: the frames missed are those by which the last swap was late.
+  const int shown = static_cast<int>(std::lround((t - times_.onsetMs) / period_));
+  if (times_.framesRequested > 0) times_.missedFrames = std::max(0, shown - times_.framesRequested);
+  ended(t);
+  return last_;
+}
+
+void FramePresenter::abandon() {
+  if (state_ == State::ShownNow) state_ = State::Idle;
+  if (state_ == State::Idle) source_.setVisible(false);
+}
+
 void FramePresenter::offsetFrame(double t) {
   // A held presentation has no frames in between: its swaps are not retraces missed.
   if (times_.framesRequested > 0) countMisses(t);
+  ended(t);
+}
+
+void FramePresenter::ended(double t) {
   times_.offsetMs = t;
   times_.achievedMs = t - times_.onsetMs;
   times_.framesShown = static_cast<int>(std::lround(times_.achievedMs / period_));
@@ -226,6 +265,8 @@ namespace {
 InputTimes* inputTimes = nullptr;
 bool lastSeen = false;
 double lastPress = 0;
+double lastDelivered = 0;
+constexpr double kPressCurrentMs = 100;
 bool noted = false;
 }  // namespace
 
@@ -236,7 +277,10 @@ void InputTimes::install() {
   QCoreApplication::instance()->installEventFilter(inputTimes);
 }
 
-double InputTimes::lastPressMsecs() { return lastSeen ? lastPress : clock().preciseMsecs(); }
+double InputTimes::lastPressMsecs() {
+  const double now = clock().preciseMsecs();
+  return lastSeen && now - lastDelivered <= kPressCurrentMs ? lastPress : now;
+}
 
 bool InputTimes::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -245,6 +289,7 @@ bool InputTimes::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::TouchBegin:
       lastPress = clock().inputEventMsecs(static_cast<QInputEvent*>(event)->timestamp());
+      lastDelivered = clock().preciseMsecs();
       lastSeen = true;
       break;
     default:

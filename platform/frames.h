@@ -40,6 +40,11 @@ class FrameSource {
   // swap completed. The call returns at once; the frame comes from the event loop, so input
   // is served between frames. One request at a time.
   virtual void requestFrame(const QImage* picture, std::function<void(double swappedMs)> onSwapped) = 0;
+  // The same frame at once: holds the thread until its swap has completed (a wait that serves
+  // no events; input meanwhile stays queued with its own timestamps) and returns the instant.
+  virtual double swapNow(const QImage* picture) = 0;
+  // Whether the surface is on the screen, so that a frame swapped now is seen.
+  virtual bool onScreen() const = 0;
 };
 
 // Frames on a VirtualClock: retrace k falls at k * period ms; a requested frame completes at
@@ -56,6 +61,9 @@ class VirtualFrameSource final : public FrameSource {
   double nominalPeriodMs() const override { return nominal_; }
   void setVisible(bool visible) override { visible_ = visible; }
   void requestFrame(const QImage* picture, std::function<void(double)> onSwapped) override;
+  // The clock moves on to the retrace as in a blocking wait: no timer fires on the way.
+  double swapNow(const QImage* picture) override;
+  bool onScreen() const override { return visible_; }
 
   // The n-th frame requested from now on (1: the next) misses its retrace by `retraces`.
   void missFrame(int n, int retraces = 1);
@@ -66,6 +74,9 @@ class VirtualFrameSource final : public FrameSource {
   const std::vector<double>& swapTimes() const { return swapTimes_; }
 
  private:
+  double nextSwapAt();
+  void swapped(const QImage* picture, double at);
+
   VirtualClock& clock_;
   double period_;
   double nominal_;
@@ -125,16 +136,31 @@ class FramePresenter {
   void present(const QImage& stimulus, const QImage& after, double durationMs,
                std::function<void(double onsetMs)> onOnset,
                std::function<void(const PresentationTimes&)> onOffset);
+  // The same presentation for a caller that keeps its time with a timer of its own: showNow
+  // puts the stimulus on the next retrace and returns its onset once the swap has completed;
+  // endNow, called endAfterMs(frames) after the onset (half a frame before the retrace that
+  // completes them), puts `after` on that retrace and returns the times, a late swap counted
+  // as missed frames. Both hold the thread for at most a frame or so. Need ready().
+  double showNow(const QImage& stimulus, int frames);
+  PresentationTimes endNow(const QImage& after);
+  double endAfterMs(int frames) const { return (frames - 0.5) * period_; }
+  // Takes the surface away without a frame (the caller moved on: an answer, a pause), ending a
+  // presentation of the synchronous form unrecorded. A measurement or a presentation driven by
+  // frames goes on.
+  void abandon();
+
   // Replaces the stimulus on the next frame (an answer came first, the session stopped);
   // `after` (when given) replaces the picture that follows it.
   void withdraw(const QImage* after = nullptr);
   bool presenting() const { return state_ != State::Idle; }
-  bool shown() const { return state_ == State::Showing || state_ == State::Ending; }
+  bool shown() const { return state_ == State::Showing || state_ == State::Ending || state_ == State::ShownNow; }
   // The last presentation that ended.
   const PresentationTimes& last() const { return last_; }
 
  private:
-  enum class State { Idle, Measuring, Starting, Showing, Ending };
+  enum class State { Idle, Measuring, Starting, Showing, Ending, ShownNow };
+  void ended(double t);
+  void ask(const QImage* picture, void (FramePresenter::*next)(double));
   void measuredFrame(double t);
   void onsetFrame(double t);
   void heldFrame(double t);
@@ -168,7 +194,8 @@ class InputTimes : public QObject {
  public:
   // Installs the filter once on the running application (idempotent).
   static void install();
-  // The last press seen, or the clock's present instant when none has been seen.
+  // The press being handled: the last one seen, or the clock's present instant when none has
+  // been delivered within the last 100 ms (the handler was not called by a press).
   static double lastPressMsecs();
 
  protected:

@@ -251,6 +251,14 @@ void GlFrameSource::requestFrame(const QImage* picture, std::function<void(doubl
   }
 }
 
+double GlFrameSource::swapNow(const QImage* picture) {
+  return surface_->frame(picture);
+}
+
+bool GlFrameSource::onScreen() const {
+  return container_->isVisible() && surface_->isExposed() && surface_->exposedSinceShown;
+}
+
 double GlFrameSource::lastFrameWorkMs() const { return surface_->lastWorkMs(); }
 
 std::unique_ptr<GlFrameSource> openGlFrameSource(QWidget* host, QString* why) {

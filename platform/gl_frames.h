@@ -28,6 +28,8 @@ class GlFrameSource final : public FrameSource {
   double nominalPeriodMs() const override;
   void setVisible(bool visible) override;
   void requestFrame(const QImage* picture, std::function<void(double)> onSwapped) override;
+  double swapNow(const QImage* picture) override;
+  bool onScreen() const override;
 
   // How long the last frame took from the start of its upload to the end of its finish (ms).
   double lastFrameWorkMs() const;

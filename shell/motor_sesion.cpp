@@ -90,6 +90,7 @@ void MotorSesion::Reloj1_Timer() {
   ensayo_->dibuja();
   e_.inicio = presentacion_->muestra();
   Reloj2.setEnabled(false);
+  Reloj2.setInterval(presentacion_->finPresentacionMs(RedondeaEntero(e_.tiempoPresentacion * 1000)));
   if (ensayo_->presentacionConTiempo()) Reloj2.setEnabled(true);
   e_.ventanaRespuesta = true;
   vista_.daFoco();

@@ -129,6 +129,10 @@ class PresentacionEstimulo {
   virtual ~PresentacionEstimulo() = default;
   // The drawn stimulus goes on the screen; returns its onset.
   virtual qint64 muestra() = 0;
+  // When to take the stimulus away (oculta), from the onset just returned, for a presentation
+  // time of pedidoMs: a board on a frame clock asks for it in time for the retrace that ends
+  // its whole frames.
+  virtual int finPresentacionMs(int pedidoMs) { return pedidoMs; }
   // The stimulus leaves the screen (the end of the presentation time).
   virtual void oculta() = 0;
   // The instant of the answer being handled.

@@ -337,6 +337,7 @@ void VentanaPrueba::PreparaTablero() {
   for (PictureBox* a : Aviso.elements()) a->hide();
   Aviso[ses.modoAviso].show();
   Aviso[ses.modoAviso].zOrder(0);
+  tableroSesion.fotogramas.Prepara(Tablero.widget());
 }
 
 // ------------------------------------------------------------------------------------------
@@ -513,9 +514,13 @@ void TableroSesion::esperaEstimulo() {
   v.Entra.show();
   v.Entra.setText(QString());
   if (!v.flags.punteroVisible) parkPointerTopRight();
+  fotogramas.Antesala();
 }
 
-void TableroSesion::clicEnTablero() { v.Tablero.cls(); }
+void TableroSesion::clicEnTablero() {
+  fotogramas.Abandona();
+  v.Tablero.cls();
+}
 
 void TableroSesion::senala(bool acierto) {
   if (acierto) {
@@ -532,6 +537,7 @@ void TableroSesion::muestraCuenta(const EstadoMotor& e) {
 }
 
 void TableroSesion::ocultaEstimulo() {
+  fotogramas.Abandona();
   for (PictureBox* p : v.Pizarra.elements()) p->hide();
 }
 
@@ -567,20 +573,26 @@ void TableroSesion::terminaSesion() {
 
 void TableroSesion::daFoco() { v.DaFocoEntra(); }
 
-// The onset is the moment the drawn patch is on the screen.
+// The onset: the swap of the frame that holds the drawn patch, or without a frame clock the
+// moment its paint has been handed to the window system.
 qint64 TableroSesion::muestra() {
   v.Tablero.refresh();
   flushPendingPaints();
+  if (auto inicio = fotogramas.Muestra(RedondeaEntero(v.ses.tiempoPresentacion * 1000))) return *inicio;
   return platform::clock().msecs();
 }
 
 void TableroSesion::oculta() {
-  ocultaEstimulo();
+  for (PictureBox* p : v.Pizarra.elements()) p->hide();
   v.Tablero.cls();
   v.Tablero.refresh();
+  fotogramas.Oculta();
 }
 
-qint64 TableroSesion::instanteRespuesta() { return platform::clock().msecs(); }
+qint64 TableroSesion::instanteRespuesta() {
+  if (auto instante = fotogramas.InstanteRespuesta()) return *instante;
+  return platform::clock().msecs();
+}
 
 // ------------------------------------------------------------------------------------------
 // The flash after a miss.

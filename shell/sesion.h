@@ -5,6 +5,7 @@
 // the keys in teclas.cpp, the media in medios.cpp).
 
 #include "shell/motor_sesion.h"
+#include "shell/tablero_fotogramas.h"
 
 #include <QSize>
 #include <QString>
@@ -125,7 +126,8 @@ class EnsayoGabor : public EnsayoSesion {
 };
 
 // The window's side of the engine: the board renders what the engine says and shows the
-// stimulus (refresh, then the paints flushed: the onset is read once the patch is painted).
+// stimulus, on the display's frame clock where one exists (tablero_fotogramas.h), otherwise as
+// widgets (refresh, then the paints flushed: the onset is read once the paint is handed over).
 class TableroSesion final : public VistaSesion, public PresentacionEstimulo {
  public:
   explicit TableroSesion(VentanaPrueba& v) : v(v) {}
@@ -147,8 +149,12 @@ class TableroSesion final : public VistaSesion, public PresentacionEstimulo {
   void daFoco() override;
 
   qint64 muestra() override;
+  int finPresentacionMs(int pedidoMs) override { return fotogramas.FinMs(pedidoMs); }
   void oculta() override;
   qint64 instanteRespuesta() override;
+
+  // The board on the display's frame clock, where one exists.
+  TableroFotogramas fotogramas;
 
  private:
   VentanaPrueba& v;

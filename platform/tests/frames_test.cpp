@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 using platform::FramePresenter;
 using platform::PresentationTimes;
@@ -45,6 +46,19 @@ QImage Picture(QRgb colour) {
   image.fill(colour);
   return image;
 }
+
+// A presenter of its own on virtual 60 Hz frames, measured as the fixture's below.
+struct Measured {
+  VirtualClock clock;
+  platform::ScopedClock scoped{clock};
+  VirtualFrameSource source{clock};
+  FramePresenter presenter{source};
+  explicit Measured(const QImage& picture) {
+    presenter.measure(picture, 10);
+    clock.advanceTo(167);
+  }
+  std::tuple<VirtualClock&, VirtualFrameSource&, FramePresenter&> parts() { return {clock, source, presenter}; }
+};
 
 // A presenter on virtual 60 Hz frames, measured over a burst of 10 frames from t = 0: the
 // burst ends on the retrace at 166.667 ms and the next presentation's onset is the retrace at
@@ -146,12 +160,8 @@ TEST_F(Frames, PresentationsLastWholeFramesFromTheSwapThatHoldsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VirtualClock clock;
-    platform::ScopedClock scoped(clock);
-    VirtualFrameSource source(clock);
-    FramePresenter presenter(source);
-    presenter.measure(blank, 10);
-    clock.advanceTo(167);
+    Measured m(blank);
+    auto [clock, source, presenter] = m.parts();
     std::optional<double> onsetAt;
     std::optional<PresentationTimes> got;
     if (c.missRequest) source.missFrame(c.missRequest);
@@ -172,6 +182,47 @@ TEST_F(Frames, PresentationsLastWholeFramesFromTheSwapThatHoldsThem) {
     EXPECT_EQ(source.shown(), blank);
     EXPECT_FALSE(source.visible());
     EXPECT_FALSE(presenter.presenting());
+  }
+}
+
+// The form the session engine uses: the onset swapped at once, the end asked for by the
+// engine's own timer half a frame before the retrace that completes the frames.
+TEST_F(Frames, TheSynchronousFormEndsOnTheRetraceThatCompletesTheFrames) {
+  struct Case {
+    const char* name;
+    double ms;
+    int missRequest;  // 1: the onset's swap, 2: the end's
+    double onset;
+    int framesShown;
+    int missed;
+  } cases[] = {
+      {"200 ms is 12 frames", 200, 0, 11 * kPeriod, 12, 0},
+      {"50 ms is 3 frames", 50, 0, 11 * kPeriod, 3, 0},
+      {"the onset's swap late", 200, 1, 12 * kPeriod, 12, 0},
+      {"the end's swap late", 200, 2, 11 * kPeriod, 13, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Measured m(blank);
+    auto [clock, source, presenter] = m.parts();
+    ASSERT_TRUE(presenter.ready());
+    if (c.missRequest) source.missFrame(c.missRequest);
+    const int frames = platform::framesFor(c.ms, presenter.framePeriodMs());
+    const double onsetAt = presenter.showNow(stimulus, frames);
+    EXPECT_NEAR(onsetAt, c.onset, 1e-6);
+    EXPECT_EQ(source.shown(), stimulus);
+    EXPECT_TRUE(source.visible());
+    std::optional<PresentationTimes> got;
+    auto end = clock.createTimer([&] { got = presenter.endNow(blank); });
+    end->start(std::llround(presenter.endAfterMs(frames)), false);
+    clock.advance(1000);
+    ASSERT_TRUE(got);
+    EXPECT_NEAR(got->onsetMs, c.onset, 1e-6);
+    EXPECT_EQ(got->framesShown, c.framesShown);
+    EXPECT_NEAR(got->achievedMs, c.framesShown * kPeriod, 1e-6);
+    EXPECT_EQ(got->missedFrames, c.missed);
+    EXPECT_EQ(source.shown(), blank);
+    EXPECT_FALSE(source.visible());
   }
 }
 
@@ -241,6 +292,9 @@ TEST_F(Frames, ResponseTimesRunFromTheOnsetToTheEventsOwnStamp) {
     EXPECT_NEAR(response, c.response, 1e-3);
     EXPECT_EQ(std::lround(response), std::lround(c.response));
   }
+  // A handler that no press called (a timer) is not given an old press's stamp.
+  clock.advance(500);
+  EXPECT_EQ(platform::InputTimes::lastPressMsecs(), static_cast<double>(clock.msecs()));
 }
 
 TEST(FrameClock, SwapsThatNothingPacesAreNoFrameClock) {

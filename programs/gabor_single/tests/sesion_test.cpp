@@ -2,17 +2,21 @@
 // session with its rests and staircase, the answer rules, the keys, the pause, the metronome
 // and the media commands of each sound mode.
 #include "common/gabor.h"
+#include "platform/frames.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "programs/gabor_single/definicion_gs.h"
 #include "shell/testing/arnes_prueba.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 // Readable lists of media commands in failure messages.
@@ -819,6 +823,57 @@ TEST(Reglas, AProgramScoresItsOwnTrial) {
   s.a.reloj.advance(200 + 2000);
   EXPECT_EQ(v.ses.aciertos, 1);  // left unanswered: a hit by this program's rule
   EXPECT_LT(v.ses.tamano, 20.0f);
+}
+
+// On a display with a frame clock (here frames every 16.667 ms of the virtual clock): the
+// patch's onset is the swap of the frame that holds it, it lasts 12 whole frames for 200 ms,
+// and the answer is timed from the onset to its click's own timestamp.
+TEST(Fotogramas, ThePatchLastsWholeFramesFromItsSwapAndTheAnswerRunsToItsOwnStamp) {
+  Sesion s;
+  VentanaPrueba& v = s.w();
+  platform::VirtualFrameSource frames(s.a.reloj);
+  v.tableroSesion.fotogramas.UsaFuente(frames);
+  v.CmdInicio_Click();
+  ASSERT_TRUE(v.ses.avisoVisible);
+  s.a.reloj.advance(1000);  // the refresh rate is measured while the instruction box is read
+  const size_t burst = frames.swapTimes().size();
+  ASSERT_EQ(burst, 20u);
+  v.Aviso[v.ses.modoAviso].click();
+  const QImage tableroVacio = v.Tablero.widget()->grab().toImage();
+
+  s.aparece();
+  // The delay's first frame, then the patch's.
+  ASSERT_EQ(frames.swapTimes().size(), burst + 2);
+  const double inicio = frames.swapTimes().back();
+  EXPECT_EQ(v.ses.inicio, std::llround(inicio));
+  EXPECT_NEAR(std::fmod(inicio, 1000.0 / 60), 0, 1e-6);
+  EXPECT_TRUE(frames.visible());
+  const QRect caja = v.Pizarra[0].widget()->geometry();
+  const QImage patron = v.Pizarra[0].widget()->grab().toImage();
+  EXPECT_EQ(frames.shown().pixel(caja.center()), patron.pixel(caja.center() - caja.topLeft()));
+  EXPECT_NE(frames.shown().pixel(caja.center()), tableroVacio.pixel(caja.center()));
+  // Half a frame before the 12th retrace: the end's swap lands on it.
+  EXPECT_EQ(v.Reloj2.interval(), 192);
+
+  s.a.reloj.advance(250);
+  const platform::PresentationTimes& t = v.tableroSesion.fotogramas.Ultima();
+  EXPECT_EQ(t.framesShown, 12);
+  EXPECT_NEAR(t.achievedMs, 200, 1e-6);
+  EXPECT_EQ(t.missedFrames, 0);
+  EXPECT_FALSE(frames.visible());
+  EXPECT_EQ(frames.shown().pixel(caja.center()), tableroVacio.pixel(caja.center()));
+  ASSERT_TRUE(v.ses.ventanaRespuesta);
+
+  // The click reaches the handler 120 ms after it was made.
+  const qint64 pulsado = v.ses.inicio + 333;
+  s.a.reloj.advanceTo(pulsado + 120);
+  QMouseEvent clic(QEvent::MouseButtonPress, QPointF(40, 40), QPointF(40, 40), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  clic.setTimestamp(static_cast<quint64>(pulsado));
+  QApplication::sendEvent(v.Tablero.widget(), &clic);
+  EXPECT_FALSE(v.ses.ventanaRespuesta);
+  EXPECT_EQ(v.ses.respuestas, 1);
+  EXPECT_DOUBLE_EQ(v.ses.sumaTiempos, 0.333);
 }
 
 }  // namespace
