@@ -73,9 +73,14 @@ void VentanaAdmin::PreparaMensaje() {
 // A first run: the results root with its two stores.
 bool VentanaAdmin::PreparaResultados() {
   const QString res = rutas_.raizResultados;
-  if (platform::isFolder(res)) return true;
   QString error;
-  if (!platform::createFolder(res)) error = res + QStringLiteral(": cannot create the folder");
+  if (RecuperaRaizApartada(res, &error))
+    qInfo().noquote() << "VEQ_Admin: the results root set aside by an unfinished restore was put back:" << error;
+  error.clear();
+  if (platform::isFolder(res)) return true;
+  if (platform::exists(res + QLatin1String(SufijoRaizApartada)))
+    error = res + QLatin1String(SufijoRaizApartada) + QStringLiteral(": the results set aside by an unfinished restore could not be put back");
+  if (error.isEmpty() && !platform::createFolder(res)) error = res + QStringLiteral(": cannot create the folder");
   if (error.isEmpty()) CreaAlmacenesIniciales(res, NombrePacienteInicialAdministracion, &error);
   if (!error.isEmpty()) {
     qWarning().noquote() << "VEQ_Admin: the results root could not be made:" << error;

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "common/almacenes_iniciales.h"
 #include "common/doctores.h"
 #include "common/pacientes.h"
 #include "platform/files.h"
@@ -174,7 +175,7 @@ CopiaPorPasos::Estado RestauracionPorPasos::termina() {
     platform::removeTree(nueva_);
     return CopiaPorPasos::Estado::Fallida;
   }
-  const QString anterior = NombreLibreJunto(raiz_, QStringLiteral(".anterior"));
+  const QString anterior = NombreLibreJunto(raiz_, QLatin1String(SufijoRaizApartada));
   if (!platform::renameNoReplace(raiz_, anterior, &e)) {
     error_ = e;
     platform::removeTree(nueva_);

@@ -32,4 +32,17 @@ bool CreaAlmacenesIniciales(const QString& raiz, const QString& nombrePaciente, 
   return GrabaPacientes(pacientes, PacientesIniciales(nombrePaciente), error);
 }
 
+bool RecuperaRaizApartada(const QString& raiz, QString* aviso) {
+  if (aviso) aviso->clear();
+  const QString apartada = raiz + QLatin1String(SufijoRaizApartada);
+  if (platform::exists(raiz) || !platform::isFolder(apartada)) return false;
+  QString error;
+  if (!platform::renameNoReplace(apartada, raiz, &error)) {
+    if (aviso) *aviso = error;
+    return false;
+  }
+  if (aviso) *aviso = apartada + QStringLiteral(" -> ") + raiz;
+  return true;
+}
+
 }  // namespace veq

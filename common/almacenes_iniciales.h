@@ -27,4 +27,15 @@ ListaDoctores DoctoresIniciales();
 // report. False at the first store that could not be written, *error saying why.
 bool CreaAlmacenesIniciales(const QString& raizResultados, const QString& nombrePaciente, QString* error = nullptr);
 
+// A restore of the results root moves the old root aside under this name beside it, puts the
+// copy in its place and only then removes the old one.
+inline constexpr char SufijoRaizApartada[] = ".anterior";
+
+// A restore stopped between its two renames leaves the old root under "<root>.anterior" and no
+// root at all: a start would then lay out a new, empty root and the clinic would see no
+// patients. Before anything makes a root, the one set aside is put back under its own name.
+// True when it was put back (*aviso names both folders); false when there was nothing to put
+// back, or it could not be moved (*aviso then says why and the caller must not make a new root).
+bool RecuperaRaizApartada(const QString& raizResultados, QString* aviso = nullptr);
+
 }  // namespace veq

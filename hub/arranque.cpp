@@ -141,6 +141,13 @@ void VentanaHub::OrdenaVideos() {
 // left of a write in progress goes too.
 bool VentanaHub::PreparaResultados() {
   const QString res = rutas_.raizResultados;
+  QString aviso;
+  if (RecuperaRaizApartada(res, &aviso)) {
+    qInfo().noquote() << "VEQ_Ovrin: the results root set aside by an unfinished restore was put back:" << aviso;
+  } else if (!aviso.isEmpty()) {
+    ErrorDeCarga(aviso);
+    return false;
+  }
   if (!platform::createFolder(res)) {
     ErrorDeCarga(res);
     return false;

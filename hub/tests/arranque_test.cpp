@@ -175,6 +175,30 @@ TEST(PrimerArranque, UnPrimerArranqueInterrumpidoSeTerminaAlSiguiente) {
   }
 }
 
+// A restore stopped between its two renames leaves the old results aside and no results root:
+// the hub puts them back instead of laying out an empty root in their place.
+TEST(PrimerArranque, LosResultadosApartadosPorUnaRestauracionCortadaVuelven) {
+  RaizHub r;
+  r.arranca();
+  r.avanza(1000);
+  ListaPacientes l;
+  l.pacientes.push_back(FichaPaciente{"A1", "Ana"});
+  ASSERT_TRUE(GrabaPacientes(r.res("Pacientes"), l));
+  const QByteArray doctores = r.lee(r.res("Doctores"));
+  const QString raiz = r.res();
+  const QString apartada = QDir::cleanPath(raiz) + ".anterior";
+  ASSERT_TRUE(QDir().rename(QDir::cleanPath(raiz), apartada));
+  ASSERT_TRUE(QDir().mkpath(QDir::cleanPath(raiz) + ".nueva"));  // the copy that never took its place
+
+  VentanaHub& hub = r.arranca();
+  ASSERT_TRUE(hub.iniciado());
+  EXPECT_EQ(r.cajas().count(), 0);
+  ASSERT_EQ(hub.pacientes().pacientes.size(), 1u);
+  EXPECT_EQ(hub.pacientes().pacientes[0].id, "A1");
+  EXPECT_EQ(r.lee(r.res("Doctores")), doctores) << "the clinic's doctors, not a new store";
+  EXPECT_FALSE(r.existe(apartada));
+}
+
 TEST(PrimerArranque, SinColorNormalSoloVuelvenLosColoresNormales) {
   RaizHub r;
   r.arranca();
