@@ -83,30 +83,27 @@ void Instalacion::escribeTextos(int idioma, int g, int r, int i) {
   escribe(QStringLiteral("Pref/Idioma") + n, archivo("I", i));
 }
 
-Arranque::Arranque(const DefinicionPrueba& definicion, QSize pantallaPixeles, bool completa)
+ArranqueBase::ArranqueBase(const DefinicionPrueba& definicion, QSize pantallaPixeles, bool completa)
     : pantalla(pantallaPixeles), inst(completa), def_(definicion) {
   FijaSeparadorDecimal(QLatin1Char('.'));
 }
 
-Arranque::~Arranque() {
+ArranqueBase::~ArranqueBase() {
   ventana_.reset();
   RestableceSeparadorDecimal();
 }
 
-VentanaPrueba& Arranque::crea() {
-  ventana_ = std::make_unique<VentanaPrueba>(def_, inst.exe());
+void ArranqueBase::adopta(std::unique_ptr<VentanaBase> ventana) {
+  ventana_ = std::move(ventana);
   ventana_->finPrograma = [this] { ++finLlamado_; };
-  return *ventana_;
 }
 
-VentanaPrueba& Arranque::inicia() {
-  if (!ventana_) crea();
+void ArranqueBase::arranca() {
   ventana_->load();
   reloj.advance(20);
-  return *ventana_;
 }
 
-QStringList Arranque::textosCajas() const {
+QStringList ArranqueBase::textosCajas() const {
   QStringList t;
   for (const platform::MessageRequest& r : cajas.shown()) t << r.text;
   return t;

@@ -8,6 +8,9 @@
 //   a.inst.borra("Pref/Enlace");
 //   VentanaPrueba& v = a.inicia();      // Form_Load and the start-up timer
 //   a.reloj.advance(1000);              // the message timer
+//
+// A program on the base window alone names its own window:
+//   prueba::ArranqueDe<VentanaCampo> a(DefinicionCampo(), QSize(1920, 1080));
 
 #include "common/config_comunes.h"
 #include "common/enlace.h"
@@ -16,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/testing/fake_media.h"
 #include "platform/testing/fake_message_boxes.h"
+#include "shell/ventana_base.h"
 #include "shell/ventana_prueba.h"
 
 #include <QByteArray>
@@ -54,11 +58,14 @@ class Instalacion {
   QString raiz_;
 };
 
-class Arranque {
+// What does not depend on the window's class: the fakes, the installation and the end count.
+class ArranqueBase {
  public:
-  explicit Arranque(const DefinicionPrueba& definicion, QSize pantallaPixeles = QSize(1024, 768),
-                    bool instalacionCompleta = true);
-  ~Arranque();
+  explicit ArranqueBase(const DefinicionPrueba& definicion, QSize pantallaPixeles = QSize(1024, 768),
+                        bool instalacionCompleta = true);
+  ~ArranqueBase();
+  ArranqueBase(const ArranqueBase&) = delete;
+  ArranqueBase& operator=(const ArranqueBase&) = delete;
 
   // Installed first, so every timer of the window runs on the virtual clock.
   platform::VirtualClock reloj;
@@ -72,20 +79,41 @@ class Arranque {
   platform::ScopedScreenSize pantalla;
   Instalacion inst;
 
-  // The window as the program creates it from <root>/Prog/Exe.
-  VentanaPrueba& crea();
-  // crea(), Form_Load, and the start-up timer (20 ms of virtual time).
-  VentanaPrueba& inicia();
-  VentanaPrueba& ventana() { return *ventana_; }
   bool terminado() const { return finLlamado_ > 0; }
   int vecesFin() const { return finLlamado_; }
   // The texts of the message boxes shown so far.
   QStringList textosCajas() const;
 
- private:
+ protected:
+  // Takes a new window in place of the old one and counts its ends.
+  void adopta(std::unique_ptr<VentanaBase> ventana);
+  // Form_Load and the start-up timer (20 ms of virtual time).
+  void arranca();
   const DefinicionPrueba& def_;
-  std::unique_ptr<VentanaPrueba> ventana_;
+  std::unique_ptr<VentanaBase> ventana_;
   int finLlamado_ = 0;
 };
+
+// A program window V, built as the program builds it: V(definicion, <root>/Prog/Exe).
+template <class V>
+class ArranqueDe : public ArranqueBase {
+ public:
+  using ArranqueBase::ArranqueBase;
+
+  // The window as the program creates it from <root>/Prog/Exe (a new one at each call).
+  V& crea() {
+    adopta(std::make_unique<V>(def_, inst.exe()));
+    return ventana();
+  }
+  // crea() when there is no window yet, Form_Load, and the start-up timer.
+  V& inicia() {
+    if (!ventana_) crea();
+    arranca();
+    return ventana();
+  }
+  V& ventana() { return static_cast<V&>(*ventana_); }
+};
+
+using Arranque = ArranqueDe<VentanaPrueba>;
 
 }  // namespace veq::prueba

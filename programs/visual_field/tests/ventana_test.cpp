@@ -2,12 +2,6 @@
 // the hand-over, the language fallbacks, the theme switch and the preview's mark.
 #include "programs/visual_field/ventana_campo.h"
 
-#include "common/numeros.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/testing/fake_media.h"
-#include "platform/testing/fake_message_boxes.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <QElapsedTimer>
@@ -18,8 +12,7 @@ namespace {
 
 class CampoPrueba : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FijaSeparadorDecimal('.');
+  CampoPrueba() {
     ConfigComunes c;
     c.anchoPantalla = 40;
     c.altoPantalla = 30;
@@ -29,30 +22,16 @@ class CampoPrueba : public ::testing::Test {
     e.paciente = QString();
     inst.escribeEnlace(e);
   }
-  void TearDown() override {
-    ventana.reset();
-    RestableceSeparadorDecimal();
-  }
+  // A new window each time, started as the hub starts it.
   VentanaCampo& inicia() {
-    ventana = std::make_unique<VentanaCampo>(DefinicionCampo(), inst.exe());
-    ventana->finPrograma = [this] { ++fin; };
-    ventana->load();
-    reloj.advance(20);
-    return *ventana;
+    a.crea();
+    return a.inicia();
   }
 
-  platform::VirtualClock reloj;
-  platform::ScopedClock guardaReloj{reloj};
-  platform::Random azar{7};
-  platform::ScopedRandom guardaAzar{azar};
-  platform::FakeMediaChannels medios;
-  platform::FakeSoundPlayer sonidos;
-  platform::FakeToneGenerator tonos;
-  platform::ScriptedMessageBoxes cajas;
-  platform::ScopedScreenSize pantalla{QSize(1920, 1080)};
-  prueba::Instalacion inst;
-  std::unique_ptr<VentanaCampo> ventana;
-  int fin = 0;
+  prueba::ArranqueDe<VentanaCampo> a{DefinicionCampo(), QSize(1920, 1080)};
+  platform::VirtualClock& reloj = a.reloj;
+  platform::ScriptedMessageBoxes& cajas = a.cajas;
+  prueba::Instalacion& inst = a.inst;
 };
 
 TEST_F(CampoPrueba, SinPreferenciasTomaDefectosYLasGrabaAlSegundo) {
@@ -60,7 +39,7 @@ TEST_F(CampoPrueba, SinPreferenciasTomaDefectosYLasGrabaAlSegundo) {
   t.start();
   VentanaCampo& v = inicia();
   EXPECT_LT(t.elapsed(), 500);
-  ASSERT_EQ(fin, 0);
+  ASSERT_EQ(a.vecesFin(), 0);
   EXPECT_TRUE(v.visible());
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("0"));
   EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Campo Visual"));
@@ -93,7 +72,7 @@ TEST_F(CampoPrueba, PreferenciasLeidasYEnlace) {
   e.paciente = QStringLiteral("PAC7");
   inst.escribeEnlace(e);
   VentanaCampo& v = inicia();
-  ASSERT_EQ(fin, 0);
+  ASSERT_EQ(a.vecesFin(), 0);
   EXPECT_FALSE(v.Mensaje.visible());
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("PAC7"));
   EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("50"));
@@ -108,7 +87,7 @@ TEST_F(CampoPrueba, PreferenciasLeidasYEnlace) {
 TEST_F(CampoPrueba, SinEnlaceTerminaConError) {
   inst.borra(QStringLiteral("Pref/Enlace"));
   inicia();
-  EXPECT_EQ(fin, 1);
+  EXPECT_EQ(a.vecesFin(), 1);
   ASSERT_FALSE(cajas.shown().empty());
   EXPECT_EQ(cajas.shown().back().text, QStringLiteral("Error"));
 }
@@ -122,7 +101,7 @@ TEST_F(CampoPrueba, TextosIncorporadosYTema) {
   // Language files with every line but without the help folder: the built-in English texts.
   inst.escribeTextos(1, 400, 300, 720);
   VentanaCampo& v = inicia();
-  ASSERT_EQ(fin, 0);
+  ASSERT_EQ(a.vecesFin(), 0);
   EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visual Field"));
   EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Default preferences applied"));
   EXPECT_EQ(v.carpetaAyuda, v.rutas.carpetaPrograma + QStringLiteral("Help/VEQ_Rokvane/VEQ_Campo"));
@@ -146,7 +125,7 @@ TEST_F(CampoPrueba, MarcaLatidoAnimaSinPasarDeDosMs) {
                "\"11000\",0,0,0,1,1,2,\"15\",\"1.5\"\r\n\"205-0-55\",255,255,255,1,2,3\r\n"
                "12632256,8454016,8421631,16744576,8421504\r\n");
   VentanaCampo& v = inicia();
-  ASSERT_EQ(fin, 0);
+  ASSERT_EQ(a.vecesFin(), 0);
   ASSERT_TRUE(v.Rabre.running());
   EXPECT_EQ(v.Rabre.interval(), 75);
   const int hx = v.fijacion.hx;
