@@ -5,6 +5,7 @@
 #include "common/numeros.h"
 #include "common/textos_idioma.h"
 #include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+
 #include "programs/visual_field/disposicion_campo.h"
 
 namespace veq {
@@ -47,6 +49,17 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
     Apaga.setEnabled(true);
   };
   LblID.Click = [this] { LabelID_Click(); };
+  FrmDatos.MouseDown = [this](int, int, double, double y) { FrmDatos_MouseDown(y); };
+  FrmAngulos.MouseDown = [this](int, int, double, double y) { FrmAngulos_MouseDown(y); };
+  LabelD.Click = [this](int fila) { EligeFila(fila); };
+  LabelA.Click = [this](int fila) { EligeFila(fila); };
+  Dato.Click = [this](int fila) { EligeFila(fila); };
+  DatoA.Click = [this](int fila) { EligeFila(fila); };
+  LabelO.Click = [this](int i) { LabelO_Click(i); };
+  Dato.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
+  DatoA.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
+  Dato.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
+  DatoA.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
 }
 
 void VentanaCampo::creaPropios() {
@@ -167,6 +180,7 @@ void VentanaCampo::Carga_Timer() {
 
 void VentanaCampo::CalculaPantalla() {
   escala = veq::CalculaPantalla(screenWidthTwips(), screenHeightTwips(), pantalla);
+  textoPantalla = TextoPantalla(pantalla, comunes.idioma, separadorLocal);
 }
 
 void VentanaCampo::MuestraDatos() {
@@ -422,6 +436,91 @@ void VentanaCampo::Rabre_Timer() {
     ShC.move(f.cx - c, f.cy - c, 2 * c, 2 * c);
   else
     ShC.move(f.cx - c, f.cy - f.hy, 2 * c, 2 * f.hy);
+}
+
+TextBox* VentanaCampo::cajaDato(int fila) {
+  if ((fila == FilaDistancia || fila == FilaMeridianos) && Dato.exists(fila)) return &Dato[fila];
+  if (DatoA.exists(fila)) return &DatoA[fila];
+  return nullptr;
+}
+
+void VentanaCampo::EligeFila(int fila) {
+  if (!cajaDato(fila)) return;
+  filaElegida = fila;
+  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
+  for (Label* l : LabelA.elements()) l->setForeColor(colores[3]);
+  for (TextBox* c : Dato.elements()) c->setForeColor(colores[3]);
+  for (TextBox* c : DatoA.elements()) c->setForeColor(colores[3]);
+  Label& etiqueta = LabelD.exists(fila) ? LabelD[fila] : LabelA[fila];
+  etiqueta.setForeColor(colores[5]);
+  cajaDato(fila)->setForeColor(colores[5]);
+}
+
+namespace {
+
+// The band of a click on a panel of a title and four rows: 0 the title, 1..4 the rows.
+int BandaDe(double y, double altoPanel) {
+  if (altoPanel <= 0) return 0;
+  return static_cast<int>(std::floor(5 * y / altoPanel));
+}
+
+}  // namespace
+
+void VentanaCampo::FrmDatos_MouseDown(double y) {
+  switch (BandaDe(y, FrmDatos.height())) {
+    case 1: EligeFila(FilaDistancia); break;
+    case 2: EligeFila(FilaMeridianos); break;
+    case 3: LabelO_Click(0); break;
+    case 4: LabelO_Click(1); break;
+    default: break;  // the title selects nothing
+  }
+}
+
+void VentanaCampo::FrmAngulos_MouseDown(double y) {
+  static constexpr int filas[] = {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY};
+  const int banda = BandaDe(y, FrmAngulos.height());
+  if (banda >= 1 && banda <= 4) EligeFila(filas[banda - 1]);
+}
+
+void VentanaCampo::LabelO_Click(int indice) {
+  if (indice == 0)
+    param.estatico = 1 - param.estatico;
+  else if (indice == 1)
+    param.opciones[OpcionFalsos] = 1 - param.opciones[OpcionFalsos];
+  else
+    return;
+  ActualizaOpciones();
+}
+
+// A typed value in either separator, held to the row's limits; a text that is not a number
+// counts as 0 and so becomes the lowest value. A working distance below 1 cm would make the
+// angles divide by (almost) nothing: it is refused and the distance in force stays.
+void VentanaCampo::Dato1_LostFocus(int fila) {
+  TextBox* caja = cajaDato(fila);
+  if (!caja) return;
+  const float valor = RecortaFila(param, fila, Rdecimal(caja->text(), separadorLocal));
+  if (fila == FilaDistancia && valor < DistanciaMinimaCampo) {
+    MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Distancia de trabajo rechazada:")
+                                       : QStringLiteral("Working distance refused:"),
+                   comunes.idioma == 0 ? QStringLiteral("debe ser de 1 cm o más")
+                                       : QStringLiteral("it must be 1 cm or more"));
+  } else {
+    param.fija(fila, valor);
+  }
+  MuestraDatos();
+  ActualizaOpciones();
+}
+
+void VentanaCampo::Dato1_KeyPress(int fila, int& keyAscii) {
+  TextBox* caja = cajaDato(fila);
+  if (!caja) return;
+  if (keyAscii == key::Escape) {
+    caja->setText(QString());
+    keyAscii = 0;
+  } else if (keyAscii == key::Enter) {
+    keyAscii = 0;
+    Dato1_LostFocus(fila);
+  }
 }
 
 }  // namespace veq

@@ -41,6 +41,7 @@ class VentanaCampo : public VentanaBase {
   ParametrosCampo param;
   PantallaFisica pantalla;
   std::optional<EscalaCampo> escala;        // none: the common settings give no screen size
+  QString textoPantalla;                    // the screen's size for the maps' legend
   std::optional<AngulosMaximos> angulos;    // none: no size or a distance below 1 cm
   ColoresMedida coloresMedida;
   TamanosFijacion fijacion;
@@ -49,6 +50,7 @@ class VentanaCampo : public VentanaBase {
   int bordeMarca = 0;  // left edge of the character mark
   bool flashMarca = false;
   int ojo = 0;
+  int filaElegida = -1;  // the data-panel row being edited; -1 none
   QString idPaciente = QStringLiteral("0");
 
   // ---- procedures
@@ -66,6 +68,16 @@ class VentanaCampo : public VentanaBase {
   void Rciego_Timer();
   void Rabre_Timer();
   void LabelID_Click();
+
+  // Data and angles panels: a band click or a caption chooses a row, the switch rows toggle,
+  // a typed value is taken on Enter or on leaving its box.
+  void EligeFila(int fila);
+  void FrmDatos_MouseDown(double y);
+  void FrmAngulos_MouseDown(double y);
+  void LabelO_Click(int indice);
+  void Dato1_KeyPress(int fila, int& keyAscii);
+  void Dato1_LostFocus(int fila);
+  platform::TextBox* cajaDato(int fila);  // nullptr for a row the panels do not show
 
 
  protected:
