@@ -10,6 +10,7 @@
 #include "common/doctores.h"
 #include "common/pacientes.h"
 #include "platform/files.h"
+#include "platform/texts.h"
 
 namespace veq {
 
@@ -25,19 +26,26 @@ QString PropuestaCopia(const QStringList& copias, const QDate& inicio) {
   }
 }
 
+// The platform's sentence for a failure (in the operator's language) when the system gave no
+// reason of its own: without the empty reason's ": " at its end.
+static QString SinMotivo(QString texto) {
+  if (texto.endsWith(QStringLiteral(": "))) texto.chop(2);
+  return texto;
+}
+
 bool EsCopiaValida(const QString& carpeta, QString* error) {
   const auto falla = [error](const QString& e) {
     if (error) *error = e;
     return false;
   };
-  if (!platform::isFolder(carpeta)) return falla(carpeta + QStringLiteral(": the folder does not exist"));
+  if (!platform::isFolder(carpeta)) return falla(platform::texts().folderDoesNotExist.arg(carpeta));
   const QString pacientes = carpeta + u'/' + QLatin1String(ArchivoPacientes);
   const QString doctores = carpeta + u'/' + QLatin1String(ArchivoDoctores);
   FalloLectura fallo;
   if (!platform::isFile(pacientes) || !LeePacientes(pacientes, &fallo))
-    return falla(pacientes + QStringLiteral(": ") + (fallo.detalle.isEmpty() ? QStringLiteral("missing") : fallo.detalle));
+    return falla(fallo.detalle.isEmpty() ? platform::texts().notAFile.arg(pacientes) : pacientes + QStringLiteral(": ") + fallo.detalle);
   if (!platform::isFile(doctores) || !LeeDoctores(doctores, &fallo))
-    return falla(doctores + QStringLiteral(": ") + (fallo.detalle.isEmpty() ? QStringLiteral("missing") : fallo.detalle));
+    return falla(fallo.detalle.isEmpty() ? platform::texts().notAFile.arg(doctores) : doctores + QStringLiteral(": ") + fallo.detalle);
   return true;
 }
 
@@ -62,11 +70,11 @@ bool CopiaPorPasos::empieza(const QString& origen, const QString& destino, QStri
     if (error) *error = e;
     return false;
   };
-  if (!platform::isFolder(origen)) return falla(origen + QStringLiteral(": the folder does not exist"));
+  if (!platform::isFolder(origen)) return falla(platform::texts().folderDoesNotExist.arg(origen));
   // A new folder only: mkdir refuses a name that is taken, so a copy never lands in another.
   const QFileInfo info(destino);
-  if (info.exists() || info.isSymLink()) return falla(destino + QStringLiteral(": exists already"));
-  if (!QDir().mkdir(destino)) return falla(destino + QStringLiteral(": cannot create the folder"));
+  if (info.exists() || info.isSymLink()) return falla(platform::texts().existsAlready.arg(destino));
+  if (!QDir().mkdir(destino)) return falla(platform::texts().cannotCreateFolder.arg(destino));
   const QDir base(origen);
   QDirIterator it(origen, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                   QDirIterator::Subdirectories);
@@ -101,7 +109,7 @@ CopiaPorPasos::Estado CopiaPorPasos::paso(int archivos) {
   if (!carpetasHechas_) {
     for (const QString& c : carpetas_)
       if (!QDir().mkpath(destino_ + u'/' + c)) {
-        error_ = destino_ + u'/' + c + QStringLiteral(": cannot create the folder");
+        error_ = platform::texts().cannotCreateFolder.arg(destino_ + u'/' + c);
         return estado_ = Estado::Fallida;
       }
     carpetasHechas_ = true;
@@ -110,12 +118,12 @@ CopiaPorPasos::Estado CopiaPorPasos::paso(int archivos) {
     const QString& relativa = archivos_[hechos_];
     const QString desde = origen_ + u'/' + relativa;
     if (antesDeCopiar && !antesDeCopiar(desde)) {
-      error_ = desde + QStringLiteral(": cannot be copied");
+      error_ = SinMotivo(platform::texts().cannotCopy.arg(desde, QString()));
       return estado_ = Estado::Fallida;
     }
     QString e;
     if (!platform::copyFile(desde, destino_ + u'/' + relativa, false, &e)) {
-      error_ = e.isEmpty() ? desde + QStringLiteral(": cannot be copied") : e;
+      error_ = e.isEmpty() ? SinMotivo(platform::texts().cannotCopy.arg(desde, QString())) : e;
       return estado_ = Estado::Fallida;
     }
     ++hechos_;
@@ -182,7 +190,7 @@ CopiaPorPasos::Estado RestauracionPorPasos::termina() {
     return CopiaPorPasos::Estado::Fallida;
   }
   if ((antesDeCambiar && !antesDeCambiar()) || !platform::renameNoReplace(nueva_, raiz_, &e)) {
-    error_ = e.isEmpty() ? raiz_ + QStringLiteral(": cannot take the copy's place") : e;
+    error_ = e.isEmpty() ? SinMotivo(platform::texts().cannotRename.arg(nueva_, raiz_, QString())) : e;
     QString vuelta;
     if (!platform::renameNoReplace(anterior, raiz_, &vuelta)) error_ += u'\n' + vuelta;
     platform::removeTree(nueva_);

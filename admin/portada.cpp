@@ -11,8 +11,10 @@
 #include "admin/panel_excel.h"
 #include "admin/panel_pacientes.h"
 #include "admin/ventana_admin.h"
+
 #include "common/enlace.h"
 #include "common/numeros.h"
+#include "common/textos_plataforma.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -275,6 +277,7 @@ void VentanaAdmin::CargaIdioma() {
   }
   textos_ = std::move(carga.textos);
   opciones_ = std::move(carga.opciones);
+  FijaTextosPlataforma(idioma_);
   for (const OpcionIdioma& o : opciones_) ListIdioma.addItem(o.nombre);
   ListIdioma.setFontName(QStringLiteral("Arial"));
   ListIdioma.setFontSize(12);

@@ -185,6 +185,9 @@ TEST_F(CopiasEnDisco, UnaRestauracionFallidaConservaLaRaiz) {
     Espera(p);
     EXPECT_EQ(Arbol(r.res()), actual);
     EXPECT_TRUE(r.cajas().last().text.startsWith(a.textos().mensajes[MensajeRestauraFallida]));
+    // The installed settings speak Spanish: so does what went wrong, not only the message.
+    EXPECT_TRUE(r.cajas().last().text.contains(c.fallaAlCambiar ? "no se puede cambiar el nombre" : "no se puede copiar"))
+        << r.cajas().last().text.toStdString();
     EXPECT_EQ(platform::listFolders(r.raiz()), (QStringList{"BackUp", "Pref", "Prog", "Resul"}));
   }
   // A backup that fails halfway leaves no half copy to be restored later.
