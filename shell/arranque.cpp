@@ -175,10 +175,10 @@ PreferenciasPrueba VentanaPrueba::PreferenciasDeFabrica() const {
   PreferenciasPrueba p;
   p.fecha = fechaInicio;
   const int n = static_cast<int>(def.filas.size());
-  for (int i = 0; i + 1 < n; ++i) p.datos.append(def.filas[static_cast<size_t>(i)].defecto);
+  for (int i = 0; i + 1 < n; ++i)
+    p.datos.append(TextoSimple(def.filas[static_cast<size_t>(i)].defecto, separadorLocal));
   const int filaFijacion = FilaDeRol(RolFila::Fijacion);
-  const float fijacion =
-      filaFijacion >= 0 ? Rdecimal(def.filas[static_cast<size_t>(filaFijacion)].defecto, separadorLocal) : 16;
+  const float fijacion = filaFijacion >= 0 ? def.filas[static_cast<size_t>(filaFijacion)].defecto : 16;
   p.tamanoFijacion = TextoSimple(Simple(Redondea(fijacion * 15.0)), separadorLocal);
   p.opciones = def.defecto.opciones;
   p.lado = def.defecto.lado;
@@ -207,7 +207,7 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   // Parameter texts through Rdecimal, in the machine's separator.
   const int datos = std::min(static_cast<int>(p.datos.size()), n);
   for (int i = 0; i < datos; ++i)
-    Dato[i].setText(TextoSimple(Rdecimal(p.datos[i], separadorLocal), separadorLocal));
+    PonValorFila(i, Rdecimal(p.datos[i], separadorLocal));
 
   auto digito = [&p](int posicion) {
     if (posicion >= p.opciones.size()) return 0;
@@ -240,8 +240,8 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
 
   op.tamanoFijacion = RedondeaEntero(Rdecimal(p.tamanoFijacion, separadorLocal));
   const int filaFijacion = FilaDeRol(RolFila::Fijacion);
-  if (datos < n && Dato.exists(filaFijacion))
-    Dato[filaFijacion].setText(QString::number(RedondeaEntero(op.tamanoFijacion / 15.0)));
+  if (datos < n && filaFijacion >= 0)
+    PonValorFila(filaFijacion, static_cast<float>(RedondeaEntero(op.tamanoFijacion / 15.0)));
 
   op.modoSonido = p.modoSonido;
   op.conjuntoColor = p.conjuntoColor > 1 ? 0 : p.conjuntoColor;

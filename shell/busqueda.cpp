@@ -156,8 +156,7 @@ void VentanaPrueba::CmdBorra_Click() {
 void VentanaPrueba::GuardaEstado() {
   EstadoGuardado& g = guardado;
   g.id = IDPaciente.text();
-  g.datos.clear();
-  for (TextBox* t : Dato.elements()) g.datos.append(t->text());
+  g.valores = parametros.valores();
   g.op = op;
   g.conjuntos = conjuntos;
   g.aciertos = ses.aciertos;
@@ -175,9 +174,7 @@ void VentanaPrueba::GuardaEstado() {
 void VentanaPrueba::RestauraEstado() {
   const EstadoGuardado& g = guardado;
   IDPaciente.setText(g.id);
-  const std::vector<TextBox*> datos = Dato.elements();
-  for (size_t i = 0; i < datos.size() && static_cast<qsizetype>(i) < g.datos.size(); ++i)
-    datos[i]->setText(g.datos[static_cast<qsizetype>(i)]);
+  for (size_t i = 0; i < g.valores.size(); ++i) PonValorFila(static_cast<int>(i), g.valores[i]);
   conjuntos = g.conjuntos;
   // Every option state, the fixation size, colour set, eye and media choices as they were.
   op = g.op;

@@ -41,11 +41,11 @@ enum class RolFila {
 };
 
 // One row of the parameter panel: its role (final: the row holds the value a varying session
-// ends on, the role's second row), the built-in value (as the box shows it), the built-in
-// bounds (editable and stored), and the fixed step of the +/- buttons and decimals of the value.
+// ends on, the role's second row), the built-in value, the built-in bounds (editable and
+// stored), and the fixed step of the +/- buttons and decimals of the value.
 struct FilaParametro {
   RolFila rol = RolFila::Ninguno;
-  QString defecto;
+  float defecto = 0;
   float minimo = 0;
   float maximo = 0;
   float paso = 1;

@@ -332,7 +332,7 @@ PreferenciasPrueba VentanaPrueba::PreferenciasActuales() const {
   p.id = IDPaciente.text();
   p.fecha = fechaInicio;
   const int filas = static_cast<int>(def.filas.size());
-  for (int i = 0; i + 1 < filas; ++i) p.datos.append(Dato[i].text());
+  for (int i = 0; i + 1 < filas; ++i) p.datos.append(TextoSimple(ValorDeFila(i), separadorLocal));
   p.opciones = CadenaOpciones();
   p.lado = TextoLado();
   p.tamanoFijacion = QString::number(op.tamanoFijacion);

@@ -88,14 +88,14 @@ bool distanciaRechazada(VentanaPrueba& v, int fila, float valor) {
 }
 
 void recuerdaDistancia(VentanaPrueba& v, int fila) {
-  if (esDistancia(v, fila) && valorFila(v, fila) > 0) v.desl.distanciaValida = v.Dato[fila].text();
+  if (esDistancia(v, fila) && valorFila(v, fila) > 0) v.desl.distanciaValida = valorFila(v, fila);
 }
 
 // The last good distance, or the program's own default when none was seen yet.
-QString distanciaAnterior(const VentanaPrueba& v) {
-  if (Rdecimal(v.desl.distanciaValida, v.separadorLocal) > 0) return v.desl.distanciaValida;
+float distanciaAnterior(const VentanaPrueba& v) {
+  if (v.desl.distanciaValida > 0) return v.desl.distanciaValida;
   const int fila = v.FilaDeRol(RolFila::Distancia);
-  return textoValor(v, fila < 0 ? 0 : Rdecimal(definicionFila(v, fila).defecto, v.separadorLocal));
+  return fila < 0 ? 0 : definicionFila(v, fila).defecto;
 }
 
 // A typed value confirmed (Enter or leaving the box): read whatever its separator, written
@@ -106,9 +106,9 @@ void confirmaDato(VentanaPrueba& v, int fila) {
                           ? RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila))
                           : valorFila(v, fila);
   if (distanciaRechazada(v, fila, valor)) {
-    v.Dato[fila].setText(distanciaAnterior(v));
+    v.PonValorFila(fila, distanciaAnterior(v));
   } else {
-    v.Dato[fila].setText(textoValor(v, valor));
+    v.PonValorFila(fila, valor);
     recuerdaDistancia(v, fila);
   }
   tomaFijacion(v, fila);
@@ -309,7 +309,7 @@ void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x
     Deslizador.setLeft(e.izquierdaDe(valorFila(*this, fila)));
     return;
   }
-  Dato[fila].setText(textoValor(*this, p.valor));
+  PonValorFila(fila, p.valor);
   recuerdaDistancia(*this, fila);
   tomaFijacion(*this, FilaDeRol(RolFila::Fijacion));
   Deslizador.setLeft(p.izquierda);
@@ -334,7 +334,7 @@ void daPaso(VentanaPrueba& v, bool arriba) {
   const std::optional<float> nuevo = arriba ? SubePaso(valor, f.paso, v.desl.maximo, decimales)
                                             : BajaPaso(valor, f.paso, v.desl.minimo, decimales);
   if (!nuevo || distanciaRechazada(v, fila, *nuevo)) return;
-  v.Dato[fila].setText(textoValor(v, *nuevo));
+  v.PonValorFila(fila, *nuevo);
   recuerdaDistancia(v, fila);
   tomaFijacion(v, fila);
   v.ColocaDeslizador();

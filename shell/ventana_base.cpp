@@ -52,15 +52,21 @@ Control* VentanaBase::control(const QString& nombre, int indice) const {
   return nullptr;
 }
 
-int VentanaBase::FilaDeRol(RolFila rol, bool final) const {
-  if (rol == RolFila::Ninguno) return -1;
-  for (size_t i = 0; i < def.filas.size(); ++i)
-    if (def.filas[i].rol == rol && def.filas[i].final == final) return static_cast<int>(i);
-  return -1;
+int VentanaBase::FilaDeRol(RolFila rol, bool final) const { return parametros.fila(rol, final); }
+
+float VentanaBase::ValorDeFila(int fila) const { return parametros.valor(fila); }
+
+void VentanaBase::PonValorFila(int fila, float valor) {
+  parametros.pon(fila, valor);
+  if (!Dato.exists(fila)) return;
+  escribiendoDato_ = true;
+  Dato[fila].setText(TextoSimple(valor, separadorLocal));
+  escribiendoDato_ = false;
 }
 
-float VentanaBase::ValorDeFila(int fila) const {
-  return Dato.exists(fila) ? Rdecimal(Dato[fila].text(), separadorLocal) : 0.0f;
+void VentanaBase::LeeDato(int fila) {
+  if (escribiendoDato_ || !Dato.exists(fila)) return;
+  parametros.pon(fila, Rdecimal(Dato[fila].text(), separadorLocal));
 }
 
 float VentanaBase::ValorDeRol(RolFila rol, bool final) const { return ValorDeFila(FilaDeRol(rol, final)); }
@@ -168,10 +174,11 @@ void VentanaBase::creaControles() {
     t.setFont(fuente(9));
     t.setBorderStyle(0);
     t.setAlignment(2);
-    t.setText(def.filas[static_cast<size_t>(i)].defecto);
     minimos.push_back(def.filas[static_cast<size_t>(i)].minimo);
     maximos.push_back(def.filas[static_cast<size_t>(i)].maximo);
   }
+  parametros.Define(def.filas);
+  for (int i = 0; i < filas; ++i) PonValorFila(i, def.filas[static_cast<size_t>(i)].defecto);
   // Rows that share a strip: every label in front of every row shape.
   for (Label* l : LabelD.elements()) l->zOrder(0);
 
@@ -307,6 +314,7 @@ void VentanaBase::conectaEventos() {
     if (sesion) sesion->Inicia();
   };
   MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+  Dato.Change = [this](int i) { LeeDato(i); };
   // Hover captions of the toolbar.
   for (const BotonBarra& b : barra()) {
     const int c = b.caption;

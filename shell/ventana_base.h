@@ -19,6 +19,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/definicion_prueba.h"
+#include "shell/parametros.h"
 
 #include <QMap>
 #include <QString>
@@ -38,7 +39,7 @@ struct EstadoDeslizador {
   double desplazamiento = 0;  // knob's left edge for the value 0
   bool arrastrando = false;
   double xArrastre = 0;
-  QString distanciaValida;    // the last working distance above 0, back when 0 is typed
+  float distanciaValida = 0;  // the last working distance above 0, back when 0 is typed
 };
 
 struct Banderas {
@@ -211,7 +212,10 @@ class VentanaBase : public platform::Form {
   // when the destination is neither.
   bool PonTexto(const QString& destino, int indice, const QString& valor);
 
-  // ---- parameter rows by role
+  // ---- parameter rows: their values, and the rows by role
+  ModeloParametros parametros;
+  // A row's value given: the model holds it and its box shows it, in the machine's separator.
+  void PonValorFila(int fila, float valor);
   // The row of a role (final: the row of its final value); -1 when the program has none.
   int FilaDeRol(RolFila rol, bool final = false) const;
   // The value of a row; 0 for a row the program lacks.
@@ -264,11 +268,14 @@ class VentanaBase : public platform::Form {
   std::vector<BotonBarra> barra();
 
  protected:
+  // What the operator types into a parameter box is read into the model as it changes.
+  void LeeDato(int fila);
   // The layer's timers stop with the base's when the program ends.
   virtual void DetieneRelojesCapa() {}
   bool terminado_ = false;
 
  private:
+  bool escribiendoDato_ = false;  // the window itself is writing a box's text
   void creaControles();
   void conectaEventos();
 };

@@ -355,7 +355,7 @@ class VentanaPrueba : public VentanaBase {
   // busqueda.cpp
   struct EstadoGuardado {
     QString id;
-    QStringList datos;
+    std::vector<float> valores;  // of the parameter rows
     EstadoOpciones op;
     std::array<std::array<ColorRGB, 3>, 2> conjuntos{};
     int aciertos = 0;

@@ -136,19 +136,19 @@ DefinicionPrueba Crea() {
   // The initial contrast and frequency start below their lowest values: the bounds hold the
   // slider and the step buttons only, never a typed or stored value.
   d.filas = {
-      {RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},      // working distance, cm
-      {RolFila::Presentaciones, QStringLiteral("20"), 0, 100, 1, 0},         // presentations in a session
-      {RolFila::Bloque, QStringLiteral("4"), 1, 100, 1, 0},          // presentations before a rest
-      {RolFila::TiempoPresentacion, QStringLiteral("0.2"), 0.01f, 10, 0.1f, 1},  // presentation time, s
-      {RolFila::Espera, QStringLiteral("2"), 0.01f, 30, 0.1f, 1},    // answer wait, s
-      {RolFila::Descanso, QStringLiteral("4"), 0, 60, 0.1f, 1},        // rest time, s
-      {RolFila::Tamano, QStringLiteral("16"), 2, 90, 1, 0},          // initial size
-      {RolFila::Contraste, QStringLiteral("0.5"), 2, 18, 1, 1},         // initial contrast, %
-      {RolFila::Frecuencia, QStringLiteral("4"), 15, 100, 0.1f, 1},      // initial frequency
-      {RolFila::Tamano, QStringLiteral("12"), 2, 90, 1, 0, true},          // final size
-      {RolFila::Contraste, QStringLiteral("1"), 0.1f, 1, 1, 1, true},         // final contrast, %
-      {RolFila::Frecuencia, QStringLiteral("12"), 2, 18, 0.1f, 1, true},       // final frequency: one decimal, as its step
-      {RolFila::Fijacion, QStringLiteral("20"), 15, 100, 1, 0},        // fixation mark, pixels
+      {RolFila::Distancia, 300, 0, 5000, 10, 0},      // working distance, cm
+      {RolFila::Presentaciones, 20, 0, 100, 1, 0},         // presentations in a session
+      {RolFila::Bloque, 4, 1, 100, 1, 0},          // presentations before a rest
+      {RolFila::TiempoPresentacion, 0.2f, 0.01f, 10, 0.1f, 1},  // presentation time, s
+      {RolFila::Espera, 2, 0.01f, 30, 0.1f, 1},    // answer wait, s
+      {RolFila::Descanso, 4, 0, 60, 0.1f, 1},        // rest time, s
+      {RolFila::Tamano, 16, 2, 90, 1, 0},          // initial size
+      {RolFila::Contraste, 0.5f, 2, 18, 1, 1},         // initial contrast, %
+      {RolFila::Frecuencia, 4, 15, 100, 0.1f, 1},      // initial frequency
+      {RolFila::Tamano, 12, 2, 90, 1, 0, true},          // final size
+      {RolFila::Contraste, 1, 0.1f, 1, 1, 1, true},         // final contrast, %
+      {RolFila::Frecuencia, 12, 2, 18, 0.1f, 1, true},       // final frequency: one decimal, as its step
+      {RolFila::Fijacion, 20, 15, 100, 1, 0},        // fixation mark, pixels
   };
   d.finalesEnUnaFranja = true;
   d.botonesOpcion = {QStringLiteral("CmdTactil"),   QStringLiteral("CmdSonido"),

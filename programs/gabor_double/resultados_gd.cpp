@@ -123,7 +123,7 @@ ResultadoSesionGD ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionGD r;
   TomaComunDeVentana(v, r);
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    r.datos.append(TextoSimple(Rdecimal(v.Dato[i].text(), v.separadorLocal), v.separadorLocal));
+    r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
   r.opciones = CadenaOpcionesGD(v.op);
   r.variacion = QString::number(v.op.variacion);
   return r;
@@ -134,12 +134,12 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
   AplicaCabeceraResultado(v, r);
 
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
+    v.PonValorFila(i, Rdecimal(r.datos[i], sep));
   // A contrast stored as a fraction, in files of the older layout only: this program's own
   // contrasts are small (0.5 % by default) and must read back as they were written.
   if (r.antiguo && v.Dato.exists(10) && Rdecimal(r.datos[7], sep) <= 1) {
     for (int fila : {7, 10})
-      v.Dato[fila].setText(TextoSimple(Simple(Rdecimal(r.datos[fila], sep) * 100.0), sep));
+      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
   }
 
   LeeCadenaOpcionesGD(r.opciones, v.op);
@@ -147,8 +147,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
   v.op.variacion = variacion < 0 || variacion > 3 ? 0 : variacion;
 
   v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
-  if (v.Dato.exists(12))
-    v.Dato[12].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
+  if (v.Dato.exists(12)) v.PonValorFila(12, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
   const int sonido = EnteroDeTexto(r.modoSonido, sep);
   v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
   const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);

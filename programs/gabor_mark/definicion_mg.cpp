@@ -163,17 +163,17 @@ DefinicionPrueba Crea() {
   d.carpetaAyudaPrograma = QStringLiteral("VEQ_Patchmark");
   // Rows 7, 9 and 10 start below their lowest values: the bounds act only on a change.
   d.filas = {
-      {RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},       // working distance, cm
-      {RolFila::Presentaciones, QStringLiteral("20"), 0, 100, 1, 0},          // presentations in a session
-      {RolFila::Bloque, QStringLiteral("4"), 1, 100, 1, 0},           // presentations before a rest
-      {RolFila::TiempoPresentacion, QStringLiteral("3"), 0.01f, 10, 0.1f, 1},     // time of the contrast ramp, s
-      {RolFila::Espera, QStringLiteral("2"), 0.01f, 30, 0.1f, 1},     // waiting time after the ramp, s
-      {RolFila::Descanso, QStringLiteral("20"), 0, 60, 0.1f, 1},        // rest time, s
-      {RolFila::Tamano, QStringLiteral("15"), 2, 90, 1, 0},           // patch size
-      {RolFila::Contraste, QStringLiteral("0.01"), 0.1f, 100, 1, 0},     // initial contrast, %
-      {RolFila::Contraste, QStringLiteral("2"), 0.1f, 100, 1, 0, true},        // final contrast, %
-      {RolFila::Frecuencia, QStringLiteral("0.5"), 1, 20, 0.1f, 0},       // spatial frequency, c/deg
-      {RolFila::Fijacion, QStringLiteral("1"), 10, 100, 1, 0},          // fixation mark, pixels
+      {RolFila::Distancia, 300, 0, 5000, 10, 0},       // working distance, cm
+      {RolFila::Presentaciones, 20, 0, 100, 1, 0},          // presentations in a session
+      {RolFila::Bloque, 4, 1, 100, 1, 0},           // presentations before a rest
+      {RolFila::TiempoPresentacion, 3, 0.01f, 10, 0.1f, 1},     // time of the contrast ramp, s
+      {RolFila::Espera, 2, 0.01f, 30, 0.1f, 1},     // waiting time after the ramp, s
+      {RolFila::Descanso, 20, 0, 60, 0.1f, 1},        // rest time, s
+      {RolFila::Tamano, 15, 2, 90, 1, 0},           // patch size
+      {RolFila::Contraste, 0.01f, 0.1f, 100, 1, 0},     // initial contrast, %
+      {RolFila::Contraste, 2, 0.1f, 100, 1, 0, true},        // final contrast, %
+      {RolFila::Frecuencia, 0.5f, 1, 20, 0.1f, 0},       // spatial frequency, c/deg
+      {RolFila::Fijacion, 1, 10, 100, 1, 0},          // fixation mark, pixels
   };
   d.botonesOpcion = {QStringLiteral("CmdPuntero"),  QStringLiteral("CmdSonido"),
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFijacion"),

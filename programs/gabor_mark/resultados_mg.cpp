@@ -96,7 +96,7 @@ namespace {
 ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionMG r;
   TomaComunDeVentana(v, r);
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(v.Dato[i].text());
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
   r.opciones = CadenaOpcionesMG(v.op);
   r.lado = v.TextoLado();
   r.contrasteMedio = Simple(v.ses.contrasteMedio);
@@ -107,11 +107,11 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   const QChar sep = v.separadorLocal;
   AplicaCabeceraResultado(v, r);
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
+    v.PonValorFila(i, Rdecimal(r.datos[i], sep));
   // Older files held the contrasts as fractions; a current file may hold 1 % or less.
   if (r.esAntiguo() && Rdecimal(r.datos[7], sep) <= 1)
     for (int fila : {7, 8})
-      v.Dato[fila].setText(TextoSimple(Simple(Rdecimal(r.datos[fila], sep) * 100.0), sep));
+      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
 
   if (r.esAntiguo()) {
     auto d = [&r](int posicion) { return r.opciones.at(posicion - 1) == QLatin1Char('1') ? 1 : 0; };
@@ -146,7 +146,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   else if (lado == QLatin1String("01")) v.op.lado = 1;
   else if (lado == QLatin1String("11")) v.op.lado = 2;
   v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
-  if (v.Dato.exists(10)) v.Dato[10].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
+  if (v.Dato.exists(10)) v.PonValorFila(10, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
 
   AplicaMedios(v, r.musica, r.video, r.binaural);
 

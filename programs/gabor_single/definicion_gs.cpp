@@ -169,19 +169,19 @@ DefinicionPrueba Crea() {
   d.archivoPreferencias = QStringLiteral("PrefeOvrinGS");
   d.carpetaAyudaPrograma = QStringLiteral("VEQ_OvrinGS");
   d.filas = {
-      {RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},   // working distance, cm
-      {RolFila::Presentaciones, QStringLiteral("20"), 0, 100, 1, 0},      // presentations in a session
-      {RolFila::Bloque, QStringLiteral("4"), 1, 100, 1, 0},       // presentations before a rest
-      {RolFila::TiempoPresentacion, QStringLiteral("0.2"), 0.01f, 10, 0.1f, 1},  // presentation time, s
-      {RolFila::Espera, QStringLiteral("2"), 0.01f, 30, 0.1f, 1},    // answer wait, s
-      {RolFila::Descanso, QStringLiteral("12"), 0, 60, 0.1f, 1},       // rest time, s
-      {RolFila::Tamano, QStringLiteral("20"), 2, 90, 1, 0},          // initial size
-      {RolFila::Contraste, QStringLiteral("80"), 0.1f, 100, 1, 1},      // initial contrast, %
-      {RolFila::Frecuencia, QStringLiteral("4"), 0.1f, 10, 0.1f, 1},     // initial frequency, c/deg
-      {RolFila::Tamano, QStringLiteral("12"), 2, 90, 1, 0, true},          // final size
-      {RolFila::Contraste, QStringLiteral("20"), 0.1f, 100, 1, 1, true},      // final contrast, %
-      {RolFila::Frecuencia, QStringLiteral("2"), 2, 18, 0.1f, 1, true},        // final frequency, c/deg
-      {RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0},        // fixation mark, pixels
+      {RolFila::Distancia, 300, 0, 5000, 10, 0},   // working distance, cm
+      {RolFila::Presentaciones, 20, 0, 100, 1, 0},      // presentations in a session
+      {RolFila::Bloque, 4, 1, 100, 1, 0},       // presentations before a rest
+      {RolFila::TiempoPresentacion, 0.2f, 0.01f, 10, 0.1f, 1},  // presentation time, s
+      {RolFila::Espera, 2, 0.01f, 30, 0.1f, 1},    // answer wait, s
+      {RolFila::Descanso, 12, 0, 60, 0.1f, 1},       // rest time, s
+      {RolFila::Tamano, 20, 2, 90, 1, 0},          // initial size
+      {RolFila::Contraste, 80, 0.1f, 100, 1, 1},      // initial contrast, %
+      {RolFila::Frecuencia, 4, 0.1f, 10, 0.1f, 1},     // initial frequency, c/deg
+      {RolFila::Tamano, 12, 2, 90, 1, 0, true},          // final size
+      {RolFila::Contraste, 20, 0.1f, 100, 1, 1, true},      // final contrast, %
+      {RolFila::Frecuencia, 2, 2, 18, 0.1f, 1, true},        // final frequency, c/deg
+      {RolFila::Fijacion, 16, 15, 100, 1, 0},        // fixation mark, pixels
   };
   d.finalesEnUnaFranja = true;
   d.botonesOpcion = {QStringLiteral("CmdPuntero"),  QStringLiteral("CmdTactil"),

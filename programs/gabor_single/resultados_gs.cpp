@@ -134,7 +134,7 @@ namespace {
 ResultadoSesionGS ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionGS r;
   TomaComunDeVentana(v, r);
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(v.Dato[i].text());
+  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
   r.opciones = v.CadenaOpciones();
   r.lado = v.TextoLado();
   return r;
@@ -146,12 +146,12 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
   AplicaCabeceraResultado(v, r);
 
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    v.Dato[i].setText(TextoSimple(Rdecimal(r.datos[i], sep), sep));
+    v.PonValorFila(i, Rdecimal(r.datos[i], sep));
   // A contrast stored as a fraction, in files of the older layouts only: a current file may
   // hold a contrast of 1 % or less.
   if (r.esAntiguo() && v.Dato.exists(10) && Rdecimal(r.datos[7], sep) <= 1) {
     for (int fila : {7, 10})
-      v.Dato[fila].setText(TextoSimple(Simple(Rdecimal(r.datos[fila], sep) * 100.0), sep));
+      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
   }
 
   auto digito = [&r](int i) { return r.opciones.at(i).digitValue(); };
@@ -177,8 +177,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
   }
 
   v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
-  if (v.Dato.exists(12))
-    v.Dato[12].setText(QString::number(DivisionEntera(v.op.tamanoFijacion, 15)));
+  if (v.Dato.exists(12)) v.PonValorFila(12, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
   const int sonido = EnteroDeTexto(r.modoSonido, sep);
   v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
   const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);

@@ -11,7 +11,7 @@ DefinicionPrueba Minima() {
   d.programa = QStringLiteral("VEQ_Prueba");
   d.carpetaResultados = QStringLiteral("Prueba");
   d.archivoPreferencias = QStringLiteral("PrefePrueba");
-  d.filas = {{RolFila::Distancia, QStringLiteral("1"), 0, 10, 1, 0}};
+  d.filas = {{RolFila::Distancia, 1, 0, 10, 1, 0}};
   return d;
 }
 

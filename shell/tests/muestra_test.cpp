@@ -17,8 +17,8 @@ DefinicionPrueba Minima() {
   d.programa = QStringLiteral("VEQ_Prueba");
   d.carpetaResultados = QStringLiteral("Prueba");
   d.archivoPreferencias = QStringLiteral("PrefePrueba");
-  d.filas = {{RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},
-             {RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0}};
+  d.filas = {{RolFila::Distancia, 300, 0, 5000, 10, 0},
+             {RolFila::Fijacion, 16, 15, 100, 1, 0}};
   return d;
 }
 

@@ -1,6 +1,7 @@
 // Option buttons, the options panel and the save-preferences box, on a small program of its
 // own whose preference layout is a recording stand-in: what the shell does is checked apart
 // from any one file layout.
+#include "common/numeros.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +52,16 @@ struct Programa {
     def.archivoPreferencias = QStringLiteral("PrefePrueba");
     const struct {
       RolFila rol;
-      const char* valor;
+      float valor;
       bool final;
-    } filas[] = {{RolFila::Distancia, "300", false},     {RolFila::Presentaciones, "20", false},
-                 {RolFila::Bloque, "4", false},          {RolFila::TiempoPresentacion, "0.2", false},
-                 {RolFila::Espera, "2", false},          {RolFila::Descanso, "12", false},
-                 {RolFila::Tamano, "20", false},         {RolFila::Contraste, "80", false},
-                 {RolFila::Frecuencia, "4", false},      {RolFila::Tamano, "12", true},
-                 {RolFila::Contraste, "20", true},       {RolFila::Frecuencia, "2", true}};
-    for (const auto& f : filas)
-      def.filas.push_back({f.rol, QString::fromLatin1(f.valor), 0, 1000, 1, 1, f.final});
-    def.filas.push_back({RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0});
+    } filas[] = {{RolFila::Distancia, 300, false},     {RolFila::Presentaciones, 20, false},
+                 {RolFila::Bloque, 4, false},          {RolFila::TiempoPresentacion, 0.2f, false},
+                 {RolFila::Espera, 2, false},          {RolFila::Descanso, 12, false},
+                 {RolFila::Tamano, 20, false},         {RolFila::Contraste, 80, false},
+                 {RolFila::Frecuencia, 4, false},      {RolFila::Tamano, 12, true},
+                 {RolFila::Contraste, 20, true},       {RolFila::Frecuencia, 2, true}};
+    for (const auto& f : filas) def.filas.push_back({f.rol, f.valor, 0, 1000, 1, 1, f.final});
+    def.filas.push_back({RolFila::Fijacion, 16, 15, 100, 1, 0});
     def.finalesEnUnaFranja = true;
     def.botonesOpcion = {QStringLiteral("CmdPuntero"),  QStringLiteral("CmdTactil"),
                          QStringLiteral("CmdSonido"),   QStringLiteral("CmdLeyendas"),
@@ -93,7 +93,8 @@ struct Iniciado {
 
   explicit Iniciado(const QString& opciones = QStringLiteral("010111110")) {
     PreferenciasPrueba p;
-    for (int i = 0; i < 12; ++i) p.datos.append(prog.def.filas[static_cast<size_t>(i)].defecto);
+    for (int i = 0; i < 12; ++i)
+      p.datos.append(TextoSimple(prog.def.filas[static_cast<size_t>(i)].defecto, QLatin1Char('.')));
     p.opciones = opciones;
     p.lado = QStringLiteral("11");
     p.tamanoFijacion = QStringLiteral("240");

@@ -12,9 +12,9 @@ DefinicionPrueba TresFilas() {
   d.programa = QStringLiteral("VEQ_Prueba");
   d.carpetaResultados = QStringLiteral("Prueba");
   d.archivoPreferencias = QStringLiteral("PrefePrueba");
-  d.filas = {{RolFila::Distancia, QStringLiteral("300"), 0, 5000, 10, 0},
-             {RolFila::Ninguno, QStringLiteral("0.5"), 0.1f, 2, 0.1f, 1},
-             {RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0}};
+  d.filas = {{RolFila::Distancia, 300, 0, 5000, 10, 0},
+             {RolFila::Ninguno, 0.5f, 0.1f, 2, 0.1f, 1},
+             {RolFila::Fijacion, 16, 15, 100, 1, 0}};
   return d;
 }
 

@@ -19,16 +19,16 @@ DefinicionPrueba Minima() {
   d.carpetaResultados = QStringLiteral("Prueba");
   d.archivoPreferencias = QStringLiteral("PrefePrueba");
   d.carpetaAyudaPrograma = QStringLiteral("VEQ_Prueba");
-  d.filas = {{RolFila::Distancia, QStringLiteral("100"), 0, 500, 10, 0},
-             {RolFila::Presentaciones, QStringLiteral("3"), 0, 10, 1, 0},
-             {RolFila::Bloque, QStringLiteral("10"), 1, 10, 1, 0},
-             {RolFila::TiempoPresentacion, QStringLiteral("0.5"), 0.1f, 5, 0.1f, 1},
-             {RolFila::Espera, QStringLiteral("2"), 0.1f, 5, 0.1f, 1},
-             {RolFila::Descanso, QStringLiteral("0"), 0, 10, 1, 0},
-             {RolFila::Tamano, QStringLiteral("20"), 2, 90, 1, 0},
-             {RolFila::Contraste, QStringLiteral("80"), 1, 100, 1, 0},
-             {RolFila::Frecuencia, QStringLiteral("4"), 1, 10, 1, 0},
-             {RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0}};
+  d.filas = {{RolFila::Distancia, 100, 0, 500, 10, 0},
+             {RolFila::Presentaciones, 3, 0, 10, 1, 0},
+             {RolFila::Bloque, 10, 1, 10, 1, 0},
+             {RolFila::TiempoPresentacion, 0.5f, 0.1f, 5, 0.1f, 1},
+             {RolFila::Espera, 2, 0.1f, 5, 0.1f, 1},
+             {RolFila::Descanso, 0, 0, 10, 1, 0},
+             {RolFila::Tamano, 20, 2, 90, 1, 0},
+             {RolFila::Contraste, 80, 1, 100, 1, 0},
+             {RolFila::Frecuencia, 4, 1, 10, 1, 0},
+             {RolFila::Fijacion, 16, 15, 100, 1, 0}};
   d.botonesOpcion = {QStringLiteral("CmdTactil")};
   d.sesion.esperaPreparadoMs = 500;
   d.sesion.retardoMinimoMs = 1000;
