@@ -16,8 +16,8 @@ DefinicionPrueba Minima() {
   d.programa = QStringLiteral("VEQ_Prueba");
   d.carpetaResultados = QStringLiteral("Prueba");
   d.archivoPreferencias = QStringLiteral("PrefePrueba");
-  d.filas = {{RolFila::Distancia, QStringLiteral("1"), 0, 10, 1, 0},
-             {RolFila::Fijacion, QStringLiteral("16"), 15, 100, 1, 0}};
+  d.filas = {{RolFila::Distancia, 1, 0, 10, 1, 0},
+             {RolFila::Fijacion, 16, 15, 100, 1, 0}};
   d.leePreferencias = [](VentanaPrueba&, const QString&, PreferenciasPrueba&) { return false; };
   d.grabaPreferencias = [](VentanaPrueba&, const QString& ruta, QString* error) {
     return platform::replaceAtomically(ruta, "defaults\r\n", error);
