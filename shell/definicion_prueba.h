@@ -5,6 +5,7 @@
 // shell (VentanaPrueba) does everything else the same way for every test program.
 
 #include "common/color_rgb.h"
+#include "common/deslizador.h"
 #include "common/textos_idioma.h"
 #include "platform/controls.h"
 #include "shell/sesion.h"
@@ -158,6 +159,25 @@ struct ParteVentana {
 // ModoMarca: what an answer must mark, none, position, tilt or both (0 to 3, position + 2 x tilt).
 enum class FilaOpcion { Variacion, MarcaPosicion, ModoSonido, Musica, Video, ModoMarca };
 
+// Declared overrides of the shell's handlers: a program's own answer to one event. Each is
+// called by the shell's handler of that event; an empty one leaves the shell's behaviour.
+struct ManejadoresPropios {
+  // Before a bound box opens or closes from its "min"/"max" caption.
+  std::function<void(VentanaPrueba&, Limite)> abreLimite;
+  // A click on a bound box outside its text box, and on a bound box's caption.
+  std::function<void(VentanaPrueba&, Limite)> pulsaLimite;
+  std::function<void(VentanaPrueba&)> pulsaRotuloLimite;
+  // Before an options row or the options panel acts.
+  std::function<void(VentanaPrueba&)> antesDeOpciones;
+  // A click on the program title or on the options panel's title.
+  std::function<void(VentanaPrueba&)> pulsaTitulo;
+  // In place of the shell's press on the syntonic panel's title, and on the preview.
+  std::function<void(VentanaPrueba&, int button, int shift, double x, double y)> pulsaTituloSyntonic;
+  std::function<void(VentanaPrueba&, int button, int shift, double x, double y)> pulsaMuestra;
+  // After a binaural sound was chosen from its list (its index, -1 none).
+  std::function<void(VentanaPrueba&, int indice)> binauralElegido;
+};
+
 struct DefinicionPrueba {
   QString programa;             // the deliverable's name, "VEQ_OvrinGS"
   QString carpetaResultados;    // subfolder of the results root, "OvrinGS"
@@ -257,6 +277,9 @@ struct DefinicionPrueba {
   // Runs once when the window has made its controls: the program arranges what is its own
   // (instruction boxes, pictures).
   std::function<void(VentanaPrueba&)> preparaControles;
+
+  // The program's own answers to some of the shell's events.
+  ManejadoresPropios manejadores;
 
   // Makes the program's own controls and state, once, at the end of the window's construction.
   std::function<std::unique_ptr<ParteVentana>(VentanaPrueba&)> creaParte;

@@ -164,6 +164,12 @@ void VentanaPrueba::Binaurales_Click() {
   TocaMusica();
 }
 
+void VentanaPrueba::Binaurales_Elegido() {
+  const int i = Binaurales.listIndex();
+  Binaurales_Click();
+  if (def.manejadores.binauralElegido) def.manejadores.binauralElegido(*this, i);
+}
+
 void VentanaPrueba::CmdBinaural_Click() {
   const bool mostrada = Binaurales.visible();
   CierraPaneles();

@@ -202,6 +202,14 @@ int VentanaPrueba::FilaDeOpcion(FilaOpcion opcion) const {
   return it == filas.end() ? -1 : static_cast<int>(it - filas.begin());
 }
 
+void VentanaPrueba::CmdPrograma_Click() {
+  if (def.manejadores.pulsaTitulo) def.manejadores.pulsaTitulo(*this);
+}
+
+void VentanaPrueba::LblOpciones_Click() {
+  if (def.manejadores.pulsaTitulo) def.manejadores.pulsaTitulo(*this);
+}
+
 void VentanaPrueba::LabelO_Click(int fila) {
   const std::vector<FilaOpcion> filas = FilasOpciones();
   // The title row (-1) and any row past the last only take the closing steps.

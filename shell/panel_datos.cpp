@@ -347,9 +347,27 @@ void VentanaPrueba::DatMas_Click() { daPaso(*this, true); }
 
 void VentanaPrueba::DatMenos_Click() { daPaso(*this, false); }
 
-void VentanaPrueba::LblMin_Click() { abreLimite(*this, Limite::Minimo); }
+void VentanaPrueba::LblMin_Click() {
+  if (def.manejadores.abreLimite) def.manejadores.abreLimite(*this, Limite::Minimo);
+  abreLimite(*this, Limite::Minimo);
+}
 
-void VentanaPrueba::LblMax_Click() { abreLimite(*this, Limite::Maximo); }
+void VentanaPrueba::LblMax_Click() {
+  if (def.manejadores.abreLimite) def.manejadores.abreLimite(*this, Limite::Maximo);
+  abreLimite(*this, Limite::Maximo);
+}
+
+void VentanaPrueba::ValorMin_Click() {
+  if (def.manejadores.pulsaLimite) def.manejadores.pulsaLimite(*this, Limite::Minimo);
+}
+
+void VentanaPrueba::ValorMax_Click() {
+  if (def.manejadores.pulsaLimite) def.manejadores.pulsaLimite(*this, Limite::Maximo);
+}
+
+void VentanaPrueba::LabelM_Click() {
+  if (def.manejadores.pulsaRotuloLimite) def.manejadores.pulsaRotuloLimite(*this);
+}
 
 void VentanaPrueba::MinValor_KeyPress(int& keyAscii) {
   if (keyAscii == key::Space || keyAscii == key::Escape) {

@@ -164,7 +164,7 @@ void VentanaPrueba::creaControlesSesion() {
   ListaVideo.Click = [this] { ListaVideo_Click(); };
   Tmusic.Click = [this] { Tmusic_Click(); };
   Tvideo.Click = [this] { Tvideo_Click(); };
-  Binaurales.Click = [this] { Binaurales_Click(); };
+  Binaurales.Click = [this] { Binaurales_Elegido(); };
   CmdBinaural.Click = [this] { CmdBinaural_Click(); };
 }
 

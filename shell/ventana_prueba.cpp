@@ -298,14 +298,26 @@ void VentanaPrueba::conectaEventos() {
   DatMenos.Click = [this] { DatMenos_Click(); };
   LblMin.Click = [this] { LblMin_Click(); };
   LblMax.Click = [this] { LblMax_Click(); };
+  ValorMin.Click = [this] { ValorMin_Click(); };
+  ValorMax.Click = [this] { ValorMax_Click(); };
+  LabelMMin.Click = [this](int) { LabelM_Click(); };
+  LabelMMax.Click = [this](int) { LabelM_Click(); };
   MinValor.KeyPress = [this](int& k) { MinValor_KeyPress(k); };
   MinValor.LostFocus = [this] { MinValor_LostFocus(); };
   MaxValor.KeyPress = [this](int& k) { MaxValor_KeyPress(k); };
   MaxValor.LostFocus = [this] { MaxValor_LostFocus(); };
 
   // Options panel and save-preferences box. The value label of row 1 acts as its row.
-  FrmOpciones.MouseDown = [this](int b, int s, double x, double y) { FrmOpciones_MouseDown(b, s, x, y); };
-  LabelO.Click = [this](int i) { LabelO_Click(i == 5 ? FilaDeOpcion(FilaOpcion::MarcaPosicion) : i); };
+  FrmOpciones.MouseDown = [this](int b, int s, double x, double y) {
+    if (def.manejadores.antesDeOpciones) def.manejadores.antesDeOpciones(*this);
+    FrmOpciones_MouseDown(b, s, x, y);
+  };
+  LabelO.Click = [this](int i) {
+    if (def.manejadores.antesDeOpciones) def.manejadores.antesDeOpciones(*this);
+    LabelO_Click(i == 5 ? FilaDeOpcion(FilaOpcion::MarcaPosicion) : i);
+  };
+  CmdPrograma.Click = [this] { CmdPrograma_Click(); };
+  LblOpciones.Click = [this] { LblOpciones_Click(); };
   CmdOKPrefe.Click = [this] { CmdOKPrefe_Click(); };
   CmdCancelPrefe.Click = [this] { CmdCancelPrefe_Click(); };
 
@@ -321,11 +333,22 @@ void VentanaPrueba::conectaEventos() {
   Syntonic.Click = [this] { Syntonic_Click(); };
   CmdOKNorm.Click = [this] { CmdOKNorm_Click(); };
   CmdOKSyn.Click = [this] { CmdOKSyn_Click(); };
-  LblSyntonic.MouseDown = [this](int b, int s, double x, double y) { LblSyntonic_MouseDown(b, s, x, y); };
+  LblSyntonic.MouseDown = [this](int b, int s, double x, double y) {
+    if (def.manejadores.pulsaTituloSyntonic)
+      def.manejadores.pulsaTituloSyntonic(*this, b, s, x, y);
+    else
+      LblSyntonic_MouseDown(b, s, x, y);
+  };
 
   // Preview: a click on the previewed patch acts as one on the preview.
-  Campo.MouseDown = [this](int b, int s, double x, double y) { Campo_MouseDown(b, s, x, y); };
-  PizarraMuestra.MouseDown = [this](int, int b, int s, double x, double y) { Campo_MouseDown(b, s, x, y); };
+  auto muestra = [this](int b, int s, double x, double y) {
+    if (def.manejadores.pulsaMuestra)
+      def.manejadores.pulsaMuestra(*this, b, s, x, y);
+    else
+      Campo_MouseDown(b, s, x, y);
+  };
+  Campo.MouseDown = muestra;
+  PizarraMuestra.MouseDown = [muestra](int, int b, int s, double x, double y) { muestra(b, s, x, y); };
 
   // Hover captions of the progress screen.
   CmdClose.MouseMove = [this](int, int, double, double) {

@@ -257,6 +257,9 @@ class VentanaPrueba : public VentanaBase {
   void DatMenos_Click();
   void LblMin_Click();
   void LblMax_Click();
+  void ValorMin_Click();
+  void ValorMax_Click();
+  void LabelM_Click();
   void MinValor_KeyPress(int& keyAscii);
   void MinValor_LostFocus();
   void MaxValor_KeyPress(int& keyAscii);
@@ -277,6 +280,8 @@ class VentanaPrueba : public VentanaBase {
   void CmdAjustes_Click();
   void Ojo_Click();
   void LabelO_Click(int fila);
+  void CmdPrograma_Click();
+  void LblOpciones_Click();
   std::vector<FilaOpcion> FilasOpciones() const;  // the program's rows, top to bottom
   int FilaDeOpcion(FilaOpcion opcion) const;      // its row; -1 when the panel has none
   void FrmOpciones_MouseDown(int button, int shift, double x, double y);
@@ -472,6 +477,7 @@ class VentanaPrueba : public VentanaBase {
   void Tmusic_Click();
   void Tvideo_Click();
   void Binaurales_Click();
+  void Binaurales_Elegido();  // the list's click: the shell's choice, then the program's
   void CmdBinaural_Click();
 
   // The option buttons top to bottom with their caption numbers.

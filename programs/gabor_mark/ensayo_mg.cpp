@@ -426,66 +426,46 @@ ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ventan
   cabecera.setAutoSize(true);
   v.ChkColor[0].setValue(1);
 
-  EnlazaPantalla();
 }
 
-void ParteMarca::EnlazaPantalla() {
+ManejadoresPropios ManejadoresMarca() {
+  ManejadoresPropios m;
   // Bound boxes: opening one closes the other; a click on a box outside its text closes it
   // (the highest one also redraws the preview it covered), a click on a caption closes both.
-  v.LblMin.Click = [this] {
-    v.ValorMax.hide();
-    v.LblMin_Click();
+  m.abreLimite = [](VentanaPrueba& v, Limite cual) {
+    (cual == Limite::Minimo ? v.ValorMax : v.ValorMin).hide();
   };
-  v.LblMax.Click = [this] {
-    v.ValorMin.hide();
-    v.LblMax_Click();
+  m.pulsaLimite = [](VentanaPrueba& v, Limite cual) {
+    if (cual == Limite::Minimo) {
+      v.ValorMin.hide();
+    } else {
+      v.ValorMax.hide();
+      v.DibujaMuestra(false);
+    }
   };
-  v.ValorMin.Click = [this] { v.ValorMin.hide(); };
-  v.ValorMax.Click = [this] {
-    v.ValorMax.hide();
-    v.DibujaMuestra(false);
-  };
-  auto cierraLimites = [this](int) {
+  m.pulsaRotuloLimite = [](VentanaPrueba& v) {
     v.ValorMin.hide();
     v.ValorMax.hide();
   };
-  v.LabelMMin.Click = cierraLimites;
-  v.LabelMMax.Click = cierraLimites;
-
   // A click on an options row or in the panel closes every panel first, so the music and
-  // video rows always leave their list open.
-  v.LabelO.Click = [this](int fila) {
-    v.CierraPaneles();
-    v.LabelO_Click(fila);
-  };
-  v.FrmOpciones.MouseDown = [this](int b, int s, double x, double y) {
-    v.CierraPaneles();
-    v.FrmOpciones_MouseDown(b, s, x, y);
-  };
-
-  // The title and the options panel's title close every panel.
-  v.CmdPrograma.Click = [this] { v.CierraPaneles(); };
-  v.LblOpciones.Click = [this] { v.CierraPaneles(); };
-
+  // video rows always leave their list open; the title and the options panel's title close
+  // every panel.
+  m.antesDeOpciones = [](VentanaPrueba& v) { v.CierraPaneles(); };
+  m.pulsaTitulo = [](VentanaPrueba& v) { v.CierraPaneles(); };
   // Any press on the syntonic panel's title switches the swatch names, Ctrl or not.
-  v.LblSyntonic.MouseDown = [this](int, int, double, double) { v.CambiaRotulosSyntonic(); };
-
+  m.pulsaTituloSyntonic = [](VentanaPrueba& v, int, int, double, double) { v.CambiaRotulosSyntonic(); };
   // In the preview the left button shows or hides the pointer, the right one switches the
   // contrast named, with or without Shift.
-  auto campo = [this](int boton, int, double x, double y) {
+  m.pulsaMuestra = [](VentanaPrueba& v, int boton, int, double x, double y) {
     v.Campo_MouseDown(boton, boton == button::Left ? 1 : 0, x, y);
   };
-  v.Campo.MouseDown = campo;
-  v.PizarraMuestra.MouseDown = [campo](int, int b, int s, double x, double y) { campo(b, s, x, y); };
-
   // A binaural sound chosen from its list is the session's sound.
-  v.Binaurales.Click = [this] {
-    const int i = v.Binaurales.listIndex();
-    v.Binaurales_Click();
+  m.binauralElegido = [](VentanaPrueba& v, int i) {
     if (i < 0 || i >= static_cast<int>(v.binaurales.size())) return;
     v.op.modoSonido = 1;
     v.ActualizaOpciones();
   };
+  return m;
 }
 
 ParteMarca& Marca(VentanaPrueba& v) { return static_cast<ParteMarca&>(*v.parte); }
@@ -523,6 +503,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.filaElegida = FilaElegidaMG;
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesMG(v.op, cadena); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesMG(v.op); };
+  d.manejadores = ManejadoresMarca();
   d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};
   d.conContrasteMedio = true;

@@ -52,9 +52,6 @@ struct ParteMarca : ParteVentana {
   int signoMuestra = 1;     // the preview's side alternation with both sides
 
   void RContraste_Timer();
-  // Handlers where this window differs from the shell's: bound boxes, panels closed by the
-  // titles, the syntonic panel's title, the preview's buttons, binaural choice.
-  void EnlazaPantalla();
 };
 
 ParteMarca& Marca(VentanaPrueba& v);
