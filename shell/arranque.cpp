@@ -209,23 +209,10 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   for (int i = 0; i < datos; ++i)
     PonValorFila(i, Rdecimal(p.datos[i], separadorLocal));
 
-  auto digito = [&p](int posicion) {
-    if (posicion >= p.opciones.size()) return 0;
-    const int d = p.opciones.at(posicion).digitValue();
-    return d < 0 ? 0 : d;
-  };
   if (def.leeOpciones) {
     def.leeOpciones(*this, p.opciones);
   } else {
-    op.tactil = digito(0);
-    op.marcaPosicion = digito(1);
-    op.puntero = digito(2);
-    op.flash = digito(3);
-    op.sonido = digito(4);
-    op.leyendas = digito(5);
-    op.fijacion = digito(6);
-    op.variacion = digito(7);
-    op.tipoFija = digito(8);
+    LeeCadenaOpciones(def.digitosOpciones, p.opciones, op);
     if (op.variacion == 0) op.variacion = 1;
   }
   op.copiaMarca = op.marcaPosicion;

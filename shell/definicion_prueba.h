@@ -24,6 +24,17 @@ namespace veq {
 class VentanaBase;
 class VentanaPrueba;
 struct PreferenciasPrueba;
+struct EstadoOpciones;
+
+// One digit of the option string: the option state it holds and the digits it takes, 0 to
+// estados - 1 (any other reads as state 0; a state is written within them).
+struct DigitoOpcion {
+  int EstadoOpciones::*estado = nullptr;
+  int estados = 2;
+};
+// The nine digits of the single-Gabor option column: touch, position mark, pointer, flash,
+// beeps, captions, fixation, variation, fixation type.
+std::vector<DigitoOpcion> DigitosOpcionesGabor();
 
 // What a parameter row holds, for the shared code that reads it (the session's timing, the
 // patch, the preview, the distance check); a row of role Ninguno is the program's own.
@@ -189,6 +200,8 @@ struct DefinicionPrueba {
   // the others stay hidden.
   QStringList botonesOpcion;
   bool botonExcel = false;  // the spreadsheet button of the toolbar
+  // The option string, one digit an option, in order (preference and result files).
+  std::vector<DigitoOpcion> digitosOpciones = DigitosOpcionesGabor();
   // The rows of the options panel, top to bottom (LabelO element = row); empty: all five.
   std::vector<FilaOpcion> filasOpciones;
   // A stage of the start-up that cannot read its colour table or a media folder says so

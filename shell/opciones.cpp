@@ -317,14 +317,39 @@ bool VentanaPrueba::GrabaPreferencias() {
 
 // ---------------------------------------------------------------- the items of the file
 
+std::vector<DigitoOpcion> DigitosOpcionesGabor() {
+  // Its files keep whatever digit they hold: every digit is taken as it stands.
+  using E = EstadoOpciones;
+  return {{&E::tactil, 10},   {&E::marcaPosicion, 10}, {&E::puntero, 10},
+          {&E::flash, 10},    {&E::sonido, 10},        {&E::leyendas, 10},
+          {&E::fijacion, 10}, {&E::variacion, 10},     {&E::tipoFija, 10}};
+}
+
+void LeeCadenaOpciones(const std::vector<DigitoOpcion>& digitos, const QString& cadena,
+                       EstadoOpciones& op) {
+  for (size_t i = 0; i < digitos.size(); ++i) {
+    const DigitoOpcion& d = digitos[i];
+    if (!d.estado) continue;
+    const qsizetype posicion = static_cast<qsizetype>(i);
+    const QChar c = posicion < cadena.size() ? cadena.at(posicion) : QChar(u'0');
+    const int valor = c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - u'0' : 0;
+    op.*d.estado = valor < d.estados ? valor : 0;
+  }
+}
+
+QString CadenaDeOpciones(const std::vector<DigitoOpcion>& digitos, const EstadoOpciones& op) {
+  QString cadena(static_cast<qsizetype>(digitos.size()), QLatin1Char('0'));
+  for (size_t i = 0; i < digitos.size(); ++i) {
+    const DigitoOpcion& d = digitos[i];
+    if (!d.estado) continue;
+    cadena[static_cast<qsizetype>(i)] = QChar(u'0' + std::clamp(op.*d.estado, 0, std::max(0, d.estados - 1)));
+  }
+  return cadena;
+}
+
 QString VentanaPrueba::CadenaOpciones() const {
   if (def.escribeOpciones) return def.escribeOpciones(*this);
-  QString cadena = QStringLiteral("000000000");
-  const int estados[] = {op.tactil,   op.marcaPosicion, op.puntero,
-                         op.flash,    op.sonido,        op.leyendas,
-                         op.fijacion, op.variacion,     op.tipoFija};
-  for (int i = 0; i < 9; ++i) cadena[i] = QChar(u'0' + std::clamp(estados[i], 0, 9));
-  return cadena;
+  return CadenaDeOpciones(def.digitosOpciones, op);
 }
 
 QString VentanaPrueba::TextoLado() const {

@@ -82,6 +82,12 @@ struct EstadoOpciones {
   int tamanoFijacion = 240;   // twips, 15 × the pixels shown in the last parameter box
 };
 
+// The option string of `digitos` read into `op` (a missing or unknown digit is state 0), and
+// written from it.
+void LeeCadenaOpciones(const std::vector<DigitoOpcion>& digitos, const QString& cadena,
+                       EstadoOpciones& op);
+QString CadenaDeOpciones(const std::vector<DigitoOpcion>& digitos, const EstadoOpciones& op);
+
 // One file of a media folder.
 struct Medio {
   QString ruta;     // folder + file name

@@ -172,6 +172,7 @@ DefinicionPrueba Crea() {
   d.defecto.syntonic = {ColorRGB{44, 0, 140}, ColorRGB{255, 255, 102}, ColorRGB{153, 204, 255}};
   d.leePreferencias = LeePreferenciasGaborDoble;
   d.grabaPreferencias = GrabaPreferenciasGaborDoble;
+  d.digitosOpciones = DigitosOpcionesGD();
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeCadenaOpcionesGD(cadena, v.op); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesGD(v.op); };
   d.dibujaMuestra = DibujaMuestraGD;

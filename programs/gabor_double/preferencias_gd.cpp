@@ -14,14 +14,6 @@ constexpr int kPorLinea[] = {5, 4, 3};
 constexpr int kDigitos = 8;        // option digits that mean something
 constexpr int kDigitosArchivo = 10;  // written to the preference file
 
-int Digito(const QString& cadena, int posicion, int maximo) {
-  if (posicion >= cadena.size()) return 0;
-  const QChar c = cadena.at(posicion);
-  if (c.unicode() > 127) return 0;
-  const int d = c.digitValue();
-  return d < 0 || d > maximo ? 0 : d;
-}
-
 int EnRango(int valor, int maximo) { return valor < 0 || valor > maximo ? 0 : valor; }
 
 // A colour out of range is brought into it rather than refused.
@@ -35,23 +27,16 @@ ColorRGB LeeColorAcotado(LectorSecuencial& lector) {
 
 }  // namespace
 
-QString CadenaOpcionesGD(const EstadoOpciones& op) {
-  const int estados[kDigitos] = {op.tactil, op.simetria, op.variacion, op.flash,
-                                 op.sonido, op.leyendas, op.fijacion,  op.tipoFija};
-  QString cadena(kDigitos, QLatin1Char('0'));
-  for (int i = 0; i < kDigitos; ++i) cadena[i] = QChar(u'0' + std::clamp(estados[i], 0, 9));
-  return cadena;
+std::vector<DigitoOpcion> DigitosOpcionesGD() {
+  using E = EstadoOpciones;
+  return {{&E::tactil, 2}, {&E::simetria, 2}, {&E::variacion, 4}, {&E::flash, 2},
+          {&E::sonido, 2}, {&E::leyendas, 2}, {&E::fijacion, 2},  {&E::tipoFija, 2}};
 }
 
+QString CadenaOpcionesGD(const EstadoOpciones& op) { return CadenaDeOpciones(DigitosOpcionesGD(), op); }
+
 void LeeCadenaOpcionesGD(const QString& cadena, EstadoOpciones& op) {
-  op.tactil = Digito(cadena, 0, 1);
-  op.simetria = Digito(cadena, 1, 1);
-  op.variacion = Digito(cadena, 2, 3);
-  op.flash = Digito(cadena, 3, 1);
-  op.sonido = Digito(cadena, 4, 1);
-  op.leyendas = Digito(cadena, 5, 1);
-  op.fijacion = Digito(cadena, 6, 1);
-  op.tipoFija = Digito(cadena, 7, 1);
+  LeeCadenaOpciones(DigitosOpcionesGD(), cadena, op);
   // No position mark and no pointer option: answers are by button or half, and the pointer
   // shows during a session until F3 hides it.
   op.marcaPosicion = 0;

@@ -20,6 +20,7 @@ namespace veq {
 
 // The option digits in this program's order: touch, symmetry, variation, flash, beeps,
 // legends, fixation mark, fixation type.
+std::vector<DigitoOpcion> DigitosOpcionesGD();
 QString CadenaOpcionesGD(const EstadoOpciones& op);
 // The states from such a text; a character that is not a digit, or a digit beyond the
 // option's states, gives the state 0. Only the first eight characters are looked at.

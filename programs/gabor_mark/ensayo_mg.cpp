@@ -470,26 +470,16 @@ ManejadoresPropios ManejadoresMarca() {
 
 ParteMarca& Marca(VentanaPrueba& v) { return static_cast<ParteMarca&>(*v.parte); }
 
-QString CadenaOpcionesMG(const EstadoOpciones& op) {
-  const int estados[8] = {op.marcaPosicion, op.marcaOrientacion, op.sonido, op.leyendas,
-                          op.puntero,       op.flash,            op.fijacion, op.tipoFija};
-  QString cadena = QStringLiteral("00000000");
-  for (int i = 0; i < 8; ++i) cadena[i] = QChar(u'0' + std::clamp(estados[i], 0, 1));
-  return cadena;
+std::vector<DigitoOpcion> DigitosOpcionesMG() {
+  using E = EstadoOpciones;
+  return {{&E::marcaPosicion, 2}, {&E::marcaOrientacion, 2}, {&E::sonido, 2}, {&E::leyendas, 2},
+          {&E::puntero, 2},       {&E::flash, 2},            {&E::fijacion, 2}, {&E::tipoFija, 2}};
 }
 
+QString CadenaOpcionesMG(const EstadoOpciones& op) { return CadenaDeOpciones(DigitosOpcionesMG(), op); }
+
 void LeeOpcionesMG(EstadoOpciones& op, const QString& cadena) {
-  auto digito = [&cadena](int i) {
-    return i < cadena.size() && cadena.at(i) == QLatin1Char('1') ? 1 : 0;
-  };
-  op.marcaPosicion = digito(0);
-  op.marcaOrientacion = digito(1);
-  op.sonido = digito(2);
-  op.leyendas = digito(3);
-  op.puntero = digito(4);
-  op.flash = digito(5);
-  op.fijacion = digito(6);
-  op.tipoFija = digito(7);
+  LeeCadenaOpciones(DigitosOpcionesMG(), cadena, op);
   op.tactil = 0;
   op.copiaMarca = op.marcaPosicion;
   // The preview switches between the initial and the final contrast.
@@ -501,6 +491,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.dibujaMuestra = DibujaMuestraMG;
   d.colocaPantalla = ColocaPantallaMG;
   d.filaElegida = FilaElegidaMG;
+  d.digitosOpciones = DigitosOpcionesMG();
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesMG(v.op, cadena); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesMG(v.op); };
   d.manejadores = ManejadoresMarca();

@@ -154,16 +154,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
       v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
   }
 
-  auto digito = [&r](int i) { return r.opciones.at(i).digitValue(); };
-  v.op.tactil = digito(0);
-  v.op.marcaPosicion = digito(1);
-  v.op.puntero = digito(2);
-  v.op.flash = digito(3);
-  v.op.sonido = digito(4);
-  v.op.leyendas = digito(5);
-  v.op.fijacion = digito(6);
-  v.op.variacion = digito(7);
-  v.op.tipoFija = digito(8);
+  LeeCadenaOpciones(v.def.digitosOpciones, r.opciones, v.op);
   v.op.copiaMarca = v.op.marcaPosicion;
 
   const std::optional<double> lado = LeeNumero(r.lado, sep);
