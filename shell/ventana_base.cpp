@@ -8,19 +8,6 @@ namespace veq {
 
 using namespace platform;
 
-namespace {
-
-// Fonts the window is created with; TipoComando then gives every label and box its face.
-FontSpec fuente(double puntos, bool negrita = false) {
-  FontSpec f;
-  f.name = QStringLiteral("Arial");
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
-
-}  // namespace
-
 VentanaBase::VentanaBase(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
     : def(definicion), rutas(RutasDePrueba(carpetaEjecutable)) {
   creaControles();
@@ -29,6 +16,15 @@ VentanaBase::VentanaBase(const DefinicionPrueba& definicion, const QString& carp
 }
 
 VentanaBase::~VentanaBase() = default;
+
+// Fonts the window is created with; TipoComando then gives every label and box its face.
+FontSpec VentanaBase::fuente(double puntos, bool negrita) {
+  FontSpec f;
+  f.name = QStringLiteral("Arial");
+  f.points = puntos;
+  f.bold = negrita;
+  return f;
+}
 
 QString VentanaBase::texto(const QString& clave, int indice) const {
   const auto it = textos.constFind(clave);

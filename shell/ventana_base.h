@@ -268,6 +268,8 @@ class VentanaBase : public platform::Form {
   std::vector<BotonBarra> barra();
 
  protected:
+  // The Arial faces the controls are made with.
+  static platform::FontSpec fuente(double puntos, bool negrita = false);
   // What the operator types into a parameter box is read into the model as it changes.
   void LeeDato(int fila);
   // The layer's timers stop with the base's when the program ends.

@@ -6,19 +6,6 @@ namespace veq {
 
 using namespace platform;
 
-namespace {
-
-// Fonts the window is created with; TipoComando then gives every label and box its face.
-FontSpec fuente(double puntos, bool negrita = false) {
-  FontSpec f;
-  f.name = QStringLiteral("Arial");
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
-
-}  // namespace
-
 VentanaPrueba::VentanaPrueba(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
     : VentanaBase(definicion, carpetaEjecutable) {
   creaControles();
