@@ -104,6 +104,10 @@ void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
                                  : 0.0;
     Gabor(2, contraste, frecuencia, inclinado);
     caja.show();
+  } else if (muestra.colorMedio && PizarraMuestra.exists(2) && PizarraMuestra[2].visible()) {
+    // The patch kept is framed by its own mean, as when it was drawn: the board colour
+    // would show it as a square.
+    Campo.setBackColor(ColorDe(*muestra.colorMedio));
   }
 
   DibujaFijacionMuestra();
@@ -174,9 +178,10 @@ void VentanaPrueba::CreaPaleta() {
   paleta = veq::CreaPaleta(colorFondo.r, colorFondo.g, colorFondo.b);
 }
 
-void VentanaPrueba::Gabor(int caja, double contraste, double frecuencia, double inclinacionGrados) {
+std::optional<std::uint32_t> VentanaPrueba::Gabor(int caja, double contraste, double frecuencia,
+                                                 double inclinacionGrados) {
   PictureBox* p = CajaPizarra(*this, caja);
-  if (!p) return;
+  if (!p) return std::nullopt;
   Canvas& lienzo = p->canvas();
   // One repaint when the patch is complete.
   Canvas::Batch lote(lienzo);
@@ -188,7 +193,7 @@ void VentanaPrueba::Gabor(int caja, double contraste, double frecuencia, double 
 
   // The patch is worked out in a picture of the box's size and copied in whole.
   QImage dibujo(lienzo.width(), lienzo.height(), QImage::Format_RGB32);
-  if (dibujo.isNull()) return;
+  if (dibujo.isNull()) return std::nullopt;
   dibujo.fill(lienzo.backColor());
   const DestinoGabor destino{reinterpret_cast<std::uint32_t*>(dibujo.bits()), dibujo.width(),
                              dibujo.height(), dibujo.bytesPerLine()};
@@ -196,7 +201,12 @@ void VentanaPrueba::Gabor(int caja, double contraste, double frecuencia, double 
                                       inclinacionGrados, destino);
   lienzo.bitBlt(0, 0, dibujo.width(), dibujo.height(), dibujo);
 
-  Campo.setBackColor(ColorDe(r.colorMedio));
+  // Only the preview's own patch sets the preview's frame; the board's patches leave it alone.
+  if (caja == 2) {
+    muestra.colorMedio = r.colorMedio;
+    Campo.setBackColor(ColorDe(r.colorMedio));
+  }
+  return r.colorMedio;
 }
 
 }  // namespace veq

@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,6 +100,7 @@ struct EstadoMuestra {
   double fx = 0, fy = 0;  // fixation point in the preview, twips
   double px = 0, py = 0;  // patch centre
   double hf = 0;          // half the fixation size
+  std::optional<std::uint32_t> colorMedio;  // the mean of the patch drawn in the preview
 };
 
 class VentanaPrueba : public VentanaBase {
@@ -336,7 +338,8 @@ class VentanaPrueba : public VentanaBase {
   void Campo_MouseDown(int button, int shift, double x, double y);
   void CreaEnvolvente(int caja);
   void CreaPaleta();
-  void Gabor(int caja, double contraste, double frecuencia, double inclinacionGrados);
+  // Draws a patch into Pizarra(caja) (2: the preview's); its mean colour, empty when no box.
+  std::optional<std::uint32_t> Gabor(int caja, double contraste, double frecuencia, double inclinacionGrados);
 
   // Called at start-up, each held by its feature's file: RedimFicheros (busqueda.cpp),
   // BorraResultados and LeeResultados (resultados.cpp), EligeMedios (medios.cpp),

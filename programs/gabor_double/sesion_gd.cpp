@@ -46,10 +46,9 @@ void DibujaParche(VentanaPrueba& v, int caja, double contraste, double frecuenci
     p->cls();
     return;
   }
-  v.Gabor(caja, contraste, frecuencia, v.inclinacion[static_cast<size_t>(tilt)]);
-  // The shell's drawing gives the mean colour to the preview field; the board takes it too.
-  const Color medio = v.Campo.backColor();
-  PonColorTablero(v, ColorRGB{redOf(medio), greenOf(medio), blueOf(medio)});
+  // The board takes the patch's mean colour, so the patch shows without a square around it.
+  const std::optional<std::uint32_t> medio = v.Gabor(caja, contraste, frecuencia, v.inclinacion[static_cast<size_t>(tilt)]);
+  if (medio) PonColorTablero(v, ColorRGB{qRed(*medio), qGreen(*medio), qBlue(*medio)});
 }
 
 // x of a patch within its half: between 0.20 and 0.30 of the width from the half's left edge.

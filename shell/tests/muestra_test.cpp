@@ -50,15 +50,15 @@ struct Caja : ::testing::Test {
     v.colorFondo = ColorRGB{gris, gris, gris};
     v.conjuntos[v.op.conjuntoColor][0] = v.colorFondo;
   }
-  void Dibuja(double contraste) {
+  std::optional<std::uint32_t> Dibuja(double contraste) {
     v.CreaEnvolvente(0);
     v.CreaPaleta();
-    v.Gabor(0, contraste, 1, 0);
+    return v.Gabor(0, contraste, 1, 0);
   }
   int Brillo(int i, int j = kCentro) const { return qRed(v.Pizarra[0].canvas().pixel(i, j)); }
 };
 
-TEST_F(Caja, LevelsSpanMeanPlusAndMinusAmplitudeAndThePreviewTakesTheMean) {
+TEST_F(Caja, LevelsSpanMeanPlusAndMinusAmplitudeAndTheDrawingGivesTheMean) {
   struct Caso {
     int fondo;
     double contraste;
@@ -71,7 +71,8 @@ TEST_F(Caja, LevelsSpanMeanPlusAndMinusAmplitudeAndThePreviewTakesTheMean) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fondo);
     PonFondo(c.fondo);
-    Dibuja(c.contraste);
+    const platform::Color marco = v.Campo.backColor();
+    const std::optional<std::uint32_t> medio = Dibuja(c.contraste);
     // Cosine phase: bright at the centre, dark half a period (4 pixels) away.
     EXPECT_EQ(Brillo(kCentro), c.media + c.amplitud);
     EXPECT_EQ(Brillo(kCentro + 4), c.media - c.amplitud);
@@ -84,9 +85,13 @@ TEST_F(Caja, LevelsSpanMeanPlusAndMinusAmplitudeAndThePreviewTakesTheMean) {
       }
     EXPECT_EQ(menor, c.media - c.amplitud);
     EXPECT_EQ(mayor, c.media + c.amplitud);
-    // Outside the disc and in the preview box around it: the mean colour.
+    // Outside the disc: the mean colour, which the drawing gives back for the board around it;
+    // a board patch leaves the preview's frame as it was.
     EXPECT_EQ(Brillo(0, 0), c.media);
-    EXPECT_EQ(v.Campo.backColor(), platform::rgb(c.media, c.media, c.media));
+    ASSERT_TRUE(medio.has_value());
+    EXPECT_EQ(qRed(*medio), c.media);
+    EXPECT_EQ(qBlue(*medio), c.media);
+    EXPECT_EQ(v.Campo.backColor(), marco);
   }
 }
 

@@ -57,6 +57,7 @@ TEST_F(Muestra, ThePreviewLiesRightOfTheColourPanelWithTheBoardHidden) {
   v->Tablero.show();
   v->LbNum.show();
   v->Entra.show();
+  caja().hide();
   v->DibujaMuestra(false);
   const double izquierda = v->FrmColor.left() + v->FrmColor.width() + 120;
   EXPECT_EQ(v->Campo.left(), izquierda);
@@ -69,8 +70,14 @@ TEST_F(Muestra, ThePreviewLiesRightOfTheColourPanelWithTheBoardHidden) {
            &v->Tablero, &v->LbNum, &v->LbAcFa, &v->Entra})
     EXPECT_FALSE(c->visible()) << c->name().toStdString();
   EXPECT_FALSE(v->ses.activa);
-  // Without a new place the patch's mean does not colour the box: the background does.
+  // Without a patch shown the box takes the background; a patch kept in place keeps its mean.
   EXPECT_EQ(v->Campo.backColor(), platform::rgb(128, 128, 128));
+  PonFondo(ColorRGB{255, 255, 255});
+  v->DibujaMuestra(true);
+  const platform::Color media = v->Campo.backColor();
+  EXPECT_NE(media, platform::rgb(255, 255, 255));
+  v->DibujaMuestra(false);
+  EXPECT_EQ(v->Campo.backColor(), media);
 }
 
 TEST_F(Muestra, TheLabelNamesTheVariedValueShownAndTheHoverCaptionTheOther) {

@@ -589,6 +589,65 @@ TEST(Sesion, OnePresentationWithNZeroAndNoRestsWithRestTimeZero) {
   EXPECT_EQ(v.LbNum.text(), QStringLiteral("1/0"));
 }
 
+// The preview's patch is framed by its own mean colour, whatever the session drew on the board
+// and after the results are saved (on a white board the means are greys that differ with the
+// contrast, so any other colour shows the patch as a square).
+TEST(Sesion, ThePreviewKeepsItsPatchMeanAfterASessionAndASave) {
+  Sesion s;
+  VentanaPrueba& v = s.w();
+  v.conjuntos[static_cast<size_t>(v.op.conjuntoColor)][0] = ColorRGB{255, 255, 255};
+  v.AplicaColores();
+  v.DibujaMuestra(true);
+  v.IDPaciente.setText(QStringLiteral("1234"));
+  ASSERT_TRUE(v.PizarraMuestra[2].visible());
+  const platform::Color media = v.Campo.backColor();
+  ASSERT_NE(media, platform::rgb(255, 255, 255));
+
+  // The red level of the preview's pixels just outside the patch box, on each side it has.
+  auto bordes = [&v] {
+    const platform::PictureBox& caja = v.PizarraMuestra[2];
+    const platform::Canvas& campo = v.Campo.canvas();
+    const int x0 = static_cast<int>(caja.left() / 15), y0 = static_cast<int>(caja.top() / 15);
+    const int x1 = static_cast<int>((caja.left() + caja.width()) / 15);
+    const int y1 = static_cast<int>((caja.top() + caja.height()) / 15);
+    const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    std::vector<int> p;
+    for (const auto& [x, y] : {std::pair{x0 - 2, cy}, {x1 + 2, cy}, {cx, y0 - 2}, {cx, y1 + 2}})
+      if (x >= 0 && y >= 0 && x < campo.width() && y < campo.height()) p.push_back(qRed(campo.pixel(x, y)));
+    return p;
+  };
+  const std::vector<int> esperado(bordes().size(), platform::redOf(media));
+  ASSERT_GE(esperado.size(), 3u);
+
+  struct Paso {
+    const char* que;
+    std::function<void()> haz;
+  } pasos[] = {
+      {"a session ended by Esc", [&] {
+         s.empieza();
+         s.aparece();
+         s.pulsaPatron(s.botonCorrecto());
+         s.tecla(key::Escape);
+       }},
+      {"saved", [&] {
+         v.CmdGraba_Click();
+         ASSERT_TRUE(v.FrmGraba.visible());
+         v.CmdOKGraba_Click();
+         ASSERT_FALSE(v.flags.resultadosSinGrabar);
+         s.a.reloj.advance(5000);  // the saved message comes and goes
+       }},
+      {"redrawn in place (the slider let go)", [&] { v.Deslizador_MouseUp(1, 0, 0, 0); }},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.que);
+    p.haz();
+    ASSERT_FALSE(v.ses.activa);
+    EXPECT_TRUE(v.PizarraMuestra[2].visible());
+    EXPECT_EQ(v.Campo.backColor(), media);
+    EXPECT_EQ(bordes(), esperado);
+  }
+}
+
 // ---- media
 
 void Medios(prueba::Instalacion& i) {
