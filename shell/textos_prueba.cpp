@@ -116,6 +116,9 @@ TextosIncorporados EspanolComun() {
                       " Lee resultados ", " Gráfico de progreso ", " Imprime pantalla ",
                       " Graba preferencias ", " Binaurales ", " Crea Excel ", " Ayuda ",
                       " Vuelve al menú "});
+  // The progress screen's two hovers, as the installed Spanish texts word them (the window is
+  // made with the English design captions).
+  Anade(l, "TexCmd", {"Salir", "Imprime"}, 21);
   Anade(l, "LabelM", {"Valor mínimo", "Valor máximo"});
   Anade(l, "Linea", 3, "   Fin del programa");
   Anade(l, "Linea", 4, "  ¿Graba resultados en");

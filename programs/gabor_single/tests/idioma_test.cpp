@@ -113,12 +113,17 @@ TEST(Idioma, BuiltInSpanishKeepsTheProgressCaptionsTheWindowWasCreatedWith) {
   const QString creado = v.LblFicheros[0].text();
   a.inicia();
   EXPECT_EQ(v.LblFicheros[0].text(), creado);
+  // The hovers of its two buttons speak the operator's language, as the installed texts do.
+  EXPECT_EQ(v.TexCmdProg[21].text(), QStringLiteral("Salir"));
+  EXPECT_EQ(v.TexCmdProg[22].text(), QStringLiteral("Imprime"));
   EXPECT_EQ(v.MensaF.text(), QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? "));
 
   Arranque b(DefinicionGaborSimple());
   EscribeIdioma(b, 1);
   VentanaPrueba& w = b.inicia();
   EXPECT_EQ(w.LblFicheros[0].text(), QStringLiteral("Sessions"));
+  EXPECT_EQ(w.TexCmdProg[21].text(), QStringLiteral(" Exit "));
+  EXPECT_EQ(w.TexCmdProg[22].text(), QStringLiteral(" Print "));
   EXPECT_EQ(w.Linea[1].text(), QStringLiteral("Default preferences applied"));
 }
 
