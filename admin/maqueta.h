@@ -21,4 +21,11 @@ void CentraEn(platform::Control& c, const platform::Control& sobre);
 // A picture of ancho × alto twips.
 QImage PintaTwips(ImagenAdmin imagen, double ancho, double alto, int variante = 0);
 
+// The frame of the patient and doctor lists on a W × H screen: the panel's background, a column
+// of four buttons with their captions (the fourth, back, in the lower left corner), the help
+// icon in the top right corner and the centred title. The panel stays hidden.
+void ColocaMarcoLista(platform::PictureBox& panel, platform::ControlArray<platform::Image>& botones,
+                      platform::ControlArray<platform::Label>& rotulos, platform::Image& ayuda,
+                      platform::Label& titulo, double W, double H);
+
 }  // namespace veq

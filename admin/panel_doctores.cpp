@@ -97,27 +97,7 @@ PanelDoctores::PanelDoctores(VentanaAdmin& ventana)
 
 void PanelDoctores::Coloca() {
   const double W = std::floor(v_.width()), H = std::floor(v_.height());
-  const double U = Redondea(W / 12), R = Redondea(H / 16);
-  Panel.hide();
-  Panel.move(0, 0, W, H);
-  Panel.setPicture(PintaTwips(ImagenAdmin::Fondo, W, H, 3));
-  for (int i = 0; i < 4; ++i) {
-    const bool atras = i == 3;
-    const double izq = atras ? W / 40 : 0.7 * U, arriba = atras ? H * 17.6 / 20 : 3.15 * R + i * 1.56 * R;
-    const double ancho = atras ? 2.2 * U : 3.33 * U, alto = atras ? 1.4 * R : 1.3 * R;
-    CmdM3[i].setStretch(true);
-    CmdM3[i].move(izq, arriba, ancho, alto);
-    CmdM3[i].setPicture(PintaTwips(ImagenAdmin::Boton, ancho, alto));
-    CmdM3[i].show();
-    EstiloRotulo(LblM3[i], 14);
-    LblM3[i].move(Centra(izq, ancho, LblM3[i].width()), arriba + 0.3 * R);
-    LblM3[i].show();
-  }
-  ImgAyuda3.setStretch(true);
-  ImgAyuda3.move(W * 28 / 30, H / 35, W / 22, W / 22);
-  ImgAyuda3.setPicture(PintaTwips(ImagenAdmin::Ayuda, W / 22, W / 22));
-  EstiloRotulo(LbPortada3, 24);
-  LbPortada3.move(Centra(0, W, LbPortada3.width()), H / 20);
+  ColocaMarcoLista(Panel, CmdM3, LblM3, ImgAyuda3, LbPortada3, W, H);
   const double ancho = std::min(W / 2, 10800.0);
   ListaDoctores.setBorderStyle(0);
   ListaDoctores.move(std::floor((W - ancho) / 2) + std::floor((CmdM3[0].left() + CmdM3[0].width()) / 2), H * 4 / 20,

@@ -118,7 +118,6 @@ void PanelPacientes::OcultaAvisos() {
 
 void PanelPacientes::Coloca() {
   const double W = std::floor(v_.width()), H = std::floor(v_.height());
-  const double U = Redondea(W / 12), R = Redondea(H / 16);
   // Menu(1), the new patient.
   Nuevo.hide();
   Nuevo.move(0, 0, W, H);
@@ -150,26 +149,7 @@ void PanelPacientes::Coloca() {
   ImgAyuda6.setPicture(PintaTwips(ImagenAdmin::Ayuda, W / 22, W / 22));
 
   // Menu(2), the list and the editor.
-  Panel.hide();
-  Panel.move(0, 0, W, H);
-  Panel.setPicture(PintaTwips(ImagenAdmin::Fondo, W, H, 3));
-  for (int i = 0; i < 4; ++i) {
-    const bool atras = i == 3;
-    const double izq = atras ? W / 40 : 0.7 * U, arriba = atras ? H * 17.6 / 20 : 3.15 * R + i * 1.56 * R;
-    const double ancho = atras ? 2.2 * U : 3.33 * U, alto = atras ? 1.4 * R : 1.3 * R;
-    CmdM2[i].setStretch(true);
-    CmdM2[i].move(izq, arriba, ancho, alto);
-    CmdM2[i].setPicture(PintaTwips(ImagenAdmin::Boton, ancho, alto));
-    CmdM2[i].show();
-    EstiloRotulo(LblM2[i], 14);
-    LblM2[i].move(Centra(izq, ancho, LblM2[i].width()), arriba + 0.3 * R);
-    LblM2[i].show();
-  }
-  ImgAyuda2.setStretch(true);
-  ImgAyuda2.move(W * 28 / 30, H / 35, W / 22, W / 22);
-  ImgAyuda2.setPicture(PintaTwips(ImagenAdmin::Ayuda, W / 22, W / 22));
-  EstiloRotulo(LbPortada2, 24);
-  LbPortada2.move(Centra(0, W, LbPortada2.width()), H / 20);
+  ColocaMarcoLista(Panel, CmdM2, LblM2, ImgAyuda2, LbPortada2, W, H);
   const double anchoLista = std::min(W * 0.62, 14400.0);
   ListaPacientes.setBorderStyle(0);
   ListaPacientes.move(W - anchoLista - 120, H * 4 / 20, anchoLista, H * 15 / 20);
