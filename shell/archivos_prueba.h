@@ -5,6 +5,7 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/color_rgb.h"
+#include "common/nombre_resultado.h"
 #include "common/numeros.h"
 #include "platform/files.h"
 #include "shell/definicion_prueba.h"
@@ -78,6 +79,21 @@ void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
   r.cuentaMedia = v.ses.respuestasMedia;
   r.normal = v.conjuntos[0];
   r.syntonic = v.conjuntos[1];
+}
+
+// The head of a result file into its record: the patient, the date (or name) and the report
+// lines. False, with why in *detalle, when the head is not whole.
+template <typename Registro>
+bool LeeCabeceraRegistro(LectorSecuencial& lector, Registro& r, QString* detalle) {
+  const LecturaCabecera cabecera = LeeCabecera(lector);
+  if (!cabecera.completa()) {
+    if (detalle) *detalle = QStringLiteral("head: ") + cabecera.detalle;
+    return false;
+  }
+  r.id = cabecera.cabecera.id;
+  r.fecha = cabecera.cabecera.segundo;
+  r.informe = cabecera.cabecera.lineas;
+  return true;
 }
 
 // The head of a read record into the window: the patient and date kept for the batch rewrite,

@@ -29,11 +29,7 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
   LectorSecuencial lector(bytes);
   ResultadoSesionGD r;
 
-  const LecturaCabecera cabecera = LeeCabecera(lector);
-  if (!cabecera.completa()) return Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
-  r.id = cabecera.cabecera.id;
-  r.fecha = cabecera.cabecera.segundo;
-  r.informe = cabecera.cabecera.lineas;
+  if (!LeeCabeceraRegistro(lector, r, detalle)) return std::nullopt;
 
   for (int i = 0; i < kDatos; ++i) r.datos.append(lector.texto());
   r.opciones = lector.texto();

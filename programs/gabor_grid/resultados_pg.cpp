@@ -24,11 +24,7 @@ std::optional<ResultadoRejilla> Falla(QString* detalle, const QString& porque) {
 std::optional<ResultadoRejilla> LeeResultadoRejilla(const QByteArray& bytes, QString* detalle) {
   LectorSecuencial l(bytes);
   ResultadoRejilla r;
-  const LecturaCabecera cabecera = LeeCabecera(l);
-  if (!cabecera.completa()) return Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
-  r.id = cabecera.cabecera.id;
-  r.fecha = cabecera.cabecera.segundo;
-  r.informe = cabecera.cabecera.lineas;
+  if (!LeeCabeceraRegistro(l, r, detalle)) return std::nullopt;
 
   for (QString& d : r.datos) d = l.texto();
   l.texto();  // the two empty texts of line 6

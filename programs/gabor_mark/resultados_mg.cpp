@@ -27,11 +27,7 @@ std::optional<ResultadoSesionMG> Falla(QString* detalle, const QString& porque) 
 std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString* detalle) {
   LectorSecuencial lector(bytes);
   ResultadoSesionMG r;
-  const LecturaCabecera cabecera = LeeCabecera(lector);
-  if (!cabecera.completa()) return Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
-  r.id = cabecera.cabecera.id;
-  r.fecha = cabecera.cabecera.segundo;
-  r.informe = cabecera.cabecera.lineas;
+  if (!LeeCabeceraRegistro(lector, r, detalle)) return std::nullopt;
 
   QStringList enLinea;
   for (int i = 0; i < kDatos; ++i) enLinea.append(lector.texto());

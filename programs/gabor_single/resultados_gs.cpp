@@ -28,14 +28,7 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   LectorSecuencial lector(bytes);
   ResultadoSesionGS r;
 
-  const LecturaCabecera cabecera = LeeCabecera(lector);
-  if (!cabecera.completa()) {
-    Falla(detalle, QStringLiteral("head: ") + cabecera.detalle);
-    return std::nullopt;
-  }
-  r.id = cabecera.cabecera.id;
-  r.fecha = cabecera.cabecera.segundo;
-  r.informe = cabecera.cabecera.lineas;
+  if (!LeeCabeceraRegistro(lector, r, detalle)) return std::nullopt;
 
   for (int i = 0; i < kDatos; ++i) r.datos.append(lector.texto());
   r.opciones = lector.texto();
