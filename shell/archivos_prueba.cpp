@@ -2,6 +2,7 @@
 
 #include "common/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veq {
@@ -13,24 +14,31 @@ bool LeeColor(LectorSecuencial& lector, ColorRGB& c) {
   return lector.ok();
 }
 
-bool ColoresValidos(const ConjuntoColores& normal, const ConjuntoColores& syntonic) {
+bool LeeConjuntos(LectorSecuencial& lector, int ranuras, ConjuntoColores& normal,
+                  ConjuntoColores& syntonic) {
+  for (ConjuntoColores* conjunto : {&normal, &syntonic}) {
+    conjunto->assign(static_cast<size_t>(std::max(0, ranuras)), ColorRGB{});
+    for (ColorRGB& c : *conjunto) LeeColor(lector, c);
+  }
+  return lector.ok();
+}
+
+bool ColoresValidos(std::span<const ColorRGB> normal, std::span<const ColorRGB> syntonic) {
   auto canal = [](int v) { return v >= 0 && v <= 255; };
-  for (const ConjuntoColores* conjunto : {&normal, &syntonic})
-    for (const ColorRGB& c : *conjunto)
+  for (const std::span<const ColorRGB> conjunto : {normal, syntonic})
+    for (const ColorRGB& c : conjunto)
       if (!canal(c.r) || !canal(c.g) || !canal(c.b)) return false;
   return true;
 }
 
-void EscribeColores(EscritorSecuencial& e, const ConjuntoColores& normal,
-                    const ConjuntoColores& syntonic) {
-  for (const ConjuntoColores* conjunto : {&normal, &syntonic})
-    for (const ColorRGB& c : *conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
+void EscribeColores(EscritorSecuencial& e, std::span<const ColorRGB> normal,
+                    std::span<const ColorRGB> syntonic) {
+  for (const std::span<const ColorRGB> conjunto : {normal, syntonic})
+    for (const ColorRGB& c : conjunto) e.entero(c.r).entero(c.g).entero(c.b).finRegistro();
 }
 
-bool LeeColoresPreferencias(LectorSecuencial& lector, PreferenciasPrueba& p) {
-  for (ColorRGB& c : p.normal) LeeColor(lector, c);
-  for (ColorRGB& c : p.syntonic) LeeColor(lector, c);
-  return lector.ok() && ColoresValidos(p.normal, p.syntonic);
+bool LeeColoresPreferencias(LectorSecuencial& lector, int ranuras, PreferenciasPrueba& p) {
+  return LeeConjuntos(lector, ranuras, p.normal, p.syntonic) && ColoresValidos(p.normal, p.syntonic);
 }
 
 bool LeeLimitesPreferencias(LectorSecuencial& lector, int filas, PreferenciasPrueba& p) {

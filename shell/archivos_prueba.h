@@ -16,21 +16,25 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace veq {
 
-using ConjuntoColores = std::array<ColorRGB, 3>;  // background, flash, fixation
-
 // One colour line: red, green, blue. False when the reader has failed by then.
 bool LeeColor(LectorSecuencial& lector, ColorRGB& c);
+// Both sets, `ranuras` colour lines each: the normal set, then the syntonic one. False when the
+// reader has failed by then.
+bool LeeConjuntos(LectorSecuencial& lector, int ranuras, ConjuntoColores& normal,
+                  ConjuntoColores& syntonic);
 // Every channel of both sets within 0..255.
-bool ColoresValidos(const ConjuntoColores& normal, const ConjuntoColores& syntonic);
-// Six colour lines: the normal set, then the syntonic one.
-void EscribeColores(EscritorSecuencial& e, const ConjuntoColores& normal,
-                    const ConjuntoColores& syntonic);
+bool ColoresValidos(std::span<const ColorRGB> normal, std::span<const ColorRGB> syntonic);
+// The colour lines of the normal set, then the syntonic one, slot by slot.
+void EscribeColores(EscritorSecuencial& e, std::span<const ColorRGB> normal,
+                    std::span<const ColorRGB> syntonic);
 
-// Preference files: the six colour lines, read and checked (false when short or out of range).
-bool LeeColoresPreferencias(LectorSecuencial& lector, PreferenciasPrueba& p);
+// Preference files: both sets of `ranuras` colours, read and checked (false when short or out
+// of range).
+bool LeeColoresPreferencias(LectorSecuencial& lector, int ranuras, PreferenciasPrueba& p);
 // Preference files: the bounds lines of `filas` rows after the colours. A file that ends before
 // them is taken with conLimites false; false when a bound is missing or not a finite number.
 bool LeeLimitesPreferencias(LectorSecuencial& lector, int filas, PreferenciasPrueba& p);

@@ -236,8 +236,7 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   op.musica = p.musica;
   op.video = p.video;
   op.indiceBinaural = p.binaural;
-  conjuntos[0] = p.normal;
-  conjuntos[1] = p.syntonic;
+  PonConjuntos(p.normal, p.syntonic);
   EligeMedios();
 }
 

@@ -113,8 +113,30 @@ void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool gr
 
 }  // namespace
 
-// The colour panel shows the set in use; its colours become the board's. A swatch chosen before
-// must be chosen again to be viewed.
+std::vector<RanuraColor> RanurasColorGabor() {
+  return {{RolColor::Fondo, 171, QStringLiteral("Fondo"), QStringLiteral("Background")},
+          {RolColor::Flash, 624, QStringLiteral("Flash"), QStringLiteral("Flash")},
+          {RolColor::Fijacion, 623, QString::fromUtf8("Fijación"), QStringLiteral("Fixation")}};
+}
+
+void VentanaPrueba::PonConjuntos(const ConjuntoColores& normal, const ConjuntoColores& syntonic) {
+  conjuntos[0] = normal;
+  conjuntos[1] = syntonic;
+  for (ConjuntoColores& c : conjuntos) c.resize(def.ranurasColor.size(), ColorRGB{});
+}
+
+int VentanaPrueba::BandasColor() const {
+  return static_cast<int>(def.bandasColor.empty() ? def.ranurasColor.size() : def.bandasColor.size());
+}
+
+int VentanaPrueba::RanuraDeBanda(int banda) const {
+  if (banda < 0 || banda >= BandasColor()) return -1;
+  const int ranura = def.bandasColor.empty() ? banda : def.bandasColor[static_cast<size_t>(banda)];
+  return ranura >= 0 && ranura < static_cast<int>(def.ranurasColor.size()) ? ranura : -1;
+}
+
+// The colour panel shows the set in use; its colours become the board's, each by the role of
+// its slot. A swatch chosen before must be chosen again to be viewed.
 void VentanaPrueba::AplicaColores() {
   const int conjunto = op.conjuntoColor == kConjuntoSyntonic ? kConjuntoSyntonic : kConjuntoNormal;
   QString nombre = texto(QStringLiteral("conjuntoColor"), conjunto);
@@ -123,12 +145,18 @@ void VentanaPrueba::AplicaColores() {
   LblColor.setText(nombre);
   const auto& colores = conjuntos[static_cast<size_t>(conjunto)];
   for (Label* muestra : ColFig.elements()) {
-    const int t = muestra->index();
-    if (t < static_cast<int>(colores.size())) muestra->setBackColor(ColorDe(colores[static_cast<size_t>(t)]));
+    const int r = RanuraDeBanda(muestra->index());
+    if (r >= 0 && r < static_cast<int>(colores.size()))
+      muestra->setBackColor(ColorDe(colores[static_cast<size_t>(r)]));
   }
-  colorFondo = colores[0];
-  colorFlash = colores[1];
-  colorFijacion = colores[2];
+  for (size_t r = 0; r < def.ranurasColor.size() && r < colores.size(); ++r) {
+    switch (def.ranurasColor[r].rol) {
+      case RolColor::Fondo: colorFondo = colores[r]; break;
+      case RolColor::Flash: colorFlash = colores[r]; break;
+      case RolColor::Fijacion: colorFijacion = colores[r]; break;
+      case RolColor::Ninguno: break;
+    }
+  }
   CmdVerNor.setEnabled(false);
   CmdVerSyn.setEnabled(false);
 }
@@ -157,13 +185,13 @@ void VentanaPrueba::OlvidaColorElegido() {
   CmdVerSyn.setEnabled(false);
 }
 
-// Assigns the swatch chosen in the panel of the set in use to a target; without one, that panel
+// Assigns the swatch chosen in the panel of the set in use to a slot; without one, that panel
 // opens so the operator can choose. A swatch of the other set's panel is never used.
-void VentanaPrueba::EligeColor(int destino) {
+void VentanaPrueba::EligeColor(int ranura) {
   OcultaDeslizador();
   const bool syntonic = op.conjuntoColor == kConjuntoSyntonic;
   auto& colores = conjuntos[syntonic ? kConjuntoSyntonic : kConjuntoNormal];
-  const bool destinoValido = destino >= 0 && destino < static_cast<int>(colores.size());
+  const bool destinoValido = ranura >= 0 && ranura < static_cast<int>(colores.size());
   std::optional<ColorRGB> elegido;
   if (syntonic) {
     if (swatchSyntonic >= 0 && swatchSyntonic < static_cast<int>(tablaColores.syntonic.size()))
@@ -174,7 +202,7 @@ void VentanaPrueba::EligeColor(int destino) {
       elegido = paleta[static_cast<size_t>(swatchNormal)];
   }
   if (elegido) {
-    if (destinoValido) colores[static_cast<size_t>(destino)] = *elegido;
+    if (destinoValido) colores[static_cast<size_t>(ranura)] = *elegido;
   } else {
     // Both panels stand in the same place: only the one whose swatches count is shown.
     (syntonic ? FrmNormal : FrmSyntonic).hide();
@@ -199,8 +227,8 @@ void VentanaPrueba::LblColor_Click() {
   MuestraPanelColor();
 }
 
-// The panel is a title row and one row per target, all of one height; the targets are taken in
-// the order their samples stand, top to bottom.
+// The panel is a title row and one band per slot it shows, all of one height; the bands are
+// taken in the order their samples stand, top to bottom.
 void VentanaPrueba::FrmColor_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
   std::vector<Label*> muestras = ColFig.elements();
   std::stable_sort(muestras.begin(), muestras.end(),
@@ -218,12 +246,12 @@ void VentanaPrueba::FrmColor_MouseDown(int /*button*/, int /*shift*/, double /*x
   if (fila == 0) {
     LblColor_Click();
   } else if (fila <= static_cast<int>(muestras.size())) {
-    EligeColor(muestras[static_cast<size_t>(fila - 1)]->index());
+    EligeColor(RanuraDeBanda(muestras[static_cast<size_t>(fila - 1)]->index()));
   }
 }
 
-void VentanaPrueba::LblCol_Click(int destino) { EligeColor(destino); }
-void VentanaPrueba::ColFig_Click(int destino) { EligeColor(destino); }
+void VentanaPrueba::LblCol_Click(int banda) { EligeColor(RanuraDeBanda(banda)); }
+void VentanaPrueba::ColFig_Click(int banda) { EligeColor(RanuraDeBanda(banda)); }
 
 void VentanaPrueba::ColNor_Click(int indice) {
   if (!ColNor.exists(indice)) return;

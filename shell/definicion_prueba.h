@@ -137,6 +137,25 @@ struct Disposicion {
   bool finalCentradoEnVuelve = false;
 };
 
+// One set's colours, slot by slot in the order of DefinicionPrueba::ranurasColor.
+using ConjuntoColores = std::vector<ColorRGB>;
+
+// What the shell paints with a colour slot: the board's background, the flash, the fixation
+// mark; a slot of role Ninguno is the program's own.
+enum class RolColor { Ninguno, Fondo, Flash, Fijacion };
+
+// One colour slot of each set: its role and its name, the caption of the colour panel's band
+// that picks it (a line of Idioma, and the built-in Spanish and English).
+struct RanuraColor {
+  RolColor rol = RolColor::Ninguno;
+  int lineaIdioma = 0;
+  QString espanol;
+  QString ingles;
+};
+// The three slots of the Gabor programs: background, flash, fixation.
+std::vector<RanuraColor> RanurasColorGabor();
+inline constexpr int kRanurasGabor = 3;
+
 // The preference items a program starts with when its preference file cannot be used.
 struct PreferenciasDefecto {
   QString opciones;           // CadenaOpciones
@@ -147,8 +166,8 @@ struct PreferenciasDefecto {
   QString musica = QStringLiteral("0");
   QString video = QStringLiteral("0");
   int binaural = 0;
-  std::array<ColorRGB, 3> normal{};    // background, flash, fixation
-  std::array<ColorRGB, 3> syntonic{};
+  ConjuntoColores normal;    // one colour a slot
+  ConjuntoColores syntonic;
 };
 
 // What the progress chart takes from one stored result file.
@@ -256,6 +275,12 @@ struct DefinicionPrueba {
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the
   // text colour; 0: the shell's own rows.
   int filasRepintadas = 0;
+
+  // The colour slots of each set, in the order the preference and result files store them,
+  // and the bands of the colour panel under its title, top to bottom: the slot each picks
+  // (empty: one band a slot, in order).
+  std::vector<RanuraColor> ranurasColor = RanurasColorGabor();
+  std::vector<int> bandasColor;
 
   // Inclination table in degrees, index 0 to 4.
   std::array<float, 5> inclinaciones{90, 0, 15, -15, 90};

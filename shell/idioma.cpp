@@ -52,6 +52,9 @@ void VentanaPrueba::CargaIdioma() {
         s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
       return s;
     };
+    for (int t = 0; t < BandasColor(); ++t)
+      if (const int r = RanuraDeBanda(t); r >= 0)
+        PonTexto(QStringLiteral("LblCol"), t, compone({I(def.ranurasColor[static_cast<size_t>(r)].lineaIdioma)}));
     for (const EntradaIdioma& e : def.mapaIdioma) PonTexto(e.destino, e.indice, compone(e.piezas));
     const QString f1 = compone({def.lineasMensaF[0]});
     const QString f2 = compone({def.lineasMensaF[1]});
@@ -71,6 +74,12 @@ void VentanaPrueba::CargaIdioma() {
     carpetaAyuda = rutas.carpetaPrograma + ayuda;
   } else {
     const TextosIncorporados& inc = archivos.incorporadosEnEspanol() ? def.espanol : def.ingles;
+    const bool espanol = archivos.incorporadosEnEspanol();
+    for (int t = 0; t < BandasColor(); ++t)
+      if (const int r = RanuraDeBanda(t); r >= 0) {
+        const RanuraColor& ranura = def.ranurasColor[static_cast<size_t>(r)];
+        PonTexto(QStringLiteral("LblCol"), t, espanol ? ranura.espanol : ranura.ingles);
+      }
     for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
     carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
     MensaF.setText(inc.mensaF);

@@ -122,12 +122,12 @@ void VentanaPrueba::ColocaPantalla() {
               (filaVideo + 1) * altoFila + (altoFila - Tvideo.height()) / 2);
 
   FrmColor.move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + sep,
-                anchoOpciones, 4 * altoFila);
+                anchoOpciones, (BandasColor() + 1) * altoFila);
   FrmColor.setBackColor(c1);
   LblColor.move(0, 0, anchoOpciones, altoFila);
   LblColor.setBackColor(c6);
   LblColor.setForeColor(kTituloFijo);
-  for (int t = 0; t <= 2; ++t) {
+  for (int t = 0; t < BandasColor(); ++t) {
     const double arriba = (t + 1) * altoFila;
     FilaC[t].move(0, arriba, anchoOpciones, altoFila);
     FilaC[t].setBackColor(t % 2 == 0 ? c1 : c2);

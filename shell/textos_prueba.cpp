@@ -34,9 +34,6 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("Linea", 4, {I(39)});
   e("CmdSiF", -1, {I(91)});
   e("CmdCancelF", -1, {I(93)});
-  e("LblCol", 0, {I(171)});
-  e("LblCol", 1, {I(624)});
-  e("LblCol", 2, {I(623)});
   e("Label4", -1, {I(176)});
   e("LblSyntonic", -1, {I(166)});
   e("conjuntoColor", 0, {I(165)});
@@ -124,7 +121,6 @@ TextosIncorporados EspanolComun() {
   Anade(l, "Linea", 4, "  ¿Graba resultados en");
   Anade(l, "CmdSiF", -1, "SI");
   Anade(l, "CmdCancelF", -1, "Cancela");
-  Anade(l, "LblCol", {"Fondo", "Flash", "Fijación"});
   Anade(l, "Label4", -1, "Seleccione un color pulsando en un cuadro y en el destino");
   Anade(l, "LblSyntonic", -1, "Fototerapia");
   Anade(l, "conjuntoColor", {"Color normal", "Fototerapia"});
@@ -181,7 +177,6 @@ TextosIncorporados InglesComun() {
   Anade(l, "Linea", 4, "     Save results in");
   Anade(l, "CmdSiF", -1, "YES");
   Anade(l, "CmdCancelF", -1, "Cancel");
-  Anade(l, "LblCol", {"Background", "Flash", "Fixation"});
   Anade(l, "Label4", -1, "To select a color click on a square, then in destiny frame");
   Anade(l, "LblNormal", -1, "Normal Colors");
   Anade(l, "LblSyntonic", -1, "Phototherapy");

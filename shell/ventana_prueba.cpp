@@ -106,7 +106,7 @@ void VentanaPrueba::creaControles() {
   FrmColor.setBorderStyle(0);
   LblColor.setAlignment(2);
   LblColor.setFont(fuente(10, true));
-  for (int t = 0; t <= 2; ++t) {
+  for (int t = 0; t < BandasColor(); ++t) {
     Shape& s = FilaC.add(t);
     s.setBackStyle(1);
     s.setBorderStyle(BorderStyle::Transparent);
@@ -116,9 +116,9 @@ void VentanaPrueba::creaControles() {
     Label& m = ColFig.add(t);
     m.setBorderStyle(1);
   }
-  LblCol[0].setText(QStringLiteral("Fondo"));
-  LblCol[1].setText(QStringLiteral("Flash"));
-  LblCol[2].setText(QStringLiteral("Fijación"));
+  for (int t = 0; t < BandasColor(); ++t)
+    if (const int r = RanuraDeBanda(t); r >= 0) LblCol[t].setText(def.ranurasColor[static_cast<size_t>(r)].espanol);
+  PonConjuntos({}, {});
 
   // ---- preview
   PizarraMuestra.add(2).hide();

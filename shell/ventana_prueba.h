@@ -49,8 +49,8 @@ struct PreferenciasPrueba {
   QString musica;             // an index, or a file name
   QString video;
   int binaural = 0;
-  std::array<ColorRGB, 3> normal{};
-  std::array<ColorRGB, 3> syntonic{};
+  ConjuntoColores normal;     // one colour a declared slot
+  ConjuntoColores syntonic;
   bool conLimites = false;    // false: the file ended before the bounds
   std::vector<float> maximos;
   std::vector<float> minimos;
@@ -201,8 +201,8 @@ class VentanaPrueba : public VentanaBase {
   int destinoColor = 2;        // target of the colour panel
 
   EstadoOpciones op;
-  // Colour sets: [0] normal, [1] syntonic; each background, flash, fixation.
-  std::array<std::array<ColorRGB, 3>, 2> conjuntos{};
+  // Colour sets: [0] normal, [1] syntonic; each one colour a declared slot (ranurasColor).
+  std::array<ConjuntoColores, 2> conjuntos;
   ColorRGB colorFondo, colorFlash, colorFijacion;  // the board colours in use
   TablaColores tablaColores;                       // the swatches
   int swatchNormal = -1;       // the selected swatch of each panel; -1 none
@@ -307,21 +307,25 @@ class VentanaPrueba : public VentanaBase {
   QString TextoLado() const;       // "10", "01", "11"
 
   // colores.cpp
+  // Both sets from a file or a record, held to the declared slots (a missing one black).
+  void PonConjuntos(const ConjuntoColores& normal, const ConjuntoColores& syntonic);
+  int BandasColor() const;             // the colour panel's bands under its title
+  int RanuraDeBanda(int banda) const;  // the slot a band picks; -1 none
   void AplicaColores();
   void MuestraPanelColor();
   // The swatch panel of the set in use shown (the other hidden) and the set's colours applied.
   void AbrePanelConjunto();
   // Both panels' selected swatches forgotten: no frame, no "Ver".
   void OlvidaColorElegido();
-  void EligeColor(int destino);
+  void EligeColor(int ranura);
   void RotulaSyntonicLetras();
   void RotulaSyntonicGriego();
   // The syntonic swatches named the other way (Greek or letters).
   void CambiaRotulosSyntonic();
   void LblColor_Click();
   void FrmColor_MouseDown(int button, int shift, double x, double y);
-  void LblCol_Click(int destino);
-  void ColFig_Click(int destino);
+  void LblCol_Click(int banda);
+  void ColFig_Click(int banda);
   void ColNor_Click(int indice);
   void ColSyn_Click(int indice);
   void CmdVerNor_Click();
@@ -371,7 +375,7 @@ class VentanaPrueba : public VentanaBase {
     QString id;
     std::vector<float> valores;  // of the parameter rows
     EstadoOpciones op;
-    std::array<std::array<ColorRGB, 3>, 2> conjuntos{};
+    std::array<ConjuntoColores, 2> conjuntos;
     int aciertos = 0;
     int fallos = 0;
     double tiempoMedio = 0;

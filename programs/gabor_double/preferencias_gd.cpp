@@ -60,8 +60,10 @@ bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe) {
   p.musica = lector.texto();
   p.video = lector.texto();
   p.binaural = std::max<std::int32_t>(0, lector.entero());
-  for (ColorRGB& c : p.normal) c = LeeColorAcotado(lector);
-  for (ColorRGB& c : p.syntonic) c = LeeColorAcotado(lector);
+  for (ConjuntoColores* conjunto : {&p.normal, &p.syntonic}) {
+    conjunto->resize(kRanurasGabor);
+    for (ColorRGB& c : *conjunto) c = LeeColorAcotado(lector);
+  }
   if (!lector.ok()) return false;
 
   // The variation mode is the item of its own, not the third option digit.

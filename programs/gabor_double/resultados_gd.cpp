@@ -70,9 +70,7 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
     r.normal = {c[0], c[1], ColorRGB{0, 0, 0}};
     r.syntonic = {c[2], c[3], ColorRGB{153, 204, 255}};
   } else {
-    for (ColorRGB& color : r.normal) LeeColor(lector, color);
-    for (ColorRGB& color : r.syntonic) LeeColor(lector, color);
-    if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
   }
 
   // What applying needs as numbers is checked before anything is applied.
@@ -157,8 +155,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
   const std::optional<int> binaural = r.conBinaural ? std::optional<int>(r.binaural) : std::nullopt;
   AplicaMedios(v, r.musica, r.video, binaural);
 
-  v.conjuntos[0] = r.normal;
-  v.conjuntos[1] = r.syntonic;
+  v.PonConjuntos(r.normal, r.syntonic);
 
   v.ses.aciertos = r.aciertos;
   v.ses.fallos = r.fallos;

@@ -35,8 +35,8 @@ struct ResultadoSesionGD {
   int fallos = 0;
   float tiempoMedio = 0;
   int cuentaMedia = 0;
-  std::array<ColorRGB, 3> normal{};    // background, flash, fixation
-  std::array<ColorRGB, 3> syntonic{};
+  ConjuntoColores normal = ConjuntoColores(kRanurasGabor);  // background, flash, fixation
+  ConjuntoColores syntonic = ConjuntoColores(kRanurasGabor);
   bool antiguo = false;
 };
 

@@ -45,7 +45,7 @@ bool LeePreferenciasMG(const QString& ruta, PreferenciasPrueba& prefe) {
   p.musica = lector.texto();
   p.video = lector.texto();
   p.binaural = lector.entero();
-  if (!LeeColoresPreferencias(lector, p)) return false;
+  if (!LeeColoresPreferencias(lector, kRanurasGabor, p)) return false;
 
   if (!LeeLimitesPreferencias(lector, kFilas, p)) return false;
   prefe = std::move(p);

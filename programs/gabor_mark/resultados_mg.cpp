@@ -51,9 +51,7 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   r.contrasteMedio = lector.simple();
   r.cuentaMedia = lector.entero();
   if (!lector.ok()) return Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
-  for (ColorRGB& c : r.normal) LeeColor(lector, c);
-  for (ColorRGB& c : r.syntonic) LeeColor(lector, c);
-  if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+  if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
 
   const int digitos = r.esAntiguo() ? 9 : 8;
   if (r.opciones.size() < 8) return Falla(detalle, QStringLiteral("the option text is too short"));
@@ -146,8 +144,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
 
   AplicaMedios(v, r.musica, r.video, r.binaural);
 
-  v.conjuntos[0] = r.normal;
-  v.conjuntos[1] = r.syntonic;
+  v.PonConjuntos(r.normal, r.syntonic);
   v.ses.aciertos = r.aciertos;
   v.ses.fallos = r.fallos;
   v.ses.tiempoMedio = r.tiempoMedio;

@@ -34,8 +34,8 @@ struct ResultadoSesionMG {
   float tiempoMedio = 0;
   float contrasteMedio = 0;  // a fraction
   int cuentaMedia = 0;
-  std::array<ColorRGB, 3> normal{};    // background, flash, fixation
-  std::array<ColorRGB, 3> syntonic{};
+  ConjuntoColores normal = ConjuntoColores(kRanurasGabor);  // background, flash, fixation
+  ConjuntoColores syntonic = ConjuntoColores(kRanurasGabor);
   bool esAntiguo() const { return opciones.size() > 8; }
 };
 

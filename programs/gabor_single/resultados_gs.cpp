@@ -172,8 +172,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
 
   AplicaMedios(v, r.musica, r.video, r.binaural);
 
-  v.conjuntos[0] = r.normal;
-  v.conjuntos[1] = r.syntonic;
+  v.PonConjuntos(r.normal, r.syntonic);
 
   v.ses.aciertos = r.aciertos;
   v.ses.fallos = r.fallos;

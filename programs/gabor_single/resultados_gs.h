@@ -33,8 +33,8 @@ struct ResultadoSesionGS {
   int fallos = 0;
   float tiempoMedio = 0;
   int cuentaMedia = 0;
-  std::array<ColorRGB, 3> normal{};    // background, flash, fixation
-  std::array<ColorRGB, 3> syntonic{};
+  ConjuntoColores normal = ConjuntoColores(kRanurasGabor);  // background, flash, fixation
+  ConjuntoColores syntonic = ConjuntoColores(kRanurasGabor);
   // Older layouts the file was found in.
   bool medioAntiguo = false;     // line 8 with music and video only
   bool coloresAntiguos = false;  // four colour lines

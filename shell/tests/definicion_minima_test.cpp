@@ -1,11 +1,28 @@
-// A small program of two rows and three options, with two of its own answers to the shell's
-// events: the variation points work without any real program.
+// A small program of two rows, three options, five colour slots a set picked by the colour
+// panel's bands in an order of their own, a trial of two answers, and two of its own answers
+// to the shell's events: the variation points work without any real program.
+#include "shell/archivos_prueba.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <gtest/gtest.h>
 
 namespace veq {
 namespace {
+
+// Two clicks make a trial: it is a hit when they were given with different buttons.
+struct EnsayoDoble : EnsayoSesion {
+  std::vector<int>* botones = nullptr;
+  int elegidos = 0;
+  void elige() override { ++elegidos; }
+  void dibuja() override {}
+  Desenlace responde(const Respuesta& r) override {
+    botones->push_back(r.boton);
+    if (botones->size() % 2 == 1) return Desenlace::Sigue();
+    return (*botones)[botones->size() - 2] != r.boton;
+  }
+};
+
+constexpr int kRanuras = 5;
 
 struct Minima {
   Minima() {
@@ -20,10 +37,46 @@ struct Minima {
     d.manejadores.pulsaMuestra = [this](VentanaPrueba&, int boton, int, double, double) {
       botones.push_back(boton);
     };
+    // Slots in file order; the panel shows them as edge, background, mark, fixation, flash.
+    d.ranurasColor = {{RolColor::Fondo, 171, QStringLiteral("Fondo"), QStringLiteral("Background")},
+                      {RolColor::Flash, 624, QStringLiteral("Flash"), QStringLiteral("Flash")},
+                      {RolColor::Ninguno, 300, QStringLiteral("Borde"), QStringLiteral("Edge")},
+                      {RolColor::Fijacion, 623, QStringLiteral("Fijación"), QStringLiteral("Fixation")},
+                      {RolColor::Ninguno, 301, QStringLiteral("Marca"), QStringLiteral("Mark")}};
+    d.bandasColor = {2, 0, 4, 3, 1};
+    for (int i = 0; i < kRanuras; ++i) {
+      d.defecto.normal.push_back(ColorRGB{10 * i, 1, 2});
+      d.defecto.syntonic.push_back(ColorRGB{10 * i, 3, 4});
+    }
+    d.defecto.conjuntoColor = 0;
+    // Its preference file: the option string, then both sets slot by slot.
+    d.grabaPreferencias = [](VentanaPrueba& v, const QString& ruta, QString* error) {
+      const PreferenciasPrueba p = v.PreferenciasActuales();
+      EscritorSecuencial e;
+      e.texto(p.opciones).finRegistro();
+      EscribeColores(e, p.normal, p.syntonic);
+      return e.guarda(ruta, error);
+    };
+    d.leePreferencias = [](VentanaPrueba& v, const QString& ruta, PreferenciasPrueba& prefe) {
+      LectorSecuencial l = LectorSecuencial::abre(ruta);
+      PreferenciasPrueba p = v.PreferenciasDeFabrica();
+      p.opciones = l.texto();
+      if (!LeeColoresPreferencias(l, kRanuras, p)) return false;
+      prefe = std::move(p);
+      return true;
+    };
+    d.sesion.creaEnsayo = [this](VentanaPrueba&) {
+      auto e = std::make_unique<EnsayoDoble>();
+      e->botones = &respuestas;
+      ensayo = e.get();
+      return e;
+    };
   }
   DefinicionPrueba d;
   int titulos = 0;
   std::vector<int> botones;
+  std::vector<int> respuestas;
+  EnsayoDoble* ensayo = nullptr;
 };
 
 TEST(DefinicionMinima, RowsAreFoundByRoleAndHoldTheirBuiltInValues) {
@@ -75,6 +128,136 @@ TEST(DefinicionMinima, TheProgramsOwnAnswersReplaceOrFollowTheShells) {
   ASSERT_TRUE(v.Campo.mouseDown(2, 0, 100, 100));
   EXPECT_EQ(m.botones, std::vector<int>{2});
   EXPECT_EQ(v.op.muestraFinal, final);  // the shell's own switch of the value shown did not run
+}
+
+// Each band of the colour panel names and shows its own slot, gives the swatch picked to that
+// slot alone, and the board takes its colours by the slots' roles.
+TEST(DefinicionMinima, EachBandOfTheColourPanelPicksItsDeclaredSlot) {
+  Minima m;
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  ASSERT_EQ(v.op.conjuntoColor, 0);
+  ASSERT_EQ(v.conjuntos[0].size(), static_cast<size_t>(kRanuras));
+  const char* nombres[] = {"Borde", "Fondo", "Marca", "Fijación", "Flash"};
+  for (int banda = 0; banda < kRanuras; ++banda) {
+    EXPECT_EQ(v.LblCol[banda].text(), QString::fromUtf8(nombres[banda])) << banda;
+    const ColorRGB c = v.conjuntos[0][static_cast<size_t>(m.d.bandasColor[static_cast<size_t>(banda)])];
+    EXPECT_EQ(v.ColFig[banda].backColor(), platform::rgb(c.r, c.g, c.b)) << banda;
+  }
+  EXPECT_EQ(v.colorFondo, (ColorRGB{0, 1, 2}));
+  EXPECT_EQ(v.colorFlash, (ColorRGB{10, 1, 2}));
+  EXPECT_EQ(v.colorFijacion, (ColorRGB{30, 1, 2}));
+  // The panel is its title and one band a slot.
+  EXPECT_EQ(v.FrmColor.height(), 6 * v.LblColor.height());
+
+  // No swatch picked yet: the band opens the normal swatches and changes nothing.
+  const auto antes = v.conjuntos;
+  ASSERT_TRUE(v.LblCol[0].click());
+  EXPECT_TRUE(v.FrmNormal.visible());
+  EXPECT_EQ(v.conjuntos, antes);
+
+  const std::vector<ColorRGB> paleta = v.tablaColores.paletaNormal();
+  ASSERT_GE(paleta.size(), 7u);
+  struct Caso {
+    int swatch, banda, ranura;
+    bool porTira;  // a press on the panel's band rather than on its caption
+  } casos[] = {{4, 0, 2, false}, {5, 3, 3, true}, {6, 4, 1, true}, {3, 1, 0, false}};
+  for (const Caso& c : casos) {
+    ConjuntoColores debe = v.conjuntos[0];
+    debe[static_cast<size_t>(c.ranura)] = paleta[static_cast<size_t>(c.swatch)];
+    const ConjuntoColores otro = v.conjuntos[1];
+    ASSERT_TRUE(v.ColNor[c.swatch].click());
+    if (c.porTira) {
+      const double alto = v.FrmColor.height() / 6.0;
+      ASSERT_TRUE(v.FrmColor.mouseDown(1, 0, 100, (c.banda + 1.5) * alto));
+    } else {
+      ASSERT_TRUE(v.LblCol[c.banda].click());
+    }
+    EXPECT_EQ(v.conjuntos[0], debe) << c.banda;
+    EXPECT_EQ(v.conjuntos[1], otro) << c.banda;
+    const ColorRGB& nuevo = paleta[static_cast<size_t>(c.swatch)];
+    EXPECT_EQ(v.ColFig[c.banda].backColor(), platform::rgb(nuevo.r, nuevo.g, nuevo.b)) << c.banda;
+  }
+  EXPECT_EQ(v.colorFondo, paleta[3]);
+  EXPECT_EQ(v.colorFlash, paleta[6]);
+  EXPECT_EQ(v.colorFijacion, paleta[5]);
+}
+
+// With the language files the band captions are the slots' own lines.
+TEST(DefinicionMinima, TheBandCaptionsComeFromTheSlotsLines) {
+  Minima m;
+  prueba::Arranque a(m.d);
+  a.inst.escribeTextos(0);
+  VentanaPrueba& v = a.inicia();
+  const char* lineas[] = {"I300", "I171", "I301", "I623", "I624"};
+  for (int banda = 0; banda < kRanuras; ++banda)
+    EXPECT_EQ(v.LblCol[banda].text(), QString::fromLatin1(lineas[banda])) << banda;
+}
+
+// The preference file holds the five slots of each set in their declared order, and a new
+// start reads them back into the same slots.
+TEST(DefinicionMinima, TheSlotsGoThroughThePreferenceFileInTheirOrder) {
+  Minima m;
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  for (int i = 0; i < kRanuras; ++i) {
+    v.conjuntos[0][static_cast<size_t>(i)] = ColorRGB{i, 100 + i, 200};
+    v.conjuntos[1][static_cast<size_t>(i)] = ColorRGB{50 + i, i, 7};
+  }
+  const auto conjuntos = v.conjuntos;
+  ASSERT_TRUE(v.GrabaPreferencias());
+  const QByteArray bytes = a.inst.lee(QStringLiteral("Pref/PrefePrueba"));
+  EXPECT_EQ(bytes,
+            QByteArray("\"103\"\r\n0,100,200\r\n1,101,200\r\n2,102,200\r\n3,103,200\r\n4,104,200\r\n"
+                       "50,0,7\r\n51,1,7\r\n52,2,7\r\n53,3,7\r\n54,4,7\r\n"));
+  a.crea();
+  VentanaPrueba& w = a.inicia();
+  EXPECT_FALSE(w.flags.porDefecto);
+  EXPECT_EQ(w.conjuntos, conjuntos);
+  EXPECT_EQ(w.colorFondo, (ColorRGB{0, 100, 200}));
+  EXPECT_EQ(w.colorFijacion, (ColorRGB{3, 103, 200}));
+  // A file one slot short is not this program's: the built-in sets.
+  a.inst.escribe(QStringLiteral("Pref/PrefePrueba"), bytes.left(bytes.lastIndexOf("54,4,7")));
+  a.crea();
+  VentanaPrueba& x = a.inicia();
+  EXPECT_TRUE(x.flags.porDefecto);
+  EXPECT_EQ(x.conjuntos[1], m.d.defecto.syntonic);
+}
+
+// The program's trial takes two answers: the first keeps the answer window open, the second
+// scores the presentation.
+TEST(DefinicionMinima, ATrialOfTwoAnswersIsCountedOnItsSecond) {
+  Minima m;
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  ParametrosSesion p;
+  p.N = 2;
+  p.largoBloque = 10;
+  p.tiempoPresentacion = 0.5;
+  p.tiempoEspera = 5;
+  p.tiempoDescanso = 0;
+  p.retardoRangoMs = 0;
+  v.ses.activa = true;
+  v.motor.Inicia(p, v.Ensayo());
+  v.motor.EsperaAviso();
+  v.motor.CierraAviso();
+  struct Caso {
+    int primero, segundo;
+    int aciertos, fallos;
+  } casos[] = {{1, 2, 1, 0}, {2, 2, 1, 1}};
+  for (const Caso& c : casos) {
+    a.reloj.advance(p.retardoMinimoMs + 10);  // the stimulus is up
+    ASSERT_TRUE(v.ses.ventanaRespuesta);
+    v.motor.ClicTablero(c.primero, 100, 100);
+    EXPECT_TRUE(v.ses.ventanaRespuesta);
+    EXPECT_EQ(v.ses.aciertos + v.ses.fallos, c.aciertos + c.fallos - 1);
+    v.motor.ClicTablero(c.segundo, 100, 100);
+    EXPECT_EQ(v.ses.aciertos, c.aciertos);
+    EXPECT_EQ(v.ses.fallos, c.fallos);
+  }
+  EXPECT_EQ(m.respuestas, (std::vector<int>{1, 2, 2, 2}));
+  EXPECT_EQ(m.ensayo->elegidos, 2);
 }
 
 }  // namespace
