@@ -22,6 +22,11 @@ platform::PlatformTexts TextosPlataforma(int idioma) {
   t.printerRefusedPage = L("La impresora no ha aceptado una página nueva.");
   t.printJobNotOpen = L("No había ninguna impresión abierta.");
   t.pageNotPrinted = L("No se ha podido imprimir la página.");
+  t.printJobCannotBeWritten = L("No se puede escribir el trabajo de impresión para %1.");
+  t.printServerMissing = L("no se puede cargar la biblioteca del servidor de impresión");
+  t.printerStopped = L("La impresora %1 está parada: la página se ha guardado como PDF en");
+  t.printerDidNotTake = L("La impresora %1 no ha aceptado la página (%2): se ha guardado como PDF en");
+  t.printerDidNotTakeNotKept = L("La impresora %1 no ha aceptado la página (%2) y no se puede guardar en %3.");
 
   t.noFileName = L("falta el nombre del archivo");
   t.noFolderName = L("falta el nombre de la carpeta");

@@ -65,7 +65,7 @@ int submitToPrinter(const QString& printer, const QString& file, const QString& 
   const auto printFile = reinterpret_cast<CupsPrintFile>(cups.resolve("cupsPrintFile"));
   const auto lastError = reinterpret_cast<CupsLastErrorString>(cups.resolve("cupsLastErrorString"));
   if (!printFile || !lastError) {
-    *why = QStringLiteral("the print server's library cannot be loaded");
+    *why = texts().printServerMissing;
     return 0;
   }
   QByteArray media = layout.pageSize().key().toLatin1();
@@ -126,8 +126,7 @@ PrintJob::PrintJob(PageOrientation orientation, const PrintSettings& settings)
   const QPrinterInfo info = printerAvailable ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
   if (printerAvailable && info.state() == QPrinter::Error) {
     // Stopped: the page would wait in its queue unseen.
-    d_->printerProblem =
-        QStringLiteral("The printer %1 is stopped: the page was saved as a PDF file in").arg(info.printerName());
+    d_->printerProblem = texts().printerStopped.arg(info.printerName());
     printerAvailable = false;
     folder = documentsFolder();
   }
@@ -138,7 +137,7 @@ PrintJob::PrintJob(PageOrientation orientation, const PrintSettings& settings)
     // the print server, whose answer says whether the job was taken.
     d_->spool = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("veq-print-XXXXXX.pdf")));
     if (!d_->spool->open()) {
-      d_->error = QStringLiteral("The print job for %1 cannot be written.").arg(d_->printerName);
+      d_->error = texts().printJobCannotBeWritten.arg(d_->printerName);
       return;
     }
     d_->spool->close();
@@ -334,16 +333,13 @@ PrintOutcome PrintJob::endDoc() {
   const QString folder = documentsFolder();
   const QString kept = QDir().mkpath(folder) ? freePdfPath(folder, d_->documentName) : QString();
   if (kept.isEmpty() || !QFile::copy(d_->spool->fileName(), kept)) {
-    out.error = QStringLiteral("The printer %1 did not take the page (%2), and it cannot be kept in %3.")
-                    .arg(d_->printerName, why, folder);
+    out.error = texts().printerDidNotTakeNotKept.arg(d_->printerName, why, folder);
     return out;
   }
   out.ok = true;
   out.toPdf = true;
   out.destination = kept;
-  out.printerProblem =
-      QStringLiteral("The printer %1 did not take the page (%2): it was saved as a PDF file in")
-          .arg(d_->printerName, why);
+  out.printerProblem = texts().printerDidNotTake.arg(d_->printerName, why);
   return out;
 }
 

@@ -29,6 +29,15 @@ struct PlatformTexts {
   QString printerRefusedPage = QStringLiteral("The printer refused a new page.");
   QString printJobNotOpen = QStringLiteral("The print job was not open.");
   QString pageNotPrinted = QStringLiteral("The page could not be printed.");
+  QString printJobCannotBeWritten = QStringLiteral("The print job for %1 cannot be written.");
+  QString printServerMissing = QStringLiteral("the print server's library cannot be loaded");
+  // A job for the printer kept as a PDF file instead; the folder follows the text. %2 is the
+  // print server's reason.
+  QString printerStopped = QStringLiteral("The printer %1 is stopped: the page was saved as a PDF file in");
+  QString printerDidNotTake = QStringLiteral("The printer %1 did not take the page (%2): it was saved as a PDF file in");
+  // %3: the folder the page could not be kept in.
+  QString printerDidNotTakeNotKept =
+      QStringLiteral("The printer %1 did not take the page (%2), and it cannot be kept in %3.");
 
   // Files and folders: %1 a path (%2 a second path), then the system's reason.
   QString noFileName = QStringLiteral("no file name");

@@ -31,7 +31,9 @@ TEST(TextosPlataforma, SpanishForLanguageZeroEnglishForTheOthers) {
       {es.notAFile, en.notAFile},               {es.notAFolder, en.notAFolder},
       {es.isAFolder, en.isAFolder},             {es.existsAlready, en.existsAlready},
       {es.isTheFileItself, en.isTheFileItself}, {es.folderDoesNotExist, en.folderDoesNotExist},
-      {es.liesInside, en.liesInside},
+      {es.liesInside, en.liesInside},           {es.printJobCannotBeWritten, en.printJobCannotBeWritten},
+      {es.printServerMissing, en.printServerMissing}, {es.printerStopped, en.printerStopped},
+      {es.printerDidNotTake, en.printerDidNotTake}, {es.printerDidNotTakeNotKept, en.printerDidNotTakeNotKept},
   };
   for (const auto& [espanol, ingles] : pares) {
     EXPECT_NE(espanol, ingles);

@@ -2,6 +2,7 @@
 // file, which is rendered to see its pages; a stopped queue and one that takes no jobs keep the
 // page as a PDF file and say why.
 #include "platform/printer.h"
+#include "platform/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,23 +83,32 @@ TEST_F(PrintQueueTest, TextRunsOntoThePagesItNeeds) {
   }
 }
 
+// Why, in the words the program gave the platform (the operator's language).
 TEST_F(PrintQueueTest, AStoppedOrRefusingPrinterKeepsThePageAsAPdfAndSaysWhy) {
+  const PlatformTexts english = texts();
+  PlatformTexts spanish;
+  spanish.printerStopped = QStringLiteral("La impresora %1 está parada: se ha guardado como PDF en");
+  spanish.printerDidNotTake = QStringLiteral("La impresora %1 no ha aceptado la página (%2): se ha guardado en");
   struct Case {
     const char* queue;
     const char* says;
+    bool spanish;
   };
-  for (const Case& k : {Case{"VEQ_STOPPED", "is stopped"}, Case{"VEQ_REFUSING", "did not take the page"}}) {
-    SCOPED_TRACE(k.queue);
+  for (const Case& k : {Case{"VEQ_STOPPED", "is stopped", false}, Case{"VEQ_REFUSING", "did not take the page", false},
+                        Case{"VEQ_STOPPED", "está parada", true}, Case{"VEQ_REFUSING", "no ha aceptado la página", true}}) {
+    SCOPED_TRACE(k.says);
+    setTexts(k.spanish ? spanish : english);
     qputenv("PRINTER", k.queue);
     const QStringList before = PrintQueue::jobFiles();
     const PrintOutcome out = printPicture(picture(300, 200), PageOrientation::Landscape, false,
                                           {QString(), QStringLiteral("Parada")});
     qunsetenv("PRINTER");
+    setTexts(english);
     ASSERT_TRUE(out.ok) << out.error.toStdString();
     EXPECT_TRUE(out.toPdf);
     EXPECT_EQ(out.jobId, 0);
     EXPECT_TRUE(out.printerProblem.contains(QLatin1String(k.queue))) << out.printerProblem.toStdString();
-    EXPECT_TRUE(out.printerProblem.contains(QLatin1String(k.says))) << out.printerProblem.toStdString();
+    EXPECT_TRUE(out.printerProblem.contains(QString::fromUtf8(k.says))) << out.printerProblem.toStdString();
     // Kept in the documents folder, whole.
     EXPECT_TRUE(out.destination.startsWith(home_.path())) << out.destination.toStdString();
     const std::vector<QImage> pages = renderPdfPages(out.destination);
