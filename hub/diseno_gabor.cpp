@@ -159,6 +159,10 @@ DisenoGabor::DisenoGabor(VentanaHub& hub)
   CmdAyudaProg.MouseMove = [this](int, int, double, double) { MuestraAyudaBoton(0); };
   CmdClose.MouseMove = [this](int, int, double, double) { MuestraAyudaBoton(1); };
   CmdGrabaGabor.MouseMove = [this](int, int, double, double) { MuestraAyudaBoton(3); };
+  // Gone when the pointer leaves the button, also straight onto another control.
+  CmdAyudaProg.setHoverCaption(&TexCmd[0]);
+  CmdClose.setHoverCaption(&TexCmd[1]);
+  CmdGrabaGabor.setHoverCaption(&TexCmd[3]);
   CmdAyudaProg.Click = [this] { CmdAyudaProg_Click(); };
   CmdClose.Click = [this] { Cierra(); };
   CmdGrabaGabor.Click = [this] { CmdGrabaGabor_Click(); };

@@ -128,6 +128,7 @@ Informes::Informes(VentanaHub& hub)
   Tablero.MouseDown = [this](int button, int, double, double) { Tablero_MouseDown(button); };
   Tablero.MouseMove = [this](int, int, double, double) { TexCmd[2].hide(); };
   CmdPrinter.Click = [this] { CmdPrinter_Click(); };
+  CmdPrinter.setHoverCaption(&TexCmd[2]);  // gone when the pointer leaves the button
   CmdPrinter.MouseMove = [this](int, int, double, double) {
     TexCmd[2].move(Tablero.left() + CmdPrinter.left() - 200, Tablero.top() + CmdPrinter.top() + CmdPrinter.height() + 60,
                    1400, 300);

@@ -111,6 +111,7 @@ void VentanaHub::BuscaProductos() {
   }
   for (int i = 0; i < 4; ++i) {
     platform::Image& logo = LogoPrograma.exists(i) ? LogoPrograma[i] : LogoPrograma.add(i);
+    logo.setHoverCaption(&LbProg[i]);  // gone when the pointer leaves the logo
     logo.hide();
   }
   for (int i = 0; i < 3; ++i) {

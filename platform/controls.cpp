@@ -667,6 +667,17 @@ void Control::focusIn() {
   if (canFocus()) form().noteFocus(this);
 }
 
+void Control::beforeMouseMove() {
+  if (hoverCaption_) {
+    hoverCaption_->setVisible(true);
+    hoverCaption_->zOrder(0);
+  }
+}
+
+void Control::pointerLeft() {
+  if (hoverCaption_) hoverCaption_->setVisible(false);
+}
+
 void Control::refresh() {
   if (QWidget* w = widget_) w->repaint();
 }

@@ -336,6 +336,13 @@ class Control : public InputTarget {
   bool onTop() const { return onTop_; }
   void setOnTop(bool on);
 
+  // A hover caption, when given, is shown whenever the pointer moves over the control (before
+  // its MouseMove) and hidden when the pointer leaves it: the designs hide it from the form's
+  // MouseMove, which never comes when the pointer goes straight onto another control or a panel
+  // opens over the control. Picture buttons and images carry them.
+  Label* hoverCaption() const { return hoverCaption_; }
+  void setHoverCaption(Label* caption) { hoverCaption_ = caption; }
+
   MousePointer mousePointer() const { return pointer_; }
   void setMousePointer(MousePointer pointer);
   void setMouseIcon(const QImage& icon);  // the picture of MousePointer::Custom
@@ -367,6 +374,8 @@ class Control : public InputTarget {
   detail::ArrayEvents* arrayEvents() const override { return array_; }
   int arrayIndex() const override { return index_; }
   void focusIn() override;
+  void beforeMouseMove() override;
+  void pointerLeft() override;
 
   // Hooks for the kinds.
   virtual void foreColorChanged() {}
@@ -403,6 +412,7 @@ class Control : public InputTarget {
   QString tag_;
   MousePointer pointer_ = MousePointer::Default;
   QImage mouseIcon_;
+  Label* hoverCaption_ = nullptr;
 
  protected:
   // Protected so the kinds can set their defaults before attach() without side effects.
@@ -543,10 +553,7 @@ class CommandButton : public Control {
 };
 
 // A button drawn as a picture: one picture for each state (up, down while pressed, disabled),
-// stretched to the button. It never takes the focus. A hover caption, when given, is shown
-// whenever the pointer moves over the button (before its MouseMove) and hidden when the pointer
-// leaves the button: the designs hide it from the form's MouseMove, which never comes when the
-// pointer goes straight onto another control or a panel opens over the button.
+// stretched to the button, often with a hover caption. It never takes the focus.
 class PictureButton : public Control {
  public:
   explicit PictureButton(Container& parent);
@@ -559,23 +566,18 @@ class PictureButton : public Control {
   // The picture shown now.
   const QImage& currentPicture() const;
 
-  Label* hoverCaption() const { return hoverCaption_; }
-  void setHoverCaption(Label* caption) { hoverCaption_ = caption; }
 
  protected:
   void applyLook() override;
   void copyFrom(const Control& other) override;
   bool clickNeedsReleaseInside() const override { return true; }
   void pressedChanged(bool down) override;
-  void beforeMouseMove() override;
-  void pointerLeft() override;
   bool lightweight() const override { return true; }
 
  private:
   QImage up_, down_picture_, disabled_;
   mutable QImage greyed_;
   bool down_ = false;
-  Label* hoverCaption_ = nullptr;
 };
 
 // Option buttons of one container form one group: choosing one clears the others.

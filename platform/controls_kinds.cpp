@@ -551,17 +551,6 @@ void PictureButton::pressedChanged(bool down) {
   update();
 }
 
-void PictureButton::beforeMouseMove() {
-  if (hoverCaption_) {
-    hoverCaption_->setVisible(true);
-    hoverCaption_->zOrder(0);
-  }
-}
-
-void PictureButton::pointerLeft() {
-  if (hoverCaption_) hoverCaption_->setVisible(false);
-}
-
 void PictureButton::applyLook() {}
 
 void PictureButton::copyFrom(const Control& other) {

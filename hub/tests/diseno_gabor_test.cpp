@@ -433,6 +433,13 @@ TEST_F(Diseno, LaAyudaMuestraLaUltimaPagina) {
   EXPECT_FALSE(d().TexCmd[0].visible());
   ASSERT_TRUE(d().FrmGabor.mouseMove(0, 0, 10, 10));
   EXPECT_FALSE(d().TexCmd[1].visible());
+  // Straight off a button onto another control: its caption goes with the pointer.
+  for (platform::Image* b : {&d().CmdAyudaProg, &d().CmdClose, &d().CmdGrabaGabor}) {
+    if (!b->visible()) b->show();
+    ASSERT_TRUE(b->mouseMove(0, 0, 10, 10)) << b->name().toStdString();
+    ASSERT_TRUE(b->mouseLeave());
+    for (platform::Label* t : d().TexCmd.elements()) EXPECT_FALSE(t->visible()) << b->name().toStdString();
+  }
 }
 
 }  // namespace

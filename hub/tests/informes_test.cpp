@@ -251,6 +251,9 @@ TEST_F(Informe, ImprimeLaPaginaEnUnPdf) {
   EXPECT_EQ(inf().TexCmd[2].caption(), QStringLiteral("Print"));
   inf().Tablero.mouseMove(0, 0, 10, 10);
   EXPECT_FALSE(inf().TexCmd[2].visible());
+  inf().CmdPrinter.mouseMove(0, 0, 10, 10);
+  ASSERT_TRUE(inf().CmdPrinter.mouseLeave());
+  EXPECT_FALSE(inf().TexCmd[2].visible());
 }
 
 // Through the run's print server: the report page comes out of the default printer upright,

@@ -76,6 +76,10 @@ TEST(Menu, ElLogoDeAdministracionLaArrancaYTermina) {
   EXPECT_FALSE(hub.LogoPrograma[1].visible());
   hub.LogoPrograma[0].mouseMove(0, 0, 10, 10);
   EXPECT_TRUE(hub.LbProg[0].visible());
+  // Straight off the logo onto another control: its caption goes with the pointer.
+  ASSERT_TRUE(hub.LogoPrograma[0].mouseLeave());
+  EXPECT_FALSE(hub.LbProg[0].visible());
+  hub.LogoPrograma[0].mouseMove(0, 0, 10, 10);
   hub.fijaPaciente(QStringLiteral("P7"));
   hub.LogoPrograma[0].click();
   EXPECT_EQ(r.lanzador().started(), QStringList{r.raiz() + "VEQ_Admin"});
