@@ -71,13 +71,15 @@ QString VentanaHub::DescribeFallo(const QString& ruta, const FalloLectura& fallo
 bool VentanaHub::RecreaAjustes(const QString& ruta, const FalloLectura& fallo,
                                const std::function<bool(QString*)>& graba) {
   qWarning().noquote() << "VEQ_Ovrin: cannot use" << ruta << fallo.detalle;
-  if (fallo.tipo == ErrorLectura::NoAbre) {
+  // A file that is there but cannot be opened is never written over.
+  const bool falta = !platform::exists(ruta);
+  if (fallo.tipo == ErrorLectura::NoAbre && !falta) {
     ErrorDeArchivo(ruta, fallo);
     return false;
   }
   const QString copia = RutaCopiaDanada(ruta).section(QLatin1Char('/'), -1);
   const QString pregunta = kErrorCarga + QStringLiteral("\n\n") + DescribeFallo(ruta, fallo) + QStringLiteral("\n\n") +
-                           TextosDeCarga().recrea.arg(copia);
+                           (falta ? TextosDeCarga().crea : TextosDeCarga().recrea.arg(copia));
   if (platform::messageBox(pregunta, platform::MessageButtons::YesNo, platform::MessageIcon::Question) !=
       platform::MessageAnswer::Yes) {
     Termina(1);

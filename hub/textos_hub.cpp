@@ -51,7 +51,8 @@ constexpr LineaMapa<QString TextosPreferencias::*> kPreferencias[] = {
 constexpr LineaMapa<QString TextosCarga::*> kCarga[] = {
     {&TextosCarga::cabecera, G, 308}, {&TextosCarga::falta, G, 309},   {&TextosCarga::corto, G, 310},
     {&TextosCarga::dato, G, 311},     {&TextosCarga::rango, G, 312},   {&TextosCarga::noTexto, G, 313},
-    {&TextosCarga::linea, G, 314},    {&TextosCarga::recrea, G, 315},  {&TextosCarga::copia, G, 316}};
+    {&TextosCarga::linea, G, 314},    {&TextosCarga::recrea, G, 315},  {&TextosCarga::copia, G, 316},
+    {&TextosCarga::crea, G, 334}};
 
 constexpr LineaMapa<QString TextosGabor::*> kGabor[] = {
     {&TextosGabor::datos, R, 380},   {&TextosGabor::grabaGabor, R, 386}, {&TextosGabor::grupo, R, 387},
@@ -249,7 +250,8 @@ TextosHub TextosHubIncorporados(bool es) {
              L("línea %1", "line %1"),
              L("¿Desea crearlo de nuevo con los valores por defecto? El fichero dañado se guardará como %1.",
                "Do you want to create it again with the default values? The damaged file will be kept as %1."),
-             L("El fichero dañado se ha guardado como %1", "The damaged file was kept as %1")};
+             L("El fichero dañado se ha guardado como %1", "The damaged file was kept as %1"),
+             L("¿Desea crearlo con los valores por defecto?", "Do you want to create it with the default values?")};
   return t;
 }
 

@@ -112,6 +112,7 @@ struct TextosCarga {
   QString linea;     // %1: the line number
   QString recrea;    // %1: the damaged copy's name
   QString copia;     // %1: the damaged copy's name, after defaults were written
+  QString crea;      // the question for a missing settings file
 };
 
 struct TextosHub {

@@ -180,9 +180,10 @@ class VentanaHub : public platform::Form {
   void ErrorDeCarga(const QString& detalle, const QString& explicacion = QString());
   // The same for a file that could not be read: it says which file and what is wrong in it.
   void ErrorDeArchivo(const QString& ruta, const FalloLectura& fallo);
-  // A damaged settings file: names it and asks whether to write it again with `graba` (the
-  // defaults), keeping the damaged copy beside it. True when the defaults are in place; false
-  // when the hub ended (the answer No, a missing file, a failed copy or write).
+  // A damaged or missing settings file: names it and asks whether to write it again with
+  // `graba` (the defaults), keeping a damaged copy beside it. True when the defaults are in
+  // place; false when the hub ended (the answer No, a file there that cannot be opened, a
+  // failed copy or write).
   bool RecreaAjustes(const QString& ruta, const FalloLectura& fallo, const std::function<bool(QString*)>& graba);
   QString DescribeFallo(const QString& ruta, const FalloLectura& fallo) const;
   TextosCarga TextosDeCarga() const;

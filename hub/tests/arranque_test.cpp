@@ -9,6 +9,7 @@
 
 #include "common/almacenes_iniciales.h"
 #include "common/codifica.h"
+#include "common/config_comunes.h"
 #include "common/doctores.h"
 #include "common/pacientes.h"
 #include "common/tabla_colores.h"
@@ -428,14 +429,49 @@ TEST(Almacenes, UnAjusteCreadoDeNuevoLlevaLosValoresPorDefecto) {
   EXPECT_EQ(r.lee(r.pref("ColorNormal")), BytesColorNormal(NormalDefecto(), kHoy));
 }
 
-TEST(Almacenes, SinComunesElHubNoArranca) {
+// A missing Comunes is named and offered, as a damaged one, to be written from the defaults
+// (nothing to keep of it); No ends the hub before anything else is written.
+TEST(Almacenes, SinComunesElHubOfreceCrearloDeNuevo) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "yes" : "no");
+    RaizHub r;
+    platform::removeFile(r.pref("Comunes"));
+    r.cajas().answerNext(si ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+    VentanaHub& hub = r.arranca();
+    ASSERT_GE(r.cajas().count(), 1);
+    const auto& pregunta = r.cajas().shown()[0];
+    EXPECT_EQ(pregunta.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(pregunta.text.toStdString(),
+              (QStringLiteral("Error de carga\n\nNo se puede usar el fichero ") +
+               QDir::toNativeSeparators(r.pref("Comunes")) +
+               QStringLiteral(":\nfalta o no se puede abrir.\n\n¿Desea crearlo con los valores por defecto?"))
+                  .toStdString());
+    EXPECT_FALSE(r.existe(r.pref("Comunes.damaged")));
+    if (!si) {
+      EXPECT_TRUE(hub.terminado());
+      EXPECT_FALSE(hub.visible());
+      EXPECT_EQ(r.cajas().count(), 1);
+      EXPECT_FALSE(r.existe(r.pref("PrefeVEQT")));
+      EXPECT_FALSE(r.existe(r.pref("Comunes")));
+      continue;
+    }
+    EXPECT_TRUE(hub.iniciado());
+    const std::optional<ConfigComunes> escrita = LeeConfigComunes(r.pref("Comunes"));
+    ASSERT_TRUE(escrita);
+    EXPECT_EQ(escrita->idioma, 0);
+  }
+}
+
+// A Comunes that is there but cannot be opened is never written over: it ends the start.
+TEST(Almacenes, UnComunesQueNoSeAbreTerminaConErrorDeCarga) {
   RaizHub r;
   platform::removeFile(r.pref("Comunes"));
+  r.escribe(r.pref("Comunes/dentro"), "x");  // a folder in its place
   VentanaHub& hub = r.arranca();
   EXPECT_TRUE(hub.terminado());
-  EXPECT_FALSE(hub.visible());
-  EXPECT_EQ(r.cajas().count(), 1);
-  EXPECT_FALSE(r.existe(r.pref("PrefeVEQT")));
+  ASSERT_EQ(r.cajas().count(), 1);
+  EXPECT_EQ(r.cajas().last().buttons, platform::MessageButtons::Ok);
+  EXPECT_TRUE(r.cajas().last().text.startsWith(QStringLiteral("Error de carga\n\nNo se puede usar el fichero ")));
 }
 
 // Comunes read at the load but not writable when the start rewrites it: message 7, which the

@@ -51,14 +51,14 @@ TEST_F(TextosInstalados, TheLanguageListNamesSpanishThenEnglish) {
   EXPECT_EQ(Lee(pref() + QStringLiteral("/Idiomas")), QByteArray("2\r\nEspa\xF1ol\r\nEnglish\r\n"));
 }
 
-// The count of each file is the highest line any program reads: the administration program
-// needs General 333 (its backup and restore messages), the hub's field viewer Grupos 421, the single-Gabor test Idioma 708 (its sound mode 1).
+// The count of each file is the highest line any program reads: the hub needs General 334 (its
+// question for a missing settings file), the hub's field viewer Grupos 421, the single-Gabor test Idioma 708 (its sound mode 1).
 TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
   for (int idioma : {0, 1}) {
     SCOPED_TRACE(idioma);
     const TextosIdioma textos = TextosIdioma::carga(pref(), idioma);
     ASSERT_TRUE(textos.leidos()) << textos.detalle().toStdString();
-    EXPECT_EQ(textos.tabla(A::General).cuenta(), 333);
+    EXPECT_EQ(textos.tabla(A::General).cuenta(), 334);
     EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 421);
     EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 708);
   }
