@@ -23,10 +23,9 @@ void VentanaPrueba::RedimFicheros() {
   ficheros.reserve(capacidadFicheros);
   idsFicheros.reserve(capacidadFicheros);
   etiquetaProg.resize(n);
-  porcentajeProg.resize(n);
-  tiempoProg.resize(n);
+  medidaProg.resize(MedidasProgreso().size());
+  for (std::vector<float>& m : medidaProg) m.resize(n);
   marcaProg.resize(n);
-  contrasteProg.resize(n);
 }
 
 void VentanaPrueba::CmdLee_Click() {
@@ -169,6 +168,7 @@ void VentanaPrueba::GuardaEstado() {
   g.nombreResultado = nombreResultado;
   g.titulo = CmdPrograma.text();
   g.sinGrabar = flags.resultadosSinGrabar;
+  if (parte) parte->GuardaEstado();
 }
 
 void VentanaPrueba::RestauraEstado() {
@@ -198,6 +198,7 @@ void VentanaPrueba::RestauraEstado() {
     if (Resul.exists(i)) Resul[i].setText(g.resul[static_cast<size_t>(i)]);
   nombreResultado = g.nombreResultado;
   CmdPrograma.setText(g.titulo);
+  if (parte) parte->RestauraEstado();
 
   AplicaColores();
   ActualizaOpciones();

@@ -177,12 +177,31 @@ struct SesionProgreso {
   float tiempoMedio = 0;  // s
   int cuentaMedia = 0;    // timed answers behind the mean
   float contrasteMedio = 0;  // mean contrast at the answers (a fraction), the third measure
+  float contrasteMinimo = 0; // the contrast of the last hit (a fraction)
+};
+
+// One measure of the progress screen, in the order of its options (ChkColor): its value for a
+// stored session as listed and charted, its format in the list and the column its number
+// ends at.
+struct MedidaProgreso {
+  std::function<double(const SesionProgreso&)> valor;
+  QString formato;
+  int columna = 30;
 };
 
 // A program's own controls and state, made with the window and kept for its life (the
 // program's hooks reach it through VentanaPrueba::parte).
 struct ParteVentana {
   virtual ~ParteVentana() = default;
+  // A program's own results record (beside the shell's counts and mean time) follows the
+  // shell's: cleared, shown once the results panel is filled (results exist), kept aside and
+  // given back with the rest of the working state.
+  virtual void BorraResultados() {}
+  virtual void MuestraResultados() {}
+  virtual void GuardaEstado() {}
+  virtual void RestauraEstado() {}
+  // The option display has been refreshed (ActualizaOpciones), before its preview.
+  virtual void TrasOpciones() {}
 };
 
 // What a row of the options panel does.
@@ -334,6 +353,9 @@ struct DefinicionPrueba {
   bool conContrasteMedio = false;
   // Between date and time in the session labels of the progress screen.
   QString unionFechaHora = QStringLiteral(" - ");
+  // The progress screen's measures; empty: the percentage of hits and the mean time (and the
+  // mean contrast with conContrasteMedio).
+  std::vector<MedidaProgreso> medidasProgreso;
 
   // ---- session engine: the program's own trial rules (left as they are: the single-Gabor ones)
   ReglasSesion sesion;

@@ -68,6 +68,7 @@ void MotorSesion::CierraAviso() {
 
 void MotorSesion::PreparaPresentacion() {
   if (!e_.activa) return;
+  ensayo_->anuncia();
   vista_.muestraPreparado();
   platform::clock().waitBlocking(p_.esperaPreparadoMs);
   vista_.quitaPreparado();
@@ -138,6 +139,7 @@ void MotorSesion::ClicTablero(int boton, double x, double y) {
     desenlace = ensayo_->responde(Respuesta{boton, x, y, -1, instante});
     // The trial waits for more answers: whatever runs in the answer window goes on.
     if (!desenlace->terminado) {
+      PuntuaRespuesta(*desenlace);
       vista_.daFoco();
       return;
     }
@@ -155,6 +157,7 @@ void MotorSesion::ClicEstimulo(int caja, int boton, double x, double y) {
     instante = presentacion_->instanteRespuesta();
     desenlace = ensayo_->responde(Respuesta{boton, x, y, caja, instante});
     if (!desenlace->terminado) {
+      PuntuaRespuesta(*desenlace);
       vista_.daFoco();
       return;
     }
@@ -187,6 +190,12 @@ void MotorSesion::Evalua(const std::optional<Desenlace>& desenlace, qint64 insta
     CuentaPresentacion();
   }
   vista_.daFoco();
+}
+
+void MotorSesion::PuntuaRespuesta(const Desenlace& desenlace) {
+  if (!ensayo_->puntuaCadaRespuesta()) return;
+  Puntua(desenlace.acierto);
+  ensayo_->trasSenal(desenlace.acierto);
 }
 
 void MotorSesion::Puntua(bool acierto) {

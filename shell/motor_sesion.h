@@ -80,8 +80,9 @@ struct Desenlace {
   bool terminado = true;
   bool acierto = false;
   Desenlace(bool esAcierto) : acierto(esAcierto) {}  // NOLINT: a score is a finished trial
-  static Desenlace Sigue() {
-    Desenlace d(false);
+  // The trial goes on; a trial that scores every answer gives this answer's score.
+  static Desenlace Sigue(bool esAcierto = false) {
+    Desenlace d(esAcierto);
     d.terminado = false;
     return d;
   }
@@ -95,6 +96,9 @@ class EnsayoSesion {
 
   // A session starts (its counters set): the trial takes its values.
   virtual void preparaSesion() {}
+  // The coming presentation's cue, put up before "Preparado" holds the screen (a target to
+  // look for); nothing by default.
+  virtual void anuncia() {}
   // The next stimulus is chosen, once "Preparado" has gone (before the delay is drawn).
   virtual void elige() = 0;
   // The stimulus is drawn at its onset; the presentation then puts it on the screen.
@@ -109,6 +113,11 @@ class EnsayoSesion {
   virtual void retira() {}
   // After the count, when the session goes on: the trial's own progression (a staircase).
   virtual void trasContar(bool /*acierto*/) {}
+  // Every answer of a trial of several answers is a hit or a miss of its own: each is counted
+  // and signalled (tone, flash) as it comes, the last one with the trial's end; trasSenal
+  // follows each signal of an answer that leaves the trial going (the board the flash wiped).
+  virtual bool puntuaCadaRespuesta() const { return false; }
+  virtual void trasSenal(bool /*acierto*/) {}
 
   // The stimulus goes after the presentation time and the answer wait starts; false: it stays
   // until an answer ends the trial or the trial itself calls MotorSesion::IniciaEspera.
@@ -216,6 +225,8 @@ class MotorSesion {
   // answer window).
   void Evalua(const std::optional<Desenlace>& desenlace, qint64 instante);
   void Puntua(bool acierto);
+  // An answer that leaves its trial going, counted and signalled when the trial says so.
+  void PuntuaRespuesta(const Desenlace& desenlace);
   void CuentaPresentacion();
   void Reloj1_Timer();
   void Reloj2_Timer();

@@ -49,9 +49,7 @@ void VentanaPrueba::CmdProgreso_Click() {
   // Oldest session first: labels and values together.
   const auto fin = static_cast<std::ptrdiff_t>(ultimoProg + 1);
   std::reverse(etiquetaProg.begin(), etiquetaProg.begin() + fin);
-  std::reverse(porcentajeProg.begin(), porcentajeProg.begin() + fin);
-  std::reverse(tiempoProg.begin(), tiempoProg.begin() + fin);
-  std::reverse(contrasteProg.begin(), contrasteProg.begin() + fin);
+  for (std::vector<float>& m : medidaProg) std::reverse(m.begin(), m.begin() + fin);
   for (int k = 0; k <= ultimoProg; ++k) marcaProg[static_cast<size_t>(k)] = -1;
   RellenaListaProgreso();
 
@@ -105,6 +103,18 @@ void VentanaPrueba::CmdProgreso_Click() {
   DibujaProgreso();
 }
 
+std::vector<MedidaProgreso> VentanaPrueba::MedidasProgreso() const {
+  if (!def.medidasProgreso.empty()) return def.medidasProgreso;
+  std::vector<MedidaProgreso> m{
+      {[](const SesionProgreso& s) { return Redondea(100.0 * s.aciertos / (s.aciertos + s.fallos), 2); },
+       QStringLiteral("##0.0"), 30},
+      {[](const SesionProgreso& s) { return Redondea(s.tiempoMedio, 3); }, QStringLiteral("##0.00"), 38}};
+  if (def.conContrasteMedio)
+    m.push_back({[](const SesionProgreso& s) { return Redondea(s.contrasteMedio, 2); },
+                 QStringLiteral("##0.00"), 46});
+  return m;
+}
+
 void VentanaPrueba::LeeProgreso() {
   ultimoProg = -1;
   for (int i = 0; i <= ultimoFichero; ++i) {
@@ -116,9 +126,9 @@ void VentanaPrueba::LeeProgreso() {
     if (!s || s->aciertos + s->fallos <= 0 || s->cuentaMedia <= 0) continue;
     const size_t k = static_cast<size_t>(++ultimoProg);
     if (k >= etiquetaProg.size()) RedimFicheros();
-    porcentajeProg[k] = Simple(Redondea(100.0 * s->aciertos / (s->aciertos + s->fallos), 2));
-    tiempoProg[k] = Simple(Redondea(s->tiempoMedio, 3));
-    contrasteProg[k] = Simple(Redondea(s->contrasteMedio, 2));
+    const std::vector<MedidaProgreso> medidas = MedidasProgreso();
+    for (size_t m = 0; m < medidas.size() && m < medidaProg.size(); ++m)
+      medidaProg[m][k] = Simple(medidas[m].valor(*s));
     const qsizetype abre = nombre.indexOf(QLatin1Char('('));
     const qsizetype cierra = nombre.indexOf(QLatin1Char(')'));
     etiquetaProg[k] = QLatin1Char(' ') + nombre.mid(abre + 1, 10) + def.unionFechaHora +
@@ -138,10 +148,9 @@ void VentanaPrueba::RellenaListaProgreso() {
     // The bullet is character 149 of the Windows code page.
     QString fila = marcaProg[i] == -1 ? QStringLiteral("\u2022 ") : QStringLiteral("  ");
     fila += etiquetaProg[i];
-    hasta(fila, Formato(porcentajeProg[i], QStringLiteral("##0.0"), separadorLocal), 30);
-    hasta(fila, Formato(tiempoProg[i], QStringLiteral("##0.00"), separadorLocal), 38);
-    if (def.conContrasteMedio)
-      hasta(fila, Formato(contrasteProg[i], QStringLiteral("##0.00"), separadorLocal), 46);
+    const std::vector<MedidaProgreso> medidas = MedidasProgreso();
+    for (size_t m = 0; m < medidas.size() && m < medidaProg.size(); ++m)
+      hasta(fila, Formato(medidaProg[m][i], medidas[m].formato, separadorLocal), medidas[m].columna);
     ListProg.addItem(fila);
   }
   if (arriba > 0 && arriba <= ultimoProg) ListProg.setTopIndex(arriba);
@@ -149,15 +158,15 @@ void VentanaPrueba::RellenaListaProgreso() {
 
 void VentanaPrueba::DibujaProgreso() {
   Progreso.move(std::round((width() - Progreso.width()) / 2.0), std::round((height() - Progreso.height()) / 2.0));
-  // The measure of the chosen option: percentage, mean time or (third) mean contrast.
+  // The measure of the chosen option.
   int medida = 1;
   for (CheckBox* c : ChkColor.elements())
     if (c->value() != 0) {
       medida = c->index();
       break;
     }
-  const std::vector<float>& tabla =
-      medida == 0 ? porcentajeProg : medida == 2 ? contrasteProg : tiempoProg;
+  if (medida < 0 || medida >= static_cast<int>(medidaProg.size())) medida = 0;
+  const std::vector<float>& tabla = medidaProg[static_cast<size_t>(medida)];
   std::vector<float> valores;
   for (int k = 0; k <= ultimoProg; ++k) {
     const size_t i = static_cast<size_t>(k);

@@ -268,6 +268,7 @@ void VentanaPrueba::BorraResultados() {
   ses.contrasteMedio = 0;
   // Report lines of cleared results would be saved with the next file otherwise.
   for (QString& l : ses.informe) l.clear();
+  if (parte) parte->BorraResultados();
   flags.resultadosSinGrabar = false;
 }
 

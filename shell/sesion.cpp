@@ -198,11 +198,14 @@ void VentanaPrueba::CmdInicio_Click() {
   flags.punteroVisible = op.puntero == 1;
 
   // A presentation or answer time of zero would end every presentation at once (a timer of
-  // 0 never fires): the session is refused before anything changes.
+  // 0 never fires): the session is refused before anything changes. A program without these
+  // rows has trials that end by their answers alone.
   const double tPresentacion = ValorDeRol(RolFila::TiempoPresentacion);
   const double tEspera = ValorDeRol(RolFila::Espera);
-  if (!(tPresentacion > 0) || !(tEspera > 0) || RedondeaEntero(tPresentacion * 1000) <= 0 ||
-      RedondeaEntero(tEspera * 1000) <= 0) {
+  const auto sinTiempo = [this](RolFila rol, double t) {
+    return FilaDeRol(rol) >= 0 && (!(t > 0) || RedondeaEntero(t * 1000) <= 0);
+  };
+  if (sinTiempo(RolFila::TiempoPresentacion, tPresentacion) || sinTiempo(RolFila::Espera, tEspera)) {
     MuestraMensaje(mensaje(9));
     return;
   }
@@ -527,7 +530,11 @@ void TableroSesion::senala(bool acierto) {
     if (v.ses.pitidos) beep(v.comunes.tonoAlto, v.comunes.duracionPitido);
   } else {
     if (v.ses.pitidos) beep(v.comunes.tonoBajo, v.comunes.duracionPitido);
-    if (v.op.flash == 1) v.DestellaTablero();
+    // A flash while the stimulus is still up (a trial of several answers) shows on the widgets.
+    if (v.op.flash == 1) {
+      fotogramas.Abandona();
+      v.DestellaTablero();
+    }
   }
 }
 
@@ -665,6 +672,7 @@ void VentanaPrueba::MuestraResultados() {
                    QStringLiteral(" - ") + Resul[3].text() + QStringLiteral(" %");
   ses.informe[3] = blancos(2) + LabelR[2].text() + QStringLiteral(" = ") + Resul[4].text() +
                    QStringLiteral(" s");
+  if (parte) parte->MuestraResultados();
 }
 
 }  // namespace veq

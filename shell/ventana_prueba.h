@@ -409,10 +409,11 @@ class VentanaPrueba : public VentanaBase {
   platform::Label LblTexProg{TextoProgreso};
   platform::Label LblIDProg{TextoProgreso};
   std::vector<QString> etiquetaProg;
-  std::vector<float> porcentajeProg;
-  std::vector<float> tiempoProg;
-  std::vector<float> contrasteProg;  // the third measure (DefinicionPrueba::conContrasteMedio)
+  // The values of each measure (MedidasProgreso()), one per session.
+  std::vector<std::vector<float>> medidaProg;
   std::vector<int> marcaProg;       // -1 charted, 0 left out
+  // The program's measures, or the shell's own: percentage, mean time (and mean contrast).
+  std::vector<MedidaProgreso> MedidasProgreso() const;
   int ultimoProg = -1;
   void CmdProgreso_Click();
   void LeeProgreso();

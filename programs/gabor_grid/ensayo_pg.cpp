@@ -97,7 +97,6 @@ int EnsayoRejilla::PreparaObjetivo() {
 void EnsayoRejilla::elige() {
   PreparaObjetivo();
   clics_ = 0;
-  aciertosEnsayo_ = 0;
   sEnsayo_ = MitadParcheEnsayo(tamano_, geometria_.alto);
   colocacion_ = ColocaGabores(tabla_, platform::random());
 }
@@ -110,21 +109,22 @@ void EnsayoRejilla::dibuja() {
 Desenlace EnsayoRejilla::responde(const Respuesta& respuesta) {
   const Celda celda = CeldaBajo(geometria_, respuesta.x, respuesta.y);
   // The outer ring never holds a patch, so a click there is a miss like any other.
-  if (tabla_.en(celda) == objetivo_) {
+  // Each click is a hit or a miss of its own: the engine counts and signals it.
+  const bool acierto = tabla_.en(celda) == objetivo_;
+  if (acierto) {
     r_.contrasteMinimo = contraste_;
-    ++r_.aciertos;
-    ++aciertosEnsayo_;
     tabla_.vacia(celda);
     vista_.borraCelda(celda);
-    vista_.acierto();
-  } else {
-    ++r_.fallos;
-    vista_.fallo();
   }
-  if (++clics_ < 3) return Desenlace::Sigue();
+  if (++clics_ < 3) return Desenlace::Sigue(acierto);
   r_.sumaTiempos = Simple(r_.sumaTiempos + (respuesta.instante - e_.inicio) / 1000.0);
   ++r_.ensayos;
-  return Desenlace(aciertosEnsayo_ > 0);
+  return Desenlace(acierto);
+}
+
+void EnsayoRejilla::trasSenal(bool acierto) {
+  // The flash of a miss leaves the board empty: the patches left come back.
+  if (!acierto) vista_.fallo();
 }
 
 void EnsayoRejilla::trasContar(bool /*acierto*/) {

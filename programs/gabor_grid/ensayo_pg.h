@@ -61,8 +61,9 @@ RechazoInicio CompruebaInicio(const ParametrosRejilla& p, int anchoTablero, int 
 ParametrosSesion ParametrosMotorRejilla(const ParametrosRejilla& p);
 
 // The results kept from session to session until the operator clears them (a start adds to
-// them): hits and misses by click, the time of the trials that had their three clicks, and
-// the contrast of the last hit (cleared when a session starts).
+// them): hits and misses by click (counted by the session engine, copied here for the file),
+// the time of the trials that had their three clicks, and the contrast of the last hit
+// (cleared when a session starts).
 struct ResultadosRejilla {
   int aciertos = 0;
   int fallos = 0;
@@ -83,10 +84,8 @@ class VistaRejilla {
   virtual void pintaRejilla() {}
   // A hit: the cell's rectangle goes to the background.
   virtual void borraCelda(const Celda& /*celda*/) {}
-  // A miss: its beep and flash, then the patches left are painted again.
+  // After a miss's beep and flash (the engine's signal): the patches left are painted again.
   virtual void fallo() {}
-  // A hit's beep.
-  virtual void acierto() {}
 };
 
 class EnsayoRejilla : public EnsayoSesion {
@@ -115,6 +114,8 @@ class EnsayoRejilla : public EnsayoSesion {
   void dibuja() override;
   Desenlace responde(const Respuesta& respuesta) override;
   void trasContar(bool acierto) override;
+  bool puntuaCadaRespuesta() const override { return true; }
+  void trasSenal(bool acierto) override;
   bool presentacionConTiempo() const override { return false; }
   // Every block ends with a rest, also with no rest time (it then lasts until a click or Enter).
   bool descansaTrasBloque(const EstadoMotor& /*e*/) const override { return true; }
@@ -134,7 +135,6 @@ class EnsayoRejilla : public EnsayoSesion {
   int objetivo_ = 0;
   bool objetivoUsado_ = true;
   int clics_ = 0;
-  int aciertosEnsayo_ = 0;
 };
 
 }  // namespace veq

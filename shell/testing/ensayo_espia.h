@@ -20,6 +20,7 @@ class EnsayoEspia final : public EnsayoSesion {
       : v_(v), dentro_(std::move(dentro)), alElegir_(std::move(alElegir)) {}
 
   void preparaSesion() override { dentro_->preparaSesion(); }
+  void anuncia() override { dentro_->anuncia(); }
   void elige() override {
     if (alElegir_) alElegir_(v_);
     dentro_->elige();
@@ -32,6 +33,8 @@ class EnsayoEspia final : public EnsayoSesion {
   bool presentacionConTiempo() const override { return dentro_->presentacionConTiempo(); }
   bool descansaTrasBloque(const EstadoMotor& e) const override { return dentro_->descansaTrasBloque(e); }
   TrasPausa trasPausa() const override { return dentro_->trasPausa(); }
+  bool puntuaCadaRespuesta() const override { return dentro_->puntuaCadaRespuesta(); }
+  void trasSenal(bool acierto) override { dentro_->trasSenal(acierto); }
 
  private:
   VentanaPrueba& v_;

@@ -260,5 +260,99 @@ TEST(DefinicionMinima, ATrialOfTwoAnswersIsCountedOnItsSecond) {
   EXPECT_EQ(m.ensayo->elegidos, 2);
 }
 
+// A program whose trials end by their answers alone (no presentation or answer-wait rows): two
+// clicks a trial, each a hit on the left button or a miss of its own; a record of its own that
+// follows the shell's results and kept state; two progress measures of its own.
+struct ParteEspia : ParteVentana {
+  QStringList llamadas;
+  int propio = 0;     // the program's own result
+  int guardado = 0;
+  void BorraResultados() override { llamadas << QStringLiteral("borra"); propio = 0; }
+  void MuestraResultados() override { llamadas << QStringLiteral("muestra"); }
+  void GuardaEstado() override { llamadas << QStringLiteral("guarda"); guardado = propio; }
+  void RestauraEstado() override { llamadas << QStringLiteral("restaura"); propio = guardado; }
+  void TrasOpciones() override { llamadas << QStringLiteral("opciones"); }
+};
+
+struct DosClics : EnsayoSesion {
+  int clics = 0;
+  void elige() override { clics = 0; }
+  void dibuja() override {}
+  Desenlace responde(const Respuesta& r) override {
+    const bool acierto = r.boton == 1;
+    if (++clics < 2) return Desenlace::Sigue(acierto);
+    return acierto;
+  }
+  bool presentacionConTiempo() const override { return false; }
+  bool puntuaCadaRespuesta() const override { return true; }
+};
+
+struct SinTiempos {
+  SinTiempos() {
+    d.programa = QStringLiteral("VEQ_Prueba");
+    d.carpetaResultados = QStringLiteral("Prueba");
+    d.archivoPreferencias = QStringLiteral("PrefePrueba");
+    d.filas = {{RolFila::Distancia, 200, 10, 500, 10, 0},
+               {RolFila::Presentaciones, 3, 1, 10, 1, 0},
+               {RolFila::Bloque, 10, 1, 10, 1, 0}};
+    d.creaParte = [](VentanaPrueba&) { return std::make_unique<ParteEspia>(); };
+    d.sesion.creaEnsayo = [](VentanaPrueba&) { return std::make_unique<DosClics>(); };
+    d.sesion.retardoMinimoMs = 0;
+    d.sesion.retardoRangoMs = 0;
+    d.sesion.ignoraClicSinRespuesta = true;
+    d.medidasProgreso = {{[](const SesionProgreso& s) { return s.aciertos * 2.0; }, QStringLiteral("0"), 24},
+                         {[](const SesionProgreso& s) { return s.fallos / 4.0; }, QStringLiteral("0.00"), 32}};
+  }
+  DefinicionPrueba d;
+};
+
+TEST(DefinicionMinima, ASessionWithoutTimeRowsScoresEveryClickAndTheProgramsRecordFollows) {
+  SinTiempos m;
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  ParteEspia& parte = static_cast<ParteEspia&>(*v.parte);
+  v.op.sonido = 1;
+  v.CmdInicio_Click();
+  ASSERT_TRUE(v.ses.activa);  // no presentation time to refuse
+  v.Aviso_Click(v.ses.modoAviso);
+  v.Tablero_MouseDown(1, 0, 100, 100);
+  // The trial goes on: its first click is counted and beeped at once.
+  EXPECT_EQ(v.ses.presentacion, 1);
+  EXPECT_EQ(v.ses.aciertos, 1);
+  EXPECT_EQ(a.tonos.calls().size(), 1u);
+  v.Tablero_MouseDown(2, 0, 100, 100);
+  EXPECT_EQ(v.ses.presentacion, 2);
+  EXPECT_EQ(v.ses.fallos, 1);
+  EXPECT_EQ(a.tonos.calls().size(), 2u);
+  for (int i = 0; i < 4; ++i) v.Tablero_MouseDown(1, 0, 100, 100);
+  EXPECT_FALSE(v.ses.activa);
+  EXPECT_EQ(v.ses.aciertos, 5);
+  EXPECT_EQ(parte.llamadas.count(QStringLiteral("muestra")), 1);
+  ASSERT_TRUE(v.flags.resultadosSinGrabar);
+
+  // The kept state holds the program's record and the unsaved flag.
+  parte.propio = 7;
+  v.CmdLee_Click();
+  parte.propio = 1;
+  v.flags.resultadosSinGrabar = false;
+  v.CmdCancelaBusca_Click();
+  EXPECT_EQ(parte.propio, 7);
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  EXPECT_TRUE(parte.llamadas.contains(QStringLiteral("opciones")));
+  v.CmdBorra_Click();
+  EXPECT_EQ(parte.propio, 0);
+
+  // The progress list shows the declared measures in their formats and columns.
+  v.RedimFicheros();
+  v.ultimoProg = 0;
+  v.etiquetaProg[0] = QStringLiteral(" 2024-01-01-10h00m");
+  v.marcaProg[0] = -1;
+  v.medidaProg[0][0] = 12;
+  v.medidaProg[1][0] = 0.25f;
+  v.RellenaListaProgreso();
+  EXPECT_EQ(v.ListProg.list(0), QStringLiteral("\u2022  2024-01-01-10h00m  12    0.25"));
+}
+
 }  // namespace
 }  // namespace veq

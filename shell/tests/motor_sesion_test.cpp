@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -60,6 +61,8 @@ struct Ensayo : EnsayoSesion {
   bool descansaSiempre = false;
   TrasPausa tras = TrasPausa::MismoEstimulo;
   bool aciertoSinRespuesta = false;
+  bool cadaRespuesta = false;  // every answer scored on its own (button 1 a hit)
+  std::vector<bool> senales;   // what trasSenal was told
   int elegidos = 0, dibujados = 0, contados = 0, retirados = 0;
   std::vector<int> botones;  // the answers of the trial in progress
   std::vector<Respuesta> todas;
@@ -72,6 +75,10 @@ struct Ensayo : EnsayoSesion {
   Desenlace responde(const Respuesta& r) override {
     todas.push_back(r);
     botones.push_back(r.boton);
+    if (cadaRespuesta) {
+      if (static_cast<int>(botones.size()) < respuestasPorEnsayo) return Desenlace::Sigue(r.boton == 1);
+      return r.boton == 1;
+    }
     if (static_cast<int>(botones.size()) < respuestasPorEnsayo) return Desenlace::Sigue();
     for (int b : botones)
       if (b != 1) return false;
@@ -85,6 +92,8 @@ struct Ensayo : EnsayoSesion {
     return descansaSiempre || EnsayoSesion::descansaTrasBloque(e);
   }
   TrasPausa trasPausa() const override { return tras; }
+  bool puntuaCadaRespuesta() const override { return cadaRespuesta; }
+  void trasSenal(bool acierto) override { senales.push_back(acierto); }
 };
 
 struct Banco {
@@ -288,6 +297,35 @@ TEST(Motor, ATrialOfTwoAnswersEndsOnItsSecondAnswer) {
     EXPECT_FALSE(b.motor.Espera.enabled());
     EXPECT_TRUE(b.motor.Reloj1.enabled());  // the next presentation's delay
   }
+}
+
+TEST(Motor, ATrialThatScoresEveryAnswerCountsAndSignalsEachOne) {
+  Banco b;
+  b.ensayo.respuestasPorEnsayo = 3;
+  b.ensayo.cadaRespuesta = true;
+  b.p.tiempoPresentacion = 0;
+  b.p.tiempoEspera = 0;
+  b.ensayo.conTiempo = false;
+  b.empieza();
+  b.aparece();
+  b.clic(1);
+  b.clic(2);
+  // The trial is still on: two answers counted and signalled, no trial time yet.
+  EXPECT_EQ(b.estado.presentacion, 1);
+  EXPECT_EQ(b.estado.aciertos, 1);
+  EXPECT_EQ(b.estado.fallos, 1);
+  EXPECT_EQ(b.estado.respuestas, 0);
+  EXPECT_EQ(b.ensayo.senales, (std::vector<bool>{true, false}));
+  b.reloj.advance(700);
+  b.clic(1);
+  // The third answer ends the trial: counted once more, its time from the onset.
+  EXPECT_EQ(b.estado.presentacion, 2);
+  EXPECT_EQ(b.estado.aciertos, 2);
+  EXPECT_EQ(b.estado.fallos, 1);
+  EXPECT_EQ(b.estado.respuestas, 1);
+  EXPECT_NEAR(b.estado.sumaTiempos, 0.7, 1e-9);
+  EXPECT_EQ(b.vista.pasos.filter(QRegularExpression(QStringLiteral("^[AF]$"))).join(QString()),
+            QStringLiteral("AFA"));
 }
 
 TEST(Motor, APauseStopsThePhaseAndItsEndStartsItAgain) {

@@ -232,9 +232,9 @@ TEST(ResultadosGD, TheProgressRowsChartFilesWithAnswersOlderOnesIncluded) {
   v.CmdProgreso_Click();
   ASSERT_TRUE(v.FrmProgreso.visible());
   ASSERT_EQ(v.ultimoProg, 1);
-  EXPECT_FLOAT_EQ(v.porcentajeProg[0], 60);
-  EXPECT_FLOAT_EQ(v.tiempoProg[0], 0.75f);
-  EXPECT_FLOAT_EQ(v.porcentajeProg[1], 90);
+  EXPECT_FLOAT_EQ(v.medidaProg[0][0], 60);
+  EXPECT_FLOAT_EQ(v.medidaProg[1][0], 0.75f);
+  EXPECT_FLOAT_EQ(v.medidaProg[0][1], 90);
   EXPECT_EQ(v.etiquetaProg[1], QStringLiteral(" 2020-01-01 - 09h30m"));
   EXPECT_EQ(v.LblTexProg.text(), QStringLiteral("Gabor doble"));
 }

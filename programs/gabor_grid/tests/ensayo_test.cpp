@@ -21,7 +21,7 @@ struct Vista : VistaSesion {
   void quitaPreparado() override {}
   void esperaEstimulo() override {}
   void clicEnTablero() override {}
-  void senala(bool) override {}
+  void senala(bool acierto) override { ++(acierto ? aciertos : fallos); }
   void muestraCuenta(const EstadoMotor&) override {}
   void ocultaEstimulo() override {}
   void empiezaDescanso() override { ++descansos; }
@@ -30,6 +30,7 @@ struct Vista : VistaSesion {
   void terminaSesion() override { terminada = true; }
   void daFoco() override {}
   int descansos = 0;
+  int aciertos = 0, fallos = 0;  // signalled
   bool terminada = false;
 };
 
@@ -43,11 +44,10 @@ struct Presentacion : PresentacionEstimulo {
 struct VistaPG : VistaRejilla {
   std::vector<float> contrastes;  // of each painted board
   const EnsayoRejilla* ensayo = nullptr;
-  int borradas = 0, fallos = 0, aciertos = 0;
+  int borradas = 0, repintadas = 0;
   void pintaRejilla() override { contrastes.push_back(ensayo->contraste()); }
   void borraCelda(const Celda&) override { ++borradas; }
-  void fallo() override { ++fallos; }
-  void acierto() override { ++aciertos; }
+  void fallo() override { ++repintadas; }
 };
 
 struct Banco {
@@ -158,8 +158,8 @@ TEST(Ensayo, ThreeClicksAreScoredOneByOne) {
   b.clic(diana);
   b.reloj.advance(1500);
   b.clic(diana);
-  EXPECT_EQ(b.resultados.aciertos, 1);
-  EXPECT_EQ(b.resultados.fallos, 2);
+  EXPECT_EQ(b.estado.aciertos, 1);
+  EXPECT_EQ(b.estado.fallos, 2);
   EXPECT_EQ(b.vistaPG.borradas, 1);
   EXPECT_EQ(b.resultados.ensayos, 1);
   EXPECT_FLOAT_EQ(b.resultados.sumaTiempos, 1.5f);
@@ -170,16 +170,18 @@ TEST(Ensayo, ThreeClicksAreScoredOneByOne) {
   b.clic({1, 5});
   b.clic(b.otraInclinacion());
   b.clic(b.celdaVacia());
-  EXPECT_EQ(b.resultados.aciertos, 1);
-  EXPECT_EQ(b.resultados.fallos, 5);
+  EXPECT_EQ(b.estado.aciertos, 1);
+  EXPECT_EQ(b.estado.fallos, 5);
   // The third: three hits on the three copies of the target.
   for (int i = 0; i < 3; ++i) b.clic(b.celdaCon(b.ensayo.objetivo()));
-  EXPECT_EQ(b.resultados.aciertos, 4);
+  EXPECT_EQ(b.estado.aciertos, 4);
   EXPECT_TRUE(b.vista.terminada);
   // The minimum contrast is the contrast of the last hit (the last trial's, 15 %).
   EXPECT_NEAR(b.resultados.contrasteMinimo, 0.15f, 1e-6);
-  EXPECT_EQ(b.vistaPG.aciertos, 4);
-  EXPECT_EQ(b.vistaPG.fallos, 5);
+  // Every click was signalled; a miss that leaves its trial going has its board painted again.
+  EXPECT_EQ(b.vista.aciertos, 4);
+  EXPECT_EQ(b.vista.fallos, 5);
+  EXPECT_EQ(b.vistaPG.repintadas, 3);
 }
 
 TEST(Ensayo, ResultsAddUpOverSessionsAndAPauseStartsTheTrialAgain) {
@@ -195,8 +197,8 @@ TEST(Ensayo, ResultsAddUpOverSessionsAndAPauseStartsTheTrialAgain) {
   EXPECT_EQ(b.vistaPG.contrastes.size(), 2u);
   EXPECT_FLOAT_EQ(b.vistaPG.contrastes[1], b.vistaPG.contrastes[0]);
   EXPECT_EQ(b.ensayo.clics(), 0);
-  EXPECT_EQ(b.resultados.aciertos, 1);
-  EXPECT_EQ(b.resultados.fallos, 0);
+  EXPECT_EQ(b.estado.aciertos, 1);
+  EXPECT_EQ(b.estado.fallos, 0);
   for (int k = 0; k < 2; ++k) b.fallaTres();
   EXPECT_TRUE(b.vista.terminada);
   EXPECT_EQ(b.resultados.ensayos, 2);
@@ -206,8 +208,8 @@ TEST(Ensayo, ResultsAddUpOverSessionsAndAPauseStartsTheTrialAgain) {
   EXPECT_EQ(b.resultados.contrasteMinimo, 0);
   for (int k = 0; k < 2; ++k) b.fallaTres();
   EXPECT_EQ(b.resultados.ensayos, 4);
-  EXPECT_EQ(b.resultados.aciertos, 1);
-  EXPECT_EQ(b.resultados.fallos, 12);
+  EXPECT_EQ(b.estado.aciertos, 1);
+  EXPECT_EQ(b.estado.fallos, 12);
 }
 
 TEST(Inicio, ASessionThatCannotRunIsRefused) {
