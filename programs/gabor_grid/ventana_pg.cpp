@@ -25,6 +25,13 @@ namespace {
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 std::uint32_t PixelDe(const ColorRGB& c) { return qRgb(c.r, c.g, c.b); }
 
+// A set's three slots (background, flash, the third one the files carry) as the files hold them.
+std::array<ColorRGB, 3> TresColores(const ConjuntoColores& c) {
+  std::array<ColorRGB, 3> t{};
+  for (size_t i = 0; i < t.size() && i < c.size(); ++i) t[i] = c[i];
+  return t;
+}
+
 FontSpec Fuente(double puntos, bool negrita = true) {
   FontSpec f;
   f.name = QStringLiteral("Arial");
@@ -155,12 +162,6 @@ void ColocaPantallaPG(VentanaPrueba& v) {
   pon(3, 1, 1);
   pon(4, 2, 0);
   pon(5, 3, 0);
-  // The colour panel has two rows: background and flash.
-  for (int t = 2; t <= 2; ++t) {
-    if (v.FilaC.exists(t)) v.FilaC[t].hide();
-    if (v.LblCol.exists(t)) v.LblCol[t].hide();
-    if (v.ColFig.exists(t)) v.ColFig[t].hide();
-  }
   // The instruction box: its title in the highlight colour, every line centred.
   PictureBox& aviso = v.Aviso[0];
   ControlArray<Label>& textos = *v.Label2[0];
@@ -235,8 +236,8 @@ bool LeePreferenciasPG(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba
   prefe.musica = p->musica;
   prefe.video = p->video;
   prefe.binaural = p->binaural;
-  prefe.normal = p->normal;
-  prefe.syntonic = p->syntonic;
+  prefe.normal.assign(p->normal.begin(), p->normal.end());
+  prefe.syntonic.assign(p->syntonic.begin(), p->syntonic.end());
   prefe.conLimites = p->conLimites;
   prefe.maximos.assign(p->maximos.begin(), p->maximos.begin() + kFilasRejilla);
   prefe.minimos.assign(p->minimos.begin(), p->minimos.begin() + kFilasRejilla);
@@ -262,8 +263,8 @@ bool GrabaPreferenciasPG(VentanaPrueba& v, const QString& ruta, QString* error) 
   p.musica = QString::number(v.op.indiceMusica);
   p.video = QString::number(v.op.indiceVideo);
   p.binaural = v.op.indiceBinaural;
-  p.normal = v.conjuntos[0];
-  p.syntonic = v.conjuntos[1];
+  p.normal = TresColores(v.conjuntos[0]);
+  p.syntonic = TresColores(v.conjuntos[1]);
   p.conLimites = true;
   for (int i = 0; i < kFilasRejilla; ++i) {
     p.maximos[static_cast<size_t>(i)] = v.maximos[static_cast<size_t>(i)];
@@ -300,8 +301,8 @@ ResultadoRejilla ResultadoDeVentana(const VentanaPrueba& v) {
   r.resultados = parte.resultados;
   r.resultados.aciertos = v.ses.aciertos;
   r.resultados.fallos = v.ses.fallos;
-  r.normal = v.conjuntos[0];
-  r.syntonic = v.conjuntos[1];
+  r.normal = TresColores(v.conjuntos[0]);
+  r.syntonic = TresColores(v.conjuntos[1]);
   return r;
 }
 
@@ -321,8 +322,8 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoRejilla& r) {
   v.op.ojo = x.ojo;
   v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
   AplicaMedios(v, QString::number(r.musica), QString::number(r.video), r.binaural);
-  v.conjuntos[0] = r.normal;
-  v.conjuntos[1] = r.syntonic;
+  v.PonConjuntos(ConjuntoColores(r.normal.begin(), r.normal.end()),
+                 ConjuntoColores(r.syntonic.begin(), r.syntonic.end()));
   parte.resultados = r.resultados;
   v.ses.aciertos = r.resultados.aciertos;
   v.ses.fallos = r.resultados.fallos;
@@ -564,6 +565,11 @@ void InstalaVentanaPG(DefinicionPrueba& d) {
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesRejilla(OpcionesDeVentana(v)); };
   d.manejadores = ManejadoresRejilla();
   d.filasOpciones = {FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
+  // Background and flash have their bands; the third colour is only carried by the files.
+  d.ranurasColor = {{RolColor::Fondo, 171, QStringLiteral("Fondo"), QStringLiteral("Background")},
+                    {RolColor::Flash, 624, QStringLiteral("Flash"), QStringLiteral("Flash")},
+                    {RolColor::Ninguno, 0, QString(), QString()}};
+  d.bandasColor = {0, 1};
   d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdPrefe"),
                              QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"),
                              QStringLiteral("CmdAjustes")};
