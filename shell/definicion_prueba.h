@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace veq {
@@ -238,6 +239,9 @@ struct DefinicionPrueba {
   // the others stay hidden.
   QStringList botonesOpcion;
   bool botonExcel = false;  // the spreadsheet button of the toolbar
+  // Toolbar buttons, by control name, whose hover caption has another number in this program
+  // than in the shell's row ({"CmdImprime", 8}); the others keep the shell's numbers.
+  std::vector<std::pair<QString, int>> leyendasBarra;
   // The option string, one digit an option, in order (preference and result files).
   std::vector<DigitoOpcion> digitosOpciones = DigitosOpcionesGabor();
   // The rows of the options panel, top to bottom (LabelO element = row); empty: all five.

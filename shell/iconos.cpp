@@ -571,6 +571,19 @@ QImage IconoBoton(Icono id, QSize tamano) {
   return img;
 }
 
+QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo) {
+  const int lado = std::max(1, ladoPixeles);
+  QImage img(QSize(lado, lado), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(lado / kGrid, lado / kGrid);
+  Baldosa(p);
+  if (glifo) glifo(p);
+  return img;
+}
+
 QImage IconoBoton(Icono id, int ladoPixeles) { return IconoBoton(id, QSize(ladoPixeles, ladoPixeles)); }
 
 int EstadosOpcion(Opcion opcion) { return opcion == Opcion::Lado ? 3 : 2; }

@@ -7,6 +7,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <functional>
+
+class QPainter;
 
 namespace veq {
 
@@ -77,6 +80,10 @@ QImage IconoBoton(Icono id, int ladoPixeles);
 // The same at any size: the slider's knob and track are not square. An empty or negative
 // size gives a 1x1 picture.
 QImage IconoBoton(Icono id, QSize tamano);
+
+// A program's own button in the same look: the common tile with a glyph painted on the
+// 100 x 100 grid every picture here is drawn on, `ladoPixeles` square.
+QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo);
 
 // Number of states of an option (2, or 3 for the side).
 int EstadosOpcion(Opcion opcion);

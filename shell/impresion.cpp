@@ -42,25 +42,13 @@ QImage CapturaVentana(QWidget* ventana, int izquierda, int arriba, int ancho, in
 
 namespace {
 
-QString Idiomatico(const VentanaPrueba& v, const char* espanol, const char* ingles) {
+QString Idiomatico(const VentanaBase& v, const char* espanol, const char* ingles) {
   return QString::fromUtf8(v.comunes.idioma == 0 ? espanol : ingles);
 }
 
-// Prints a captured picture over the whole landscape page, scaled from the captured area's
-// size in twips. Says where the page went: the printer (message 2 in the message panel), a
-// PDF file (a box naming it), or why nothing was printed. Never ends the program.
-void ImprimeCaptura(VentanaPrueba& v, const QImage& captura, double anchoTwips, double altoTwips) {
-  PrintOutcome resultado;
-  if (captura.isNull()) {
-    resultado.error = QStringLiteral("the screen could not be captured");
-  } else {
-    PrintSettings ajustes = defaultPrintSettings();
-    ajustes.documentName = v.def.programa;
-    PrintJob trabajo(PageOrientation::Landscape, ajustes);
-    trabajo.setScale(0, 0, anchoTwips, altoTwips);
-    trabajo.paintPicture(captura, 0, 0, anchoTwips, altoTwips);
-    resultado = trabajo.endDoc();
-  }
+}  // namespace
+
+void InformaImpresion(VentanaBase& v, const PrintOutcome& resultado) {
   v.destinoImpresion = resultado.ok ? resultado.destination : QString();
   if (!resultado.ok) {
     messageBox(Idiomatico(v, "No se ha podido imprimir la pantalla.", "The screen could not be printed.") +
@@ -76,6 +64,25 @@ void ImprimeCaptura(VentanaPrueba& v, const QImage& captura, double anchoTwips, 
   } else {
     v.MuestraMensaje(v.mensaje(2));
   }
+}
+
+namespace {
+
+// Prints a captured picture over the whole landscape page, scaled from the captured area's
+// size in twips, and says where the page went.
+void ImprimeCaptura(VentanaPrueba& v, const QImage& captura, double anchoTwips, double altoTwips) {
+  PrintOutcome resultado;
+  if (captura.isNull()) {
+    resultado.error = QStringLiteral("the screen could not be captured");
+  } else {
+    PrintSettings ajustes = defaultPrintSettings();
+    ajustes.documentName = v.def.programa;
+    PrintJob trabajo(PageOrientation::Landscape, ajustes);
+    trabajo.setScale(0, 0, anchoTwips, altoTwips);
+    trabajo.paintPicture(captura, 0, 0, anchoTwips, altoTwips);
+    resultado = trabajo.endDoc();
+  }
+  InformaImpresion(v, resultado);
 }
 
 int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
@@ -132,16 +139,12 @@ void VentanaPrueba::CmdPrintProg_Click() {
 
 // ---- help slides
 
-void VentanaPrueba::CargaDiapositivas() {
-  for (Image* a : Ayuda.elements()) a->hide();
-  ultimaDiapositiva = 0;
-  siguienteDiapositiva = 0;
-  ayudaVisible = false;
-  const QString carpeta = carpetaAyuda + QLatin1Char('/') + def.carpetaAyudaPrograma;
+int CargaDiapositivasDe(VentanaBase& v, const QString& carpeta) {
+  for (Image* a : v.Ayuda.elements()) a->hide();
   // Without a help folder the program still works: the help just shows nothing.
   if (!isFolder(carpeta)) {
     qWarning().noquote() << "no help slides in" << QDir::toNativeSeparators(carpeta);
-    return;
+    return 0;
   }
   int n = 0;
   for (const QString& archivo : listFiles(carpeta))
@@ -151,12 +154,7 @@ void VentanaPrueba::CargaDiapositivas() {
     const QString ruta =
         findCaseInsensitive(carpeta, QStringLiteral("Diapositiva%1.jpg").arg(k));
     QImage imagen;
-    if (ruta.isEmpty() || !imagen.load(ruta)) {
-      messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::None,
-                 def.programa, widget());
-      Termina();
-      return;
-    }
+    if (ruta.isEmpty() || !imagen.load(ruta)) return -1;
     Canvas lienzo;
     lienzo.setImage(imagen);
     const QString numero = QStringLiteral("%1 / %2").arg(k).arg(n);
@@ -164,14 +162,29 @@ void VentanaPrueba::CargaDiapositivas() {
     lienzo.setForeColor(QColor(0, 0, 0));
     lienzo.moveTo(lienzo.width() * 15.0 - numero.size() * 140.0 - 120, 120);
     lienzo.print(numero);
-    Image& diapositiva = Ayuda.exists(k - 1) ? Ayuda[k - 1] : Ayuda.load(k - 1);
+    Image& diapositiva = v.Ayuda.exists(k - 1) ? v.Ayuda[k - 1] : v.Ayuda.load(k - 1);
     diapositiva.setPicture(lienzo.image());
     const double ancho = lienzo.width() * 15.0;
     const double alto = lienzo.height() * 15.0;
-    diapositiva.move(std::round((width() - ancho) / 2), std::round((height() - alto) / 2), ancho, alto);
+    diapositiva.move(std::round((v.width() - ancho) / 2), std::round((v.height() - alto) / 2), ancho, alto);
     diapositiva.hide();
     // Above the preview, the panels and the session board, where a click pages it.
     diapositiva.setOnTop(true);
+  }
+  return n;
+}
+
+void VentanaPrueba::CargaDiapositivas() {
+  ultimaDiapositiva = 0;
+  siguienteDiapositiva = 0;
+  ayudaVisible = false;
+  const int n = CargaDiapositivasDe(*this, carpetaAyuda + QLatin1Char('/') + def.carpetaAyudaPrograma);
+  if (n < 0) {
+    for (Image* a : Ayuda.elements()) a->hide();
+    messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::None,
+               def.programa, widget());
+    Termina();
+    return;
   }
   ultimaDiapositiva = n;
 }

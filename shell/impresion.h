@@ -12,7 +12,13 @@
 
 class QWidget;
 
+namespace platform {
+struct PrintOutcome;
+}
+
 namespace veq {
+
+class VentanaBase;
 
 // Flood fill at (x, y) in the canvas's scale units with a solid fill of `color`: without a
 // border colour the connected area of the colour found at the point, with one everything up
@@ -23,5 +29,15 @@ void RellenaCurva(platform::Canvas& lienzo, double x, double y, platform::Color 
 // The widget's pixels from (izquierda, arriba), `ancho` × `alto` pixels, as shown (offscreen
 // too); a null picture when nothing of it can be taken.
 QImage CapturaVentana(QWidget* ventana, int izquierda, int arriba, int ancho, int alto);
+
+// Says where a printed page went: the printer (message 2 in the message panel), a PDF file (a
+// box naming it), or why nothing was printed. Never ends the program.
+void InformaImpresion(VentanaBase& v, const platform::PrintOutcome& resultado);
+
+// Loads the help slides Diapositiva1.jpg ... of a folder (as many as its files whose names
+// begin with "Diapo") into the window's Ayuda array, each numbered "k / n" in its top right
+// corner, centred and hidden. The number of slides; 0 without the folder (the program works
+// without help); -1 when a counted slide cannot be read.
+int CargaDiapositivasDe(VentanaBase& v, const QString& carpeta);
 
 }  // namespace veq

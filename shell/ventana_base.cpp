@@ -313,7 +313,9 @@ void VentanaBase::conectaEventos() {
   Dato.Change = [this](int i) { LeeDato(i); };
   // Hover captions of the toolbar.
   for (const BotonBarra& b : barra()) {
-    const int c = b.caption;
+    int c = b.caption;
+    for (const auto& [nombre, leyenda] : def.leyendasBarra)
+      if (nombre == b.boton->name()) c = leyenda;
     b.boton->MouseMove = [this, c](int, int, double, double) { MuestraTexCmd(c); };
     if (TexCmd.exists(c)) b.boton->setHoverCaption(&TexCmd[c]);  // gone when the pointer leaves
   }
