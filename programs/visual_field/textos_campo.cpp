@@ -48,6 +48,30 @@ std::vector<EntradaIdioma> MapaIdiomaCampo() {
   const std::array<PiezaTexto, 13> hover{I(65), I(192), I(66), I(67), I(68), R(127), R(128),
                                          R(129), I(70), I(69), I(74), I(75), I(71)};
   for (size_t k = 0; k < hover.size(); ++k) m.push_back(E("TexCmd", static_cast<int>(k), Espaciado(hover[k])));
+  const std::array<PiezaTexto, 4> hoverPrefe{I(71), I(74), I(75), R(131)};
+  const std::array<PiezaTexto, 4> hoverComparacion{I(74), I(70), I(75), R(130)};
+  for (size_t k = 0; k < 4; ++k) {
+    m.push_back(E("TexCmd2", static_cast<int>(k), Espaciado(hoverPrefe[k])));
+    m.push_back(E("TexCmd4", static_cast<int>(k), Espaciado(hoverComparacion[k])));
+  }
+  // Preferences panel.
+  const std::vector<EntradaIdioma> preferencias{
+      E("LblPreferencias", {I(192)}), E("LabelP", 0, {R(125)}), E("LabelP", 3, {R(150)}),
+      E("LabelP", 4, {R(151)}),       E("LabelP", 5, {R(152)}), E("LabelP", 6, {I(619)}),
+      E("LabelP", 7, {I(623)}),       E("LabelP", 8, {I(624)}), E("LabelP", 9, {I(475)}),
+      E("LabelP", 10, {R(153)}),
+      E("FrmTiempos", {I(121), Fijo(QStringLiteral(" (")), I(316), Fijo(QStringLiteral(")"))}),
+      E("FrmParam", {I(625)}),        E("Frame4", {I(623)}),    E("OptFija", 0, {I(620)}),
+      E("OptFija", 1, {I(599)}),      E("OptFija", 2, {I(621)}), E("OptFija", 3, {I(410)}),
+      E("OptFija", 4, {I(570)}),      E("Frame8", {I(332)}),    E("Label6", 3, {I(171)}),
+      E("Label6", 5, {I(182)}),       E("Label6", 8, {I(176)}), E("Label6", 14, {I(622)}),
+      E("LabelM", 0, {I(53)}),        E("LabelM", 1, {I(54)}),  E("LabelM", 2, {I(53)}),
+      E("LabelM", 3, {I(54)}),
+      // Results panel and search box.
+      E("LbCiego", {R(154)}),         E("LbMedida", {I(186)}),  E("CmdCancelaBusca", {I(93)}),
+      E("LblBusca", {I(99)}),         E("Label1", 0, {I(98)}),
+  };
+  m.insert(m.end(), preferencias.begin(), preferencias.end());
   return m;
 }
 
@@ -134,6 +158,57 @@ TextosIncorporados Incorporados(bool espanol) {
   pon("LblAngulos", -1, "Ángulos en grados", "Angles in degrees", e);
   pon("LblResultados", -1, "Resultados", "Results", e);
   pon("CmdOKPrefe", -1, "SI", "Yes", e);
+  const char* hoverPrefeEs[] = {" Graba preferencias ", " Ayuda ", " Menú ", " Preferencias por defecto "};
+  const char* hoverPrefeEn[] = {" Save preferences ", " Help ", " Exit ", " Default preferences "};
+  const char* hoverCompEs[] = {" Ayuda ", " Imprime ", " Menú ", " Orden "};
+  const char* hoverCompEn[] = {" Help ", " Print ", " Exit ", " Order "};
+  for (int k = 0; k < 4; ++k) {
+    pon("TexCmd2", k, hoverPrefeEs[k], hoverPrefeEn[k], e);
+    pon("TexCmd4", k, hoverCompEs[k], hoverCompEn[k], e);
+  }
+  struct P {
+    const char* destino;
+    int indice;
+    const char *es, *en;
+  };
+  const P panel[] = {
+      {"LblPreferencias", -1, "Preferencias", "Preferences"},
+      {"LabelP", 0, "Num. meridianos", "Num. meridians"},
+      {"LabelP", 3, "Ángulo mínimo", "Minimum angle"},
+      {"LabelP", 4, "Ángulo máximo", "Maximum angle"},
+      {"LabelP", 5, "Intervalo", "Interval"},
+      {"LabelP", 6, "Velocidad", "Speed"},
+      {"LabelP", 7, "Fijación", "Fixation"},
+      {"LabelP", 8, "Flash", "Flash"},
+      {"LabelP", 9, "Presentación", "Presentation"},
+      {"LabelP", 10, "Espera (s)", "Wait (s)"},
+      {"FrmTiempos", -1, "Tiempos (seg):", "Time (sec):"},
+      {"FrmParam", -1, "Parámetros", "Parameters"},
+      {"Frame4", -1, "Fijación", "Fixation"},
+      {"OptFija", 0, "Reloj", "Clock"},
+      {"OptFija", 1, "Aro", "Ring"},
+      {"OptFija", 2, "Latido", "Beat"},
+      {"OptFija", 3, "Número", "Number"},
+      {"OptFija", 4, "Bola", "Ball"},
+      {"Frame8", -1, "Colores", "Colors"},
+      {"Label6", 3, "Fondo", "Backg."},
+      {"Label6", 5, "Ver", "View"},
+      {"Label6", 8, "Pinche en el color y luego en el destino", "Click on a color, then in destiny"},
+      {"Label6", 14, "Nivel de gris", "Grey level"},
+      {"LabelM", 0, "Valor mínimo", "Lowest value"},
+      {"LabelM", 1, "Valor máximo", "Highest value"},
+      {"LabelM", 2, "Valor mínimo", "Lowest value"},
+      {"LabelM", 3, "Valor máximo", "Highest value"},
+      {"LbCiego", -1, "Ciego", "Blind"},
+      {"LbMedida", -1, "Medida", "Measure"},
+  };
+  for (const P& x : panel) pon(x.destino, x.indice, x.es, x.en, e);
+  if (!e) {
+    // The Spanish screen keeps the window's own texts of the search box.
+    pon("CmdCancelaBusca", -1, "", "Cancel", e);
+    pon("LblBusca", -1, "", "Search for Results", e);
+    pon("Label1", 0, "", "File Name", e);
+  }
   for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG"}) pon(c, -1, "Cancela", "Cancel", e);
   t.mensaF = e ? QStringLiteral("\n         ¿Graba las preferencias\n   actuales como permanentes? ")
                : QStringLiteral("\n     Do you want to save current \n      preferences as permanent? ");
@@ -151,6 +226,9 @@ const DefinicionPrueba& DefinicionCampo() {
     def.carpetaResultados = QStringLiteral("Campo");
     def.archivoPreferencias = QString::fromLatin1(ArchivoPrefeCampo);
     def.carpetaAyudaPrograma = QStringLiteral("VEQ_Campo");
+    // Its 13-cell row numbers the hover captions its own way.
+    def.leyendasBarra = {{QStringLiteral("CmdProgreso"), 9}, {QStringLiteral("CmdImprime"), 8},
+                         {QStringLiteral("CmdPrefe"), 12}};
     def.mapaIdioma = MapaIdiomaCampo();
     def.espanol = Incorporados(true);
     def.ingles = Incorporados(false);

@@ -4,11 +4,16 @@
 #include "common/enlace.h"
 #include "common/numeros.h"
 #include "common/textos_idioma.h"
+#include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "programs/visual_field/iconos_campo.h"
+#include "shell/iconos.h"
+#include "shell/impresion.h"
 
 #include <QDir>
 #include <algorithm>
@@ -25,6 +30,16 @@ namespace {
 constexpr int kMensajesCampo = 36;
 
 Color Rgb(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+// The option column, top to bottom: its caption and what each icon switches (-1 the static flag).
+struct OpcionColumna {
+  int caption;
+  int opcion;
+};
+constexpr OpcionColumna kColumna[] = {
+    {18, OpcionLeyendas}, {13, OpcionSonido}, {14, OpcionFalsos}, {15, OpcionInterpola}, {16, -1}};
 
 }  // namespace
 
@@ -60,6 +75,40 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   DatoA.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
   Dato.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
   DatoA.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
+
+  // Hover captions of its own buttons (the shell's row takes the numbers of the declaration);
+  // each goes when the pointer leaves its button.
+  const std::pair<PictureButton*, int> propios[] = {{&CmdGraficos, 5}, {&CmdFigura, 6}, {&CmdCiego, 7}};
+  for (const auto& [boton, caption] : propios) {
+    const int c = caption;
+    boton->MouseMove = [this, c](int, int, double, double) { MuestraTexCmd(c); };
+    boton->setHoverCaption(&TexCmd[c]);
+  }
+  PictureButton* opciones[] = {&CmdPausa, &CmdSonido, &CmdFalsos, &CmdInterpola, &CmdDinamico};
+  for (size_t k = 0; k < std::size(kColumna); ++k) {
+    const OpcionColumna o = kColumna[k];
+    opciones[k]->MouseMove = [this, o](int, int, double, double) { MuestraTexCmd(o.caption); };
+    opciones[k]->setHoverCaption(&TexCmd[o.caption]);
+    opciones[k]->Click = [this, o] { CmdOpcion_Click(o.opcion); };
+  }
+  FrmDatos.MouseMove = [this](int, int, double, double) { OcultaLeyendas(); };
+  FrmResultados.MouseMove = [this](int, int, double, double) { OcultaLeyendas(); };
+  ChkMedida.Click = [this](int i) {
+    if (i >= 0 && i < static_cast<int>(param.medida.size()))
+      param.medida[static_cast<size_t>(i)] = ChkMedida[i].value() == 1 ? 1 : 0;
+  };
+
+  CmdPrefe.Click = [this] { CmdGPrefe_Click(); };
+  CmdOKPrefe.Click = [this] { CmdOKPrefe_Click(); };
+  CmdCancelPrefe.Click = [this] { FrmPrefe.hide(); };
+  CmdImprime.Click = [this] { CmdImprime_Click(); };
+  CmdOKPrint.Click = [this] { CmdOKPrint_Click(); };
+  CmdCancelP.Click = [this] { FrmImprime.hide(); };
+  CmdAyuda.Click = [this] { CmdAyuda_Click(); };
+  Ayuda.MouseDown = [this](int i, int button, int, double, double) { Ayuda_MouseDown(i, button); };
+  Click = [this] { Form_Click(); };
+  CmdVuelve.Click = [this] { CmdVuelve_Click(); };
+  conectaPreferencias();
 }
 
 void VentanaCampo::creaPropios() {
@@ -72,9 +121,27 @@ void VentanaCampo::creaPropios() {
   ShR.setName(QStringLiteral("ShR"));
   ShC.setName(QStringLiteral("ShC"));
   Fija.setName(QStringLiteral("Fija"));
+  // The shell's preferences button is this row's "save preferences" (the panel has its own).
+  CmdPrefe.setName(QStringLiteral("CmdGPrefe"));
   Marco.add(12);
   Marco[12].setStretch(true);
-  for (PictureButton* b : {&CmdGraficos, &CmdFigura, &CmdCiego}) b->zOrder(0);
+  Marco[9].show();  // every cell of this row has its frame
+  for (PictureButton* b : {&CmdGraficos, &CmdFigura, &CmdCiego, &CmdInicio}) b->zOrder(0);
+  const char* nombresOpcion[] = {"CmdPausa", "CmdSonido", "CmdFalsos", "CmdInterpola", "CmdDinamico"};
+  PictureButton* opciones[] = {&CmdPausa, &CmdSonido, &CmdFalsos, &CmdInterpola, &CmdDinamico};
+  for (size_t k = 0; k < std::size(opciones); ++k) {
+    MarcoOpcion.add(static_cast<int>(k)).setStretch(true);
+    opciones[k]->setName(QString::fromLatin1(nombresOpcion[k]));
+    opciones[k]->zOrder(0);
+  }
+  LbMedida.setName(QStringLiteral("LbMedida"));
+  LbCiego.setName(QStringLiteral("LbCiego"));
+  for (Label* l : {&LbMedida, &LbCiego}) {
+    l->setBackStyle(0);
+    l->setFont(fuente(10, true));
+  }
+  for (int i = 0; i <= 3; ++i) ColMed.add(i).setBorderStyle(1);
+  for (int i = 0; i <= 4; ++i) ChkMedida.add(i);
   CmdBinaural.hide();
   CmdExcel.hide();
   for (int fila : {FilaDistancia, FilaMeridianos}) {
@@ -98,6 +165,7 @@ void VentanaCampo::creaPropios() {
   Fija.setAutoSize(true);
   Fija.hide();
   Fija.setName(QStringLiteral("Fija"));
+  creaPreferencias();
 }
 
 void VentanaCampo::DetieneRelojesCapa() {
@@ -144,7 +212,9 @@ void VentanaCampo::Carga_Timer() {
   pantalla = {comunes.anchoPantalla, comunes.altoPantalla, comunes.pulgadas};
   CalculaPantalla();
   MuestraDatos();
-  coloresMedida = CalculaColores(param.color);
+  for (int i = 0; i <= 4; ++i) ChkMedida[i].setValue(param.medida[static_cast<size_t>(i)]);
+  MuestraOpcionesPreferencias();
+  AplicaColores();
   flags.temaClaro = false;
   ColocaPantalla();
   CargaIdioma();
@@ -159,14 +229,14 @@ void VentanaCampo::Carga_Timer() {
   idPaciente = enlace->paciente.isEmpty() ? QStringLiteral("0") : enlace->paciente;
   IDPaciente.setText(idPaciente);
   CmdPrograma.setText(texto(QStringLiteral("titulo")));
+  ojo = 0;
+  Ojo.setText(texto(QStringLiteral("ojo"), ojo));
   ColocaPantalla();
   if (enlace->abre) {
     // Stored results are not read by this version yet: the operator is told, nothing opens.
     MuestraMensaje(mensaje(20), enlace->resultado);
     mensajero.setEnabled(true);
   }
-  ojo = 0;
-  Ojo.setText(texto(QStringLiteral("ojo"), ojo));
   if (!escala) {
     MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Tamaño de pantalla no válido en Comunes")
                                        : QStringLiteral("Invalid screen size in Comunes"));
@@ -192,9 +262,18 @@ void VentanaCampo::MuestraDatos() {
   };
   for (int fila : {FilaDistancia, FilaMeridianos}) muestra(Dato[fila], fila);
   for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) muestra(DatoA[fila], fila);
+  for (TextBox* caja : Dato2.elements()) muestra(*caja, caja->index());
 }
 
 void VentanaCampo::CargaIdioma() {
+  if (comunes.idioma == 2)
+    for (CommandButton* b : {&CmdCancelP, &CmdCancelaG, &CmdCancelF, &CmdCancelaBusca}) b->setWidth(1200);
+  for (Label* l : {&MensaF, &MensaG, &MensaP}) {
+    l->setFont(fuente(12));
+    l->setForeColor(rgb(0, 0, 128));
+  }
+  for (CommandButton* b : {&CmdOKPrefe, &CmdCancelPrefe, &CmdOKPrint, &CmdCancelP, &CmdOKGraba, &CmdCancelaG})
+    b->setFont(fuente(12));
   textos[QStringLiteral("mensaje")] = QStringList(kMensajesCampo, QString());
   TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
   bool conArchivos = archivos.leidos();
@@ -230,8 +309,22 @@ void VentanaCampo::CargaIdioma() {
     textos[QStringLiteral("grados")] = QStringList{QString()};
   }
   carpetaAyuda += QStringLiteral("/VEQ_Campo");
+  // Messages the language files have no line for keep their built-in wording.
+  const TextosIncorporados& propios = comunes.idioma == 0 ? def.espanol : def.ingles;
+  for (const TextoFijo& t : propios.textos)
+    if (t.destino == QLatin1String("mensaje") && mensaje(t.indice).isEmpty()) PonTexto(t.destino, t.indice, t.texto);
   for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY})
-    if (Control* c = control(QStringLiteral("LabelD"), fila)) LabelA[fila].setText(c->text());
+    if (Control* c = control(QStringLiteral("LabelD"), fila)) {
+      LabelA[fila].setText(c->text());
+      LabelP[fila].setText(c->text());
+    }
+  LabelP[13].setText(mensaje(29));
+  Frame5.setText(LblAngulos.text());
+  // Fitting rules of the narrow labels.
+  if (Label6[3].text().size() > 6) Label6[3].setText(Label6[3].text().left(5) + QLatin1Char('.'));
+  if (LbMedida.text().size() > 8) LbMedida.setText(LbMedida.text().left(7));
+  LbCiego.setFontSize(LbCiego.text().size() < 6 ? 14 : 12);
+  CargaDiapositivas();
   if (flags.porDefecto) {
     MuestraMensaje(mensaje(30));
     if (flags.copiaDanada) {
@@ -283,17 +376,56 @@ void VentanaCampo::ColocaPantalla() {
   for (Label* l : {&LblID, &IDPaciente, &CmdPrograma, &Ojo}) l->setForeColor(rgb(233, 237, 244));
   // The 13-cell command row.
   const int arriba = RedondeaEntero(1.2 * h);
-  Botones.move(0, arriba, ancho, a + 400);
+  const std::array<int, CeldasFilaCampo> lefts = IzquierdasFila(ancho, a);
+  // The row's own width only: the option column stands below its left end.
+  Botones.move(lefts[0], arriba, CeldasFilaCampo * a, a);
   Botones.setBackColor(t[4]);
   PictureButton* orden[CeldasFilaCampo] = {&CmdVuelve, &CmdAjustes, &CmdBorra, &CmdGraba, &CmdLee,
                                            &CmdProgreso, &CmdGraficos, &CmdFigura, &CmdCiego, &CmdImprime,
                                            &CmdPrefe, &CmdAyuda, &CmdInicio};
-  const std::array<int, CeldasFilaCampo> lefts = IzquierdasFila(ancho, a);
+  // Hover caption of each cell, left to right.
+  static constexpr int leyendas[CeldasFilaCampo] = {11, 1, 2, 3, 4, 9, 5, 6, 7, 8, 12, 10, 0};
+  const QImage marco = IconoBoton(Icono::Marco, Pixeles(a));
   for (int k = 0; k < CeldasFilaCampo; ++k) {
-    Marco[k].move(lefts[static_cast<size_t>(k)], 0, a, a);
+    const int izquierda = lefts[static_cast<size_t>(k)];
+    Marco[k].move(izquierda - lefts[0], 0, a, a);
+    Marco[k].setPicture(marco);
     const double lado = orden[k] == &CmdCiego ? 0.8 * u.boton : u.boton;
     const double extra = orden[k] == &CmdCiego ? 0.1 * a : 0;
-    orden[k]->move(lefts[static_cast<size_t>(k)] + u.margen + extra, u.margen + extra, lado, lado);
+    orden[k]->move(izquierda - lefts[0] + u.margen + extra, u.margen + extra, lado, lado);
+    const size_t c = static_cast<size_t>(leyendas[k]);
+    centroTexCmd[c] = izquierda + a / 2.0;
+    arribaTexCmd[c] = arriba + a;
+  }
+  static constexpr Icono iconosShell[] = {Icono::Vuelve, Icono::Ajustes, Icono::Borra, Icono::Graba, Icono::Lee,
+                                          Icono::Progreso};
+  for (size_t k = 0; k < std::size(iconosShell); ++k)
+    orden[k]->setPicture(IconoBoton(iconosShell[k], Pixeles(u.boton)));
+  CmdGraficos.setPicture(ImagenCampo(IconoCampo::Graficos, Pixeles(u.boton)));
+  CmdFigura.setPicture(ImagenCampo(IconoCampo::Figura, Pixeles(u.boton)));
+  CmdCiego.setPicture(ImagenCampo(IconoCampo::Ciego, Pixeles(0.8 * u.boton)));
+  CmdImprime.setPicture(IconoBoton(Icono::Imprime, Pixeles(u.boton)));
+  CmdPrefe.setPicture(IconoBoton(Icono::Prefe, Pixeles(u.boton)));
+  CmdAyuda.setPicture(IconoBoton(Icono::Ayuda, Pixeles(u.boton)));
+  CmdInicio.setPicture(IconoBoton(Icono::Inicio, Pixeles(u.boton)));
+  for (int i = 0; i <= 12; ++i) {
+    Label& l = TexCmd[i];
+    l.setBackStyle(0);
+    l.setBorderStyle(0);
+    l.setForeColor(t[3]);
+    l.move(centroTexCmd[static_cast<size_t>(i)] - l.width() / 2, arribaTexCmd[static_cast<size_t>(i)]);
+  }
+  // The option column.
+  PictureButton* opciones[] = {&CmdPausa, &CmdSonido, &CmdFalsos, &CmdInterpola, &CmdDinamico};
+  for (int k = 0; k < static_cast<int>(std::size(opciones)); ++k) {
+    const int izquierda = RedondeaEntero(0.5 * h), alto = RedondeaEntero(2.5 * h) + k * a;
+    MarcoOpcion[k].move(izquierda, alto, a, a);
+    MarcoOpcion[k].setPicture(marco);
+    opciones[k]->move(izquierda + u.margen, alto + u.margen, u.boton, u.boton);
+    const size_t c = static_cast<size_t>(kColumna[k].caption);
+    centroTexCmd[c] = izquierda + a / 2.0;
+    arribaTexCmd[c] = alto + a - 200;
+    TexCmd[kColumna[k].caption].move(centroTexCmd[c] - TexCmd[kColumna[k].caption].width() / 2, arribaTexCmd[c]);
   }
   // Panels.
   const int lado = RedondeaEntero(3 * h);
@@ -318,14 +450,44 @@ void VentanaCampo::ColocaPantalla() {
   }
   FrmResultados.move(FrmDatos.left() + FrmDatos.width() + 120, FrmDatos.top(), 9 * h, FrmDatos.height());
   FrmResultados.setBackColor(t[1]);
-  for (Label* l : {&LblDatos, &LblAngulos, &LblResultados}) l->setForeColor(t[3]);
+  // Measured colours: a swatch and its box for each colour, then the blind spot's box.
+  LblResultados.move(0, 0, FrmResultados.width(), fila);
+  LbMedida.move(120, fila, 2 * h, fila);
+  for (int i = 0; i <= 4; ++i) {
+    const int x = RedondeaEntero(2 * h + 120 + i * 1.2 * h);
+    if (i <= 3) ColMed[i].move(x, fila + 60, h, fila - 120);
+    ChkMedida[i].move(x + RedondeaEntero(h / 2.0) - 120, 2 * fila, 300, fila);
+    ChkMedida[i].setBackColor(t[1]);
+  }
+  LbCiego.move(RedondeaEntero(2 * h + 120 + 4 * 1.2 * h), fila, 2 * h, fila);
+  for (Label* l : {&LbMedida, &LbCiego}) l->setForeColor(t[3]);
+  // The boxes open on the captions' row under the buttons they belong to.
+  const double filaCajas = arriba + a;
+  FrmImprime.move(lefts[8] - h, filaCajas);
+  FrmPrefe.move(lefts[9] - h, filaCajas);
+  FrmGraba.move(lefts[2] - h, filaCajas);
+  CuadroFinal.move(lefts[0], filaCajas);
+  // Title bands in the theme's band colour, their titles in the fixed light text.
+  for (Label* l : {&LblDatos, &LblAngulos, &LblResultados}) {
+    l->setBackStyle(1);
+    l->setBackColor(t[6]);
+    l->setForeColor(rgb(233, 237, 244));
+  }
   for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelA.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelO.elements()) l->setForeColor(t[3]);
-  for (TextBox* c : Dato.elements()) c->setBackColor(t[2]);
-  for (TextBox* c : DatoA.elements()) c->setBackColor(t[2]);
+  for (TextBox* c : Dato.elements()) {
+    c->setBackColor(t[2]);
+    c->setForeColor(t[3]);
+  }
+  for (TextBox* c : DatoA.elements()) {
+    c->setBackColor(t[2]);
+    c->setForeColor(t[3]);
+  }
   for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
   Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
+  colocaPreferencias(h);
+  if (!flags.cargando) ActualizaOpciones();
 }
 
 void VentanaCampo::LabelID_Click() {
@@ -334,10 +496,171 @@ void VentanaCampo::LabelID_Click() {
 }
 
 void VentanaCampo::ActualizaOpciones() {
+  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
+  for (Label* l : LabelA.elements()) l->setForeColor(colores[3]);
   LabelO[0].setText(texto(QStringLiteral("titulo")) + QStringLiteral(": ") +
                     texto(QStringLiteral("tipoPlano"), param.estatico));
   LabelO[1].setText(texto(QStringLiteral("explicaFalsos"), param.opciones[OpcionFalsos]));
-  if (!flags.cargando) DibujaMuestra();
+  // Each option icon shows its state in its picture and its caption.
+  PictureButton* iconos[] = {&CmdPausa, &CmdSonido, &CmdFalsos, &CmdInterpola, &CmdDinamico};
+  const char* claves[] = {"leyendas", "sonido", "falsos", "interpola", "tipo"};
+  const int lado = std::max(1, Pixeles(CmdPausa.width()));
+  for (size_t k = 0; k < std::size(kColumna); ++k) {
+    const int opcion = kColumna[k].opcion;
+    const int estado = opcion < 0 ? param.estatico : param.opciones[static_cast<size_t>(opcion)];
+    QImage imagen;
+    switch (opcion) {
+      case OpcionLeyendas: imagen = ImagenOpcion(Opcion::Leyendas, estado, lado); break;
+      case OpcionSonido: imagen = ImagenOpcion(Opcion::Sonido, estado, lado); break;
+      case OpcionFalsos: imagen = ImagenCampo(IconoEstado(IconoCampo::SinFalsos, estado), lado); break;
+      case OpcionInterpola: imagen = ImagenCampo(IconoEstado(IconoCampo::SinInterpola, estado), lado); break;
+      default: imagen = ImagenCampo(IconoEstado(IconoCampo::Dinamico, estado), lado); break;
+    }
+    iconos[k]->setPicture(imagen);
+    Label& leyenda = TexCmd[kColumna[k].caption];
+    leyenda.setText(texto(QString::fromLatin1(claves[k]), estado));
+    leyenda.move(centroTexCmd[static_cast<size_t>(kColumna[k].caption)] - leyenda.width() / 2, leyenda.top());
+  }
+  if (flags.cargando) return;
+  if (panelPreferencias)
+    DibujaMuestraPreferencias();
+  else
+    DibujaMuestra();
+}
+
+void VentanaCampo::CmdOpcion_Click(int opcion) {
+  if (opcion < 0)
+    param.estatico = 1 - param.estatico;
+  else
+    param.opciones[static_cast<size_t>(opcion)] = 1 - param.opciones[static_cast<size_t>(opcion)];
+  ActualizaOpciones();
+}
+
+void VentanaCampo::OcultaLeyendas(int hasta) {
+  for (int i = 0; i <= hasta && i <= 20; ++i)
+    if (TexCmd.exists(i)) TexCmd[i].hide();
+}
+
+void VentanaCampo::AplicaColores() {
+  coloresMedida = CalculaColores(param.color);
+  const ColoresMedida& c = coloresMedida;
+  for (int i = 0; i <= 3; ++i) {
+    const Color color = Rgb(c.colores[static_cast<size_t>(i)]);
+    ColPer[i].setBackColor(color);
+    ColMed[i].setBackColor(color);
+  }
+  for (int k = 0; k <= 1; ++k) ColFon[k].setBackColor(Rgb(c.fondos[static_cast<size_t>(k)]));
+  for (int i = 0; i <= 4; ++i) Label3[i].setText(QString::number(c.niveles[static_cast<size_t>(i)]));
+  // The last map colour is the background grey (0xBBGGRR).
+  const ColorRGB& g = c.fondos[1];
+  param.coloresMapa[4] = g.r + 256 * g.g + 65536 * g.b;
+}
+
+void VentanaCampo::CierraPaneles() {
+  for (Control* c : std::initializer_list<Control*>{&FrmImprime, &FrmBusca, &FrmGraba, &FrmPrefe, &CuadroFinal})
+    c->hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+}
+
+// ---- save-preferences box, printing, help, exit
+
+void VentanaCampo::CmdGPrefe_Click() {
+  const bool mostrar = !FrmPrefe.visible();
+  for (Control* c : std::initializer_list<Control*>{&FrmBusca, &FrmGraba, &FrmImprime}) c->hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+  FrmPrefe.setVisible(mostrar);
+  if (mostrar) FrmPrefe.zOrder(0);
+}
+
+void VentanaCampo::CmdOKPrefe_Click() { GrabaPreferencias(); }
+
+void VentanaCampo::CmdImprime_Click() {
+  if (Ayuda.exists(diapositiva)) Ayuda[diapositiva].hide();
+  const bool mostrar = !FrmImprime.visible();
+  FrmImprime.setVisible(mostrar);
+  if (mostrar) FrmImprime.zOrder(0);
+  FrmPrefe.hide();
+  FrmGraba.hide();
+}
+
+void VentanaCampo::CmdOKPrint_Click() {
+  OcultaLeyendas(10);
+  FrmImprime.hide();
+  refresh();
+  ImprimePantalla();
+}
+
+// The window printed whole on a landscape page, keeping its proportions, centred.
+void VentanaCampo::ImprimePantalla() {
+  clearClipboard();
+  const QImage captura = CapturaVentana(widget(), 0, 0, Pixeles(width()) - 4, Pixeles(height()) - 4);
+  if (!captura.isNull()) copyImageToClipboard(captura);
+  PrintOutcome resultado;
+  if (captura.isNull()) {
+    resultado.error = QStringLiteral("the screen could not be captured");
+  } else {
+    PrintSettings ajustes = defaultPrintSettings();
+    ajustes.documentName = def.programa;
+    PrintJob trabajo(PageOrientation::Landscape, ajustes);
+    const double w = width(), h = height();
+    const double e = trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
+    if (w / h > e) {
+      const double alto = std::round(w / e);
+      trabajo.setScale(0, 0, w, alto);
+      trabajo.paintPicture(captura, 0, (alto - h) / 2, w, h);
+    } else {
+      const double ancho = std::round(h * e);
+      trabajo.setScale(0, 0, ancho, h);
+      trabajo.paintPicture(captura, (ancho - w) / 2, 0, w, h);
+    }
+    resultado = trabajo.endDoc();
+  }
+  InformaImpresion(*this, resultado);
+}
+
+void VentanaCampo::CargaDiapositivas() {
+  diapositiva = 0;
+  ultimaDiapositiva = 0;
+  ayudaVisible = false;
+  ultimaDiapositiva = std::max(0, CargaDiapositivasDe(*this, carpetaAyuda));
+}
+
+void VentanaCampo::MuestraDiapositiva(int indice) {
+  if (!Ayuda.exists(indice)) return;
+  Ayuda[indice].show();
+  Ayuda[indice].zOrder(0);
+}
+
+void VentanaCampo::CmdAyuda_Click() {
+  DetieneMarcas();
+  CierraPaneles();
+  ayudaVisible = !ayudaVisible && ultimaDiapositiva > 0;
+  if (ayudaVisible) MuestraDiapositiva(diapositiva);
+}
+
+// A click pages on through the slides, round to the first; the right button closes the help.
+void VentanaCampo::Ayuda_MouseDown(int indice, int button) {
+  if (!Ayuda.exists(indice)) return;
+  Ayuda[indice].hide();
+  if (button == 2) {
+    ayudaVisible = false;
+    return;
+  }
+  FrmPrefe.hide();
+  if (ultimaDiapositiva <= 0) return;
+  diapositiva = (diapositiva + 1) % ultimaDiapositiva;
+  MuestraDiapositiva(diapositiva);
+}
+
+void VentanaCampo::Form_Click() {
+  if (Ayuda.exists(diapositiva)) Ayuda[diapositiva].hide();
+  ayudaVisible = false;
+}
+
+// The exit asks nothing: nothing of this screen is left unsaved.
+void VentanaCampo::CmdVuelve_Click() {
+  for (Image* a : Ayuda.elements()) a->hide();
+  Termina();
 }
 
 void VentanaCampo::DibujaMuestra() {
@@ -495,18 +818,28 @@ void VentanaCampo::LabelO_Click(int indice) {
 // A typed value in either separator, held to the row's limits; a text that is not a number
 // counts as 0 and so becomes the lowest value. A working distance below 1 cm would make the
 // angles divide by (almost) nothing: it is refused and the distance in force stays.
-void VentanaCampo::Dato1_LostFocus(int fila) {
-  TextBox* caja = cajaDato(fila);
-  if (!caja) return;
-  const float valor = RecortaFila(param, fila, Rdecimal(caja->text(), separadorLocal));
+bool VentanaCampo::TomaValorFila(int fila, const QString& tecleado) {
+  const float valor = RecortaFila(param, fila, Rdecimal(tecleado, separadorLocal));
   if (fila == FilaDistancia && valor < DistanciaMinimaCampo) {
     MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Distancia de trabajo rechazada:")
                                        : QStringLiteral("Working distance refused:"),
                    comunes.idioma == 0 ? QStringLiteral("debe ser de 1 cm o más")
                                        : QStringLiteral("it must be 1 cm or more"));
-  } else {
-    param.fija(fila, valor);
+    return false;
   }
+  // A presentation time of 0 would give its timer no interval.
+  if (fila == FilaPresentacion && valor <= 0) {
+    MuestraMensaje(mensaje(9));
+    return false;
+  }
+  param.fija(fila, valor);
+  return true;
+}
+
+void VentanaCampo::Dato1_LostFocus(int fila) {
+  TextBox* caja = cajaDato(fila);
+  if (!caja) return;
+  TomaValorFila(fila, caja->text());
   MuestraDatos();
   ActualizaOpciones();
 }

@@ -237,8 +237,8 @@ TEST(CampoPantalla, PantallaDe768PixelesCentraLaFilaDe13Celdas) {
   EXPECT_EQ(v.CmdVuelve.width(), 830);
   EXPECT_EQ(v.Marco[0].width(), 1037);
   // 13 cells of 1037 twips, 13481 in all, centred on the 15360-twip screen.
-  const double izquierda = v.Marco[0].left();
-  const double derecha = v.Marco[12].left() + v.Marco[12].width();
+  const double izquierda = v.Botones.left() + v.Marco[0].left();
+  const double derecha = v.Botones.left() + v.Marco[12].left() + v.Marco[12].width();
   EXPECT_EQ(derecha - izquierda, 13481);
   EXPECT_LE(std::abs((15360 - derecha) - izquierda), 1);
   EXPECT_GT(v.Campo.width(), 0);
