@@ -2,6 +2,7 @@
 
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
+#include "tools/medios/diapositivas_campo.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
@@ -61,6 +62,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaMarcaGabor, kDiapositivasMarcaGabor, DiapositivasMarcaGabor);
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
+  diapositivas(kAyudaCampo, kDiapositivasCampo, DiapositivasCampo);
   return plan;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/media.h"
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
+#include "tools/medios/diapositivas_campo.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
@@ -294,6 +295,9 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       // The administration program: its language's help folder + "/VEQ_Admin", eleven pages.
       {kAyudaAdmin[0], kPaginasAdmin, kPaginasAdmin},
       {kAyudaAdmin[1], kPaginasAdmin, kPaginasAdmin},
+      // The visual field test: at least three (its preferences help is the third).
+      {kAyudaCampo[0], kDiapositivasCampo, kDiapositivasCampo},
+      {kAyudaCampo[1], kDiapositivasCampo, kDiapositivasCampo},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.carpeta);
@@ -320,7 +324,8 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
                           {"double Gabor", DiapositivasGaborDoble, size_t(kDiapositivasGaborDoble)},
                           {"marking Gabor", DiapositivasMarcaGabor, size_t(kDiapositivasMarcaGabor)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)},
-                          {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)}};
+                          {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
+                          {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
     const auto es = juego.dibuja(Idioma::Espanol);
