@@ -209,6 +209,13 @@ void VentanaCampo::Carga_Timer() {
     flags.preferenciasPorGrabar = copia != CopiaDanada::Fallo;
   }
 
+  // Every row within its limits; a zero presentation time would give its timer no interval,
+  // so the default one is taken and the operator told.
+  for (int fila = 0; fila < FilasCampo; ++fila)
+    if (EsFilaCampo(fila)) param.fija(fila, RecortaFila(param, fila, param.valorDe(fila)));
+  const bool presentacionNula = param.valor[FilaPresentacion] <= 0;
+  if (presentacionNula) param.valor[FilaPresentacion] = ParametrosCampo().valor[FilaPresentacion];
+
   pantalla = {comunes.anchoPantalla, comunes.altoPantalla, comunes.pulgadas};
   CalculaPantalla();
   MuestraDatos();
@@ -218,6 +225,7 @@ void VentanaCampo::Carga_Timer() {
   flags.temaClaro = false;
   ColocaPantalla();
   CargaIdioma();
+  if (presentacionNula) MuestraMensaje(mensaje(9));
 
   const std::optional<DatosEnlace> enlace =
       LeeDatosEnlace(rutas.carpetaPref + QLatin1String(ArchivoEnlace), LineasEnlace::Primera);

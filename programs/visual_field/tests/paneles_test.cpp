@@ -282,6 +282,19 @@ TEST_F(PanelesCampo, ColoresDelPanelYPreferenciasPorDefecto) {
   EXPECT_TRUE(inst.lee(QStringLiteral("Pref/PrefeCampo")).contains("\"205-0-50\""));
 }
 
+TEST_F(PanelesCampo, ValoresDelArchivoDentroDeSusLimitesYPresentacionNulaRechazada) {
+  std::string prefe = kPrefe;
+  prefe.replace(prefe.find("\"4\",\"4\""), 7, "\"25\",\"0.2\"");  // 25 meridians, a central size below 1
+  prefe.replace(prefe.find("\"0.4\""), 5, "\"0\"");              // no presentation time
+  inst.escribe(QStringLiteral("Pref/PrefeCampo"), QByteArray::fromStdString(prefe));
+  VentanaCampo& v = inicia();
+  EXPECT_FLOAT_EQ(v.param.valor[FilaMeridianos], 12);
+  EXPECT_FLOAT_EQ(v.param.valor[FilaCentral], 1);
+  EXPECT_FLOAT_EQ(v.param.valor[FilaPresentacion], 0.4f);
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("El tiempo de presentación no puede ser 0"));
+}
+
 TEST(PanelesTextos, CortesDeLasEtiquetasYCancelaAnchoEnElIdioma2) {
   prueba::ArranqueDe<VentanaCampo> a(DefinicionCampo(), QSize(1920, 1080));
   ConfigComunes c;
