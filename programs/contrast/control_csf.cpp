@@ -67,7 +67,7 @@ void ControlCSF::Aviso_Click() {
     fase = FaseCSF::Reposo;
     v_.ocultaAviso();
     if (alguno) MuestraResultados();
-    v_.mensaje(r == BusquedaCSF::Inicio::SinOjo ? MensajeSinOjo : MensajeSinFrecuencias);
+    v_.avisa(r == BusquedaCSF::Inicio::SinOjo ? MensajeSinOjo : MensajeSinFrecuencias);
     return;
   }
   p_.dato[FilaLimite] = static_cast<float>(busqueda.e.limite);

@@ -25,7 +25,7 @@ class VistaCSF {
   // The normal screen again, with the values table and the graph.
   virtual void muestraResultados() = 0;
   // A message of the message table (9: no eye selected).
-  virtual void mensaje(int entrada) = 0;
+  virtual void avisa(int entrada) = 0;
   virtual void ayudaPrueba(bool visible) = 0;  // F1: the last help slide over the test
   virtual void puntero(bool visible) = 0;
   virtual void alternaGrafico() = 0;           // Backspace

@@ -32,7 +32,7 @@ struct Vista : VistaCSF {
   }
   void ocultaEntreOjos() override {}
   void muestraResultados() override { pasos << "resultados"; }
-  void mensaje(int entrada) override { pasos << QStringLiteral("mensaje %1").arg(entrada); }
+  void avisa(int entrada) override { pasos << QStringLiteral("mensaje %1").arg(entrada); }
   void ayudaPrueba(bool visible) override {
     if (visible) pasos << "F1";
   }

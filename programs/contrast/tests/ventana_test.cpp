@@ -1,0 +1,169 @@
+// The contrast test's window on a temporary installation with the suite's own language texts:
+// start-up on the defaults, the sample and manual gratings, the settings panel, a test run by
+// keys with the panel between eyes, the automatic mode and the way out.
+#include "programs/contrast/ventana_csf.h"
+
+#include "platform/keys.h"
+#include "shell/testing/arnes_prueba.h"
+#include "tools/textos/fuente_textos.h"
+
+#include <gtest/gtest.h>
+
+namespace veq {
+namespace {
+
+namespace key = platform::key;
+
+class VentanaContraste : public ::testing::Test {
+ protected:
+  VentanaContraste() {
+    ConfigComunes c;
+    c.anchoPantalla = 53;
+    c.altoPantalla = 30;
+    inst.escribeComunes(c);
+    DatosEnlace e;
+    e.paciente = QStringLiteral("P7");
+    inst.escribeEnlace(e);
+    QString error;
+    const std::optional<textos::FuentesTextos> fuentes = textos::LeeFuentes(QStringLiteral(VEQ_DATA_DIR "/textos"), &error);
+    EXPECT_TRUE(fuentes && textos::GeneraTextos(*fuentes, inst.pref(), &error)) << error.toStdString();
+  }
+  VentanaCSF& inicia() {
+    a.crea();
+    VentanaCSF& v = a.inicia();
+    a.reloj.advance(50);
+    return v;
+  }
+  // The grey of the figure's pixel at a share of its width and height.
+  static int Gris(VentanaCSF& v, double x, double y) {
+    const QImage& i = v.Figura.canvas().image();
+    return qRed(i.pixel(static_cast<int>(x * (i.width() - 1)), static_cast<int>(y * (i.height() - 1))));
+  }
+
+  // The centre pixel, where the bright bar runs.
+  static int Centro(VentanaCSF& v) {
+    const QImage& i = v.Figura.canvas().image();
+    return qRed(i.pixel(i.width() / 2, i.height() / 2));
+  }
+
+  prueba::ArranqueDe<VentanaCSF> a{DefinicionCSF(), QSize(1920, 1080)};
+  prueba::Instalacion& inst = a.inst;
+};
+
+TEST_F(VentanaContraste, StartsOnTheDefaultsAndWritesThemOnce) {
+  VentanaCSF& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_TRUE(v.visible());
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P7"));
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión de contraste"));
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se toman preferencias por defecto"));
+  EXPECT_EQ(v.LabelD[3].text(), QStringLiteral("Límite de Sensibilidad"));
+  EXPECT_EQ(v.LblAviso[6].text(), QStringLiteral("Esc: termina la presentación"));
+  EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("300"));
+  // A sample grating: 100 mm of a 53 cm wide 1920-pixel screen are 362 pixels.
+  EXPECT_EQ(v.geometria.figura.pixeles, 362);
+  EXPECT_EQ(v.Figura.canvas().width(), 362);
+  EXPECT_EQ(Centro(v), 180 + 29);  // the bright bar through the centre, 16 % of 180
+  EXPECT_EQ(Gris(v, 0.0, 0.0), 180);
+  EXPECT_FALSE(inst.existe(QStringLiteral("Pref/PrefeCSF")));
+  a.reloj.advance(1000);
+  ASSERT_TRUE(inst.existe(QStringLiteral("Pref/PrefeCSF")));
+  PreferenciasCSF p;
+  EXPECT_EQ(LeePreferenciasCSF(inst.pref() + QStringLiteral("PrefeCSF"), p), LecturaCSF::Completa);
+  EXPECT_EQ(p.pixeles, 362);
+}
+
+TEST_F(VentanaContraste, ManualGratingsAndTheSettingsPanel) {
+  VentanaCSF& v = inicia();
+  v.CmdNada.click();
+  EXPECT_EQ(Centro(v), 180);  // blank: the background only
+  v.Dato[FilaContraste].setText(QStringLiteral("25"));
+  v.Dato_LostFocus(FilaContraste);
+  v.CmdCentro.click();
+  EXPECT_EQ(Centro(v), 180 + 45);
+  v.CmdAjustes.click();
+  EXPECT_TRUE(v.FrmCalibra.visible());
+  EXPECT_FALSE(v.FrmDatos.visible());
+  EXPECT_EQ(v.LblCon[1].text(), QStringLiteral("29.41 %"));
+  EXPECT_EQ(v.Pixeles.text(), QStringLiteral("362"));
+  v.DatoC[FilaFondo].setText(QStringLiteral("240"));
+  v.Dato_LostFocus(FilaFondo);
+  EXPECT_EQ(v.LblCon[1].text(), QStringLiteral("5.88 %"));
+  EXPECT_EQ(Centro(v), 255);  // 240 + 60 clips
+  v.DatoC[FilaAjusteX].setText(QStringLiteral("1,1"));  // either separator
+  v.Dato_LostFocus(FilaAjusteX);
+  EXPECT_EQ(v.Pixeles.text(), QStringLiteral("398"));
+  v.DatoC[FilaRelacionXY].setText(QStringLiteral("0"));  // refused: the ratio in force stays
+  v.Dato_LostFocus(FilaRelacionXY);
+  EXPECT_FLOAT_EQ(v.prefs.dato[FilaRelacionXY], 1);
+  v.CmdAjustes.click();
+  EXPECT_FALSE(v.FrmCalibra.visible());
+  EXPECT_TRUE(v.FrmDatos.visible());
+}
+
+TEST_F(VentanaContraste, ATestByKeysWithThePanelBetweenEyes) {
+  VentanaCSF& v = inicia();
+  v.ChkOjo[0].click();  // O.D. and A.O.
+  v.CmdInicio.click();
+  EXPECT_TRUE(v.Aviso.visible());
+  v.Aviso.click();
+  EXPECT_FALSE(v.Aviso.visible());
+  EXPECT_FALSE(v.FrmDatos.visible());
+  EXPECT_TRUE(v.control.teclasActivas);
+  EXPECT_EQ(v.Ojo.text(), QStringLiteral("O.D."));
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  // The right answer to each grating seen: every frequency ends on its top value.
+  for (int k = 0; k < 10; ++k) {
+    const int o = v.actual.orientacion;
+    a.tonos.clear();
+    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  }
+  EXPECT_TRUE(v.Detencion.visible());
+  EXPECT_EQ(v.Label8.text(), QStringLiteral("Medida terminada: O.D."));
+  EXPECT_EQ(v.CmdSigue.text(), QStringLiteral("Mide A.O."));
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(0, 3), 250);
+  v.keyPress('5');  // nothing while the panel is up
+  v.CmdSigue.click();
+  EXPECT_EQ(v.Ojo.text(), QStringLiteral("A.O."));
+  v.keyDown(key::Escape);
+  EXPECT_FALSE(v.Detencion.visible());
+  EXPECT_TRUE(v.FrmValores.visible());
+  EXPECT_EQ(v.EdCurva[2].text(), QStringLiteral("250"));
+  // Back with an unsaved result asks; with no writer yet there is no "SI".
+  v.CmdVuelve.click();
+  EXPECT_TRUE(v.CuadroFinal.visible());
+  EXPECT_FALSE(v.CmdSiF.visible());
+  EXPECT_EQ(a.vecesFin(), 0);
+  v.CmdCancelF.click();
+  v.Marco[11].click();  // the frame asks the same
+  EXPECT_TRUE(v.CuadroFinal.visible());
+  v.CmdNoF.click();
+  EXPECT_EQ(a.vecesFin(), 1);
+}
+
+TEST_F(VentanaContraste, AutomaticModeMeasuresAtOnceAndEnds) {
+  DatosEnlace e;
+  e.paciente = QStringLiteral("P7");
+  e.lanzador = QStringLiteral("B");
+  e.modoEstandar = true;
+  e.automatico = true;
+  inst.escribeEnlace(e);
+  VentanaCSF& v = inicia();
+  EXPECT_TRUE(v.Aviso.visible());
+  EXPECT_FALSE(v.LblAviso[6].visible());  // no "Esc" line
+  EXPECT_EQ(v.arranque.rutaPreferencias, inst.pref() + QStringLiteral("Sta/StaCSFB"));
+  v.Aviso.click();
+  v.keyDown(key::Escape);
+  EXPECT_EQ(a.vecesFin(), 1);
+}
+
+TEST_F(VentanaContraste, AMissingHandOverEndsTheStart) {
+  inst.borra(QStringLiteral("Pref/Enlace"));
+  inicia();
+  EXPECT_EQ(a.vecesFin(), 1);
+  ASSERT_FALSE(a.textosCajas().isEmpty());
+  EXPECT_TRUE(a.textosCajas().back().contains(QStringLiteral("Enlace")));
+}
+
+}  // namespace
+}  // namespace veq

@@ -1,0 +1,746 @@
+#include "programs/contrast/ventana_csf.h"
+
+#include "common/copia_danada.h"
+#include "common/enlace.h"
+#include "common/numeros.h"
+#include "common/textos_idioma.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/tone.h"
+
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMensajesCSF = 36;
+// The first data rows stand on the data panel, the others on the settings panel.
+constexpr int kFilasDatos = 4;
+
+int Gris(float v) { return std::clamp(RedondeaEntero(v), 0, 255); }
+
+}  // namespace
+
+VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
+    : VentanaBase(definicion, carpetaEjecutable), prefs(ValoresIniciales()) {
+  creaPropios();
+  Load = [this] { Form_Load(); };
+  RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
+  mensajero.onTimer = [this] { mensajero_Timer(); };
+  mensajero.setEnabled(false);
+  RelojOnset.setInterval(17);
+  RelojOnset.onTimer = [this] {
+    RelojOnset.setEnabled(false);
+    fotogramas.Muestra(1000);
+  };
+  setKeyPreview(true);
+  KeyDown = [this](int& codigo, int) {
+    if (!control.teclasActivas) return;
+    control.Form_KeyDown(codigo);
+  };
+  KeyPress = [this](int& caracter) {
+    if (!control.teclasActivas) return;
+    control.Form_KeyPress(caracter);
+    caracter = 0;
+  };
+  LblID.Click = [this] {
+    flags.temaClaro = !flags.temaClaro;
+    ColocaPantalla();
+  };
+  CmdInicio.Click = [this] {
+    CierraPaneles();
+    control.CmdInicio_Click();
+  };
+  CmdAjustes.Click = [this] { CmdAjustes_Click(); };
+  CmdVuelve.Click = [this] { CmdVuelve_Click(); };
+  // The frame round the back button asks as the button does.
+  Marco[11].Click = [this] { CmdVuelve_Click(); };
+  CmdPrefe.Click = [this] {
+    CierraPaneles();
+    FrmPrefe.show();
+  };
+  CmdOKPrefe.Click = [this] { GrabaPreferencias(); };
+  CmdCancelPrefe.Click = [this] { FrmPrefe.hide(); };
+  CmdNoF.Click = [this] { Termina(); };
+  CmdCancelF.Click = [this] { CuadroFinal.hide(); };
+  CmdSiF.Click = [this] {
+    CuadroFinal.hide();
+    QString error;
+    if (!grabaResultados || !grabaResultados(&error)) {
+      MuestraMensaje(mensaje(6), error);
+      mensajero.setEnabled(true);
+      return;
+    }
+    flags.resultadosSinGrabar = false;
+    Termina();
+  };
+  CmdIzda.Click = [this] { Manual(OrientacionIzquierda); };
+  CmdCentro.Click = [this] { Manual(OrientacionCentro); };
+  CmdDcha.Click = [this] { Manual(OrientacionDerecha); };
+  CmdNada.Click = [this] { Manual(OrientacionNada); };
+  ChkOjo.Click = [this](int i) {
+    for (int o = 0; o < OjosCSF; ++o) prefs.ojos[static_cast<size_t>(o)] = ChkOjo[o].value() == 1 ? 1 : 0;
+    AseguraOjo(prefs.ojos, i);
+    for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].setValue(prefs.ojos[static_cast<size_t>(o)]);
+  };
+  Opcion.Click = [this](int i) {
+    if (i == 0) control.CmdSonido_Click();
+    if (i == 1) control.CmdPuntero_Click();
+    if (i == 2) control.CmdLeyendas_Click();
+    OpcionesATexto();
+  };
+  auto tecla = [this](int fila, int& k) {
+    if (k != key::Enter) return;
+    k = 0;
+    Dato_LostFocus(fila);
+  };
+  Dato.KeyPress = tecla;
+  DatoC.KeyPress = tecla;
+  Dato.LostFocus = [this](int fila) { Dato_LostFocus(fila); };
+  DatoC.LostFocus = [this](int fila) { Dato_LostFocus(fila); };
+  Dato.Change = [](int) {};
+  LblAviso.Click = [this](int) { control.Aviso_Click(); };
+  Aviso.Click = [this] { control.Aviso_Click(); };
+  Maviso.Click = [this] { control.Aviso_Click(); };
+  CmdSigue.Click = [this] { control.CmdSigue_Click(); };
+  CmdRepite.Click = [this] { control.CmdRepite_Click(); };
+  CmdTermina.Click = [this] { control.CmdTermina_Click(); };
+  EdCurva.Click = [this](int k) {
+    celdaElegida = k;
+    for (int c = 0; c < OjosCSF * FrecuenciasTest; ++c)
+      EdCurva[c].setForeColor(c == k ? colores[5] : rgb(0xC0, 0xC0, 0xFF));
+  };
+  LblComprueba.Click = [this] {
+    if (celdaElegida < 0) return;
+    CierraPaneles();
+    FrmValores.hide();
+    control.MideCasilla(celdaElegida);
+  };
+}
+
+void VentanaCSF::creaPropios() {
+  struct Nombre {
+    Control* c;
+    const char* n;
+  };
+  const Nombre nombres[] = {
+      {&Figura, "Figura"},       {&FyC, "FyC"},           {&Espera, "Espera"},       {&NuevaF, "NuevaF"},
+      {&Leyenda, "Leyenda"},     {&CmdIzda, "CmdIzda"},   {&CmdCentro, "CmdCentro"}, {&CmdDcha, "CmdDcha"},
+      {&CmdNada, "CmdNada"},     {&Frame2, "Frame2"},     {&FrmCalibra, "FrmCalibra"},
+      {&LblCalibra, "LblCalibra"}, {&Pixeles, "Pixeles"}, {&FrmCuadro, "FrmCuadro"}, {&Fondue, "Fondue"},
+      {&Line1, "Line1"},         {&Line2, "Line2"},       {&Line3, "Line3"},         {&Franja, "Franja"},
+      {&LabelFranja, "LabelFranja"}, {&FrmValores, "FrmValores"}, {&LblComprueba, "LblComprueba"},
+      {&Aviso, "Aviso"},         {&Maviso, "Maviso"},     {&Detencion, "Detencion"}, {&Label8, "Label8"},
+      {&CmdSigue, "CmdSigue"},   {&CmdRepite, "CmdRepite"}, {&CmdTermina, "CmdTermina"},
+  };
+  for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
+  // What the second part of the program brings (results, graph, print, search) stays hidden.
+  for (PictureButton* b : {&CmdBorra, &CmdGraba, &CmdLee, &CmdProgreso, &CmdImprime, &CmdBinaural, &CmdExcel,
+                           &CmdAyuda})
+    b->hide();
+  for (int k : {2, 3, 4, 5, 6, 8, 9, 10})
+    if (Marco.exists(k)) Marco[k].hide();
+  for (int fila = 0; fila < kFilasDatos; ++fila) {
+    LabelD.add(fila).setBackStyle(0);
+    Dato.add(fila).setAlignment(2);
+  }
+  for (int fila = kFilasDatos; fila < FilasCSF; ++fila) {
+    LabelC.add(fila).setBackStyle(0);
+    DatoC.add(fila).setAlignment(2);
+  }
+  LabelC.add(9).setBackStyle(0);
+  CmdIzda.setText(QStringLiteral("\\\\"));
+  CmdCentro.setText(QStringLiteral("ll"));
+  CmdDcha.setText(QStringLiteral("//"));
+  CmdNada.setText(QString());
+  for (int o = 0; o < OjosCSF; ++o) ChkOjo.add(o);
+  for (int i = 0; i < 3; ++i) Opcion.add(i);
+  for (int i = 0; i <= 2; ++i) LblCon.add(i).setBackStyle(0);
+  for (int k = 0; k < OjosCSF * FrecuenciasTest; ++k) {
+    Label& c = EdCurva.add(k);
+    c.setAlignment(2);
+    c.setForeColor(rgb(0xC0, 0xC0, 0xFF));
+  }
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 11, 12, 13}) {
+    Label& l = LblAviso.add(i);
+    l.setAlignment(2);
+    l.setBackStyle(0);
+  }
+  FrmDatos.setBorderStyle(0);
+  FrmCalibra.setBorderStyle(0);
+  FrmCuadro.setBorderStyle(0);
+  FrmValores.setBorderStyle(0);
+  Aviso.setBorderStyle(0);
+  Detencion.setBorderStyle(1);
+  LblCalibra.setAlignment(2);
+  Label8.setAlignment(2);
+  for (Label* l : {&FyC, &Espera, &NuevaF, &Leyenda, &LabelFranja, &Pixeles}) l->setBackStyle(0);
+  for (Label* l : {&FyC, &Espera}) l->setAutoSize(true);
+  for (Control* c : std::initializer_list<Control*>{&FrmCalibra, &FrmCuadro, &Franja, &LabelFranja, &Leyenda,
+                                                    &FyC, &Espera, &NuevaF, &Aviso, &Detencion, &FrmValores,
+                                                    &Figura})
+    c->hide();
+}
+
+void VentanaCSF::DetieneRelojesCapa() { RelojOnset.setEnabled(false); }
+
+PantallaCSF VentanaCSF::pantalla() const { return {comunes.anchoPantalla, comunes.altoPantalla, comunes.pulgadas}; }
+
+QString VentanaCSF::nombreOjo(int ojo) const { return texto(QStringLiteral("ojo"), ojo > 2 ? 0 : ojo); }
+
+TextBox* VentanaCSF::cajaDato(int fila) {
+  if (fila < kFilasDatos) return Dato.exists(fila) ? &Dato[fila] : nullptr;
+  return DatoC.exists(fila) ? &DatoC[fila] : nullptr;
+}
+
+// ---- start-up ---------------------------------------------------------------------------------
+
+void VentanaCSF::Form_Load() {
+  move(0, 0, screenWidthTwips(), screenHeightTwips());
+  hide();
+  pi = 4 * std::atan(1.0);
+  carpetaResultados = rutas.carpetaResultados(def.carpetaResultados);
+  carpetaEstandar = rutas.raizResultados + QStringLiteral("/Standard");
+  separadorLocal = SeparadorDecimal();
+  separadorAjeno = SeparadorAjeno(separadorLocal);
+  LeeComunes();
+  if (terminado_) return;
+  platform::random().randomize();
+  TipoComando();
+  fechaInicio = platform::clock().today().toString(QStringLiteral("yyyy-MM-dd"));
+  fechaMostrada = fechaInicio;
+  const QString rutaEnlace = rutas.carpetaPref + QLatin1String(ArchivoEnlace);
+  const std::optional<DatosEnlace> enlace = LeeDatosEnlace(rutaEnlace, LineasEnlace::Ambas);
+  if (!enlace) {
+    // The language is not known for sure yet: both.
+    const QString nativa = QDir::toNativeSeparators(rutaEnlace);
+    messageBox(QStringLiteral("No se puede leer el fichero de enlace %1.\nInicie este programa desde VEQ_Ovrin.\n\n"
+                              "The hand-over file %1 cannot be read.\nStart this program from VEQ_Ovrin.")
+                   .arg(nativa),
+               MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+    Termina();
+    return;
+  }
+  idPaciente = enlace->paciente.isEmpty() ? QStringLiteral("0") : enlace->paciente;
+  IDPaciente.setText(idPaciente);
+  arranque = DecideArranque(*enlace, rutas.carpetaPref);
+  PreparaPreferenciasEstandar(arranque, rutas.carpetaPref);
+  if (arranque.abre) nombreResultado = arranque.resultado;
+  control.automatico = arranque.automatico;
+  RelojInicio.setInterval(50);
+  RelojInicio.setEnabled(true);
+}
+
+void VentanaCSF::RelojInicio_Timer() {
+  RelojInicio.setEnabled(false);
+  flags.cargando = true;
+  Figura.setBackColor(rgb(37, 37, 37));
+  lectura = LeePreferenciasCSF(arranque.rutaPreferencias, prefs);
+  flags.porDefecto = PorDefecto(lectura);
+  flags.preferenciasPorGrabar = flags.porDefecto;
+  flags.copiaDanada = false;
+  if (lectura == LecturaCSF::Ilegible) {
+    // The damaged file is kept beside the defaults that will replace it.
+    const CopiaDanada copia = GuardaCopiaDanada(arranque.rutaPreferencias);
+    flags.copiaDanada = copia == CopiaDanada::Guardada;
+    flags.preferenciasPorGrabar = copia != CopiaDanada::Fallo;
+  }
+  control.ActualizaOpciones();
+  CargaIdioma();
+  CmdPrograma.setText(texto(QStringLiteral("titulo")));
+  flags.temaClaro = false;
+  ColocaPantalla();
+  MuestraDatos();
+  FrmDatos.show();
+  PreparaFigura();
+  medidas.curva.asegura(FrecuenciasTest);
+  for (int i = 1; i <= FrecuenciasTest; ++i) medidas.curva.ponFrecuencia(i, prefs.bloque(i).frecuencia);
+  medidas.curva.puntos = FrecuenciasTest;
+  Ojo.setText(QString());
+  OpcionesATexto();
+  flags.cargando = false;
+  show();
+  if (arranque.abre) CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);
+  if (control.automatico) {
+    control.CmdInicio_Click();
+    return;
+  }
+  // A sample grating in a random orientation.
+  const int r = static_cast<int>(std::floor(3 * platform::random().rnd() + 1));
+  Manual(r == 2 ? OrientacionCentro : r == 3 ? OrientacionDerecha : OrientacionIzquierda);
+  orientacionManual = 0;
+}
+
+void VentanaCSF::mensajero_Timer() {
+  mensajero.setEnabled(false);
+  Mensaje.hide();
+  if (!flags.porDefecto) return;
+  flags.porDefecto = false;
+  if (flags.preferenciasPorGrabar) GrabaPreferencias();
+  flags.preferenciasPorGrabar = false;
+}
+
+bool VentanaCSF::GrabaPreferencias() {
+  prefs.pixeles = geometria.figura.pixeles;
+  prefs.mmPorTwip = geometria.mmPorTwip;
+  EscritorSecuencial w;
+  EscribePreferenciasCSF(w, idPaciente, prefs, pantalla(), separadorLocal);
+  QString error;
+  FrmPrefe.hide();
+  if (!w.guarda(arranque.rutaPreferencias, &error)) {
+    MuestraMensaje(mensaje(6), error);
+    mensajero.setEnabled(true);
+    return false;
+  }
+  MuestraMensaje(mensaje(8));
+  mensajero.setEnabled(true);
+  return true;
+}
+
+void VentanaCSF::CargaIdioma() {
+  textos[QStringLiteral("mensaje")] = QStringList(kMensajesCSF, QString());
+  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
+  bool conArchivos = archivos.leidos();
+  std::vector<TextoFijo> compuestos;
+  if (conArchivos) {
+    for (const EntradaIdioma& e : def.mapaIdioma) {
+      QString s;
+      for (const PiezaTexto& p : e.piezas) s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
+      compuestos.push_back({e.destino, e.indice, s});
+    }
+    const QString guarda = archivos.toma(ArchivoTextos::Idioma, 39);
+    compuestos.push_back({QStringLiteral("mensaje"), 3,
+                          QString(std::max<qsizetype>(0, 32 - guarda.size()), QLatin1Char(' ')) + guarda});
+    const QString sens = archivos.toma(ArchivoTextos::Idioma, 187);
+    compuestos.push_back({QStringLiteral("mensaje"), 27, QStringLiteral(" ") + sens.left(4) + QStringLiteral(".")});
+    compuestos.push_back({QStringLiteral("mensaje"), 29, QStringLiteral("CSF   ") + sens.left(4) + QStringLiteral(".")});
+    if (archivos.faltanLineas()) conArchivos = false;
+  }
+  if (conArchivos) {
+    for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
+    const QString salto = QStringLiteral("\n");
+    MensaF.setText(salto + CentraLinea(archivos.I(100)) + salto + CentraLinea(archivos.I(101)));
+    MensaP.setText(salto + CentraLinea(archivos.I(102)) + salto + CentraLinea(archivos.I(103)));
+    carpetaAyuda = rutas.carpetaPrograma + texto(QStringLiteral("carpetaAyuda")).replace('\\', '/');
+  } else {
+    const TextosIncorporados& inc = comunes.idioma == 0 ? def.espanol : def.ingles;
+    for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
+    carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
+    MensaF.setText(inc.mensaF);
+    MensaP.setText(inc.mensaP);
+  }
+  carpetaAyuda += QStringLiteral("/VEQ_CSF");
+  LabelFranja.setText(LabelC[9].text());
+  if (flags.porDefecto) {
+    MuestraMensaje(mensaje(16));
+    if (flags.copiaDanada) {
+      Linea[2].setText(AvisoCopiaDanada(arranque.rutaPreferencias, comunes.idioma == 0));
+      Linea[2].show();
+    }
+    mensajero.setEnabled(true);
+  }
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+void VentanaCSF::ColocaPantalla() {
+  const int ancho = RedondeaEntero(width()), alto = RedondeaEntero(height());
+  colores = def.temas[flags.temaClaro ? 1 : 0];
+  const Tema& t = colores;
+  setBackColor(t[4]);
+  const int U = RedondeaEntero(0.045 * alto);
+  const int fila = RedondeaEntero(0.72 * U);
+  this->U = U;
+  // Header and toolbar.
+  const int h = RedondeaEntero(1.2 * U);
+  Cabeza.move(-50, 0, ancho + 100, h);
+  LblID.move(480, RedondeaEntero((h - LblID.height()) / 2));
+  IDPaciente.move(1120, RedondeaEntero((h - IDPaciente.height()) / 2));
+  CmdPrograma.move(RedondeaEntero((ancho - CmdPrograma.width()) / 2), RedondeaEntero((h - CmdPrograma.height()) / 2));
+  Ojo.move(RedondeaEntero(ancho - 1.5 * Ojo.width()), RedondeaEntero((h - Ojo.height()) / 2));
+  const int lado = 2 * U, boton = RedondeaEntero(1.6 * U), margen = (lado - boton) / 2;
+  Botones.move(0, RedondeaEntero(1.3 * h), ancho, lado);
+  Botones.setBackColor(t[4]);
+  const std::pair<PictureButton*, int> orden[] = {
+      {&CmdVuelve, 11}, {&CmdAjustes, 1}, {&CmdPrefe, 7}, {&CmdInicio, 0}};
+  int x = U;
+  for (const auto& [b, marco] : orden) {
+    Marco[marco].move(x, 0, lado, lado);
+    b->move(x + margen, margen, boton, boton);
+    centroTexCmd[static_cast<size_t>(marco)] = x + lado / 2.0;
+    arribaTexCmd[static_cast<size_t>(marco)] = Botones.top() + lado;
+    x += lado + U / 2;
+  }
+  // Data panel: title, rows 0..3, the manual grating, the eyes, the options.
+  const int arriba = Botones.top() + lado + U;
+  const int anchoPanel = RedondeaEntero(9.5 * U);
+  const int caja = 2 * U;
+  FrmDatos.move(U / 2, arriba, anchoPanel, 10 * fila);
+  FrmDatos.setBackColor(t[1]);
+  LblDatos.move(0, 0, anchoPanel, fila);
+  for (int f = 0; f < kFilasDatos; ++f) {
+    LabelD[f].move(120, (f + 1) * fila, anchoPanel - caja - 240, fila);
+    Dato[f].move(anchoPanel - caja - 120, (f + 1) * fila, caja, fila);
+  }
+  const int anchoBoton = (anchoPanel - 240) / 4;
+  CommandButton* manuales[] = {&CmdIzda, &CmdCentro, &CmdDcha, &CmdNada};
+  for (int k = 0; k < 4; ++k) manuales[k]->move(120 + k * anchoBoton, 5 * fila + 60, anchoBoton - 60, fila);
+  Frame2.move(120, 6 * fila + 120, anchoPanel - 240, fila);
+  for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].move(120 + o * (anchoPanel - 240) / 3, 7 * fila + 120, (anchoPanel - 240) / 3, fila);
+  for (int i = 0; i < 3; ++i) Opcion[i].move(120 + i * (anchoPanel - 240) / 3, 8 * fila + 180, (anchoPanel - 240) / 3 - 60, fila);
+  // Settings panel in the same place: title, rows 4..8, the pixels.
+  FrmCalibra.move(U / 2, arriba, anchoPanel, 7 * fila);
+  FrmCalibra.setBackColor(t[1]);
+  LblCalibra.move(0, 0, anchoPanel, fila);
+  for (int f = kFilasDatos; f < FilasCSF; ++f) {
+    LabelC[f].move(120, (f - kFilasDatos + 1) * fila, anchoPanel - caja - 240, fila);
+    DatoC[f].move(anchoPanel - caja - 120, (f - kFilasDatos + 1) * fila, caja, fila);
+  }
+  Pixeles.move(anchoPanel - caja - 120, 6 * fila, caja, fila);
+  Pixeles.setAlignment(2);
+  // Values table at the right.
+  const int anchoValores = 7 * U;
+  FrmValores.move(ancho - anchoValores - U / 2, arriba, anchoValores, 5 * fila);
+  FrmValores.setBackColor(t[1]);
+  for (int k = 0; k < OjosCSF * FrecuenciasTest; ++k)
+    EdCurva[k].move((k % FrecuenciasTest) * anchoValores / FrecuenciasTest, (k / FrecuenciasTest) * fila,
+                    anchoValores / FrecuenciasTest, fila);
+  LblComprueba.move(0, 3 * fila + 120, anchoValores, fila);
+  LblComprueba.setAlignment(2);
+  // Panels of the test.
+  Aviso.move(0, 0, ancho, alto);
+  Aviso.setBackColor(t[2]);
+  Maviso.setBackColor(t[1]);
+  Detencion.move(RedondeaEntero((ancho - 8.0 * U) / 2), RedondeaEntero((alto - 4.0 * U) / 2), 8 * U, 4 * U);
+  Detencion.setBackColor(t[1]);
+  Label8.move(0, U / 3, 8 * U, fila);
+  CmdSigue.move(U / 2, 3 * U / 2, 7 * U, fila);
+  CmdRepite.move(U / 2, 3 * U / 2 + fila + 60, 7 * U / 2 - 60, fila);
+  CmdTermina.move(4 * U, 3 * U / 2 + fila + 60, 7 * U / 2, fila);
+  for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba, &Label8, &Leyenda, &LabelFranja, &Pixeles})
+    l->setForeColor(t[3]);
+  for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
+  for (Label* l : LabelC.elements()) l->setForeColor(t[3]);
+  for (Label* l : LblCon.elements()) l->setForeColor(t[3]);
+  for (Label* l : LblAviso.elements()) l->setForeColor(t[3]);
+  for (CheckBox* c : ChkOjo.elements()) {
+    c->setBackColor(t[1]);
+    c->setForeColor(t[3]);
+  }
+  for (TextBox* c : Dato.elements()) c->setBackColor(t[2]);
+  for (TextBox* c : DatoC.elements()) c->setBackColor(t[2]);
+  for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
+  Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
+  FrmPrefe.move(CmdPrefe.left(), Botones.top() + Botones.height());
+  if (!flags.cargando) PreparaFigura();
+}
+
+void VentanaCSF::MuestraDatos() {
+  for (int f = 0; f < FilasCSF; ++f) {
+    TextBox* caja = cajaDato(f);
+    if (!caja) continue;
+    const float v = prefs.dato[static_cast<size_t>(f)];
+    caja->setText(f >= FilaAjusteX ? TextoSimple(static_cast<float>(Redondea(v, 3)), separadorLocal)
+                                   : TextoSimple(v, separadorLocal));
+  }
+  for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].setValue(prefs.ojos[static_cast<size_t>(o)]);
+}
+
+// A typed value in either separator, held to its row's bounds.
+void VentanaCSF::Dato_LostFocus(int fila) {
+  TextBox* caja = cajaDato(fila);
+  if (!caja || fila < 0 || fila >= FilasCSF) return;
+  const size_t f = static_cast<size_t>(fila);
+  float v = Rdecimal(caja->text(), separadorLocal);
+  v = std::clamp(v, prefs.minimos[f], prefs.maximos[f]);
+  // Ratios of 0 would flatten the figure to nothing.
+  if ((fila == FilaAjusteX || fila == FilaRelacionXY) && !(v > 0)) v = prefs.dato[f];
+  if (fila == FilaLimite) v = std::max(1.0f, static_cast<float>(RedondeaEntero(v)));
+  prefs.dato[f] = v;
+  MuestraDatos();
+  if (fila >= FilaLado || fila == FilaDistancia)
+    PreparaFigura();
+  else
+    DibujaMuestra();
+}
+
+void VentanaCSF::OpcionesATexto() {
+  Opcion[0].setText(texto(QStringLiteral("sonido"), prefs.opcionSonido));
+  Opcion[1].setText(texto(QStringLiteral("puntero"), prefs.opcionPuntero));
+  Opcion[2].setText(texto(QStringLiteral("leyendas"), prefs.opcionLeyenda));
+}
+
+void VentanaCSF::CierraPaneles() {
+  FrmPrefe.hide();
+  CuadroFinal.hide();
+  Mensaje.hide();
+}
+
+// ---- the figure -------------------------------------------------------------------------------
+
+void VentanaCSF::PreparaFigura() {
+  geometria = CalculaGeometria(prefs, pantalla(), RedondeaEntero(width()));
+  Figura.show();
+  CentraFigura();
+  const int alto = RedondeaEntero(height()), ancho = RedondeaEntero(width());
+  Espera.move(Espera.left(), alto - 1000);
+  NuevaF.move(ancho - 3040, alto - FyC.height() - 480);
+  FyC.move(NuevaF.left(), alto - FyC.height() - 240);
+  const int b = Gris(prefs.dato[FilaFondo]);
+  NuevaF.setForeColor(rgb(std::max(0, b - 100), std::max(0, b - 100), std::max(0, b - 100)));
+  DibujaEstimulo();
+}
+
+void VentanaCSF::CentraFigura() {
+  const TamanoFigura& t = geometria.figura;
+  Figura.move((RedondeaEntero(width()) - t.anchoTwips) / 2, (RedondeaEntero(height()) - t.altoTwips) / 2,
+              t.anchoTwips, t.altoTwips);
+  ActualizaAjustes();
+}
+
+void VentanaCSF::ActualizaAjustes() {
+  if (!FrmCalibra.visible()) return;
+  Pixeles.setText(QString::number(geometria.figura.pixeles));
+  Leyenda.move(Figura.left() - 1000, RedondeaEntero(height()) - Leyenda.height() - 240, FrmCalibra.width(),
+               Leyenda.height());
+  Leyenda.setBackColor(colores[4]);
+  const int arribaBarra = 1480;
+  FrmCuadro.move(Figura.left() + Figura.width(), Figura.top() - 1580, 3600,
+                 Figura.height() + arribaBarra + 100);
+  FrmCuadro.setBackColor(colores[4]);
+  Fondue.move(1900, arribaBarra, 800, Figura.height());
+  const int izquierda = RedondeaEntero(Figura.left());
+  const VistaAjustes v = CalculaVistaAjustes(prefs, geometria, Fondue.height(), izquierda,
+                                             izquierda + RedondeaEntero(Figura.width()));
+  Canvas& barra = Fondue.canvas();
+  for (int i = 0; i <= 255; ++i)
+    barra.box(0, (256 - i - 1) * v.altoBanda, Fondue.width(), (256 - i) * v.altoBanda, QColor(i, i, i), true);
+  const double y = arribaBarra + v.yFlecha;
+  Line1.setPoints(2880, y, 3380, y);
+  Line2.setPoints(2880, y, 3030, y - 75);
+  Line3.setPoints(2880, y, 3030, y + 75);
+  for (Line* l : {&Line1, &Line2, &Line3}) l->setBorderColor(colores[5]);
+  LblCon[0].move(100, 100, 1700, 400);
+  LblCon[1].move(100, 500, 1700, 400);
+  LblCon[2].move(100, 900, 1700, 400);
+  LblCon[1].setText(Formato(v.contrasteMaximo, QStringLiteral("0.00"), separadorLocal) + QStringLiteral(" %"));
+  // The 12 c/deg strip: upright above, leaning 15 degrees below.
+  const int T = RedondeaEntero(Figura.top() + 1.05 * Figura.height());
+  Franja.move(Figura.left(), T, Figura.width(), 1000);
+  Franja.setBackColor(colores[4]);
+  Canvas& franja = Franja.canvas();
+  for (const VistaAjustes::Linea& l : v.franja) {
+    const double xl = l.x - izquierda;
+    franja.line(xl, 0, xl, 500, QColor(l.gris, l.gris, l.gris));
+    franja.line(xl, 500, xl - 134, 1000, QColor(l.gris, l.gris, l.gris));
+  }
+  LabelFranja.move(izquierda - 1200, T + 250, 1150, 400);
+  DibujaEstimulo();
+}
+
+void VentanaCSF::CmdAjustes_Click() {
+  CierraPaneles();
+  const bool abre = !FrmCalibra.visible();
+  FrmCalibra.setVisible(abre);
+  FrmDatos.setVisible(!abre);
+  FrmValores.hide();
+  for (Control* c : std::initializer_list<Control*>{&FrmCuadro, &Franja, &LabelFranja, &Leyenda}) c->setVisible(abre);
+  MuestraDatos();
+  PreparaFigura();
+}
+
+void VentanaCSF::DibujaEstimulo() {
+  const int b = Gris(prefs.dato[FilaFondo]);
+  const Color fondo = rgb(b, b, b);
+  Figura.setBackColor(fondo);
+  for (Label* l : {&Espera, &NuevaF, &FyC}) l->setBackColor(fondo);
+  if (pantallaPrueba) rotulaOjo(control.busqueda.e.ojo);
+  if (!(geometria.mmPorGrado > 0)) return;
+  QString leyenda = QStringLiteral("F = ") + TextoSimple(actual.frecuencia, separadorLocal);
+  if (prefs.opcionSoC == 1 || actual.contraste == 0)
+    leyenda += QStringLiteral("  C = ") + Formato(actual.contraste, QStringLiteral("#0.00"), separadorLocal);
+  else
+    leyenda += QStringLiteral("  S = ") + Formato(100.0 / actual.contraste, QStringLiteral("##0"), separadorLocal);
+  FyC.setText(leyenda);
+  const bool conLeyenda = prefs.opcionLeyenda == 1 && pantallaPrueba;
+  for (Label* l : {&FyC, &Espera, &NuevaF}) l->setVisible(conLeyenda);
+  const int ancho = Figura.canvas().width(), alto = Figura.canvas().height();
+  if (ancho <= 0 || alto <= 0) return;
+  const int difuminado = RedondeaEntero(prefs.dato[FilaDifuminado]);
+  const int nitida = actual.contraste < kContrasteBordeNitido ? 1 : 0;
+  const std::array<int, 4> clave{ancho, alto, difuminado, nitida};
+  if (clave != claveEnvolvente_) {
+    envolvente_ = CreaEnvolventeRejilla(ancho, alto, static_cast<float>(difuminado), actual.contraste);
+    claveEnvolvente_ = clave;
+  }
+  const RejillaCSF r = PreparaRejilla(prefs, geometria, actual, envolvente_.m());
+  QImage imagen(ancho, alto, QImage::Format_RGB32);
+  if (r.dibuja) {
+    DibujaRejilla(envolvente_, r.estimulo,
+                  {reinterpret_cast<std::uint32_t*>(imagen.bits()), ancho, alto,
+                   static_cast<std::ptrdiff_t>(imagen.bytesPerLine())});
+  } else {
+    imagen.fill(qRgb(b, b, b));
+  }
+  Figura.canvas().setImage(imagen);
+  Espera.hide();
+}
+
+void VentanaCSF::Presenta(int orientacion) {
+  actual.orientacion = orientacion;
+  DibujaEstimulo();
+}
+
+void VentanaCSF::Manual(int orientacion) {
+  prefs.contrastes[0].contraste = prefs.dato[FilaContraste];
+  prefs.frecuencias[0] = prefs.dato[FilaFrecuencia];
+  prefs.indiceFrecuencia = 0;
+  prefs.indiceContraste = 0;
+  FrmValores.hide();
+  pantallaPrueba = false;
+  actual.contraste = prefs.dato[FilaContraste];
+  actual.frecuencia = prefs.dato[FilaFrecuencia];
+  orientacionManual = orientacion;
+  Presenta(orientacion);
+}
+
+void VentanaCSF::DibujaMuestra() {
+  geometria.mmPorGrado = MilimetrosPorGrado(prefs.dato[FilaDistancia]);
+  Manual(orientacionManual == 0 ? actual.orientacion : orientacionManual);
+}
+
+void VentanaCSF::CmdVuelve_Click() {
+  CierraPaneles();
+  if (!flags.resultadosSinGrabar) {
+    Termina();
+    return;
+  }
+  LineaFinal[5].setText(nombreResultado + QStringLiteral(" ?"));
+  CmdSiF.setVisible(static_cast<bool>(grabaResultados));
+  CuadroFinal.show();
+}
+
+void VentanaCSF::RellenaValores() {
+  for (int k = 0; k < OjosCSF * FrecuenciasTest; ++k) {
+    const float s = medidas.curva.sensibilidadDe(k / FrecuenciasTest, k % FrecuenciasTest + 1);
+    EdCurva[k].setText(Formato(s, QStringLiteral("###0"), separadorLocal));
+  }
+}
+
+// ---- the view of the test ---------------------------------------------------------------------
+
+void VentanaCSF::muestraAviso(bool automatico) {
+  const int H = RedondeaEntero(0.7 * height());
+  const int W = RedondeaEntero(0.6 * width());
+  Maviso.move((RedondeaEntero(width()) - W) / 2, (RedondeaEntero(height()) - H) / 2, W, H);
+  const std::pair<int, int> alturas[] = {{0, 1}, {1, 3}, {12, 13}, {13, 14}, {6, 17}, {11, 19},
+                                         {2, 8},  {3, 9}, {4, 10},  {5, 11}};
+  for (const auto& [i, veinteavos] : alturas) LblAviso[i].move(0, H * veinteavos / 20 - 200, W, 400);
+  LblAviso[6].setVisible(!automatico);
+  Aviso.show();
+  Aviso.zOrder(0);
+}
+
+void VentanaCSF::ocultaAviso() { Aviso.hide(); }
+
+void VentanaCSF::preparaPrueba() {
+  CierraPaneles();
+  flags.resultadosSinGrabar = true;
+  pantallaPrueba = true;
+  Cabeza.hide();
+  Botones.hide();
+  FrmDatos.hide();
+  FrmCalibra.hide();
+  FrmValores.hide();
+  for (Control* c : std::initializer_list<Control*>{&FrmCuadro, &Franja, &LabelFranja, &Leyenda}) c->hide();
+  OcultaTexCmd();
+  PreparaFigura();
+  const int b = Gris(prefs.dato[FilaFondo]);
+  setBackColor(rgb(b, b, b));
+  fotogramas.Prepara(Figura.widget());
+}
+
+void VentanaCSF::presenta(const PresentacionCSF& pr) {
+  // The grating goes on the frame clock where there is one: the surface takes the board as it
+  // stands, the new grating is drawn under it and swapped on a retrace one frame later.
+  fotogramas.Abandona();
+  fotogramas.Antesala();
+  actual = pr;
+  DibujaEstimulo();
+  RelojOnset.setEnabled(true);
+}
+
+void VentanaCSF::pita(bool acierto) {
+  beep(acierto ? comunes.tonoAlto : comunes.tonoBajo, comunes.duracionPitido);
+}
+
+void VentanaCSF::rotulaOjo(int ojo) { Ojo.setText(pantallaPrueba ? nombreOjo(ojo) : QString()); }
+
+void VentanaCSF::muestraEntreOjos(int medido, int siguiente) {
+  fotogramas.Abandona();
+  const QString medidoTexto = nombreOjo(medido);
+  Label8.setText(comunes.idioma == 1 || comunes.idioma == 3 ? medidoTexto + QStringLiteral(" ") + mensaje(34)
+                                                            : mensaje(34) + QStringLiteral(" ") + medidoTexto);
+  CmdRepite.setText(mensaje(35) + medidoTexto);
+  CmdSigue.setText(comunes.idioma == 0 ? QStringLiteral("Mide ") + nombreOjo(siguiente)
+                                       : nombreOjo(siguiente) + QStringLiteral(" Measurement"));
+  Detencion.show();
+  Detencion.zOrder(0);
+  CmdSigue.setFocus();
+}
+
+void VentanaCSF::ocultaEntreOjos() { Detencion.hide(); }
+
+void VentanaCSF::muestraResultados() {
+  fotogramas.Abandona();
+  RelojOnset.setEnabled(false);
+  pantallaPrueba = false;
+  for (Label* l : {&FyC, &Espera, &NuevaF}) l->hide();
+  Detencion.hide();
+  Aviso.hide();
+  setBackColor(colores[4]);
+  Cabeza.show();
+  Botones.show();
+  FrmDatos.show();
+  Ojo.setText(QString());
+  RellenaValores();
+  FrmValores.show();
+  DibujaEstimulo();
+}
+
+void VentanaCSF::avisa(int entrada) {
+  if (entrada == MensajeSinFrecuencias)
+    MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Ninguna frecuencia tiene normas con las que medir")
+                                       : QStringLiteral("No frequency has norms to measure with"));
+  else
+    MuestraMensaje(mensaje(entrada), mensaje(entrada));
+  mensajero.setEnabled(true);
+}
+
+void VentanaCSF::ayudaPrueba(bool) {}
+
+void VentanaCSF::puntero(bool visible) { setPointerVisible(visible); }
+
+void VentanaCSF::alternaGrafico() {}
+
+void VentanaCSF::celdaMedida(int celda, float sensibilidad) {
+  if (celda >= 0 && celda < OjosCSF * FrecuenciasTest)
+    EdCurva[celda].setText(Formato(sensibilidad, QStringLiteral("###0"), separadorLocal));
+}
+
+void VentanaCSF::terminaAutomatico() {
+  // The standard export belongs to the result writer; without one the program ends here.
+  if (grabaResultados && grabaResultados(nullptr)) flags.resultadosSinGrabar = false;
+  Termina();
+}
+
+}  // namespace veq

@@ -1,0 +1,138 @@
+#pragma once
+// The contrast test's window, on the base test window alone: its start-up (common settings,
+// hand-over, standard and automatic modes, PrefeCSF or the defaults written once when the first
+// message closes), the data panel with the manual grating and the eye boxes, the settings
+// panel with its calibration preview, the instruction screen, the test screen answered by keys
+// and the panel between eyes. The test itself runs in ControlCSF; the window is its view.
+
+#include "platform/timer.h"
+#include "programs/contrast/arranque_csf.h"
+#include "programs/contrast/control_csf.h"
+#include "shell/tablero_fotogramas.h"
+#include "shell/ventana_base.h"
+
+#include <optional>
+
+namespace veq {
+
+const DefinicionPrueba& DefinicionCSF();
+std::vector<EntradaIdioma> MapaIdiomaCSF();
+
+class VentanaCSF : public VentanaBase, public VistaCSF {
+ public:
+  VentanaCSF(const DefinicionPrueba& definicion, const QString& carpetaEjecutable);
+
+  // ---- controls of its own
+  platform::PictureBox Figura{*this};  // the grating
+  platform::Label FyC{*this};          // the frequency and contrast legend of the test screen
+  platform::Label Espera{*this};
+  platform::Label NuevaF{*this};
+  platform::Label Leyenda{*this};      // the settings panel's instruction
+  // Data panel: rows 0..3, the manual grating, the eyes.
+  platform::CommandButton CmdIzda{FrmDatos};
+  platform::CommandButton CmdCentro{FrmDatos};
+  platform::CommandButton CmdDcha{FrmDatos};
+  platform::CommandButton CmdNada{FrmDatos};
+  platform::Label Frame2{FrmDatos};
+  platform::ControlArray<platform::CheckBox> ChkOjo{FrmDatos, "ChkOjo"};
+  platform::ControlArray<platform::CommandButton> Opcion{FrmDatos, "Opcion"};  // sound, pointer, legend
+  // Settings panel: rows 4..8 and the figure's pixels.
+  platform::Frame FrmCalibra{*this};
+  platform::Label LblCalibra{FrmCalibra};
+  platform::ControlArray<platform::Label> LabelC{FrmCalibra, "LabelD"};
+  platform::ControlArray<platform::TextBox> DatoC{FrmCalibra, "Dato"};
+  platform::Label Pixeles{FrmCalibra};
+  // The grey bar with the background arrow, and the largest contrast.
+  platform::Frame FrmCuadro{*this};
+  platform::PictureBox Fondue{FrmCuadro};
+  platform::ControlArray<platform::Label> LblCon{FrmCuadro, "LblCon"};
+  platform::Line Line1{FrmCuadro}, Line2{FrmCuadro}, Line3{FrmCuadro};
+  // The 12 c/deg strip under the figure.
+  platform::PictureBox Franja{*this};
+  platform::Label LabelFranja{*this};
+  // The values table: 15 cells (eye × frequency) and "Medida".
+  platform::Frame FrmValores{*this};
+  platform::ControlArray<platform::Label> EdCurva{FrmValores, "EdCurva"};
+  platform::Label LblComprueba{FrmValores};
+  // Instruction screen.
+  platform::Frame Aviso{*this};
+  platform::Frame Maviso{static_cast<platform::Container&>(Aviso)};
+  platform::ControlArray<platform::Label> LblAviso{Maviso, "LblAviso"};
+  // Between eyes.
+  platform::Frame Detencion{*this};
+  platform::Label Label8{Detencion};
+  platform::CommandButton CmdSigue{Detencion};
+  platform::CommandButton CmdRepite{Detencion};
+  platform::CommandButton CmdTermina{Detencion};
+  platform::Timer RelojOnset;  // one frame after the lead-in: the grating goes on the retrace
+
+  // ---- state
+  PreferenciasCSF prefs;
+  MedidasCSF medidas;
+  ControlCSF control{prefs, medidas, *this};
+  ArranqueCSF arranque;
+  QString idPaciente = QStringLiteral("0");
+  QString carpetaEstandar;      // <res>/Standard, for the standard export
+  QString fechaMostrada;
+  LecturaCSF lectura = LecturaCSF::Completa;
+  GeometriaCSF geometria;
+  PresentacionCSF actual;       // what the figure shows (or last showed)
+  int orientacionManual = 0;    // the manual grating to redraw; 0 none
+  bool pantallaPrueba = false;  // the test screen: the legend and the eye label are drawn
+  int celdaElegida = -1;
+  TableroFotogramas fotogramas;
+  // The result writer: empty until the program has one, and then the quit box asks no "SI".
+  std::function<bool(QString* error)> grabaResultados;
+
+  // ---- procedures
+  void Form_Load();
+  void RelojInicio_Timer();
+  void mensajero_Timer();
+  bool GrabaPreferencias();
+  void CargaIdioma();
+  void ColocaPantalla();
+  void PreparaFigura();
+  void CentraFigura();
+  void ActualizaAjustes();
+  void CmdAjustes_Click();
+  void DibujaEstimulo();
+  void Presenta(int orientacion);
+  void DibujaMuestra();
+  void Manual(int orientacion);
+  void MuestraDatos();
+  void Dato_LostFocus(int fila);
+  void CmdVuelve_Click();
+  void RellenaValores();
+  void OpcionesATexto();
+  void CierraPaneles();
+
+  // ---- the view of the test control
+  void muestraAviso(bool automatico) override;
+  void ocultaAviso() override;
+  void preparaPrueba() override;
+  void presenta(const PresentacionCSF& presentacion) override;
+  void pita(bool acierto) override;
+  void rotulaOjo(int ojo) override;
+  void muestraEntreOjos(int medido, int siguiente) override;
+  void ocultaEntreOjos() override;
+  void muestraResultados() override;
+  void avisa(int entrada) override;
+  void ayudaPrueba(bool visible) override;
+  void puntero(bool visible) override;
+  void alternaGrafico() override;
+  void celdaMedida(int celda, float sensibilidad) override;
+  void terminaAutomatico() override;
+
+ protected:
+  void DetieneRelojesCapa() override;
+
+ private:
+  void creaPropios();
+  platform::TextBox* cajaDato(int fila);
+  PantallaCSF pantalla() const;
+  QString nombreOjo(int ojo) const;
+  EnvolventeRejilla envolvente_;
+  std::array<int, 4> claveEnvolvente_{-1, -1, -1, -1};
+};
+
+}  // namespace veq
