@@ -45,6 +45,13 @@ struct RejillaCSF {
 RejillaCSF PreparaRejilla(const PreferenciasCSF& p, const GeometriaCSF& g, const PresentacionCSF& pr,
                           int mFigura);
 
+// Below about 3 pixels per cycle a grating of 8-bit pixels is no longer a sine grating (the
+// operator is warned when setting one up).
+inline constexpr double kPixelesPorCicloMinimos = 3.0;
+inline bool PocosPixelesPorCiclo(double ciclosPorPixel) {
+  return ciclosPorPixel * kPixelesPorCicloMinimos > 1.0;
+}
+
 // The settings panel's preview, in twips of the panel and window.
 struct VistaAjustes {
   double altoBanda = 0;    // one of the grey bar's 256 bands

@@ -593,6 +593,13 @@ void VentanaCSF::DibujaEstimulo() {
   }
   Figura.canvas().setImage(imagen);
   Espera.hide();
+  if (!pantallaPrueba && r.dibuja && PocosPixelesPorCiclo(r.estimulo.ciclosPorPixel)) {
+    MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Menos de 3 píxeles por ciclo:")
+                                       : QStringLiteral("Fewer than 3 pixels per cycle:"),
+                   comunes.idioma == 0 ? QStringLiteral("la rejilla no se ve como una onda seno")
+                                       : QStringLiteral("the grating does not show as a sine wave"));
+    mensajero.setEnabled(true);
+  }
 }
 
 void VentanaCSF::Presenta(int orientacion) {

@@ -63,6 +63,11 @@ TEST(CalibracionCSF, PresentationsAskForTheirTiltAndBlank) {
   };
   EXPECT_LT(brillante(25), 50);
   EXPECT_GT(brillante(75), 50);
+  // 6 c/deg on this figure: about 9 pixels a cycle; 18 c/deg at 40 cm: under 3.
+  EXPECT_FALSE(PocosPixelesPorCiclo(ri.estimulo.ciclosPorPixel));
+  p.dato[FilaDistancia] = 40;
+  const GeometriaCSF cerca = CalculaGeometria(p, {53, 30, false}, 1920 * 15);
+  EXPECT_TRUE(PocosPixelesPorCiclo(PreparaRejilla(p, cerca, {2, 18, 16}, 181).estimulo.ciclosPorPixel));
   // A working distance of 0 draws nothing.
   p.dato[FilaDistancia] = 0;
   EXPECT_FALSE(PreparaRejilla(p, CalculaGeometria(p, {53, 30, false}, 1920 * 15), {1, 6, 16}, 50).dibuja);

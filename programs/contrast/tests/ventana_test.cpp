@@ -96,6 +96,13 @@ TEST_F(VentanaContraste, ManualGratingsAndTheSettingsPanel) {
   v.DatoC[FilaRelacionXY].setText(QStringLiteral("0"));  // refused: the ratio in force stays
   v.Dato_LostFocus(FilaRelacionXY);
   EXPECT_FLOAT_EQ(v.prefs.dato[FilaRelacionXY], 1);
+  // A grating finer than 3 pixels a cycle is warned about.
+  v.Dato[FilaFrecuencia].setText(QStringLiteral("18"));
+  v.Dato_LostFocus(FilaFrecuencia);
+  v.Dato[FilaDistancia].setText(QStringLiteral("40"));
+  v.Dato_LostFocus(FilaDistancia);
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Menos de 3 píxeles por ciclo:"));
   v.CmdAjustes.click();
   EXPECT_FALSE(v.FrmCalibra.visible());
   EXPECT_TRUE(v.FrmDatos.visible());
