@@ -57,10 +57,19 @@ void MotorCampo::Detiene() {
 }
 
 void MotorCampo::PonPuntoCiego(const PuntoCiegoEsperado& p) {
-  centros_ = p.centros;
-  // Stored limits are results: only an eye without them takes the box round its new centre.
-  for (size_t e = 0; e < 2; ++e)
-    if (!ciegoCompleto_[e]) m_.ciego[e].limites = p.limites[e];
+  // Stored limits are results: an eye measured keeps its limits and the centre they gave.
+  for (size_t e = 0; e < 2; ++e) {
+    if (ciegoCompleto_[e]) continue;
+    centros_[e] = p.centros[e];
+    m_.ciego[e].limites = p.limites[e];
+  }
+}
+
+void MotorCampo::BorraResultados(const PuntoCiegoEsperado& p) {
+  Aborta();
+  m_ = MedidasCampo{};
+  ciegoCompleto_ = {};
+  PonPuntoCiego(p);
 }
 
 int MotorCampo::SiguienteColorMarcado(int desde) const {

@@ -167,8 +167,10 @@ class MotorCampo {
   const std::vector<Meridiano>& meridianos() const { return tabla_; }
   // The eyes' blind-spot centres: the expected ones, or the measured one after a limits screen.
   const std::array<QPoint, 2>& centrosCiego() const { return centros_; }
-  // The expected centres (start-up): the limits of the eyes with no stored limits follow them.
+  // The expected centres and their boxes, for the eyes whose limits were never stored.
   void PonPuntoCiego(const PuntoCiegoEsperado& p);
+  // Every measurement cleared (the blind spots back at their expected centres).
+  void BorraResultados(const PuntoCiegoEsperado& p);
 
   // The start button.
   void Inicia(const ConfigCampo& config);

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "programs/visual_field/disposicion_campo.h"
+#include "programs/visual_field/pantalla_campo.h"
 
 namespace veq {
 
@@ -75,6 +76,8 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   DatoA.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
   Dato.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
   DatoA.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
+  // The test run: its board, the blind-spot screens and the start button's session.
+  sesion = std::make_unique<PantallaCampo>(*this);
 
   // Hover captions of its own buttons (the shell's row takes the numbers of the declaration);
   // each goes when the pointer leaves its button.

@@ -776,6 +776,12 @@ TEST(MotorCampo, TheLimitsScreenMarksFourLimitsAndStartsTheTest) {
   EXPECT_EQ(b.vista.mensajes, (std::vector<int>{14}));
   EXPECT_EQ(b.medidas.ciego[0].limites[LimiteInferior], QPoint(centro.x() - 150, centro.y() + 200));
   EXPECT_EQ(b.s().fase, FaseCampo::Inicio);
+  // Cleared results: the test ends, the eye is back at its expected centre and box.
+  b.motor.BorraResultados(b.config.ciego);
+  EXPECT_FALSE(b.motor.activa());
+  EXPECT_FALSE(b.medidas.ciego[0].hecho);
+  EXPECT_EQ(b.motor.centrosCiego()[0], centro);
+  EXPECT_EQ(b.medidas.ciego[0].limites, b.config.ciego.limites[0]);
 }
 
 TEST(MotorCampo, LeavingTheLimitsScreenIncompleteStoresNothing) {
