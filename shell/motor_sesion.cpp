@@ -193,7 +193,7 @@ void MotorSesion::Evalua(const std::optional<Desenlace>& desenlace, qint64 insta
 }
 
 void MotorSesion::PuntuaRespuesta(const Desenlace& desenlace) {
-  if (!ensayo_->puntuaCadaRespuesta()) return;
+  if (desenlace.ignorada || !ensayo_->puntuaCadaRespuesta()) return;
   Puntua(desenlace.acierto);
   ensayo_->trasSenal(desenlace.acierto);
 }

@@ -79,11 +79,17 @@ struct Respuesta {
 struct Desenlace {
   bool terminado = true;
   bool acierto = false;
+  bool ignorada = false;  // no answer to this stimulus (given before it was up): nothing counts
   Desenlace(bool esAcierto) : acierto(esAcierto) {}  // NOLINT: a score is a finished trial
   // The trial goes on; a trial that scores every answer gives this answer's score.
   static Desenlace Sigue(bool esAcierto = false) {
     Desenlace d(esAcierto);
     d.terminado = false;
+    return d;
+  }
+  static Desenlace Ignora() {
+    Desenlace d = Sigue();
+    d.ignorada = true;
     return d;
   }
 };

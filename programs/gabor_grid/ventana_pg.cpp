@@ -8,6 +8,7 @@
 #include "common/numeros.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "platform/frames.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "programs/gabor_grid/resultados_pg.h"
@@ -59,6 +60,11 @@ class EnsayoVentanaRejilla final : public EnsayoRejilla {
     EnsayoRejilla::preparaSesion();
   }
   void anuncia() override { p_.pintaObjetivo(PreparaObjetivo()); }
+  Desenlace responde(const Respuesta& r) override {
+    // A click queued while the ready wait held the screen was given before this board was up.
+    if (platform::InputTimes::lastPressMsecs() < static_cast<double>(v_.ses.inicio)) return Desenlace::Ignora();
+    return EnsayoRejilla::responde(r);
+  }
 
  private:
   VentanaPrueba& v_;
@@ -424,8 +430,11 @@ ParteRejilla::ParteRejilla(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ve
   PictureBox& aviso = v.Aviso[0];
   aviso.setWidth(12000);
   aviso.setHeight(6015);
+  // The other two boxes are never shown: their lines go, so the language texts of Label2 0 to
+  // 5 reach this box's.
+  for (auto& caja : v.Label2)
+    for (Label* l : caja->elements()) caja->unload(l->index());
   ControlArray<Label>& textos = *v.Label2[0];
-  for (Label* l : textos.elements()) textos.unload(l->index());
   for (int n = 0; n <= 5; ++n) {
     Label& l = textos.add(n);
     l.setBackStyle(0);
@@ -433,13 +442,6 @@ ParteRejilla::ParteRejilla(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ve
     l.setFont(Fuente(n == 0 ? 20.25 : 18));
     l.move(0, 480 + 900.0 * n - (n == 0 ? 120 : 0));
   }
-  const char* const diseno[6] = {"Patchgrid",
-                                 "Pulse sobre las figuras Gabor con la orientación indicada",
-                                 "indicada en el ángulo superior izquierdo de la pantalla",
-                                 "El contraste de las figuras disminuye si se aciertan",
-                                 "En caso de no ver ninguna figura pulse Esc",
-                                 "Pulse sobre este cuadro para continuar"};
-  for (int n = 0; n <= 5; ++n) textos[n].setText(QString::fromUtf8(diseno[n]));
   (*v.Image1[0])[0].hide();
   (*v.Image2[0])[0].hide();
 
@@ -601,6 +603,10 @@ void InstalaVentanaPG(DefinicionPrueba& d) {
   r.preparaTablero = PreparaTableroPG;
   r.eligeAviso = [](VentanaPrueba&) { return 0; };
   r.ticMetronomo = [](VentanaPrueba& v) { return v.ses.activa; };
+  // The first F2 of a session with sound mutes it.
+  r.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
+    if (!empieza) v.ses.musicaPausada = false;
+  };
 }
 
 }  // namespace veq

@@ -76,6 +76,10 @@ struct Ensayo : EnsayoSesion {
     todas.push_back(r);
     botones.push_back(r.boton);
     if (cadaRespuesta) {
+      if (r.boton == 9) {  // no answer to this stimulus
+        botones.pop_back();
+        return Desenlace::Ignora();
+      }
       if (static_cast<int>(botones.size()) < respuestasPorEnsayo) return Desenlace::Sigue(r.boton == 1);
       return r.boton == 1;
     }
@@ -308,6 +312,7 @@ TEST(Motor, ATrialThatScoresEveryAnswerCountsAndSignalsEachOne) {
   b.ensayo.conTiempo = false;
   b.empieza();
   b.aparece();
+  b.clic(9);  // ignored: nothing counts, nothing is signalled
   b.clic(1);
   b.clic(2);
   // The trial is still on: two answers counted and signalled, no trial time yet.

@@ -6,6 +6,7 @@
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
+#include "tools/medios/diapositivas_pg.h"
 #include "tools/medios/escritores.h"
 #include "tools/medios/sonidos.h"
 #include "tools/medios/video_reposo.h"
@@ -60,6 +61,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaGabor, 5, DiapositivasGabor);
   diapositivas(kAyudaGaborDoble, kDiapositivasGaborDoble, DiapositivasGaborDoble);
   diapositivas(kAyudaMarcaGabor, kDiapositivasMarcaGabor, DiapositivasMarcaGabor);
+  diapositivas(kAyudaRejillaGabor, kDiapositivasRejillaGabor, DiapositivasRejillaGabor);
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
   diapositivas(kAyudaCampo, kDiapositivasCampo, DiapositivasCampo);

@@ -185,6 +185,23 @@ TEST(SesionRejilla, TrialsOfThreeClicksRestsAndTheResults) {
   EXPECT_TRUE(v.flags.resultadosSinGrabar);
 }
 
+TEST(SesionRejilla, TheFirstF2OfASessionWithMusicMutesIt) {
+  Arranque a(DefinicionRejillaGabor());
+  a.inst.escribe(QStringLiteral("Music/uno.mp3"), "x");
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(1100);
+  v.op.modoSonido = 2;
+  v.CmdInicio_Click();
+  v.Aviso_Click(0);
+  a.medios.clear();
+  for (int i = 0; i < 2; ++i) {
+    int k = platform::key::F2;
+    v.Entra.KeyDown(k, 0);
+  }
+  EXPECT_EQ(a.medios.texts(QStringLiteral("music1")),
+            (QStringList{QStringLiteral("pause music1"), QStringLiteral("resume music1")}));
+}
+
 TEST(SesionRejilla, ASessionThatCannotRunIsRefusedWithAMessage) {
   struct Caso {
     const char* nombre;

@@ -7,6 +7,7 @@
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
+#include "tools/medios/diapositivas_pg.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       {kAyudaGaborDoble[1], kDiapositivasGaborDoble, kDiapositivasGaborDoble},
       {kAyudaMarcaGabor[0], kDiapositivasMarcaGabor, kDiapositivasMarcaGabor},
       {kAyudaMarcaGabor[1], kDiapositivasMarcaGabor, kDiapositivasMarcaGabor},
+      {kAyudaRejillaGabor[0], kDiapositivasRejillaGabor, kDiapositivasRejillaGabor},
+      {kAyudaRejillaGabor[1], kDiapositivasRejillaGabor, kDiapositivasRejillaGabor},
       // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
       {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
       {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
@@ -323,6 +326,7 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
   const Juego juegos[] = {{"single Gabor", DiapositivasGabor, 5},
                           {"double Gabor", DiapositivasGaborDoble, size_t(kDiapositivasGaborDoble)},
                           {"marking Gabor", DiapositivasMarcaGabor, size_t(kDiapositivasMarcaGabor)},
+                          {"grid Gabor", DiapositivasRejillaGabor, size_t(kDiapositivasRejillaGabor)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)},
                           {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
                           {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)}};

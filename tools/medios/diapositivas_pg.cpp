@@ -1,0 +1,214 @@
+#include "tools/medios/diapositivas_pg.h"
+
+#include "tools/medios/dibujo_diapositiva.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <cmath>
+
+namespace veq::medios {
+
+namespace {
+
+struct Textos {
+  QString titulo[4];
+  QStringList puntos[3];
+  QString objetivo, acierto, fallo;
+  QString inicial, final_, descanso, presentacion;
+  QString teclas[8];
+  QString pieTeclas;
+};
+
+Textos TextosEspanol() {
+  Textos t;
+  t.titulo[0] = "Patchgrid: qué ve el paciente";
+  t.puntos[0] = {
+      "Arriba a la izquierda, una marca indica la orientación que hay que buscar.",
+      "Tras \"Preparado\" (1 s) aparecen nueve figuras Gabor: tres de cada orientación "
+      "(0°, +15° y -15°).",
+      "El paciente pulsa tres veces; cada pulsación sobre una figura de la orientación "
+      "indicada es un acierto y la borra; cualquier otra es un fallo.",
+      "La tercera pulsación termina la presentación.",
+  };
+  t.objetivo = "Buscar";
+  t.acierto = "Acierto";
+  t.fallo = "Fallo";
+  t.titulo[1] = "El contraste de cada presentación";
+  t.puntos[1] = {
+      "Cada presentación tiene un contraste; baja en escala logarítmica desde el contraste "
+      "inicial hasta el final, acierte o no el paciente.",
+      "Tras cada bloque de presentaciones seguidas hay un descanso (vídeo, música o binaural); "
+      "la presentación siguiente mantiene el contraste.",
+      "Con tiempo de descanso 0 el descanso dura hasta un clic o Enter.",
+  };
+  t.inicial = "Contraste inicial";
+  t.final_ = "Contraste final";
+  t.descanso = "Descanso";
+  t.presentacion = "Presentaciones";
+  t.titulo[2] = "Opciones y resultados";
+  t.puntos[2] = {
+      "Botones de la columna: cursor durante la prueba, pitidos de acierto y fallo, leyendas "
+      "en el tablero y destello tras un fallo.",
+      "La vista previa muestra la figura a su tamaño real: 0°, +15° y -15° por turno; el botón "
+      "derecho cambia entre el contraste inicial y el final.",
+      "Resultados: aciertos y fallos (con su porcentaje), tiempo medio por presentación y "
+      "contraste mínimo alcanzado (el del último acierto).",
+      "El gráfico de progreso muestra el porcentaje de aciertos o el contraste mínimo de "
+      "cada sesión guardada.",
+  };
+  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
+  t.teclas[1] = "Silencia o devuelve la música y el sonido del vídeo";
+  t.teclas[2] = "Muestra u oculta el puntero";
+  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
+  t.teclas[4] = "Pone en marcha o para el metrónomo";
+  t.teclas[5] = "Metrónomo más rápido / más lento";
+  t.teclas[6] = "Termina el descanso y sigue la prueba";
+  t.teclas[7] = "Termina la sesión y muestra los resultados";
+  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
+  t.titulo[3] = "Teclas durante la prueba";
+  return t;
+}
+
+Textos TextosIngles() {
+  Textos t;
+  t.titulo[0] = "Patchgrid: what the patient sees";
+  t.puntos[0] = {
+      "At the top left a mark shows the orientation to look for.",
+      "After \"Ready\" (1 s) nine Gabor figures appear: three of each orientation "
+      "(0°, +15° and -15°).",
+      "The patient clicks three times; a click on a figure of the orientation shown is a hit "
+      "and erases it; any other click is a miss.",
+      "The third click ends the presentation.",
+  };
+  t.objetivo = "Look for";
+  t.acierto = "Hit";
+  t.fallo = "Miss";
+  t.titulo[1] = "The contrast of each presentation";
+  t.puntos[1] = {
+      "Every presentation has one contrast; it falls on a logarithmic scale from the initial "
+      "to the final contrast, whatever the answers.",
+      "A rest (video, music or binaural) follows every block of non-stop presentations; the "
+      "next presentation keeps the contrast.",
+      "With a break time of 0 the rest lasts until a click or Enter.",
+  };
+  t.inicial = "Initial contrast";
+  t.final_ = "Final contrast";
+  t.descanso = "Rest";
+  t.presentacion = "Presentations";
+  t.titulo[2] = "Options and results";
+  t.puntos[2] = {
+      "Side buttons: pointer during the test, hit and miss beeps, legends on the board and a "
+      "flash after a miss.",
+      "The preview shows the figure at its real size: 0°, +15° and -15° in turn; the right "
+      "button switches between the initial and the final contrast.",
+      "Results: hits and misses (with their percentage), mean time per presentation and the "
+      "lowest contrast reached (that of the last hit).",
+      "The progress graph shows the percentage of hits or the lowest contrast of every saved "
+      "session.",
+  };
+  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
+  t.teclas[1] = "Mutes or gives back the music and the video's sound";
+  t.teclas[2] = "Shows or hides the pointer";
+  t.teclas[3] = "Pause screen; F5 again to go on";
+  t.teclas[4] = "Starts or stops the metronome";
+  t.teclas[5] = "Metronome faster / slower";
+  t.teclas[6] = "Ends the rest and goes on with the test";
+  t.teclas[7] = "Ends the session and shows the results";
+  t.pieTeclas = "The keys work only during a session.";
+  t.titulo[3] = "Keys during the test";
+  return t;
+}
+
+// The target's tilt mark as the board draws it: a short thick line leaning like the tilt.
+void Marca(QPainter& p, const QPointF& centro, double grados, double largo) {
+  const double r = grados * 3.14159265358979 / 180;
+  const QPointF d(std::sin(r) * largo / 2, -std::cos(r) * largo / 2);
+  p.setPen(QPen(QColor(224, 224, 224), 5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(centro - d, centro + d);
+}
+
+void Diapositiva1(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[0]);
+  Puntos(p, QRectF(40, 104, 380, 520), t.puntos[0], 18);
+  const QRectF tablero(440, 110, 430, 320);
+  p.fillRect(tablero, QColor(64, 64, 64));
+  Marca(p, tablero.topLeft() + QPointF(28, 34), 15, 34);
+  Rotulo(p, QRectF(tablero.left() + 50, tablero.top() + 18, 120, 30), t.objetivo, 14,
+         Qt::AlignLeft | Qt::AlignVCenter, QColor(224, 224, 224));
+  // Nine patches on an invisible grid, none on the outer ring; the first +15 one erased.
+  const double tilts[9] = {15, 0, -15, 0, 15, -15, -15, 15, 0};
+  const QPointF lugares[9] = {{90, 90}, {200, 70}, {330, 100}, {120, 180}, {250, 170},
+                              {360, 210}, {80, 260}, {200, 260}, {310, 280}};
+  for (int k = 0; k < 9; ++k) {
+    const QPointF c = tablero.topLeft() + lugares[k];
+    if (k == 0) {
+      p.setPen(QPen(kAcento, 2, Qt::DashLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(c - QPointF(24, 24), QSizeF(48, 48)));
+      continue;
+    }
+    QImage parche = Gabor(46, tilts[k], 3);
+    p.drawImage(c - QPointF(23, 23), parche);
+  }
+  Rotulo(p, QRectF(tablero.left(), tablero.bottom() + 10, 200, 26), QStringLiteral("✓ ") + t.acierto,
+         16, Qt::AlignLeft | Qt::AlignVCenter, QColor(0, 128, 0), true);
+  Rotulo(p, QRectF(tablero.left() + 200, tablero.bottom() + 10, 230, 26), QStringLiteral("✗ ") + t.fallo,
+         16, Qt::AlignLeft | Qt::AlignVCenter, QColor(192, 0, 0), true);
+}
+
+void Diapositiva2(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[1]);
+  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[1], 18);
+  // The contrast per presentation on a log scale: steps down, flat across each rest.
+  const QRectF g(480, 140, 370, 300);
+  p.setPen(QPen(kTitulo, 2));
+  p.drawLine(g.bottomLeft(), g.bottomRight());
+  p.drawLine(g.bottomLeft(), g.topLeft());
+  const int n = 12, bloque = 4;
+  const double paso = g.width() / (n + 1);
+  double y = g.top() + 20;
+  const double baja = (g.height() - 80) / (n - 1);
+  p.setBrush(kAcento);
+  for (int k = 0; k < n; ++k) {
+    const double x = g.left() + paso * (k + 1);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(x, y), 5, 5);
+    if ((k + 1) % bloque == 0 && k + 1 < n) {
+      p.setPen(QPen(kTitulo, 1, Qt::DotLine));
+      p.drawLine(QPointF(x + paso / 2, g.top()), QPointF(x + paso / 2, g.bottom()));
+    } else {
+      y += baja;
+    }
+  }
+  Rotulo(p, QRectF(g.left() + 6, g.top(), 200, 22), t.inicial, 14, Qt::AlignLeft | Qt::AlignVCenter, kTitulo);
+  Rotulo(p, QRectF(g.right() - 200, g.bottom() - 50, 200, 22), t.final_, 14,
+         Qt::AlignRight | Qt::AlignVCenter, kTitulo);
+  Rotulo(p, QRectF(g.left() + paso * 4, g.bottom() + 6, 2 * paso, 22), t.descanso, 13,
+         Qt::AlignCenter, kAcento, true);
+  Rotulo(p, QRectF(g.left(), g.bottom() + 30, g.width(), 22), t.presentacion, 14, Qt::AlignCenter, kTitulo);
+}
+
+void Diapositiva3(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[2]);
+  Puntos(p, QRectF(40, 104, 820, 420), t.puntos[2], 18);
+  const double tilts[3] = {0, 15, -15};
+  for (int k = 0; k < 3; ++k) {
+    const QRectF campo(200 + k * 180, 500, 150, 100);
+    p.fillRect(campo, QColor(64, 64, 64));
+    p.drawImage(campo.center() - QPointF(25, 25), Gabor(50, tilts[k], 3));
+  }
+}
+
+void Diapositiva4(QPainter& p, const Textos& t) {
+  DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas);
+}
+
+}  // namespace
+
+std::vector<QImage> DiapositivasRejillaGabor(Idioma idioma) {
+  const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
+  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
+                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+}
+
+}  // namespace veq::medios
