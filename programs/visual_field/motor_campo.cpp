@@ -513,7 +513,9 @@ void MotorCampo::SiguienteColor() {
     return;
   }
   s_.color = c;
-  barajaAlArrancar_ = !c_.leyendas;
+  // A later kinetic pass without prompts starts on a fresh order; a static one walks on.
+  barajaAlArrancar_ = !c_.leyendas && !c_.estatico;
+  if (c_.estatico) s_.k = 0;
   PreparaPasada();
 }
 
@@ -616,15 +618,7 @@ void MotorCampo::SiguientePunto() {
   bool todos = true;
   for (int i = 1; i <= s_.N; ++i) todos = todos && hecho_[size_t(i)];
   if (todos) {
-    contorno().hecho = true;
-    const int c = SiguienteColorMarcado(s_.color + 1);
-    if (c > 3) {
-      TerminaPrueba();
-      return;
-    }
-    s_.color = c;
-    s_.k = 0;
-    PreparaPasada();
+    SiguienteColor();
     return;
   }
   do {

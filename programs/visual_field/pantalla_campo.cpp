@@ -9,6 +9,7 @@
 #include "platform/tone.h"
 #include "programs/visual_field/ventana_campo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veq {
@@ -184,6 +185,8 @@ PantallaCampo::PantallaCampo(VentanaCampo& ventana)
   AvisoCiego.MouseDown = [cierraAviso](int, int, double, double) { cierraAviso(); };
   LblAviso.MouseDown = [cierraAviso](int, int, int, double, double) { cierraAviso(); };
   v.CmdCiego.Click = [this] { CmdCiego_Click(); };
+  // Answers are timed by their own input events.
+  InputTimes::install();
 }
 
 qint64 PantallaCampo::Instante() const { return std::llround(InputTimes::lastPressMsecs()); }
@@ -209,7 +212,8 @@ std::optional<ConfigCampo> PantallaCampo::ConfigDeVentana() const {
   c.ancho = RedondeaEntero(v.width());
   c.alto = RedondeaEntero(v.height());
   const EscalaCampo& e = *v.escala;
-  c.geometria.numero = RedondeaEntero(p.valor[FilaMeridianos]);
+  // A result holds at most 23 meridians; fewer than 3 make no field.
+  c.geometria.numero = std::clamp(RedondeaEntero(p.valor[FilaMeridianos]), 3, MaxMeridianosCampo);
   c.geometria.distancia = p.distancia;
   c.geometria.kx = e.kx;
   c.geometria.anguloMinimo = p.valor[FilaAnguloMinimo];

@@ -185,7 +185,8 @@ TEST(MotorCampo, TheTargetMovesWithTheElapsedTimeNotWithTheTicks) {
   int n = 0;
   while (b.s().m == 3 && b.s().contestable && !b.motor.Termina.enabled()) {
     b.reloj.waitBlocking(retrasos[n++ % 7]);
-    b.reloj.advance(30);
+    // Up to the next step, and no further once the meridian's end is armed.
+    for (int i = 0; i < 30 && !b.motor.Termina.enabled(); ++i) b.reloj.advance(1);
   }
   ASSERT_GT(b.vista.trayecto.size(), 50u);
   for (const auto& [t, p] : b.vista.trayecto) {
@@ -476,6 +477,24 @@ TEST(MotorCampo, PassesFollowTheTickedColours) {
     EXPECT_EQ(b.s().fase, FaseCampo::Antesala);
     b.reloj.advance(2000);
     EXPECT_EQ(b.s().fase, FaseCampo::Pasada);
+  }
+  {
+    SCOPED_TRACE("static, two colours");
+    Banco b;
+    b.config = Config(3, true);
+    b.config.colores = {true, true, false, false};
+    b.siempre(0);
+    std::vector<int> colores;
+    b.vista.alMostrar = [&] {
+      colores.push_back(b.s().color);
+      b.tecla(key::Enter);
+    };
+    b.empieza();
+    b.reloj.advance(60000);
+    EXPECT_EQ(colores, (std::vector<int>{0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(b.vista.finCompleto, 1);
+    EXPECT_TRUE(b.medidas.contornos[0][0].hecho);
+    EXPECT_TRUE(b.medidas.contornos[0][1].hecho);
   }
 }
 
