@@ -29,6 +29,8 @@ using namespace platform;
 namespace {
 
 constexpr int kMensajesCampo = 36;
+// The highest line of each language file the program's texts take.
+constexpr int kLineasIdioma = 629, kLineasGrupos = 157, kLineasGeneral = 307;
 
 Color Rgb(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
@@ -300,8 +302,12 @@ void VentanaCampo::CargaIdioma() {
     if (guarda.size() > 32) conArchivos = false;
     compuestos.push_back({QStringLiteral("mensaje"), 3, QString(32 - guarda.size(), QLatin1Char(' ')) + guarda});
     const QString ayuda = archivos.toma(ArchivoTextos::Idioma, 2);
-    // A text the map needs that the files lack, or a missing help folder: the built-in texts.
-    if (archivos.faltanLineas() || !QDir(rutas.carpetaPrograma + QString(ayuda).replace('\\', '/')).exists())
+    // A text the map needs that the files lack (the whole map, the panels still to come
+    // included, reaches these lines), or a missing help folder: the built-in texts.
+    const bool cortos = archivos.tabla(ArchivoTextos::Idioma).cuenta() < kLineasIdioma ||
+                        archivos.tabla(ArchivoTextos::Grupos).cuenta() < kLineasGrupos ||
+                        archivos.tabla(ArchivoTextos::General).cuenta() < kLineasGeneral;
+    if (cortos || archivos.faltanLineas() || !QDir(rutas.carpetaPrograma + QString(ayuda).replace('\\', '/')).exists())
       conArchivos = false;
   }
   if (conArchivos) {

@@ -223,6 +223,22 @@ TEST_F(PanelesCampo, PanelDePreferenciasFilasFijacionYAngulos) {
   v.ChkFlash.click();
   EXPECT_EQ(v.param.flash, 0);
   EXPECT_FALSE(v.Apaga.running());
+  // The panel's icons: each shows its own caption, gone when the pointer leaves it.
+  const std::pair<PictureButton*, const char*> iconos[] = {
+      {&v.CmdGrabaPrefe, " Graba preferencias "}, {&v.CmdAyuda2, " Ayuda "},
+      {&v.CmdHome, " Menú "}, {&v.CmdDefecto, " Preferencias por defecto "}};
+  for (int i = 0; i < 4; ++i) {
+    iconos[i].first->mouseMove(0, 0, 5, 5);
+    EXPECT_TRUE(v.TexCmd2[i].visible()) << i;
+    EXPECT_EQ(v.TexCmd2[i].text(), QString::fromUtf8(iconos[i].second));
+    for (int j = 0; j < 4; ++j) {
+      if (j != i) {
+        EXPECT_FALSE(v.TexCmd2[j].visible()) << i << j;
+      }
+    }
+    iconos[i].first->mouseLeave();
+    EXPECT_FALSE(v.TexCmd2[i].visible()) << i;
+  }
   // Back on the main screen: the data panel shows what the panel changed.
   v.Dato2[FilaBlanco].setText(QStringLiteral("2.5"));  // typed, not confirmed
   v.CmdHome.click();
@@ -293,6 +309,35 @@ TEST_F(PanelesCampo, ValoresDelArchivoDentroDeSusLimitesYPresentacionNulaRechaza
   EXPECT_FLOAT_EQ(v.param.valor[FilaPresentacion], 0.4f);
   EXPECT_TRUE(v.Mensaje.visible());
   EXPECT_EQ(v.Linea[1].text(), QStringLiteral("El tiempo de presentación no puede ser 0"));
+}
+
+TEST(PanelesTextos, ArchivosDeIdiomaQueNoBastanDanLosTextosIncorporados) {
+  struct Caso {
+    const char* que;
+    int textosIdioma;
+    QByteArray linea39;
+    const char* titulo;
+  } casos[] = {
+      {"complete", 720, "I39", "G156"},
+      {"one text short of the highest line used", 628, "I39", "Campo Visual"},
+      {"a save question longer than 32 characters", 720, QByteArray(33, 'x'), "Campo Visual"},
+  };
+  for (const Caso& c : casos) {
+    prueba::ArranqueDe<VentanaCampo> a(DefinicionCampo(), QSize(1920, 1080));
+    ConfigComunes comunes;
+    comunes.anchoPantalla = 40;
+    comunes.altoPantalla = 30;
+    a.inst.escribeComunes(comunes);
+    a.inst.escribeEnlace(DatosEnlace{});
+    a.inst.escribeTextos(0, 400, 300, c.textosIdioma);
+    QByteArray idioma = QByteArray::number(c.textosIdioma) + "\r\n";
+    for (int n = 1; n <= c.textosIdioma; ++n) idioma += (n == 39 ? c.linea39 : "I" + QByteArray::number(n)) + "\r\n";
+    a.inst.escribe(QStringLiteral("Pref/Idioma0"), idioma);
+    a.inst.creaCarpeta(QStringLiteral("Prog/I2"));
+    VentanaCampo& v = a.inicia();
+    ASSERT_EQ(a.vecesFin(), 0) << c.que;
+    EXPECT_EQ(v.CmdPrograma.text(), QString::fromLatin1(c.titulo)) << c.que;
+  }
 }
 
 TEST(PanelesTextos, CortesDeLasEtiquetasYCancelaAnchoEnElIdioma2) {
