@@ -2,6 +2,8 @@
 
 #include "common/numeros.h"
 
+#include <cmath>
+
 namespace veq {
 
 UnidadesCampo CalculaUnidades(int altoPantalla) {
@@ -18,6 +20,21 @@ std::array<int, CeldasFilaCampo> IzquierdasFila(int anchoPantalla, int celda) {
   std::array<int, CeldasFilaCampo> l{};
   for (int k = 0; k < CeldasFilaCampo; ++k) l[static_cast<size_t>(k)] = derecha - (CeldasFilaCampo - k) * celda;
   return l;
+}
+
+EncajePagina EncajaEnPagina(double w, double h, double e) {
+  EncajePagina r;
+  if (w <= 0 || h <= 0 || !(e > 0)) return {w, h, 0, 0};
+  if (w / h > e) {
+    r.anchoEscala = w;
+    r.altoEscala = std::round(w / e);
+    r.arriba = (r.altoEscala - h) / 2;
+  } else {
+    r.anchoEscala = std::round(h * e);
+    r.altoEscala = h;
+    r.izquierda = (r.anchoEscala - w) / 2;
+  }
+  return r;
 }
 
 }  // namespace veq

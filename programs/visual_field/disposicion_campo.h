@@ -18,4 +18,13 @@ inline constexpr int CeldasFilaCampo = 13;
 // The left edges of the 13 command cells, left to right, centred on the screen.
 std::array<int, CeldasFilaCampo> IzquierdasFila(int anchoPantalla, int celda);
 
+// The window printed on a page of proportion `proporcionPagina` (width / height): the page's
+// scale in twips of the window and where the window's picture stands on it, so that it keeps
+// its proportions and sits centred (bands above and below a wide window, beside a tall one).
+struct EncajePagina {
+  double anchoEscala = 0, altoEscala = 0;
+  double izquierda = 0, arriba = 0;
+};
+EncajePagina EncajaEnPagina(double anchoVentana, double altoVentana, double proporcionPagina);
+
 }  // namespace veq

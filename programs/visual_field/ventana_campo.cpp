@@ -619,17 +619,11 @@ void VentanaCampo::ImprimePantalla() {
     PrintSettings ajustes = defaultPrintSettings();
     ajustes.documentName = def.programa;
     PrintJob trabajo(PageOrientation::Landscape, ajustes);
-    const double w = width(), h = height();
-    const double e = trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
-    if (w / h > e) {
-      const double alto = std::round(w / e);
-      trabajo.setScale(0, 0, w, alto);
-      trabajo.paintPicture(captura, 0, (alto - h) / 2, w, h);
-    } else {
-      const double ancho = std::round(h * e);
-      trabajo.setScale(0, 0, ancho, h);
-      trabajo.paintPicture(captura, (ancho - w) / 2, 0, w, h);
-    }
+    const double proporcion =
+        trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
+    const EncajePagina e = EncajaEnPagina(width(), height(), proporcion);
+    trabajo.setScale(0, 0, e.anchoEscala, e.altoEscala);
+    trabajo.paintPicture(captura, e.izquierda, e.arriba, width(), height());
     resultado = trabajo.endDoc();
   }
   InformaImpresion(*this, resultado);

@@ -27,5 +27,27 @@ TEST(DisposicionCampo, UnidadesYFilaDeMandos) {
   EXPECT_EQ(13 * CalculaUnidades(11520).celda, 13481);
 }
 
+TEST(DisposicionCampo, LaPantallaImpresaGuardaSusProporcionesCentrada) {
+  struct Caso {
+    double w, h, e;
+    double anchoEscala, altoEscala, izquierda, arriba;
+  };
+  const Caso casos[] = {
+      // 16:9 on an A4 landscape page (297 / 210): equal bands above and below.
+      {28800, 16200, 297.0 / 210, 28800, 20364, 0, 2082},
+      // 4:3 on a page of 16:9: bands left and right.
+      {15360, 11520, 16.0 / 9, 20480, 11520, 2560, 0},
+      // The window's own proportion: it fills the page.
+      {28800, 16200, 16.0 / 9, 28800, 16200, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    const EncajePagina r = EncajaEnPagina(c.w, c.h, c.e);
+    EXPECT_DOUBLE_EQ(r.anchoEscala, c.anchoEscala) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(r.altoEscala, c.altoEscala) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(r.izquierda, c.izquierda) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(r.arriba, c.arriba) << c.w << "x" << c.h;
+  }
+}
+
 }  // namespace
 }  // namespace veq
