@@ -1,5 +1,4 @@
-// The contrast test's language map and its built-in Spanish and English texts. The hover
-// captions follow the toolbar's caption numbers of the base window.
+// The contrast test's language map and its built-in Spanish and English texts.
 #include "programs/contrast/ventana_csf.h"
 #include "shell/textos_prueba.h"
 
@@ -48,8 +47,8 @@ std::vector<EntradaIdioma> MapaIdiomaCSF() {
   };
   for (const char* c : {"CmdCancelaBusca", "CmdCancelaG", "CmdCancelP", "CmdCancelF", "CmdCancelPrefe"})
     m.push_back(E(c, {I(93)}));
-  const std::pair<int, int> hover[] = {{0, 65}, {1, 193}, {2, 66}, {3, 67}, {4, 68},
-                                       {5, 69}, {6, 70},  {7, 71}, {10, 74}, {11, 75}};
+  const std::pair<int, int> hover[] = {{0, 65}, {1, 193}, {2, 66}, {3, 194}, {4, 67}, {5, 68},
+                                       {6, 71}, {7, 70},  {8, 75}, {9, 74},  {10, 69}};
   for (const auto& [k, linea] : hover) m.push_back(E("TexCmd", k, Espaciado(I(linea))));
   return m;
 }
@@ -151,13 +150,14 @@ TextosIncorporados Incorporados(bool e) {
   const M hover[] = {{0, " Inicia ", " Start "},
                      {1, " Ajustes ", " Set up "},
                      {2, " Inicializa resultados ", " Erase Results "},
-                     {3, " Graba resultados ", " Save Results "},
-                     {4, " Lee resultados ", " Load Results "},
-                     {5, " Gráfico de progreso ", " Progress graph "},
-                     {6, " Imprime pantalla ", " Print Screen "},
-                     {7, " Graba preferencias ", " Save Preferences "},
-                     {10, " Ayuda ", " Help "},
-                     {11, " Vuelve al menú ", " Menu "}};
+                     {3, " Ver gráfico ", " Graph view "},
+                     {4, " Graba resultados ", " Save Results "},
+                     {5, " Lee resultados ", " Load Results "},
+                     {6, " Graba preferencias ", " Save Preferences "},
+                     {7, " Imprime pantalla ", " Print Screen "},
+                     {8, " Vuelve al menú ", " Menu "},
+                     {9, " Ayuda ", " Help "},
+                     {10, " Gráfico de progreso ", " Progress graph "}};
   for (const M& h : hover) pon("TexCmd", h.n, h.es, h.en);
   t.mensaF = e ? QStringLiteral("\n         ¿Graba las preferencias\n   actuales como permanentes? ")
                : QStringLiteral("\n     Do you want to save current \n      preferences as permanent? ");
@@ -176,6 +176,11 @@ const DefinicionPrueba& DefinicionCSF() {
     def.archivoPreferencias = QString::fromLatin1(ArchivoPreferenciasCSF);
     def.carpetaAyudaPrograma = QStringLiteral("VEQ_CSF");
     def.mapaIdioma = MapaIdiomaCSF();
+    // The toolbar's hover captions as this program numbers them.
+    def.leyendasBarra = {{QStringLiteral("CmdVuelve"), 8},   {QStringLiteral("CmdGraba"), 4},
+                         {QStringLiteral("CmdLee"), 5},      {QStringLiteral("CmdProgreso"), 10},
+                         {QStringLiteral("CmdImprime"), 7},  {QStringLiteral("CmdPrefe"), 6},
+                         {QStringLiteral("CmdBinaural"), 14}, {QStringLiteral("CmdAyuda"), 9}};
     def.espanol = Incorporados(true);
     def.ingles = Incorporados(false);
     return def;

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/tone.h"
+#include "shell/iconos.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,7 +38,9 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
   mensajero.onTimer = [this] { mensajero_Timer(); };
   mensajero.setEnabled(false);
-  RelojOnset.setInterval(17);
+  // A frame and a half: the lead-in frame has swapped by then, whatever the phase of the
+  // retrace the answer came in.
+  RelojOnset.setInterval(25);
   RelojOnset.onTimer = [this] {
     RelojOnset.setEnabled(false);
     fotogramas.Muestra(1000);
@@ -92,12 +95,21 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
     AseguraOjo(prefs.ojos, i);
     for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].setValue(prefs.ojos[static_cast<size_t>(o)]);
   };
-  Opcion.Click = [this](int i) {
-    if (i == 0) control.CmdSonido_Click();
-    if (i == 1) control.CmdPuntero_Click();
-    if (i == 2) control.CmdLeyendas_Click();
-    OpcionesATexto();
+  CmdSonido.Click = [this] {
+    control.CmdSonido_Click();
+    ActualizaOpciones();
   };
+  CmdPuntero.Click = [this] {
+    control.CmdPuntero_Click();
+    ActualizaOpciones();
+  };
+  CmdLeyendas.Click = [this] {
+    control.CmdLeyendas_Click();
+    ActualizaOpciones();
+  };
+  CmdSonido.MouseMove = [this](int, int, double, double) { MuestraTexCmd(13); };
+  CmdPuntero.MouseMove = [this](int, int, double, double) { MuestraTexCmd(11); };
+  CmdLeyendas.MouseMove = [this](int, int, double, double) { MuestraTexCmd(12); };
   auto tecla = [this](int fila, int& k) {
     if (k != key::Enter) return;
     k = 0;
@@ -163,18 +175,26 @@ void VentanaCSF::creaPropios() {
   CmdDcha.setText(QStringLiteral("//"));
   CmdNada.setText(QString());
   for (int o = 0; o < OjosCSF; ++o) ChkOjo.add(o);
-  for (int i = 0; i < 3; ++i) Opcion.add(i);
+  CmdSonido.setName(QStringLiteral("CmdSonido"));
+  CmdPuntero.setName(QStringLiteral("CmdPuntero"));
+  CmdLeyendas.setName(QStringLiteral("CmdLeyendas"));
+  CmdSonido.setHoverCaption(&TexCmd[13]);
+  CmdPuntero.setHoverCaption(&TexCmd[11]);
+  CmdLeyendas.setHoverCaption(&TexCmd[12]);
   for (int i = 0; i <= 2; ++i) LblCon.add(i).setBackStyle(0);
   for (int k = 0; k < OjosCSF * FrecuenciasTest; ++k) {
     Label& c = EdCurva.add(k);
     c.setAlignment(2);
     c.setForeColor(rgb(0xC0, 0xC0, 0xFF));
   }
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 11, 12, 13}) {
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
     Label& l = LblAviso.add(i);
     l.setAlignment(2);
     l.setBackStyle(0);
   }
+  // The answer arrows ← ↑ → ↓, Wingdings characters.
+  const int flechas[] = {231, 233, 232, 234};
+  for (int k = 0; k < 4; ++k) LblAviso[7 + k].setText(QString(QChar(flechas[k])));
   FrmDatos.setBorderStyle(0);
   FrmCalibra.setBorderStyle(0);
   FrmCuadro.setBorderStyle(0);
@@ -266,7 +286,7 @@ void VentanaCSF::RelojInicio_Timer() {
   for (int i = 1; i <= FrecuenciasTest; ++i) medidas.curva.ponFrecuencia(i, prefs.bloque(i).frecuencia);
   medidas.curva.puntos = FrecuenciasTest;
   Ojo.setText(QString());
-  OpcionesATexto();
+  ActualizaOpciones();
   flags.cargando = false;
   show();
   if (arranque.abre) CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);
@@ -301,8 +321,11 @@ bool VentanaCSF::GrabaPreferencias() {
     mensajero.setEnabled(true);
     return false;
   }
-  MuestraMensaje(mensaje(8));
-  mensajero.setEnabled(true);
+  // Nothing covers the grating on the test screen.
+  if (!pantallaPrueba) {
+    MuestraMensaje(mensaje(8));
+    mensajero.setEnabled(true);
+  }
   return true;
 }
 
@@ -370,21 +393,33 @@ void VentanaCSF::ColocaPantalla() {
   const int lado = 2 * U, boton = RedondeaEntero(1.6 * U), margen = (lado - boton) / 2;
   Botones.move(0, RedondeaEntero(1.3 * h), ancho, lado);
   Botones.setBackColor(t[4]);
-  const std::pair<PictureButton*, int> orden[] = {
-      {&CmdVuelve, 11}, {&CmdAjustes, 1}, {&CmdPrefe, 7}, {&CmdInicio, 0}};
+  // Each button: its frame (by the shell's row), its picture and its hover caption number.
+  struct Boton {
+    PictureButton* b;
+    int marco;
+    Icono icono;
+    int leyenda;
+  };
+  const Boton orden[] = {{&CmdVuelve, 11, Icono::Vuelve, 8},
+                         {&CmdAjustes, 1, Icono::Ajustes, 1},
+                         {&CmdPrefe, 7, Icono::Prefe, 6},
+                         {&CmdInicio, 0, Icono::Inicio, 0}};
+  const QImage marco = IconoBoton(Icono::Marco, lado / 15);
   int x = U;
-  for (const auto& [b, marco] : orden) {
-    Marco[marco].move(x, 0, lado, lado);
-    b->move(x + margen, margen, boton, boton);
-    centroTexCmd[static_cast<size_t>(marco)] = x + lado / 2.0;
-    arribaTexCmd[static_cast<size_t>(marco)] = Botones.top() + lado;
+  for (const Boton& o : orden) {
+    Marco[o.marco].move(x, 0, lado, lado);
+    Marco[o.marco].setPicture(marco);
+    o.b->move(x + margen, margen, boton, boton);
+    o.b->setPicture(IconoBoton(o.icono, boton / 15));
+    centroTexCmd[static_cast<size_t>(o.leyenda)] = x + lado / 2.0;
+    arribaTexCmd[static_cast<size_t>(o.leyenda)] = Botones.top() + lado;
     x += lado + U / 2;
   }
   // Data panel: title, rows 0..3, the manual grating, the eyes, the options.
   const int arriba = Botones.top() + lado + U;
   const int anchoPanel = RedondeaEntero(9.5 * U);
   const int caja = 2 * U;
-  FrmDatos.move(U / 2, arriba, anchoPanel, 10 * fila);
+  FrmDatos.move(U / 2, arriba, anchoPanel, 11 * fila);
   FrmDatos.setBackColor(t[1]);
   LblDatos.move(0, 0, anchoPanel, fila);
   for (int f = 0; f < kFilasDatos; ++f) {
@@ -396,7 +431,16 @@ void VentanaCSF::ColocaPantalla() {
   for (int k = 0; k < 4; ++k) manuales[k]->move(120 + k * anchoBoton, 5 * fila + 60, anchoBoton - 60, fila);
   Frame2.move(120, 6 * fila + 120, anchoPanel - 240, fila);
   for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].move(120 + o * (anchoPanel - 240) / 3, 7 * fila + 120, (anchoPanel - 240) / 3, fila);
-  for (int i = 0; i < 3; ++i) Opcion[i].move(120 + i * (anchoPanel - 240) / 3, 8 * fila + 180, (anchoPanel - 240) / 3 - 60, fila);
+  // The option buttons, with their hover captions under them.
+  const int ladoOpcion = RedondeaEntero(1.2 * fila) / 15 * 15;
+  PictureButton* opciones[] = {&CmdSonido, &CmdPuntero, &CmdLeyendas};
+  const int leyendas[] = {13, 11, 12};
+  for (int i = 0; i < 3; ++i) {
+    const int izquierda = 120 + i * (ladoOpcion + 120);
+    opciones[i]->move(izquierda, 8 * fila + 180, ladoOpcion, ladoOpcion);
+    centroTexCmd[static_cast<size_t>(leyendas[i])] = FrmDatos.left() + izquierda + ladoOpcion / 2.0;
+    arribaTexCmd[static_cast<size_t>(leyendas[i])] = FrmDatos.top() + 8 * fila + 180 + ladoOpcion;
+  }
   // Settings panel in the same place: title, rows 4..8, the pixels.
   FrmCalibra.move(U / 2, arriba, anchoPanel, 7 * fila);
   FrmCalibra.setBackColor(t[1]);
@@ -428,6 +472,8 @@ void VentanaCSF::ColocaPantalla() {
   CmdTermina.move(4 * U, 3 * U / 2 + fila + 60, 7 * U / 2, fila);
   for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba, &Label8, &Leyenda, &LabelFranja, &Pixeles})
     l->setForeColor(t[3]);
+  for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba}) l->setBackColor(t[6]);
+  for (Label* l : EdCurva.elements()) l->setBackColor(t[2]);
   for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelC.elements()) l->setForeColor(t[3]);
   for (Label* l : LblCon.elements()) l->setForeColor(t[3]);
@@ -473,10 +519,23 @@ void VentanaCSF::Dato_LostFocus(int fila) {
     DibujaMuestra();
 }
 
-void VentanaCSF::OpcionesATexto() {
-  Opcion[0].setText(texto(QStringLiteral("sonido"), prefs.opcionSonido));
-  Opcion[1].setText(texto(QStringLiteral("puntero"), prefs.opcionPuntero));
-  Opcion[2].setText(texto(QStringLiteral("leyendas"), prefs.opcionLeyenda));
+// Each option button shows the picture of its state and says it in its hover caption.
+void VentanaCSF::ActualizaOpciones() {
+  struct O {
+    PictureButton* b;
+    Opcion opcion;
+    int estado;
+    const char* texto;
+    int leyenda;
+  };
+  const O opciones[] = {{&CmdSonido, Opcion::Sonido, prefs.opcionSonido, "sonido", 13},
+                        {&CmdPuntero, Opcion::Puntero, prefs.opcionPuntero, "puntero", 11},
+                        {&CmdLeyendas, Opcion::Leyendas, prefs.opcionLeyenda, "leyendas", 12}};
+  for (const O& o : opciones) {
+    o.b->setPicture(ImagenOpcion(o.opcion, o.estado, std::max(1, RedondeaEntero(o.b->width() / 15))));
+    TexCmd[o.leyenda].setText(texto(QString::fromLatin1(o.texto), o.estado));
+  }
+  control.ActualizaOpciones();
 }
 
 void VentanaCSF::CierraPaneles() {
@@ -649,9 +708,17 @@ void VentanaCSF::muestraAviso(bool automatico) {
   const int H = RedondeaEntero(0.7 * height());
   const int W = RedondeaEntero(0.6 * width());
   Maviso.move((RedondeaEntero(width()) - W) / 2, (RedondeaEntero(height()) - H) / 2, W, H);
-  const std::pair<int, int> alturas[] = {{0, 1}, {1, 3}, {12, 13}, {13, 14}, {6, 17}, {11, 19},
-                                         {2, 8},  {3, 9}, {4, 10},  {5, 11}};
+  const std::pair<int, int> alturas[] = {{0, 1}, {1, 3}, {12, 13}, {13, 14}, {6, 17}, {11, 19}};
   for (const auto& [i, veinteavos] : alturas) LblAviso[i].move(0, H * veinteavos / 20 - 200, W, 400);
+  // Four pairs of an arrow and its answer across the middle (the face is given here: the
+  // start-up puts Arial on every label).
+  const int columna = W / 4;
+  for (int k = 0; k < 4; ++k) {
+    LblAviso[7 + k].setFontName(QStringLiteral("Wingdings"));
+    LblAviso[7 + k].setFontSize(20);
+    LblAviso[7 + k].move(k * columna, H * 7 / 20 - 300, columna, 600);
+    LblAviso[2 + k].move(k * columna, H * 9 / 20 - 200, columna, 400);
+  }
   LblAviso[6].setVisible(!automatico);
   Aviso.show();
   Aviso.zOrder(0);
@@ -678,7 +745,7 @@ void VentanaCSF::preparaPrueba() {
 
 void VentanaCSF::presenta(const PresentacionCSF& pr) {
   // The grating goes on the frame clock where there is one: the surface takes the board as it
-  // stands, the new grating is drawn under it and swapped on a retrace one frame later.
+  // stands, the new grating is drawn under it and swapped on the retrace after the next.
   fotogramas.Abandona();
   fotogramas.Antesala();
   actual = pr;

@@ -35,7 +35,10 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::CommandButton CmdNada{FrmDatos};
   platform::Label Frame2{FrmDatos};
   platform::ControlArray<platform::CheckBox> ChkOjo{FrmDatos, "ChkOjo"};
-  platform::ControlArray<platform::CommandButton> Opcion{FrmDatos, "Opcion"};  // sound, pointer, legend
+  // The option buttons: sound, pointer, legend.
+  platform::PictureButton CmdSonido{FrmDatos};
+  platform::PictureButton CmdPuntero{FrmDatos};
+  platform::PictureButton CmdLeyendas{FrmDatos};
   // Settings panel: rows 4..8 and the figure's pixels.
   platform::Frame FrmCalibra{*this};
   platform::Label LblCalibra{FrmCalibra};
@@ -64,7 +67,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::CommandButton CmdSigue{Detencion};
   platform::CommandButton CmdRepite{Detencion};
   platform::CommandButton CmdTermina{Detencion};
-  platform::Timer RelojOnset;  // one frame after the lead-in: the grating goes on the retrace
+  platform::Timer RelojOnset;  // after the lead-in frame: the grating goes on the next retrace
 
   // ---- state
   PreferenciasCSF prefs;
@@ -103,7 +106,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void Dato_LostFocus(int fila);
   void CmdVuelve_Click();
   void RellenaValores();
-  void OpcionesATexto();
+  void ActualizaOpciones();
   void CierraPaneles();
 
   // ---- the view of the test control

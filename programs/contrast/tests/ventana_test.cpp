@@ -3,6 +3,7 @@
 // keys with the panel between eyes, the automatic mode and the way out.
 #include "programs/contrast/ventana_csf.h"
 
+#include "platform/frames.h"
 #include "platform/keys.h"
 #include "shell/testing/arnes_prueba.h"
 #include "tools/textos/fuente_textos.h"
@@ -170,6 +171,36 @@ TEST_F(VentanaContraste, AMissingHandOverEndsTheStart) {
   EXPECT_EQ(a.vecesFin(), 1);
   ASSERT_FALSE(a.textosCajas().isEmpty());
   EXPECT_TRUE(a.textosCajas().back().contains(QStringLiteral("Enlace")));
+}
+
+}  // namespace
+}  // namespace veq
+
+namespace veq {
+namespace {
+
+// Where there is a frame clock, each grating goes on the retrace after the one that showed the
+// board as it stood, and every later grating is on the frames too.
+TEST_F(VentanaContraste, GratingsGoOnTheFrameClock) {
+  VentanaCSF& v = inicia();
+  platform::VirtualFrameSource fuente(a.reloj);
+  v.fotogramas.UsaFuente(fuente);
+  v.CmdInicio.click();
+  v.Aviso.click();
+  a.reloj.advance(1000);  // the refresh rate measured
+  for (int k = 0; k < 8; ++k) {
+    const int antes = fuente.swaps();
+    const int o = v.actual.orientacion;
+    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+    a.reloj.advance(40 + 3 * k);  // answers in every phase of the retraces
+    EXPECT_GE(fuente.swaps(), antes + 2) << "answer " << k;
+    EXPECT_TRUE(fuente.visible());
+    EXPECT_EQ(fuente.shown().convertToFormat(QImage::Format_RGB32),
+              v.Figura.canvas().image().convertToFormat(QImage::Format_RGB32))
+        << "answer " << k;
+  }
+  v.keyDown(key::Escape);
+  EXPECT_FALSE(fuente.visible());  // the results show as widgets
 }
 
 }  // namespace
