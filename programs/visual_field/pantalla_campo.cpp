@@ -185,6 +185,20 @@ PantallaCampo::PantallaCampo(VentanaCampo& ventana)
   AvisoCiego.MouseDown = [cierraAviso](int, int, double, double) { cierraAviso(); };
   LblAviso.MouseDown = [cierraAviso](int, int, int, double, double) { cierraAviso(); };
   v.CmdCiego.Click = [this] { CmdCiego_Click(); };
+  // The eye under test and the measurement boxes, chosen on the main screen.
+  v.Ojo.Click = [this] {
+    if (motor.activa()) return;
+    v.ojo = 1 - v.ojo;
+    v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.ojo));
+  };
+  auto alternaMedida = [this](int i) {
+    if (!v.ChkMedida.exists(i)) return;
+    const int valor = v.ChkMedida[i].value() == 1 ? 0 : 1;
+    v.ChkMedida[i].setValue(valor);
+    v.param.medida[size_t(i)] = valor;
+  };
+  v.ColMed.Click = alternaMedida;
+  v.LbCiego.Click = [alternaMedida] { alternaMedida(4); };
   // Answers are timed by their own input events.
   InputTimes::install();
 }

@@ -113,6 +113,28 @@ TEST_F(PantallaCampoPrueba, ThePositionScreenShowsMillimetresAndDegreesAndStores
   EXPECT_FLOAT_EQ(v().param.valor[FilaCiegoY], 1.5f);
 }
 
+TEST_F(PantallaCampoPrueba, TheEyeAndTheMeasurementBoxesAreChosenOnTheMainScreen) {
+  VentanaCampo& w = v();
+  ASSERT_TRUE(w.Ojo.click());
+  EXPECT_EQ(w.ojo, 1);
+  EXPECT_EQ(w.Ojo.text(), QStringLiteral("O.I."));
+  ASSERT_TRUE(w.ColMed[2].click());
+  EXPECT_EQ(w.ChkMedida[2].value(), 1);
+  EXPECT_EQ(w.param.medida[2], 1);
+  w.ColMed[0].click();
+  EXPECT_EQ(w.param.medida[0], 0);
+  ASSERT_TRUE(w.LbCiego.click());
+  EXPECT_EQ(w.param.medida[4], 1);
+  // The test measures the left eye, colours 1 and 2, after the blind spot.
+  w.CmdInicio.click();
+  EXPECT_EQ(p().motor.estado().fase, FaseCampo::Limites);
+  EXPECT_EQ(p().motor.estado().ojo, 1);
+  p().Entra.keyDown(key::Escape);  // leaves the limits screen (message 14): the field starts
+  EXPECT_EQ(p().motor.estado().color, 1);
+  p().Entra.keyDown(key::Escape);
+  EXPECT_FALSE(p().Activa());
+}
+
 TEST_F(PantallaCampoPrueba, TheLimitsScreenComesFirstWithTheBlindSpotBox) {
   PantallaCampo& s = p();
   v().param.medida[4] = 1;
