@@ -160,9 +160,9 @@ void VentanaPrueba::GuardaEstado() {
   g.conjuntos = conjuntos;
   g.aciertos = ses.aciertos;
   g.fallos = ses.fallos;
-  g.tiempoMedio = ses.tiempoMedio;
+  g.medias.clear();
+  for (const MedidaResultado& m : MedidasResultado()) g.medias.push_back(ses.*m.media);
   g.respuestasMedia = ses.respuestasMedia;
-  g.contrasteMedio = ses.contrasteMedio;
   g.informe = ses.informe;
   for (int i = 0; i < 6; ++i) g.resul[static_cast<size_t>(i)] = Resul.exists(i) ? Resul[i].text() : QString();
   g.nombreResultado = nombreResultado;
@@ -187,9 +187,9 @@ void VentanaPrueba::RestauraEstado() {
 
   ses.aciertos = g.aciertos;
   ses.fallos = g.fallos;
-  ses.tiempoMedio = g.tiempoMedio;
+  const std::vector<MedidaResultado> medidas = MedidasResultado();
+  for (size_t i = 0; i < medidas.size() && i < g.medias.size(); ++i) ses.*medidas[i].media = g.medias[i];
   ses.respuestasMedia = g.respuestasMedia;
-  ses.contrasteMedio = g.contrasteMedio;
   ses.respuestas = 0;
   ses.sumaTiempos = 0;
   ses.sumaContrastes = 0;

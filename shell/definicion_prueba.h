@@ -181,6 +181,18 @@ struct SesionProgreso {
   float contrasteMinimo = 0; // the contrast of the last hit (a fraction)
 };
 
+// A result measure kept as a running mean over the timed answers, from one session to the next
+// until the results are cleared or read: the mean in the session state, this session's sum it
+// takes in, the results value (Resul element) that shows it and its format.
+struct MedidaResultado {
+  double EstadoSesion::*media = nullptr;
+  double EstadoSesion::*sumaSesion = nullptr;
+  int resul = 4;
+  QString formato = QStringLiteral("##0.00");
+};
+// The mean response time, in Resul(4).
+MedidaResultado MedidaTiempoMedio();
+
 // One measure of the progress screen, in the order of its options (ChkColor): its value for a
 // stored session as listed and charted, its format in the list and the column its number
 // ends at.
@@ -189,6 +201,8 @@ struct MedidaProgreso {
   QString formato;
   int columna = 30;
 };
+// The percentage of hits and the mean response time.
+std::vector<MedidaProgreso> MedidasProgresoComunes();
 
 // A program's own controls and state, made with the window and kept for its life (the
 // program's hooks reach it through VentanaPrueba::parte).
@@ -352,13 +366,11 @@ struct DefinicionPrueba {
   std::function<void(VentanaPrueba&)> colocaPantalla;
   // After a parameter row was chosen (its label, its box or its strip).
   std::function<void(VentanaPrueba&, int fila)> filaElegida;
-  // The results also hold the mean contrast at the answers (Resul(5)), and the progress
-  // screen charts it as a third measure (ChkColor(2), LblFicheros(3)).
-  bool conContrasteMedio = false;
   // Between date and time in the session labels of the progress screen.
   QString unionFechaHora = QStringLiteral(" - ");
-  // The progress screen's measures; empty: the percentage of hits and the mean time (and the
-  // mean contrast with conContrasteMedio).
+  // The results panel's running means over the answers; empty: the mean response time.
+  std::vector<MedidaResultado> medidasResultado;
+  // The progress screen's measures; empty: the percentage of hits and the mean time.
   std::vector<MedidaProgreso> medidasProgreso;
 
   // ---- session engine: the program's own trial rules (left as they are: the single-Gabor ones)

@@ -103,16 +103,14 @@ void VentanaPrueba::CmdProgreso_Click() {
   DibujaProgreso();
 }
 
+std::vector<MedidaProgreso> MedidasProgresoComunes() {
+  return {{[](const SesionProgreso& s) { return Redondea(100.0 * s.aciertos / (s.aciertos + s.fallos), 2); },
+           QStringLiteral("##0.0"), 30},
+          {[](const SesionProgreso& s) { return Redondea(s.tiempoMedio, 3); }, QStringLiteral("##0.00"), 38}};
+}
+
 std::vector<MedidaProgreso> VentanaPrueba::MedidasProgreso() const {
-  if (!def.medidasProgreso.empty()) return def.medidasProgreso;
-  std::vector<MedidaProgreso> m{
-      {[](const SesionProgreso& s) { return Redondea(100.0 * s.aciertos / (s.aciertos + s.fallos), 2); },
-       QStringLiteral("##0.0"), 30},
-      {[](const SesionProgreso& s) { return Redondea(s.tiempoMedio, 3); }, QStringLiteral("##0.00"), 38}};
-  if (def.conContrasteMedio)
-    m.push_back({[](const SesionProgreso& s) { return Redondea(s.contrasteMedio, 2); },
-                 QStringLiteral("##0.00"), 46});
-  return m;
+  return def.medidasProgreso.empty() ? MedidasProgresoComunes() : def.medidasProgreso;
 }
 
 void VentanaPrueba::LeeProgreso() {

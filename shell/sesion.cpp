@@ -618,6 +618,15 @@ void VentanaPrueba::DestellaTablero() {
 // ------------------------------------------------------------------------------------------
 // The end: results panel and report lines.
 
+MedidaResultado MedidaTiempoMedio() {
+  return {&EstadoSesion::tiempoMedio, &EstadoSesion::sumaTiempos, 4, QStringLiteral("##0.00")};
+}
+
+std::vector<MedidaResultado> VentanaPrueba::MedidasResultado() const {
+  return def.medidasResultado.empty() ? std::vector<MedidaResultado>{MedidaTiempoMedio()}
+                                      : def.medidasResultado;
+}
+
 void VentanaPrueba::MuestraResultados() {
   const bool eraSesion = ses.activa;
   motor.Termina();
@@ -645,19 +654,19 @@ void VentanaPrueba::MuestraResultados() {
   Resul[3].setText(QString::number(RedondeaEntero(ses.fallos * 100.0 / total)));
   const int c0 = ses.respuestasMedia;
   const int c = ses.respuestas;
+  const std::vector<MedidaResultado> medidas = MedidasResultado();
   if (c0 + c > 0) {
-    ses.tiempoMedio = (ses.tiempoMedio * c0 + ses.sumaTiempos) / (c0 + c);
-    ses.respuestasMedia = c0 + c;
-    Resul[4].setText(Formato(ses.tiempoMedio, QStringLiteral("##0.00"), separadorLocal));
-    if (def.conContrasteMedio) {
-      ses.contrasteMedio = (ses.contrasteMedio * c0 + ses.sumaContrastes) / (c0 + c);
-      if (Resul.exists(5))
-        Resul[5].setText(Formato(ses.contrasteMedio, QStringLiteral("##0.00"), separadorLocal));
+    for (const MedidaResultado& m : medidas) {
+      double& media = ses.*m.media;
+      media = (media * c0 + ses.*m.sumaSesion) / (c0 + c);
+      if (Resul.exists(m.resul)) Resul[m.resul].setText(Formato(media, m.formato, separadorLocal));
     }
+    ses.respuestasMedia = c0 + c;
   }
-  // This session's answers are in the mean now: a later call (a result file read) must not
+  // This session's answers are in the means now: a later call (a result file read) must not
   // count them again.
   ses.respuestas = 0;
+  for (const MedidaResultado& m : medidas) ses.*m.sumaSesion = 0;
   ses.sumaTiempos = 0;
   ses.sumaContrastes = 0;
 

@@ -378,9 +378,8 @@ class VentanaPrueba : public VentanaBase {
     std::array<ConjuntoColores, 2> conjuntos;
     int aciertos = 0;
     int fallos = 0;
-    double tiempoMedio = 0;
+    std::vector<double> medias;  // of the result measures (MedidasResultado)
     int respuestasMedia = 0;
-    double contrasteMedio = 0;
     std::array<QString, 4> informe;
     std::array<QString, 6> resul;
     QString nombreResultado;
@@ -471,6 +470,8 @@ class VentanaPrueba : public VentanaBase {
   void Pizarra_MouseDown(int indice, int button, int shift, double x, double y);
   void DestellaTablero();
   void MuestraResultados();
+  // The program's running means over the answers, or the shell's own (the mean time).
+  std::vector<MedidaResultado> MedidasResultado() const;
   void DaFocoEntra();         // the focus back to Entra when it is shown
 
   // ---- session keys, pause and metronome (teclas.cpp)

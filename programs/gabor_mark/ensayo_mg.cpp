@@ -497,7 +497,14 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.manejadores = ManejadoresMarca();
   d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};
-  d.conContrasteMedio = true;
+  // The mean contrast at the answers, in the results (Resul(5)) and as the third progress
+  // measure (ChkColor(2), LblFicheros(3)).
+  d.medidasResultado = {MedidaTiempoMedio(),
+                        {&EstadoSesion::contrasteMedio, &EstadoSesion::sumaContrastes, 5,
+                         QStringLiteral("##0.00")}};
+  d.medidasProgreso = MedidasProgresoComunes();
+  d.medidasProgreso.push_back({[](const SesionProgreso& s) { return Redondea(s.contrasteMedio, 2); },
+                               QStringLiteral("##0.00"), 46});
   d.pasoSinRedondeo = true;
   d.salirDatoMantieneDeslizador = true;
   // Printing closes only the boxes it would cover.

@@ -300,6 +300,8 @@ struct SinTiempos {
     d.sesion.retardoMinimoMs = 0;
     d.sesion.retardoRangoMs = 0;
     d.sesion.ignoraClicSinRespuesta = true;
+    // The mean time in a format of its own.
+    d.medidasResultado = {{&EstadoSesion::tiempoMedio, &EstadoSesion::sumaTiempos, 4, QStringLiteral("0.0")}};
     d.medidasProgreso = {{[](const SesionProgreso& s) { return s.aciertos * 2.0; }, QStringLiteral("0"), 24},
                          {[](const SesionProgreso& s) { return s.fallos / 4.0; }, QStringLiteral("0.00"), 32}};
   }
@@ -329,6 +331,7 @@ TEST(DefinicionMinima, ASessionWithoutTimeRowsScoresEveryClickAndTheProgramsReco
   EXPECT_FALSE(v.ses.activa);
   EXPECT_EQ(v.ses.aciertos, 5);
   EXPECT_EQ(parte.llamadas.count(QStringLiteral("muestra")), 1);
+  EXPECT_EQ(v.Resul[4].text(), QStringLiteral("0.0"));
   ASSERT_TRUE(v.flags.resultadosSinGrabar);
 
   // The kept state holds the program's record and the unsaved flag.

@@ -2,6 +2,7 @@
 // byte, an older file without bounds, the final contrast's highest value, a session from the
 // start button to the results panel on the virtual clock (rests, the three clicks, the
 // counters, the board's pixels), the saved file, and the progress screen's rows and measures.
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "programs/gabor_grid/definicion_pg.h"
 #include "programs/gabor_grid/resultados_pg.h"
@@ -102,6 +103,27 @@ TEST(ArranqueRejilla, AnOlderFileWithoutBoundsKeepsItsValuesAndTheFinalContrastT
     v.CmdFlash_Click();
     EXPECT_FLOAT_EQ(v.maximos[6], 25);
     (void)c.maximoFinal;
+  }
+}
+
+TEST(ArranqueRejilla, ADamagedOrCutPreferenceFileGivesTheDefaultsAndIsWrittenAgain) {
+  const QByteArray fresca = PrefeFresca(QString());
+  const QByteArray casos[] = {
+      fresca.left(fresca.indexOf("64,64,64")),                   // cut before the colours
+      fresca.left(fresca.indexOf("100,1\r\n")),                  // cut inside the bounds
+      QByteArray(fresca).replace("5000,0", "5000,x"),              // a bound that is no number
+      QByteArray(fresca).replace("224,224,224", "224,224,999"),    // a colour out of range
+  };
+  for (const QByteArray& danado : casos) {
+    SCOPED_TRACE(danado.toStdString());
+    Arranque a(DefinicionRejillaGabor());
+    a.inst.escribe(QStringLiteral("Pref/PrefePatchgrid"), danado);
+    VentanaPrueba& v = a.inicia();
+    EXPECT_TRUE(v.flags.porDefecto);
+    EXPECT_EQ(v.Dato[0].text(), QStringLiteral("300"));
+    EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se toman preferencias por defecto"));
+    a.reloj.advance(1100);
+    EXPECT_EQ(a.inst.lee(QStringLiteral("Pref/PrefePatchgrid")), PrefeFresca(v.IDPaciente.text()));
   }
 }
 
@@ -260,6 +282,38 @@ TEST(SesionRejilla, EscEndsTheSessionAndTheResultsAreSavedInTheGridLayout) {
   ASSERT_TRUE(v.LeeResultados(true));
   EXPECT_EQ(v.Resul[0].text(), QStringLiteral("1"));
   EXPECT_EQ(v.Resul[5].text(), QStringLiteral("20.0"));
+}
+
+TEST(ResultadosRejilla, ListingEveryPatientRewritesTheReadableFilesInTheCurrentLayout) {
+  Sesion s;
+  VentanaPrueba& v = *s.v;
+  const std::optional<QByteArray> antiguo =
+      platform::readAll(QStringLiteral(VEQ_FIXTURES "/B2(2009-05-04)09h30m3"));
+  ASSERT_TRUE(antiguo);
+  s.a.inst.escribe(QStringLiteral("Resultados/Patchgrid/B2(2009-05-04)09h30m3"), *antiguo);
+  const QByteArray danado = antiguo->left(antiguo->size() / 2);
+  s.a.inst.escribe(QStringLiteral("Resultados/Patchgrid/C3(2010-01-01)10h00m3"), danado);
+  v.IDPaciente.setText(QStringLiteral("Z9"));
+  v.PonValorFila(0, 123);
+  v.flags.resultadosSinGrabar = true;
+  v.CmdLee_Click();
+  v.IDBusca.setText(QString());
+  v.CmdIniciaBusca_Click();
+  const QList<QByteArray> lineas =
+      s.a.inst.lee(QStringLiteral("Resultados/Patchgrid/B2(2009-05-04)09h30m3")).split('\n');
+  ASSERT_EQ(lineas.size(), 16);
+  EXPECT_EQ(lineas[0], "\"B2\",\"2009-05-04\",3\r");
+  EXPECT_EQ(lineas[5], "\"20\",\"15\",\"4\",\"\",\"\"\r");
+  EXPECT_EQ(lineas[6], "\"01110100\",\"\",\"\",\"1\",\"2\",\"1\"\r");
+  EXPECT_EQ(lineas[7].count(','), 2);
+  // The cut file is left as it was, and said.
+  EXPECT_EQ(s.a.inst.lee(QStringLiteral("Resultados/Patchgrid/C3(2010-01-01)10h00m3")), danado);
+  EXPECT_TRUE(s.a.textosCajas().join(QString()).contains(QStringLiteral("C3(2010-01-01)10h00m3")));
+  // The working state comes back whole, the unsaved flag included.
+  v.CmdCancelaBusca_Click();
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("Z9"));
+  EXPECT_EQ(v.Dato[0].text(), QStringLiteral("123"));
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
 }
 
 TEST(ProgresoRejilla, TheRowsAndBothMeasures) {
