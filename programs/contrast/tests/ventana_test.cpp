@@ -149,6 +149,23 @@ TEST_F(VentanaContraste, ATestByKeysWithThePanelBetweenEyes) {
   EXPECT_EQ(a.vecesFin(), 1);
 }
 
+TEST_F(VentanaContraste, InEnglishTheEyeComesFirst) {
+  ConfigComunes c;
+  c.anchoPantalla = 53;
+  c.altoPantalla = 30;
+  c.idioma = 1;
+  inst.escribeComunes(c);
+  VentanaCSF& v = inicia();
+  v.ChkOjo[1].click();  // O.S. and O.U.
+  v.CmdInicio.click();
+  v.Aviso.click();
+  EXPECT_EQ(v.Ojo.text(), QStringLiteral("O.S."));
+  v.keyDown(key::Escape);
+  EXPECT_EQ(v.Label8.text(), QStringLiteral("O.S. measurement done"));
+  EXPECT_EQ(v.CmdSigue.text(), QStringLiteral("O.U. Measurement"));
+  EXPECT_EQ(v.CmdRepite.text(), QStringLiteral("Repeat O.S."));
+}
+
 TEST_F(VentanaContraste, AutomaticModeMeasuresAtOnceAndEnds) {
   DatosEnlace e;
   e.paciente = QStringLiteral("P7");
