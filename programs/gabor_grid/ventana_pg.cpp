@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "programs/gabor_grid/resultados_pg.h"
 #include "shell/archivos_prueba.h"
+#include "shell/manejadores_prueba.h"
 
 #include <algorithm>
 #include <cmath>
@@ -379,39 +380,6 @@ void InstalaArchivosPG(DefinicionPrueba& d) {
   };
 }
 
-// ---------------------------------------------------------------- the window's own answers
-
-ManejadoresPropios ManejadoresRejilla() {
-  ManejadoresPropios m;
-  m.abreLimite = [](VentanaPrueba& v, Limite cual) {
-    (cual == Limite::Minimo ? v.ValorMax : v.ValorMin).hide();
-  };
-  m.pulsaLimite = [](VentanaPrueba& v, Limite cual) {
-    if (cual == Limite::Minimo) {
-      v.ValorMin.hide();
-    } else {
-      v.ValorMax.hide();
-      v.DibujaMuestra(false);
-    }
-  };
-  m.pulsaRotuloLimite = [](VentanaPrueba& v) {
-    v.ValorMin.hide();
-    v.ValorMax.hide();
-  };
-  m.antesDeOpciones = [](VentanaPrueba& v) { v.CierraPaneles(); };
-  m.pulsaTitulo = [](VentanaPrueba& v) { v.CierraPaneles(); };
-  // In the preview the left button shows or hides the pointer, the right one switches the
-  // contrast shown.
-  m.pulsaMuestra = [](VentanaPrueba& v, int boton, int, double x, double y) {
-    v.Campo_MouseDown(boton, boton == button::Left ? 1 : 0, x, y);
-  };
-  m.binauralElegido = [](VentanaPrueba& v, int i) {
-    if (i < 0 || i >= static_cast<int>(v.binaurales.size())) return;
-    v.op.modoSonido = 1;
-    v.ActualizaOpciones();
-  };
-  return m;
-}
 
 }  // namespace
 
@@ -565,7 +533,7 @@ void InstalaVentanaPG(DefinicionPrueba& d) {
   d.filaElegida = FilaElegidaPG;
   d.leeOpciones = LeeOpcionesPG;
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesRejilla(OpcionesDeVentana(v)); };
-  d.manejadores = ManejadoresRejilla();
+  d.manejadores = ManejadoresPanelesCerrados();
   d.filasOpciones = {FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
   // Background and flash have their bands; the third colour is only carried by the files.
   d.ranurasColor = {{RolColor::Fondo, 171, QStringLiteral("Fondo"), QStringLiteral("Background")},

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "shell/manejadores_prueba.h"
 
 #include <algorithm>
 #include <cmath>
@@ -428,46 +429,6 @@ ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ventan
 
 }
 
-ManejadoresPropios ManejadoresMarca() {
-  ManejadoresPropios m;
-  // Bound boxes: opening one closes the other; a click on a box outside its text closes it
-  // (the highest one also redraws the preview it covered), a click on a caption closes both.
-  m.abreLimite = [](VentanaPrueba& v, Limite cual) {
-    (cual == Limite::Minimo ? v.ValorMax : v.ValorMin).hide();
-  };
-  m.pulsaLimite = [](VentanaPrueba& v, Limite cual) {
-    if (cual == Limite::Minimo) {
-      v.ValorMin.hide();
-    } else {
-      v.ValorMax.hide();
-      v.DibujaMuestra(false);
-    }
-  };
-  m.pulsaRotuloLimite = [](VentanaPrueba& v) {
-    v.ValorMin.hide();
-    v.ValorMax.hide();
-  };
-  // A click on an options row or in the panel closes every panel first, so the music and
-  // video rows always leave their list open; the title and the options panel's title close
-  // every panel.
-  m.antesDeOpciones = [](VentanaPrueba& v) { v.CierraPaneles(); };
-  m.pulsaTitulo = [](VentanaPrueba& v) { v.CierraPaneles(); };
-  // Any press on the syntonic panel's title switches the swatch names, Ctrl or not.
-  m.pulsaTituloSyntonic = [](VentanaPrueba& v, int, int, double, double) { v.CambiaRotulosSyntonic(); };
-  // In the preview the left button shows or hides the pointer, the right one switches the
-  // contrast named, with or without Shift.
-  m.pulsaMuestra = [](VentanaPrueba& v, int boton, int, double x, double y) {
-    v.Campo_MouseDown(boton, boton == button::Left ? 1 : 0, x, y);
-  };
-  // A binaural sound chosen from its list is the session's sound.
-  m.binauralElegido = [](VentanaPrueba& v, int i) {
-    if (i < 0 || i >= static_cast<int>(v.binaurales.size())) return;
-    v.op.modoSonido = 1;
-    v.ActualizaOpciones();
-  };
-  return m;
-}
-
 ParteMarca& Marca(VentanaPrueba& v) { return static_cast<ParteMarca&>(*v.parte); }
 
 std::vector<DigitoOpcion> DigitosOpcionesMG() {
@@ -494,7 +455,7 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.digitosOpciones = DigitosOpcionesMG();
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesMG(v.op, cadena); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesMG(v.op); };
-  d.manejadores = ManejadoresMarca();
+  d.manejadores = ManejadoresPanelesCerrados();
   d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};
   // The mean contrast at the answers, in the results (Resul(5)) and as the third progress

@@ -55,6 +55,13 @@ TEST(ArranqueRejilla, AFreshStartShowsTheDefaultsAndWritesThemOnceASecondLater) 
   a.reloj.advance(1100);
   ASSERT_TRUE(a.inst.existe(QStringLiteral("Pref/PrefePatchgrid")));
   EXPECT_EQ(a.inst.lee(QStringLiteral("Pref/PrefePatchgrid")), PrefeFresca(v.IDPaciente.text()));
+  // Two clicks on "ID:" give the dark theme back; the results panel keeps its five strips.
+  const platform::Color oscuro = v.FrmDatos.backColor();
+  v.LblID_Click();
+  v.LblID_Click();
+  EXPECT_EQ(v.FrmDatos.backColor(), oscuro);
+  EXPECT_GT(v.Resul[5].top(), v.Resul[4].top());
+  EXPECT_EQ((*v.Label2[0])[0].foreColor(), v.colores[5]);
 }
 
 TEST(ArranqueRejilla, AnOlderFileWithoutBoundsKeepsItsValuesAndTheFinalContrastTopIs25) {
