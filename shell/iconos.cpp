@@ -571,7 +571,7 @@ QImage IconoBoton(Icono id, QSize tamano) {
   return img;
 }
 
-QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo) {
+QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo, bool tachado) {
   const int lado = std::max(1, ladoPixeles);
   QImage img(QSize(lado, lado), QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
@@ -581,6 +581,7 @@ QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo)
   p.scale(lado / kGrid, lado / kGrid);
   Baldosa(p);
   if (glifo) glifo(p);
+  if (tachado) Tachado(p);
   return img;
 }
 

@@ -82,8 +82,9 @@ QImage IconoBoton(Icono id, int ladoPixeles);
 QImage IconoBoton(Icono id, QSize tamano);
 
 // A program's own button in the same look: the common tile with a glyph painted on the
-// 100 x 100 grid every picture here is drawn on, `ladoPixeles` square.
-QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo);
+// 100 x 100 grid every picture here is drawn on, `ladoPixeles` square; tachado: the red bar of
+// an option's "off" state across it.
+QImage IconoPropio(int ladoPixeles, const std::function<void(QPainter&)>& glifo, bool tachado = false);
 
 // Number of states of an option (2, or 3 for the side).
 int EstadosOpcion(Opcion opcion);

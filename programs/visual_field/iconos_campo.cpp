@@ -14,7 +14,6 @@ namespace {
 
 const QColor kTrazo(244, 246, 250);
 const QColor kVerde(96, 214, 120);
-const QColor kRojo(236, 72, 72);
 const QColor kAmbar(255, 196, 64);
 
 QPen Pluma(const QColor& c, double ancho) {
@@ -42,14 +41,6 @@ QPolygonF Contorno(QPointF c, double r) {
     puntos << c + QPointF(std::cos(a), -std::sin(a)) * (r * radios[i]);
   }
   return puntos;
-}
-
-void Tacha(QPainter& p) {
-  p.setBrush(Qt::NoBrush);
-  p.setPen(Pluma(QColor(20, 20, 40), 13));
-  p.drawLine(QPointF(20, 20), QPointF(80, 80));
-  p.setPen(Pluma(kRojo, 8));
-  p.drawLine(QPointF(20, 20), QPointF(80, 80));
 }
 
 void Mapa(QPainter& p, QPointF c, double r, const QColor& color) {
@@ -98,7 +89,6 @@ void Glifo(QPainter& p, IconoCampo icono) {
           p.setBrush((i + j) % 2 ? kAmbar : kTrazo);
           p.drawEllipse(QPointF(26 + 24 * i, 26 + 24 * j), 7, 7);
         }
-      if (icono == IconoCampo::SinFalsos) Tacha(p);
       break;
     case IconoCampo::SinInterpola:
       Rejilla(p, centro, 38);
@@ -138,7 +128,7 @@ void Glifo(QPainter& p, IconoCampo icono) {
 }  // namespace
 
 QImage ImagenCampo(IconoCampo icono, int ladoPixeles) {
-  return IconoPropio(ladoPixeles, [icono](QPainter& p) { Glifo(p, icono); });
+  return IconoPropio(ladoPixeles, [icono](QPainter& p) { Glifo(p, icono); }, icono == IconoCampo::SinFalsos);
 }
 
 }  // namespace veq
