@@ -286,6 +286,7 @@ void VentanaCampo::CmdAjustes_Click() {
 void VentanaCampo::CmdHome_Click() {
   if (Ayuda.exists(diapositiva)) Ayuda[diapositiva].hide();
   Preferen.hide();
+  TexCmd4[3].hide();
   LeeDatos();
   panelPreferencias = false;
   AplicaColores();
