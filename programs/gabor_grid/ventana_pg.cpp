@@ -90,7 +90,6 @@ void DibujaMuestraPG(VentanaPrueba& v, bool nuevo) {
   v.Campo.move(izquierda, arriba, ancho, alto);
   v.Campo.setBackColor(ColorDe(v.colorFondo));
   v.Campo.canvas().setFillStyle(FillStyle::Solid);
-  if (v.PizarraMuestra.exists(2)) v.PizarraMuestra[2].setBackColor(ColorDe(v.colorFondo));
 
   const QString inicialNombre = v.texto(QStringLiteral("nombreContraste"), 0);
   const QString finalNombre = v.texto(QStringLiteral("nombreContraste"), 1);
@@ -114,6 +113,8 @@ void DibujaMuestraPG(VentanaPrueba& v, bool nuevo) {
     // A distance of 0 gives the patch no scale: nothing is drawn for it.
     if (nuevo && s > 0 && par.distancia > 0) {
       caja.hide();
+      // A new back colour clears the box: only a new patch sets it.
+      caja.setBackColor(ColorDe(v.colorFondo));
       p.inclinacionMuestra = (p.inclinacionMuestra + 1) % 3;
       static constexpr double kTilts[3] = {0.0, 15.0, -15.0};
       const float contraste = (v.op.muestraFinal ? par.final_ : par.inicial) / 100.0f;
@@ -123,6 +124,10 @@ void DibujaMuestraPG(VentanaPrueba& v, bool nuevo) {
       caja.show();
     } else if (s <= 0 || par.distancia <= 0) {
       caja.hide();
+    } else if (v.muestra.colorMedio && caja.visible()) {
+      // The patch kept is framed by its own mean, as when it was drawn.
+      v.Campo.setBackColor(rgb(qRed(*v.muestra.colorMedio), qGreen(*v.muestra.colorMedio),
+                               qBlue(*v.muestra.colorMedio)));
     }
   }
   v.FijaCampo.hide();

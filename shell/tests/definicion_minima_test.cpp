@@ -2,6 +2,7 @@
 // panel's bands in an order of their own, a trial of two answers, and two of its own answers
 // to the shell's events: the variation points work without any real program.
 #include "shell/archivos_prueba.h"
+#include "platform/keys.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +356,26 @@ TEST(DefinicionMinima, ASessionWithoutTimeRowsScoresEveryClickAndTheProgramsReco
   v.medidaProg[1][0] = 0.25f;
   v.RellenaListaProgreso();
   EXPECT_EQ(v.ListProg.list(0), QStringLiteral("\u2022  2024-01-01-10h00m  12    0.25"));
+}
+
+TEST(DefinicionMinima, WithoutAHelpFolderTheHelpShowsNothingAndTheProgramGoesOn) {
+  SinTiempos m;
+  m.d.carpetaAyudaPrograma = QStringLiteral("VEQ_SinAyuda");
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  EXPECT_FALSE(a.terminado());
+  EXPECT_EQ(v.ultimaDiapositiva, 0);
+  v.CmdAyuda_Click();
+  for (platform::Image* i : v.Ayuda.elements()) EXPECT_FALSE(i->visible());
+  // F1 in a session has no slide to show: the session goes on.
+  v.CmdInicio_Click();
+  v.Aviso_Click(v.ses.modoAviso);
+  int f1 = platform::key::F1;
+  v.Entra.KeyDown(f1, 0);
+  EXPECT_TRUE(v.ses.activa);
+  EXPECT_FALSE(a.terminado());
+  EXPECT_FALSE(a.textosCajas().join(QString()).contains(QStringLiteral("Error en idioma")));
 }
 
 }  // namespace

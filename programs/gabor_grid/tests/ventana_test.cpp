@@ -55,6 +55,21 @@ TEST(ArranqueRejilla, AFreshStartShowsTheDefaultsAndWritesThemOnceASecondLater) 
   a.reloj.advance(1100);
   ASSERT_TRUE(a.inst.existe(QStringLiteral("Pref/PrefePatchgrid")));
   EXPECT_EQ(a.inst.lee(QStringLiteral("Pref/PrefePatchgrid")), PrefeFresca(v.IDPaciente.text()));
+  // The preview shows 0, +15 and -15 degrees in turn; a redraw in place keeps the patch.
+  ParteRejilla& p = Rejilla(v);
+  const int antes = p.inclinacionMuestra;
+  for (int k = 1; k <= 3; ++k) {
+    v.DibujaMuestra(true);
+    EXPECT_EQ(p.inclinacionMuestra, (antes + k) % 3);
+  }
+  const QImage parche = v.PizarraMuestra[2].canvas().image();
+  v.DibujaMuestra(false);
+  EXPECT_EQ(v.PizarraMuestra[2].canvas().image(), parche);
+  EXPECT_TRUE(v.PizarraMuestra[2].visible());
+  // A right click on it switches the contrast named.
+  const QString nombre = p.ValoresCampo.text();
+  v.Campo.mouseDown(2, 0, 100, 100);
+  EXPECT_NE(p.ValoresCampo.text(), nombre);
   // Two clicks on "ID:" give the dark theme back; the results panel keeps its five strips.
   const platform::Color oscuro = v.FrmDatos.backColor();
   v.LblID_Click();
