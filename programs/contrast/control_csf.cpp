@@ -157,7 +157,9 @@ void ControlCSF::TerminaOjo() {
   if (siguiente < 0) {
     if (automatico) {
       busqueda.e.activa = false;
+      busqueda.e.ojo = 0;
       teclasActivas = false;
+      fase = FaseCSF::Reposo;
       v_.terminaAutomatico();
       return;
     }

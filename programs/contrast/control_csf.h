@@ -30,7 +30,8 @@ class VistaCSF {
   virtual void puntero(bool visible) = 0;
   virtual void alternaGrafico() = 0;           // Backspace
   virtual void celdaMedida(int celda, float sensibilidad) = 0;
-  // Automatic mode, last eye done: the standard export is written and the program ends.
+  // Automatic mode, last eye done: the result and the standard export are to be written and
+  // the program to end (the control is idle again, should the view stay).
   virtual void terminaAutomatico() = 0;
 };
 

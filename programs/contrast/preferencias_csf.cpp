@@ -3,6 +3,7 @@
 #include "common/numeros.h"
 #include "common/numeros_de_texto.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veq {
@@ -230,6 +231,9 @@ LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasC
     return LecturaCSF::Ilegible;
   }
   PasosDefecto(q);
+  // A value outside its row's range (a damaged or hand-edited file) is held to it.
+  for (size_t i = 0; i < FilasCSF; ++i)
+    if (q.minimos[i] <= q.maximos[i]) q.dato[i] = std::clamp(q.dato[i], q.minimos[i], q.maximos[i]);
   p = q;
   return resultado;
 }

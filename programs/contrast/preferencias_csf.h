@@ -111,8 +111,8 @@ inline bool PorDefecto(LecturaCSF l) { return l == LecturaCSF::Falta || l == Lec
 
 // Reads the settings from `lector` into `p`; with `conLinea1` the first line (a patient ID,
 // not used) is read first: a preference file has it, the block at the end of a result file
-// has not. On a read error `p` gets the built-in values. The last step (steps and, with the
-// ranges, nothing else) is the same for every outcome; the figure is sized by the caller.
+// has not. On a read error `p` gets the built-in values. The data rows read are held to the
+// ranges in force. The figure is sized by the caller.
 LecturaCSF LeePreferenciasCSF(LectorSecuencial& lector, bool conLinea1, PreferenciasCSF& p);
 // The preference file at `ruta`; a missing one gives the built-in values.
 LecturaCSF LeePreferenciasCSF(const QString& ruta, PreferenciasCSF& p);

@@ -560,7 +560,16 @@ void VentanaCSF::PreparaFigura() {
 }
 
 void VentanaCSF::CentraFigura() {
-  const TamanoFigura& t = geometria.figura;
+  // Past twice the window a figure shows nothing more of itself, and its bitmap would not fit
+  // in memory: the box stops there.
+  TamanoFigura& t = geometria.figura;
+  const int anchoMaximo = 2 * RedondeaEntero(width()) / 15 * 15, altoMaximo = 2 * RedondeaEntero(height());
+  if (t.anchoTwips > anchoMaximo || t.altoTwips > altoMaximo) {
+    t.anchoTwips = std::min(t.anchoTwips, anchoMaximo);
+    t.altoTwips = std::min(t.altoTwips, altoMaximo);
+    t.pixeles = t.anchoTwips / 15;
+    t.altoPixeles = RedondeaEntero(t.altoTwips / 15.0);
+  }
   Figura.move((RedondeaEntero(width()) - t.anchoTwips) / 2, (RedondeaEntero(height()) - t.altoTwips) / 2,
               t.anchoTwips, t.altoTwips);
   ActualizaAjustes();
@@ -812,9 +821,19 @@ void VentanaCSF::celdaMedida(int celda, float sensibilidad) {
 }
 
 void VentanaCSF::terminaAutomatico() {
-  // The standard export belongs to the result writer; without one the program ends here.
-  if (grabaResultados && grabaResultados(nullptr)) flags.resultadosSinGrabar = false;
-  Termina();
+  // The result file and the standard export are the writer's. The program ends only once they
+  // are written: without a writer, or when the write fails, the results stay on the screen.
+  QString error;
+  if (grabaResultados && grabaResultados(&error)) {
+    flags.resultadosSinGrabar = false;
+    Termina();
+    return;
+  }
+  muestraResultados();
+  if (grabaResultados) {
+    MuestraMensaje(mensaje(5), error);
+    mensajero.setEnabled(true);
+  }
 }
 
 }  // namespace veq

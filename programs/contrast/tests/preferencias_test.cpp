@@ -154,6 +154,16 @@ TEST_F(PrefeCSF, TheSoundAndLegendText) {
   }
 }
 
+TEST_F(PrefeCSF, RowsOutOfRangeAreHeldToIt) {
+  PreferenciasCSF base = ValoresIniciales();
+  base.dato[FilaLado] = 100000;
+  base.dato[FilaDistancia] = 5;
+  PreferenciasCSF p = ValoresIniciales();
+  ASSERT_EQ(LeePreferenciasCSF(escribe(Archivo(base)), p), LecturaCSF::Completa);
+  EXPECT_FLOAT_EQ(p.dato[FilaLado], 300);
+  EXPECT_FLOAT_EQ(p.dato[FilaDistancia], 40);
+}
+
 TEST_F(PrefeCSF, AZeroContrastHasNoSensitivity) {
   PreferenciasCSF base = ValoresIniciales();
   base.contrastes[3].contraste = 0;

@@ -179,6 +179,15 @@ TEST_F(VentanaContraste, AutomaticModeMeasuresAtOnceAndEnds) {
   EXPECT_EQ(v.arranque.rutaPreferencias, inst.pref() + QStringLiteral("Sta/StaCSFB"));
   v.Aviso.click();
   v.keyDown(key::Escape);
+  // Without a result writer nothing would keep the values: the program stays with them.
+  EXPECT_EQ(a.vecesFin(), 0);
+  EXPECT_TRUE(v.FrmValores.visible());
+  int escritos = 0;
+  v.grabaResultados = [&](QString*) { return ++escritos > 0; };
+  v.CmdInicio.click();
+  v.Aviso.click();
+  v.keyDown(key::Escape);
+  EXPECT_EQ(escritos, 1);
   EXPECT_EQ(a.vecesFin(), 1);
 }
 
