@@ -54,6 +54,8 @@ TextosIncorporados Espanol() {
   Lista& l = t.textos;
   Anade(l, "mensaje", 21, "No hay suficientes puntos para");
   Anade(l, "mensaje", 22, "hacer el gráfico de progreso");
+  Anade(l, "mensaje", {"Actualizando los informes de los resultados", "Espere un momento, por favor...",
+                       "Informes actualizados"}, 28);
   Anade(l, "titulo", 0, "Patchgrid");
   Anade(l, "nombreContraste", {" Contraste inicial ", " Contraste final "});
   Anade(l, "Label2",
@@ -80,6 +82,7 @@ TextosIncorporados Ingles() {
   Lista& l = t.textos;
   Anade(l, "mensaje", 21, "There are not enough points");
   Anade(l, "mensaje", 22, "to make the progress graph");
+  Anade(l, "mensaje", {"Updating the stored reports", "Please wait a moment...", "Reports updated"}, 28);
   Anade(l, "titulo", 0, "Patchgrid");
   Anade(l, "nombreContraste", {" Initial contrast ", " Final contrast "});
   Anade(l, "TexCmd", {" Erase results ", " Save results ", " Load results "}, 2);

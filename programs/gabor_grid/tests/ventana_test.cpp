@@ -79,6 +79,35 @@ TEST(ArranqueRejilla, AFreshStartShowsTheDefaultsAndWritesThemOnceASecondLater) 
   EXPECT_EQ((*v.Label2[0])[0].foreColor(), v.colores[5]);
 }
 
+TEST(ArranqueRejilla, TheLanguageFilesFillTheCaptionsByLineNumber) {
+  Arranque a(DefinicionRejillaGabor());
+  // The program reads Grupos up to line 368.
+  a.inst.escribeTextos(0, 400, 368, 720);
+  VentanaPrueba& v = a.inicia();
+  EXPECT_FALSE(a.terminado());
+  struct Caso {
+    QString obtenido;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {v.LabelD[2].text(), "I646"},          {v.LabelD[5].text(), "I132 (%)"},
+      {v.LabelD[6].text(), "I644 (%)"},      {v.LabelD[7].text(), "I649"},
+      {v.LabelR[5].text(), "I113 min."},     {(*v.Label2[0])[0].text(), "Patchgrid"},
+      {(*v.Label2[0])[1].text(), "R364"},    {(*v.Label2[0])[5].text(), "R99"},
+      {v.LabelO[0].text(), "I35: I72"},      {v.LabelO[1].text(), "R194: "},
+      {v.ChkColor[1].text(), "R368"},        {v.LblFicheros[2].text(), "I113"},
+      {v.CmdPrograma.text(), "Patchgrid"},   {v.texto(QStringLiteral("nombreContraste"), 1), " I644 "},
+      {v.mensaje(13), "I643"},               {v.mensaje(28), "G307"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(c.obtenido, QString::fromLatin1(c.esperado));
+  // One line short of what the map reads ends the start-up with "Error en idioma".
+  Arranque corto(DefinicionRejillaGabor());
+  corto.inst.escribeTextos(0, 400, 367, 720);
+  corto.inicia();
+  EXPECT_TRUE(corto.terminado());
+  EXPECT_TRUE(corto.textosCajas().contains(QStringLiteral("Error en idioma")));
+}
+
 TEST(ArranqueRejilla, AnOlderFileWithoutBoundsKeepsItsValuesAndTheFinalContrastTopIs25) {
   struct Caso {
     const char* nombre;
@@ -328,6 +357,8 @@ TEST(ResultadosRejilla, ListingEveryPatientRewritesTheReadableFilesInTheCurrentL
   EXPECT_EQ(lineas[5], "\"20\",\"15\",\"4\",\"\",\"\"\r");
   EXPECT_EQ(lineas[6], "\"01110100\",\"\",\"\",\"1\",\"2\",\"1\"\r");
   EXPECT_EQ(lineas[7].count(','), 2);
+  // The message panel says the reports were brought up to date (built-in texts here).
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Informes actualizados"));
   // The cut file is left as it was, and said.
   EXPECT_EQ(s.a.inst.lee(QStringLiteral("Resultados/Patchgrid/C3(2010-01-01)10h00m3")), danado);
   EXPECT_TRUE(s.a.textosCajas().join(QString()).contains(QStringLiteral("C3(2010-01-01)10h00m3")));
