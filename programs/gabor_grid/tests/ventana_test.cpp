@@ -369,6 +369,24 @@ TEST(ResultadosRejilla, ListingEveryPatientRewritesTheReadableFilesInTheCurrentL
   EXPECT_TRUE(v.flags.resultadosSinGrabar);
 }
 
+TEST(ResultadosRejilla, AHandOverWithTheOpenFlagOpensTheNamedFile) {
+  Arranque a(DefinicionRejillaGabor());
+  const std::optional<QByteArray> antiguo =
+      platform::readAll(QStringLiteral(VEQ_FIXTURES "/B2(2009-05-04)09h30m3"));
+  ASSERT_TRUE(antiguo);
+  a.inst.escribe(QStringLiteral("Resultados/Patchgrid/B2(2009-05-04)09h30m3"), *antiguo);
+  DatosEnlace enlace;
+  enlace.paciente = QStringLiteral("B2");
+  enlace.resultado = QStringLiteral("B2(2009-05-04)09h30m3");
+  enlace.abre = true;
+  a.inst.escribeEnlace(enlace);
+  VentanaPrueba& v = a.inicia();
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Patchgrid - B2(2009-05-04)09h30m3"));
+  EXPECT_EQ(v.Dato[5].text(), QStringLiteral("20"));  // the older file's fraction made per cent
+  EXPECT_EQ(v.op.conjuntoColor, 1);
+  EXPECT_FALSE(v.flags.resultadosSinGrabar);
+}
+
 TEST(ProgresoRejilla, TheRowsAndBothMeasures) {
   Sesion s;
   VentanaPrueba& v = *s.v;
