@@ -209,13 +209,8 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   for (int i = 0; i < datos; ++i)
     PonValorFila(i, Rdecimal(p.datos[i], separadorLocal));
 
-  if (def.leeOpciones) {
-    def.leeOpciones(*this, p.opciones);
-  } else {
-    LeeCadenaOpciones(def.digitosOpciones, p.opciones, op);
-    if (op.variacion == 0) op.variacion = 1;
-  }
-  op.copiaMarca = op.marcaPosicion;
+  LeeOpciones(p.opciones);
+  if (def.opcionesDePreferencias) def.opcionesDePreferencias(op);
 
   const QString lado = p.lado.trimmed();
   if (lado == QLatin1String("10"))

@@ -125,15 +125,18 @@ void VentanaPrueba::PonConjuntos(const ConjuntoColores& normal, const ConjuntoCo
   for (ConjuntoColores& c : conjuntos) c.resize(def.ranurasColor.size(), ColorRGB{});
 }
 
-int VentanaPrueba::BandasColor() const {
-  return static_cast<int>(def.bandasColor.empty() ? def.ranurasColor.size() : def.bandasColor.size());
+int BandasColor(const DefinicionPrueba& d) {
+  return static_cast<int>(d.bandasColor.empty() ? d.ranurasColor.size() : d.bandasColor.size());
 }
 
-int VentanaPrueba::RanuraDeBanda(int banda) const {
-  if (banda < 0 || banda >= BandasColor()) return -1;
-  const int ranura = def.bandasColor.empty() ? banda : def.bandasColor[static_cast<size_t>(banda)];
-  return ranura >= 0 && ranura < static_cast<int>(def.ranurasColor.size()) ? ranura : -1;
+int RanuraDeBanda(const DefinicionPrueba& d, int banda) {
+  if (banda < 0 || banda >= BandasColor(d)) return -1;
+  const int ranura = d.bandasColor.empty() ? banda : d.bandasColor[static_cast<size_t>(banda)];
+  return ranura >= 0 && ranura < static_cast<int>(d.ranurasColor.size()) ? ranura : -1;
 }
+
+int VentanaPrueba::BandasColor() const { return veq::BandasColor(def); }
+int VentanaPrueba::RanuraDeBanda(int banda) const { return veq::RanuraDeBanda(def, banda); }
 
 // The colour panel shows the set in use; its colours become the board's, each by the role of
 // its slot. A swatch chosen before must be chosen again to be viewed.

@@ -36,6 +36,11 @@ struct DigitoOpcion {
 // The nine digits of the single-Gabor option column: touch, position mark, pointer, flash,
 // beeps, captions, fixation, variation, fixation type.
 std::vector<DigitoOpcion> DigitosOpcionesGabor();
+// An option state a program holds at one value whatever its option string says.
+struct EstadoFijo {
+  int EstadoOpciones::*estado = nullptr;
+  int valor = 0;
+};
 
 // What a parameter row holds, for the shared code that reads it (the session's timing, the
 // patch, the preview, the distance check); a row of role Ninguno is the program's own.
@@ -258,6 +263,8 @@ struct DefinicionPrueba {
   std::vector<std::pair<QString, int>> leyendasBarra;
   // The option string, one digit an option, in order (preference and result files).
   std::vector<DigitoOpcion> digitosOpciones = DigitosOpcionesGabor();
+  // The states set after every reading of the option string (preferences, results).
+  std::vector<EstadoFijo> estadosFijos;
   // The rows of the options panel, top to bottom (LabelO element = row); empty: all five.
   std::vector<FilaOpcion> filasOpciones;
   // A stage of the start-up that cannot read its colour table or a media folder says so
@@ -345,10 +352,8 @@ struct DefinicionPrueba {
   std::function<void(VentanaPrueba&, bool nuevoLugar)> dibujaMuestra;
   // Reads a stored result file of the program into the panels; false when it cannot be read.
   std::function<bool(VentanaPrueba&, const QString& ruta)> leeResultados;
-  // The option states from the program's CadenaOpciones, and the text from the states; empty:
-  // the single-Gabor nine digits.
-  std::function<void(VentanaPrueba&, const QString& cadena)> leeOpciones;
-  std::function<QString(const VentanaPrueba&)> escribeOpciones;
+  // The program's own rule on the option states its preferences gave, once they are read.
+  std::function<void(EstadoOpciones&)> opcionesDePreferencias;
   // Runs once when the window has made its controls: the program arranges what is its own
   // (instruction boxes, pictures).
   std::function<void(VentanaPrueba&)> preparaControles;
@@ -382,5 +387,14 @@ struct DefinicionPrueba {
   // What the progress chart needs of one stored result; nothing when the file cannot be read.
   std::function<std::optional<SesionProgreso>(const QString& ruta)> leeProgreso;
 };
+
+// What the declaration gives the colour and options panels: the bands under the colour panel's
+// title and the slot each picks (-1 none), and the rows of the options panel, top to bottom.
+// The option string of a program read into `op`: its digits, then the states it holds fixed;
+// the position mark the operator set is kept as read.
+void LeeOpcionesDeclaradas(const DefinicionPrueba& d, const QString& cadena, EstadoOpciones& op);
+int BandasColor(const DefinicionPrueba& d);
+int RanuraDeBanda(const DefinicionPrueba& d, int banda);
+std::vector<FilaOpcion> FilasOpciones(const DefinicionPrueba& d);
 
 }  // namespace veq

@@ -5,6 +5,7 @@
 
 #include "common/copia_danada.h"
 #include "platform/message_box.h"
+#include "shell/textos_prueba.h"
 
 namespace veq {
 
@@ -14,6 +15,15 @@ namespace {
 
 // The message table holds texts 0 to 30; numbers without a text stay empty.
 constexpr int kMensajes = 31;
+
+// The program words this destination itself (the shell's caption from its declaration is then
+// not even read from the files).
+template <typename Lista>
+bool Redacta(const Lista& lista, const QString& destino, int indice) {
+  for (const auto& e : lista)
+    if (e.indice == indice && e.destino == destino) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -52,9 +62,8 @@ void VentanaPrueba::CargaIdioma() {
         s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
       return s;
     };
-    for (int t = 0; t < BandasColor(); ++t)
-      if (const int r = RanuraDeBanda(t); r >= 0)
-        PonTexto(QStringLiteral("LblCol"), t, compone({I(def.ranurasColor[static_cast<size_t>(r)].lineaIdioma)}));
+    for (const EntradaIdioma& e : MapaIdiomaDeclarado(def))
+      if (!Redacta(def.mapaIdioma, e.destino, e.indice)) PonTexto(e.destino, e.indice, compone(e.piezas));
     for (const EntradaIdioma& e : def.mapaIdioma) PonTexto(e.destino, e.indice, compone(e.piezas));
     const QString f1 = compone({def.lineasMensaF[0]});
     const QString f2 = compone({def.lineasMensaF[1]});
@@ -74,12 +83,8 @@ void VentanaPrueba::CargaIdioma() {
     carpetaAyuda = rutas.carpetaPrograma + ayuda;
   } else {
     const TextosIncorporados& inc = archivos.incorporadosEnEspanol() ? def.espanol : def.ingles;
-    const bool espanol = archivos.incorporadosEnEspanol();
-    for (int t = 0; t < BandasColor(); ++t)
-      if (const int r = RanuraDeBanda(t); r >= 0) {
-        const RanuraColor& ranura = def.ranurasColor[static_cast<size_t>(r)];
-        PonTexto(QStringLiteral("LblCol"), t, espanol ? ranura.espanol : ranura.ingles);
-      }
+    for (const TextoFijo& t : TextosDeclarados(def, archivos.incorporadosEnEspanol()))
+      if (!Redacta(inc.textos, t.destino, t.indice)) PonTexto(t.destino, t.indice, t.texto);
     for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
     carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
     MensaF.setText(inc.mensaF);

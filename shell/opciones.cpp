@@ -191,11 +191,13 @@ void VentanaPrueba::Ojo_Click() {
 
 // ---------------------------------------------------------------- options panel
 
-std::vector<FilaOpcion> VentanaPrueba::FilasOpciones() const {
-  if (!def.filasOpciones.empty()) return def.filasOpciones;
+std::vector<FilaOpcion> FilasOpciones(const DefinicionPrueba& d) {
+  if (!d.filasOpciones.empty()) return d.filasOpciones;
   return {FilaOpcion::Variacion, FilaOpcion::MarcaPosicion, FilaOpcion::ModoSonido,
           FilaOpcion::Musica, FilaOpcion::Video};
 }
+
+std::vector<FilaOpcion> VentanaPrueba::FilasOpciones() const { return veq::FilasOpciones(def); }
 
 int VentanaPrueba::FilaDeOpcion(FilaOpcion opcion) const {
   const std::vector<FilaOpcion> filas = FilasOpciones();
@@ -348,10 +350,16 @@ QString CadenaDeOpciones(const std::vector<DigitoOpcion>& digitos, const EstadoO
   return cadena;
 }
 
-QString VentanaPrueba::CadenaOpciones() const {
-  if (def.escribeOpciones) return def.escribeOpciones(*this);
-  return CadenaDeOpciones(def.digitosOpciones, op);
+void LeeOpcionesDeclaradas(const DefinicionPrueba& d, const QString& cadena, EstadoOpciones& op) {
+  LeeCadenaOpciones(d.digitosOpciones, cadena, op);
+  for (const EstadoFijo& f : d.estadosFijos)
+    if (f.estado) op.*f.estado = f.valor;
+  op.copiaMarca = op.marcaPosicion;
 }
+
+void VentanaPrueba::LeeOpciones(const QString& cadena) { LeeOpcionesDeclaradas(def, cadena, op); }
+
+QString VentanaPrueba::CadenaOpciones() const { return CadenaDeOpciones(def.digitosOpciones, op); }
 
 QString VentanaPrueba::TextoLado() const {
   switch (op.lado) {

@@ -1,5 +1,8 @@
 #include "shell/textos_prueba.h"
 
+#include <QByteArray>
+
+#include <optional>
 #include <utility>
 
 namespace veq {
@@ -80,6 +83,82 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   return m;
 }
 
+namespace {
+
+// What the shell calls a row of each role: its pieces, and its built-in Spanish and English.
+struct NombreDeclarado {
+  std::vector<PiezaTexto> piezas;
+  const char* espanol = nullptr;
+  const char* ingles = nullptr;
+};
+
+std::optional<NombreDeclarado> NombreDeFila(const FilaParametro& f) {
+  const PiezaTexto s = Fijo(QStringLiteral(" (s)"));
+  const PiezaTexto pc = Fijo(QStringLiteral(" (%)"));
+  switch (f.rol) {
+    case RolFila::Distancia: return NombreDeclarado{{I(64)}, "Distancia de trabajo (cm)", "Working distance (cm)"};
+    case RolFila::Presentaciones: return NombreDeclarado{{I(240)}, "Número de presentaciones", "Number of presentations"};
+    case RolFila::Bloque: return NombreDeclarado{{I(646)}, "Presentaciones seguidas", "Non-stop presentations"};
+    case RolFila::TiempoPresentacion:
+      return NombreDeclarado{{I(353), s}, "Tiempo de presentación (s)", "Presentation time (s)"};
+    case RolFila::Espera: return NombreDeclarado{{I(83)}, "Tiempo de espera (s)", "Waiting time (s)"};
+    case RolFila::Descanso: return NombreDeclarado{{I(647)}, "Tiempo de descanso (s)", "Break time (s)"};
+    case RolFila::Tamano:
+      return f.final ? NombreDeclarado{{I(663)}, "Tamaño final", "Final size"}
+                     : NombreDeclarado{{I(662)}, "Tamaño inicial", "Initial size"};
+    case RolFila::Contraste:
+      return f.final ? NombreDeclarado{{I(644)}, "Contraste final (%)", "Final contrast (%)"}
+                     : NombreDeclarado{{I(132), pc}, "Contraste inicial (%)", "Initial contrast (%)"};
+    case RolFila::Frecuencia:
+      return f.final ? NombreDeclarado{{I(665)}, "Frecuencia final", "Final frequency"}
+                     : NombreDeclarado{{I(664)}, "Frecuencia inicial", "Initial frequency"};
+    case RolFila::Fijacion: return NombreDeclarado{{I(659)}, "Tamaño de fijación", "Fixation size"};
+    case RolFila::Ninguno: break;
+  }
+  return std::nullopt;
+}
+
+// Every caption the declaration gives, by destination: rows, colour bands, media rows.
+template <typename Pon>
+void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
+  for (size_t i = 0; i < d.filas.size(); ++i)
+    if (const std::optional<NombreDeclarado> n = NombreDeFila(d.filas[i]))
+      pon("LabelD", static_cast<int>(i), *n);
+  for (int t = 0; t < BandasColor(d); ++t)
+    if (const int r = RanuraDeBanda(d, t); r >= 0) {
+      const RanuraColor& ranura = d.ranurasColor[static_cast<size_t>(r)];
+      const QByteArray es = ranura.espanol.toUtf8();
+      const QByteArray en = ranura.ingles.toUtf8();
+      pon("LblCol", t, NombreDeclarado{{I(ranura.lineaIdioma)}, es.constData(), en.constData()});
+    }
+  const std::vector<FilaOpcion> filas = FilasOpciones(d);
+  const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));
+  for (size_t i = 0; i < filas.size(); ++i) {
+    if (filas[i] == FilaOpcion::Musica)
+      pon("LabelO", static_cast<int>(i), NombreDeclarado{{R(194), dosPuntos}, "Música: ", "Music: "});
+    if (filas[i] == FilaOpcion::Video)
+      pon("LabelO", static_cast<int>(i), NombreDeclarado{{R(195), dosPuntos}, "Video: ", "Video: "});
+  }
+}
+
+}  // namespace
+
+std::vector<EntradaIdioma> MapaIdiomaDeclarado(const DefinicionPrueba& d) {
+  std::vector<EntradaIdioma> m;
+  RecorreDeclarados(d, [&m](const char* destino, int indice, const NombreDeclarado& n) {
+    m.push_back({QString::fromLatin1(destino), indice, n.piezas});
+  });
+  return m;
+}
+
+std::vector<TextoFijo> TextosDeclarados(const DefinicionPrueba& d, bool espanol) {
+  std::vector<TextoFijo> l;
+  RecorreDeclarados(d, [&l, espanol](const char* destino, int indice, const NombreDeclarado& n) {
+    Anade(l, destino, indice, espanol ? n.espanol : n.ingles);
+  });
+  return l;
+}
+
 void Anade(std::vector<TextoFijo>& l, const char* destino, int indice, const char* texto) {
   l.push_back({QString::fromLatin1(destino), indice, QString::fromUtf8(texto)});
 }
@@ -106,6 +185,8 @@ TextosIncorporados EspanolComun() {
   Anade(l, "mensaje", 12, "Color de destello");
   Anade(l, "mensaje", 13, "Borra fichero");
   Anade(l, "mensaje", 20, "Se toman preferencias por defecto");
+  Anade(l, "mensaje", 21, "No hay suficientes resultados ");
+  Anade(l, "mensaje", 22, "para crear el fichero de progreso");
   Anade(l, "ojo", {"A.O.", "O.D.", "O.I."});
   Anade(l, "preparado", 0, "Preparado");
   Anade(l, "descanso", 0, "Descanso");
@@ -146,6 +227,8 @@ TextosIncorporados EspanolComun() {
   Anade(l, "CmdVerSyn", -1, "Ver");
   Anade(l, "Label1", 0, "Nombre de fichero");
   t.carpetaAyuda = QStringLiteral("Ayuda");
+  t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
+  t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
 }
 
@@ -165,13 +248,14 @@ TextosIncorporados InglesComun() {
   Anade(l, "mensaje", 12, "Flash color");
   Anade(l, "mensaje", 13, "Erase file");
   Anade(l, "mensaje", 20, "Default preferences applied");
+  Anade(l, "mensaje", 21, "There are not enough results ");
+  Anade(l, "mensaje", 22, "to create the progress graph");
   Anade(l, "ojo", {"O.U.", "O.D.", "O.S."});
   Anade(l, "preparado", 0, "Ready");
   Anade(l, "descanso", 0, "Rest");
-  // The other toolbar hovers are worded by each program.
-  Anade(l, "TexCmd", {" Start ", " Set up "});
-  Anade(l, "TexCmd", 5, " Progress graph ");
-  Anade(l, "TexCmd", {" Binaurals ", " Create Excel ", " Help "}, 8);
+  Anade(l, "TexCmd", {" Start ", " Set up ", " Erase Results ", " Save Results ", " Load Results ",
+                      " Progress graph ", " Print Screen ", " Save Preferences ", " Binaurals ",
+                      " Create Excel ", " Help ", " Menu "});
   Anade(l, "LabelM", {"Lowest value", "Highest value"});
   Anade(l, "Linea", 3, "        Program End");
   Anade(l, "Linea", 4, "     Save results in");
@@ -203,9 +287,11 @@ TextosIncorporados InglesComun() {
   Anade(l, "CmdVerSyn", -1, "View");
   Anade(l, "Label1", 0, "File Name");
   Anade(l, "LblFicheros", {"Sessions", "% Right", "Av Time"});
-  Anade(l, "ChkColor", 0, "Percentage of right answers");
+  Anade(l, "ChkColor", {"Percentage of right answers", "Average time of response"});
   Anade(l, "LblProg", {"before", "after", "Time"});
   t.carpetaAyuda = QStringLiteral("Help");
+  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
+  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
   return t;
 }
 

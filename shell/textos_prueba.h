@@ -17,6 +17,13 @@ std::vector<EntradaIdioma> MapaIdiomaComun();
 TextosIncorporados EspanolComun();
 TextosIncorporados InglesComun();
 
+// The captions the shell takes from a program's declaration, unless the program words them
+// itself: the parameter rows by their roles ("LabelD"), the colour panel's bands by their slots
+// ("LblCol"), and the media rows of the options panel ("LabelO"). Map entries, and the built-in
+// texts in Spanish or English.
+std::vector<EntradaIdioma> MapaIdiomaDeclarado(const DefinicionPrueba& d);
+std::vector<TextoFijo> TextosDeclarados(const DefinicionPrueba& d, bool espanol);
+
 // Adds one built-in text, or a run of them at consecutive indices from `desde`.
 void Anade(std::vector<TextoFijo>& l, const char* destino, int indice, const char* texto);
 void Anade(std::vector<TextoFijo>& l, const char* destino, std::initializer_list<const char*> textos,

@@ -303,7 +303,8 @@ class VentanaPrueba : public VentanaBase {
   bool EscribePreferencias(const QString& ruta, QString* error);
   // The preference items of the window as they stand now, for a program's layout to write.
   PreferenciasPrueba PreferenciasActuales() const;
-  QString CadenaOpciones() const;  // the nine option digits
+  QString CadenaOpciones() const;  // the program's option digits
+  void LeeOpciones(const QString& cadena);  // and read back (LeeOpcionesDeclaradas)
   QString TextoLado() const;       // "10", "01", "11"
 
   // colores.cpp

@@ -21,7 +21,6 @@ std::vector<EntradaIdioma> Mapa() {
     m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
   };
   auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
-  const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));
 
   e("titulo", 0, {G(162)});
   // Mouse box: the instruction, "same" over the left button, "different" over the right one.
@@ -39,16 +38,6 @@ std::vector<EntradaIdioma> Mapa() {
   e("Label2", kIgualesTactil, {R(231)});
   e("Label2", kDistintasTactil, {R(232)});
   e("LblNormal", -1, {I(147)});
-  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 662, 132, 664, 663, 644, 665, 659};
-  for (int i = 0; i < 13; ++i) {
-    std::vector<PiezaTexto> p{I(etiquetas[i])};
-    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
-    if (i == 7) p.push_back(Fijo(QStringLiteral(" (%)")));
-    e("LabelD", i, p);
-  }
-  // Options panel rows 0 and 1 are written by the option states; 2 and 3 name the lists.
-  e("LabelO", 2, {R(194), dosPuntos});
-  e("LabelO", 3, {R(195), dosPuntos});
   eb("tactil", 0, I(632));
   eb("tactil", 1, I(661));
   eb("simetria", 0, R(217));
@@ -69,8 +58,6 @@ using Lista = std::vector<TextoFijo>;
 TextosIncorporados Espanol() {
   TextosIncorporados t = EspanolComun();
   Lista& l = t.textos;
-  Anade(l, "mensaje", 21, "No hay suficientes resultados ");
-  Anade(l, "mensaje", 22, "para crear el fichero de progreso");
   Anade(l, "titulo", 0, "Gabor doble");
   Anade(l, "Label2", 6, "Pulse en cualquier lugar de la pantalla, usando el botón apropiado del ratón:");
   Anade(l, "Label2", {"Pulse sobre este cuadro para continuar", "Botón izquierdo", "Botón derecho"}, 7);
@@ -78,52 +65,31 @@ TextosIncorporados Espanol() {
   Anade(l, "Label2", {"Pulse sobre este cuadro para continuar", "Lado izquierdo", "Lado derecho"}, 2);
   for (int i : {kIgualesRaton, kIgualesTactil}) Anade(l, "Label2", i, "Figuras iguales");
   for (int i : {kDistintasRaton, kDistintasTactil}) Anade(l, "Label2", i, "Figuras distintas");
-  Anade(l, "LabelD",
-        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
-         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
-         "Tamaño inicial", "Contraste inicial (%)", "Frecuencia inicial", "Tamaño final",
-         "Contraste final (%)", "Frecuencia final", "Tamaño de fijación"});
-  Anade(l, "LabelO", 2, "Música: ");
-  Anade(l, "LabelO", 3, "Video: ");
   Anade(l, "tactil", {" Ratón ", " Táctil "});
   Anade(l, "simetria", {" Sin simetría ", " Simetría "});
   Anade(l, "variacion", {"No varía nada", "Varía tamaño", "Varía contraste", "Varía frecuencia"});
   Anade(l, "LblFicheros", {"Sesiones", "% Aciertos", "T. medio"});
   Anade(l, "ChkColor", {"Porcentaje de aciertos", "Tiempo medio de respuesta"});
   Anade(l, "LblProg", {"antes", "después", "Tiempo"});
-  t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
-  t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
 }
 
 TextosIncorporados Ingles() {
   TextosIncorporados t = InglesComun();
   Lista& l = t.textos;
-  Anade(l, "mensaje", 21, "There are not enough results ");
-  Anade(l, "mensaje", 22, "to create the progress graph");
   Anade(l, "titulo", 0, "Double Gabor");
-  Anade(l, "TexCmd", {" Erase Results ", " Save Results ", " Load Results "}, 2);
-  Anade(l, "TexCmd", {" Print Screen ", " Save Preferences "}, 6);
-  Anade(l, "TexCmd", 11, " Menu ");
   Anade(l, "Label2", 6, "Click the appropriate mouse button:");
   Anade(l, "Label2", {"Click on this frame to continue", "Left button", "Right button"}, 7);
   Anade(l, "Label2", 1, "Touch on the appropriate screen side");
   Anade(l, "Label2", {"Click on this frame to continue", "Left side", "Right side"}, 2);
   for (int i : {kIgualesRaton, kIgualesTactil}) Anade(l, "Label2", i, "Equal figures");
   for (int i : {kDistintasRaton, kDistintasTactil}) Anade(l, "Label2", i, "Different figures");
-  Anade(l, "LabelD",
-        {"Working distance (cm)", "Number of presentations", "Non-stop presentations",
-         "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Initial size",
-         "Initial contrast (%)", "Initial frequence", "Final size", "Final contrast (%)",
-         "Final frequence", "Fixation size"});
-  Anade(l, "LabelO", 2, "Music: ");
-  Anade(l, "LabelO", 3, "Video: ");
+  // The frequency rows as this program has always worded them.
+  Anade(l, "LabelD", 8, "Initial frequence");
+  Anade(l, "LabelD", 11, "Final frequence");
   Anade(l, "tactil", {" Mouse ", " Touch screen "});
   Anade(l, "simetria", {" No symmetry ", " Symmetry "});
   Anade(l, "variacion", {"Nothing will change", "Change size", "Change contrast", "Change frequency"});
-  Anade(l, "ChkColor", 1, "Average time of response");
-  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
-  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
   return t;
 }
 
@@ -173,8 +139,10 @@ DefinicionPrueba Crea() {
   d.leePreferencias = LeePreferenciasGaborDoble;
   d.grabaPreferencias = GrabaPreferenciasGaborDoble;
   d.digitosOpciones = DigitosOpcionesGD();
-  d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeCadenaOpcionesGD(cadena, v.op); };
-  d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesGD(v.op); };
+  // No position mark and no pointer option: answers are by button or half, and the pointer
+  // shows during a session until F3 hides it.
+  using E = EstadoOpciones;
+  d.estadosFijos = {{&E::marcaPosicion, 0}, {&E::puntero, 1}, {&E::lado, 2}};
   d.dibujaMuestra = DibujaMuestraGD;
   d.preparaControles = PreparaControlesGD;
   d.creaParte = CreaParteGD;

@@ -33,17 +33,6 @@ std::vector<DigitoOpcion> DigitosOpcionesGD() {
           {&E::sonido, 2}, {&E::leyendas, 2}, {&E::fijacion, 2},  {&E::tipoFija, 2}};
 }
 
-QString CadenaOpcionesGD(const EstadoOpciones& op) { return CadenaDeOpciones(DigitosOpcionesGD(), op); }
-
-void LeeCadenaOpcionesGD(const QString& cadena, EstadoOpciones& op) {
-  LeeCadenaOpciones(DigitosOpcionesGD(), cadena, op);
-  // No position mark and no pointer option: answers are by button or half, and the pointer
-  // shows during a session until F3 hides it.
-  op.marcaPosicion = 0;
-  op.copiaMarca = 0;
-  op.puntero = 1;
-  op.lado = 2;
-}
 
 bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);

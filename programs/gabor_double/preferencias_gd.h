@@ -20,11 +20,9 @@ namespace veq {
 
 // The option digits in this program's order: touch, symmetry, variation, flash, beeps,
 // legends, fixation mark, fixation type.
+// A character that is not a digit, or a digit beyond the option's states, gives the state 0;
+// only the first eight characters are looked at.
 std::vector<DigitoOpcion> DigitosOpcionesGD();
-QString CadenaOpcionesGD(const EstadoOpciones& op);
-// The states from such a text; a character that is not a digit, or a digit beyond the
-// option's states, gives the state 0. Only the first eight characters are looked at.
-void LeeCadenaOpcionesGD(const QString& cadena, EstadoOpciones& op);
 
 // Reads the file. False when it cannot be used (missing, or ending or failing before the
 // colours are read); the program then takes its built-in defaults. The option text comes back

@@ -118,7 +118,7 @@ ResultadoSesionGD ResultadoDeVentana(const VentanaPrueba& v) {
   TomaComunDeVentana(v, r);
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
     r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
-  r.opciones = CadenaOpcionesGD(v.op);
+  r.opciones = v.CadenaOpciones();
   r.variacion = QString::number(v.op.variacion);
   return r;
 }
@@ -136,7 +136,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
       v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
   }
 
-  LeeCadenaOpcionesGD(r.opciones, v.op);
+  v.LeeOpciones(r.opciones);
   const int variacion = EnteroDeTexto(r.variacion, sep);
   v.op.variacion = variacion < 0 || variacion > 3 ? 0 : variacion;
 

@@ -30,19 +30,13 @@ std::vector<EntradaIdioma> Mapa() {
                                         {10, 210}, {11, 210}, {12, 209}, {13, 99}, {14, 190},
                                         {15, 186}};
   for (const auto& [n, linea] : avisos) e("Label2", n, {R(linea)});
-  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 648, 132, 644, 649, 659};
-  for (int i = 0; i < 11; ++i) {
-    std::vector<PiezaTexto> p{I(etiquetas[i])};
-    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
-    if (i == 7) p.push_back(Fijo(QStringLiteral(" (%)")));
-    e("LabelD", i, p);
-  }
+  // The patch size and the spatial frequency have names of their own; the shell names the
+  // other rows by their roles.
+  e("LabelD", 6, {I(648)});
+  e("LabelD", 9, {I(649)});
   e("LabelR", 3, {I(650)});
-  const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));
   e("LabelO", 0, {R(186)});
   e("LabelO", 1, {R(187)});
-  e("LabelO", 2, {R(194), dosPuntos});
-  e("LabelO", 3, {R(195), dosPuntos});
   e("modoMarca", 0, {R(196)});
   e("modoMarca", 1, {R(184)});
   e("modoMarca", 2, {R(185)});
@@ -89,11 +83,8 @@ TextosIncorporados Espanol() {
          "Cuando vea la figura Gabor, pulse sobre ella, y además utilice el botón apropiado del "
          "ratón: ",
          "Se marca orientación y posición"});
-  Anade(l, "LabelD",
-        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
-         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
-         "Tamaño de Gabor (%)", "Contraste inicial (%)", "Contraste final (%)",
-         "Frecuencia espacial", "Tamaño de fijación"});
+  Anade(l, "LabelD", 6, "Tamaño de Gabor (%)");
+  Anade(l, "LabelD", 9, "Frecuencia espacial");
   Anade(l, "LabelR", 3, "Contraste medio");
   Anade(l, "modoMarca", {"Marca cuando ve la figura", "Marca posición de figura",
                          "Marca orientación de figura", "Marca posición y orientación"});
@@ -101,14 +92,10 @@ TextosIncorporados Espanol() {
   Anade(l, "LblFicheros", 3, "Contraste");
   Anade(l, "LabelO", 0, "Marca posición");
   Anade(l, "LabelO", 1, "Marca orientación");
-  Anade(l, "LabelO", 2, "Música: ");
-  Anade(l, "LabelO", 3, "Video: ");
   Anade(l, "puntero", {" Sin cursor ", " Cursor "});
   Anade(l, "lado", {" Izquierda ", " Derecha ", " Ambos lados "});
   Anade(l, "si", 0, "Si");
   Anade(l, "no", 0, "No");
-  t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
-  t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
 }
 
@@ -133,25 +120,19 @@ TextosIncorporados Ingles() {
          "Left button", "Click on this square to continue",
          "When you see the Gabor figure, click on it, and use the appropriate mouse button:",
          "Mark position and orientation"});
-  Anade(l, "LabelD",
-        {"Working distance (cm)", "Number of presentations", "Non-stop presentations",
-         "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Gabor size (%)",
-         "Initial contrast (%)", "Final contrast (%)", "Spatial frequency", "Fixation size"});
+  Anade(l, "LabelD", 6, "Gabor size (%)");
+  Anade(l, "LabelD", 9, "Spatial frequency");
   Anade(l, "LabelR", 3, "Average contrast");
   Anade(l, "modoMarca", {"Check when Gabor appears", "Check Gabor position",
                          "Check Gabor orientation", "Check position + orientation"});
   Anade(l, "LabelO", 0, "Location");
   Anade(l, "LabelO", 1, "Oriented");
-  Anade(l, "LabelO", 2, "Music: ");
-  Anade(l, "LabelO", 3, "Video: ");
   Anade(l, "puntero", {" No pointer ", " Pointer "});
   Anade(l, "lado", {" Left side ", " Right side ", " Both sides "});
   Anade(l, "si", 0, "Yes");
   Anade(l, "no", 0, "No");
   Anade(l, "LblFicheros", 3, "Av Contr");
   Anade(l, "ChkColor", {"Average response time", "Average contrast"}, 1);
-  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
-  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
   return t;
 }
 

@@ -437,15 +437,6 @@ std::vector<DigitoOpcion> DigitosOpcionesMG() {
           {&E::puntero, 2},       {&E::flash, 2},            {&E::fijacion, 2}, {&E::tipoFija, 2}};
 }
 
-QString CadenaOpcionesMG(const EstadoOpciones& op) { return CadenaDeOpciones(DigitosOpcionesMG(), op); }
-
-void LeeOpcionesMG(EstadoOpciones& op, const QString& cadena) {
-  LeeCadenaOpciones(DigitosOpcionesMG(), cadena, op);
-  op.tactil = 0;
-  op.copiaMarca = op.marcaPosicion;
-  // The preview switches between the initial and the final contrast.
-  op.variacion = 2;
-}
 
 void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.creaParte = [](VentanaPrueba& v) { return std::make_unique<ParteMarca>(v); };
@@ -453,8 +444,9 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.colocaPantalla = ColocaPantallaMG;
   d.filaElegida = FilaElegidaMG;
   d.digitosOpciones = DigitosOpcionesMG();
-  d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesMG(v.op, cadena); };
-  d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesMG(v.op); };
+  // No touch mode; the preview switches between the initial and the final contrast.
+  using E = EstadoOpciones;
+  d.estadosFijos = {{&E::tactil, 0}, {&E::variacion, 2}};
   d.manejadores = ManejadoresPanelesCerrados();
   d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};

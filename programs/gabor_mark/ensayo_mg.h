@@ -61,7 +61,5 @@ void InstalaEnsayoMG(DefinicionPrueba& d);
 
 // The eight option digits: position, tilt, beeps, legends, pointer, flash, fixation, cross.
 std::vector<DigitoOpcion> DigitosOpcionesMG();
-QString CadenaOpcionesMG(const EstadoOpciones& op);
-void LeeOpcionesMG(EstadoOpciones& op, const QString& cadena);
 
 }  // namespace veq

@@ -91,7 +91,7 @@ ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionMG r;
   TomaComunDeVentana(v, r);
   for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
-  r.opciones = CadenaOpcionesMG(v.op);
+  r.opciones = v.CadenaOpciones();
   r.lado = v.TextoLado();
   r.contrasteMedio = Simple(v.ses.contrasteMedio);
   return r;
@@ -125,7 +125,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
     const std::optional<double> ojo = LeeNumero(r.ojo, sep);
     v.op.ojo = ojo && *ojo >= 0 && *ojo <= 2 ? RedondeaEntero(*ojo) : 0;
   } else {
-    LeeOpcionesMG(v.op, r.opciones);
+    v.LeeOpciones(r.opciones);
     const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
     v.op.conjuntoColor = conjunto == 1 ? 1 : 0;
     const int sonido = EnteroDeTexto(r.modoSonido, sep);

@@ -42,19 +42,10 @@ std::vector<EntradaIdioma> Mapa() {
   e("Label2", 13, {R(209)});
   e("Label2", 14, {R(210)});
   e("LblNormal", -1, {I(147)});
-  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 662, 132, 664, 663, 644, 665, 659};
-  for (int i = 0; i < 13; ++i) {
-    std::vector<PiezaTexto> p{I(etiquetas[i])};
-    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
-    if (i == 7) p.push_back(Fijo(QStringLiteral(" (%)")));
-    e("LabelD", i, p);
-  }
   const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));
   e("LabelO", 0, {R(216)});
   e("LabelO", 1, {R(184)});
   e("LabelO", 2, {I(35), dosPuntos});
-  e("LabelO", 3, {R(194), dosPuntos});
-  e("LabelO", 4, {R(195), dosPuntos});
   eb("puntero", 0, I(199));
   eb("puntero", 1, I(200));
   eb("tactil", 0, I(632));
@@ -86,8 +77,6 @@ TextosIncorporados Espanol() {
   Lista& l = t.textos;
   Anade(l, "mensaje", 17, "No se puede cambiar la opción");
   Anade(l, "mensaje", 18, "con pantalla táctil");
-  Anade(l, "mensaje", 21, "No hay suficientes resultados ");
-  Anade(l, "mensaje", 22, "para crear el fichero de progreso");
   Anade(l, "titulo", 0, "Gabor simple");
   Anade(l, "Label2",
         {"Se marca orientación (táctil)",
@@ -99,14 +88,7 @@ TextosIncorporados Espanol() {
          "Se marca orientación y posición",
          "Tras ver la figura Gabor, pulse sobre ella, usando el botón apropiado del ratón:",
          "Pulse sobre este cuadro para continuar", "Botón izquierdo", "Botón derecho"});
-  Anade(l, "LabelD",
-        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
-         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
-         "Tamaño inicial", "Contraste inicial (%)", "Frecuencia inicial", "Tamaño final",
-         "Contraste final (%)", "Frecuencia final", "Tamaño de fijación"});
   Anade(l, "LabelO", 1, "Marca posición");
-  Anade(l, "LabelO", 3, "Música: ");
-  Anade(l, "LabelO", 4, "Video: ");
   Anade(l, "puntero", {" Sin cursor ", " Cursor "});
   Anade(l, "tactil", {" Ratón ", " Táctil "});
   Anade(l, "lado", {" Izquierda ", " Derecha ", " Ambos lados "});
@@ -114,8 +96,6 @@ TextosIncorporados Espanol() {
   Anade(l, "variacion", {"No varía nada", "Varía tamaño", "Varía contraste", "Varía frecuencia"});
   Anade(l, "si", 0, "Si");
   Anade(l, "no", 0, "No");
-  t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
-  t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
 }
 
@@ -124,12 +104,7 @@ TextosIncorporados Ingles() {
   Lista& l = t.textos;
   Anade(l, "mensaje", 17, "It is not allowed to change");
   Anade(l, "mensaje", 18, "option with touch screen");
-  Anade(l, "mensaje", 21, "There are not enough results ");
-  Anade(l, "mensaje", 22, "to create the progress graph");
   Anade(l, "titulo", 0, "Single Gabor");
-  Anade(l, "TexCmd", {" Erase Results ", " Save Results ", " Load Results "}, 2);
-  Anade(l, "TexCmd", {" Print Screen ", " Save Preferences "}, 6);
-  Anade(l, "TexCmd", 11, " Menu ");
   Anade(l, "Label2",
         {"Check orientation (touch)",
          "When you see the Gabor figure, touch the apropriate screen side:",
@@ -140,14 +115,7 @@ TextosIncorporados Ingles() {
          "Check location and orientation",
          "When you see the Gabor figure, touch on the figure, using the apropriate mouse button:",
          "Click on this frame to continue", "Left button", "Right button"});
-  Anade(l, "LabelD",
-        {"Working distance (cm)", "Number of presentations", "Non-stop presentations",
-         "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Initial size",
-         "Initial contrast (%)", "Initial frequency", "Final size", "Final contrast (%)",
-         "Final frequency", "Fixation size"});
   Anade(l, "LabelO", 1, "Oriented");
-  Anade(l, "LabelO", 3, "Music: ");
-  Anade(l, "LabelO", 4, "Video: ");
   Anade(l, "puntero", {" No pointer ", " Pointer "});
   Anade(l, "tactil", {" Mouse ", " Touch screen "});
   Anade(l, "lado", {" Left side ", " Right side ", " Both sides "});
@@ -155,10 +123,7 @@ TextosIncorporados Ingles() {
   Anade(l, "variacion", {"Nothing will change", "Change size", "Change contrast", "Change frequency"});
   Anade(l, "si", 0, "Yes");
   Anade(l, "no", 0, "No");
-  Anade(l, "ChkColor", 1, "Average time of response");
   Anade(l, "Linea", 1, "There are not enough points");
-  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
-  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
   return t;
 }
 
@@ -195,6 +160,10 @@ DefinicionPrueba Crea() {
   d.defecto.ojo = 0;
   d.defecto.normal = {ColorRGB{224, 224, 224}, ColorRGB{0, 0, 0}, ColorRGB{64, 64, 64}};
   d.defecto.syntonic = {ColorRGB{44, 0, 140}, ColorRGB{255, 255, 102}, ColorRGB{153, 204, 255}};
+  // A stored "nothing varies" starts the program varying the size.
+  d.opcionesDePreferencias = [](EstadoOpciones& op) {
+    if (op.variacion == 0) op.variacion = 1;
+  };
   d.leePreferencias = LeePreferenciasGaborSimple;
   d.grabaPreferencias = GrabaPreferenciasGaborSimple;
   d.mapaIdioma = Mapa();

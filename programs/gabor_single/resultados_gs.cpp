@@ -147,8 +147,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
       v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
   }
 
-  LeeCadenaOpciones(v.def.digitosOpciones, r.opciones, v.op);
-  v.op.copiaMarca = v.op.marcaPosicion;
+  v.LeeOpciones(r.opciones);
 
   const std::optional<double> lado = LeeNumero(r.lado, sep);
   if (!lado) {

@@ -175,15 +175,16 @@ TEST(ArranqueGD, MissingColourFilesAndOddMediaNamesLoadWithoutAMessage) {
 }
 
 TEST(ArranqueGD, OptionDigitsGoBothWays) {
+  const DefinicionPrueba& d = DefinicionGaborDoble();
   EstadoOpciones op;
-  LeeCadenaOpcionesGD(QStringLiteral("10310110"), op);
-  EXPECT_EQ(CadenaOpcionesGD(op), QStringLiteral("10310110"));
+  LeeOpcionesDeclaradas(d, QStringLiteral("10310110"), op);
+  EXPECT_EQ(CadenaDeOpciones(d.digitosOpciones, op), QStringLiteral("10310110"));
   EXPECT_EQ(op.variacion, 3);
   EXPECT_EQ(op.puntero, 1);
   EXPECT_EQ(op.marcaPosicion, 0);
   // Characters past the eighth are not looked at.
-  LeeCadenaOpcionesGD(QStringLiteral("0110101199"), op);
-  EXPECT_EQ(CadenaOpcionesGD(op), QStringLiteral("01101011"));
+  LeeOpcionesDeclaradas(d, QStringLiteral("0110101199"), op);
+  EXPECT_EQ(CadenaDeOpciones(d.digitosOpciones, op), QStringLiteral("01101011"));
 }
 
 }  // namespace
