@@ -67,6 +67,43 @@ void EscribeLimitesPreferencias(EscritorSecuencial& e, const PreferenciasPrueba&
   }
 }
 
+void LeeCabeceraPreferencias(LectorSecuencial& lector, std::span<const int> orden, PreferenciasPrueba& p) {
+  p.id = lector.texto();
+  p.fecha = lector.texto();
+  QStringList enArchivo;
+  for (size_t k = 0; k < orden.size(); ++k) enArchivo.append(lector.texto());
+  p.datos.clear();
+  for (int fila = 0; fila < static_cast<int>(orden.size()); ++fila)
+    for (size_t k = 0; k < orden.size(); ++k)
+      if (orden[k] == fila) p.datos.append(enArchivo[static_cast<qsizetype>(k)]);
+}
+
+void EscribeCabeceraPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p,
+                                 std::span<const int> orden, std::span<const int> porLinea) {
+  e.texto(p.id).texto(p.fecha).finRegistro();
+  size_t k = 0;
+  for (const int cuantos : porLinea) {
+    for (int i = 0; i < cuantos && k < orden.size(); ++i, ++k) {
+      const int fila = orden[k];
+      e.texto(fila < p.datos.size() ? p.datos.at(fila) : QString());
+    }
+    e.finRegistro();
+  }
+}
+
+bool LeeFinPreferencias(LectorSecuencial& lector, int ranuras, int filas, PreferenciasPrueba& p) {
+  p.musica = lector.texto();
+  p.video = lector.texto();
+  p.binaural = lector.entero();
+  return LeeColoresPreferencias(lector, ranuras, p) && LeeLimitesPreferencias(lector, filas, p);
+}
+
+void EscribeFinPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, int filas) {
+  EscribeMediosPreferencias(e, p);
+  EscribeColores(e, p.normal, p.syntonic);
+  EscribeLimitesPreferencias(e, p, filas);
+}
+
 void EscribeMediosResultado(EscritorSecuencial& e, const QString& musica, const QString& video,
                             int binaural) {
   e.entero(RedondeaEntero(Rdecimal(musica))).entero(RedondeaEntero(Rdecimal(video)))

@@ -43,6 +43,18 @@ void EscribeMediosPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& 
 // Preference files: highest and lowest value of `filas` rows, one line each (0 where missing).
 void EscribeLimitesPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, int filas);
 
+// The frame every test's preference file shares: a head line (patient, date), the parameter
+// texts on their lines, the program's own option and mode items, then the media line, both
+// colour sets and the bounds of every row. `orden` gives the rows in the order the file holds
+// them, `porLinea` how many stand on each line; the texts read come back in row order.
+void LeeCabeceraPreferencias(LectorSecuencial& lector, std::span<const int> orden, PreferenciasPrueba& p);
+void EscribeCabeceraPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p,
+                                 std::span<const int> orden, std::span<const int> porLinea);
+// The media line, the colour sets (checked) and the bounds of `filas` rows; false when a
+// part is missing or out of range (a file that ends before the bounds is taken without them).
+bool LeeFinPreferencias(LectorSecuencial& lector, int ranuras, int filas, PreferenciasPrueba& p);
+void EscribeFinPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, int filas);
+
 // Result files: music and video as the indexes the lists resolved, and the binaural index.
 void EscribeMediosResultado(EscritorSecuencial& e, const QString& musica, const QString& video,
                             int binaural);
@@ -58,8 +70,10 @@ void AplicaMedios(VentanaPrueba& v, const QString& musica, const QString& video,
 
 // The items every Gabor test's result record takes from the window in the same way: the head
 // (in the batch rewrite, each file's own patient and date), the three stored report lines, the
-// fixation size, sound mode, colour set and eye, the media indexes, the counts and mean time,
-// and both colour sets. Each program adds its parameter texts and option digits.
+// parameter values of every row but the fixation one (each through a single and back to text:
+// a box left empty is stored as the 0 it reads), the fixation size in twips, sound mode, colour
+// set and eye, the media indexes, the counts and mean time, and both colour sets. Each program
+// adds its option digits and what else its layout holds.
 template <typename Registro>
 void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
   if (v.flags.lecturaLote) {
@@ -70,6 +84,9 @@ void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
     r.fecha = v.fechaInicio;
   }
   for (int i = 0; i < 3; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  for (size_t i = 0; i < v.def.filas.size(); ++i)
+    if (v.def.filas[i].rol != RolFila::Fijacion && v.Dato.exists(static_cast<int>(i)))
+      r.datos.append(TextoSimple(v.ValorDeFila(static_cast<int>(i)), v.separadorLocal));
   r.fijacion = QString::number(v.op.tamanoFijacion);
   r.modoSonido = QString::number(v.op.modoSonido);
   r.conjuntoColor = QString::number(v.op.conjuntoColor);
@@ -108,6 +125,76 @@ void AplicaCabeceraResultado(VentanaPrueba& v, const Registro& r) {
   v.fechaLote = r.fecha;
   for (int i = 0; i < 3; ++i)
     v.ses.informe[static_cast<size_t>(i)] = i < r.informe.size() ? r.informe[i] : QString();
+}
+
+// The inverse of TomaComunDeVentana, for a checked record: the head, the parameter texts row by
+// row (in an older layout, a contrast stored as a fraction comes back as a percentage), the
+// fixation size, the sound mode, colour set and eye (one outside its states is the first), the
+// media, both colour sets, the counts and mean time (and the mean contrast where the record has
+// one). Each program then puts back its option digits and what else its layout holds.
+template <typename Registro>
+void AplicaComunAVentana(VentanaPrueba& v, const Registro& r) {
+  const QChar sep = v.separadorLocal;
+  AplicaCabeceraResultado(v, r);
+  for (int i = 0; i < r.datos.size() && v.Dato.exists(i); ++i) v.PonValorFila(i, Rdecimal(r.datos[i], sep));
+  const int inicial = v.FilaDeRol(RolFila::Contraste);
+  const int final = v.FilaDeRol(RolFila::Contraste, true);
+  if (r.esAntiguo() && inicial >= 0 && final >= 0 && inicial < r.datos.size() &&
+      final < r.datos.size() && v.Dato.exists(final) && Rdecimal(r.datos[inicial], sep) <= 1) {
+    for (const int fila : {inicial, final})
+      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
+  }
+
+  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
+  const int filaFijacion = v.FilaDeRol(RolFila::Fijacion);
+  if (filaFijacion >= 0 && v.Dato.exists(filaFijacion))
+    v.PonValorFila(filaFijacion, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
+  const int sonido = EnteroDeTexto(r.modoSonido, sep);
+  v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
+  const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
+  v.op.conjuntoColor = conjunto > 1 || conjunto < 0 ? 0 : conjunto;
+  const int ojo = EnteroDeTexto(r.ojo, sep);
+  v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
+  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
+
+  std::optional<int> binaural;
+  if constexpr (requires { r.conBinaural; })
+    binaural = r.conBinaural ? std::optional<int>(r.binaural) : std::nullopt;
+  else
+    binaural = r.binaural;
+  AplicaMedios(v, r.musica, r.video, binaural);
+
+  v.PonConjuntos(r.normal, r.syntonic);
+  v.ses.aciertos = r.aciertos;
+  v.ses.fallos = r.fallos;
+  v.ses.tiempoMedio = r.tiempoMedio;
+  v.ses.respuestasMedia = r.cuentaMedia;
+  if constexpr (requires { r.contrasteMedio; }) v.ses.contrasteMedio = r.contrasteMedio;
+}
+
+// The head of a result record written back: patient, date (or name) and three report lines.
+template <typename Registro>
+void EscribeCabeceraRegistro(EscritorSecuencial& e, const Registro& r) {
+  QStringList informe = r.informe;
+  while (informe.size() < 3) informe.append(QString());
+  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, 3));
+}
+
+// The end every Gabor test's result record shares: the media line, the counts and mean time
+// (with the mean contrast before the count behind the mean, where the record has one), and
+// both colour sets.
+template <typename Registro>
+void EscribeFinRegistro(EscritorSecuencial& e, const Registro& r) {
+  int binaural = 0;
+  if constexpr (requires { r.binaural.value_or(0); })
+    binaural = r.binaural.value_or(0);
+  else
+    binaural = r.binaural;
+  EscribeMediosResultado(e, r.musica, r.video, binaural);
+  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio);
+  if constexpr (requires { r.contrasteMedio; }) e.simple(r.contrasteMedio);
+  e.entero(r.cuentaMedia).finRegistro();
+  EscribeColores(e, r.normal, r.syntonic);
 }
 
 // A program's result-file layout: reading a file's bytes into its record (nullopt when it

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -118,7 +120,26 @@ std::optional<NombreDeclarado> NombreDeFila(const FilaParametro& f) {
   return std::nullopt;
 }
 
-// Every caption the declaration gives, by destination: rows, colour bands, media rows.
+// The texts of an option's states: a line each, and the built-in Spanish and English.
+struct EstadoDeclarado {
+  PiezaTexto linea;
+  const char* espanol;
+  const char* ingles;
+};
+
+template <typename Pon>
+void PonEstados(Pon& pon, const char* clave, bool conBlancos, std::initializer_list<EstadoDeclarado> estados) {
+  const PiezaTexto b = Fijo(QStringLiteral(" "));
+  int i = 0;
+  for (const EstadoDeclarado& e : estados) {
+    std::vector<PiezaTexto> piezas = conBlancos ? std::vector<PiezaTexto>{b, e.linea, b}
+                                                : std::vector<PiezaTexto>{e.linea};
+    pon(clave, i++, NombreDeclarado{std::move(piezas), e.espanol, e.ingles});
+  }
+}
+
+// Every caption the declaration gives, by destination: rows, colour bands, media rows, and
+// the states of the option buttons the program shows and of its option rows.
 template <typename Pon>
 void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
   for (size_t i = 0; i < d.filas.size(); ++i)
@@ -139,6 +160,33 @@ void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
     if (filas[i] == FilaOpcion::Video)
       pon("LabelO", static_cast<int>(i), NombreDeclarado{{R(195), dosPuntos}, "Video: ", "Video: "});
   }
+  const auto muestra = [&d](const char* boton) { return d.botonesOpcion.contains(QLatin1String(boton)); };
+  const auto tiene = [&filas](FilaOpcion f) { return std::find(filas.begin(), filas.end(), f) != filas.end(); };
+  if (muestra("CmdPuntero"))
+    PonEstados(pon, "puntero", true, {{I(199), " Sin cursor ", " No pointer "}, {I(200), " Cursor ", " Pointer "}});
+  if (muestra("CmdTactil"))
+    PonEstados(pon, "tactil", true, {{I(632), " Ratón ", " Mouse "}, {I(661), " Táctil ", " Touch screen "}});
+  if (muestra("CmdLado"))
+    PonEstados(pon, "lado", true,
+               {{I(347), " Izquierda ", " Left side "}, {I(348), " Derecha ", " Right side "},
+                {I(653), " Ambos lados ", " Both sides "}});
+  if (muestra("CmdSimetria"))
+    PonEstados(pon, "simetria", true,
+               {{R(217), " Sin simetría ", " No symmetry "}, {R(218), " Simetría ", " Symmetry "}});
+  if (tiene(FilaOpcion::Variacion))
+    PonEstados(pon, "variacion", false,
+               {{R(235), "No varía nada", "Nothing will change"}, {R(216), "Varía tamaño", "Change size"},
+                {R(234), "Varía contraste", "Change contrast"}, {R(233), "Varía frecuencia", "Change frequency"}});
+  if (tiene(FilaOpcion::MarcaPosicion)) {
+    PonEstados(pon, "si", false, {{I(91), "Si", "Yes"}});
+    PonEstados(pon, "no", false, {{I(92), "No", "No"}});
+  }
+  // The sound-mode row reads "Sonido: Binaural": its names stand bare after the prefix, and
+  // mode 1 has a line of its own.
+  if (tiene(FilaOpcion::ModoSonido))
+    PonEstados(pon, "modoSonido", false,
+               {{R(197), "Silencio", "Silence"}, {I(708), "Binaural", "Binaural"},
+                {R(194), "Música", "Music"}, {R(195), "Video", "Video"}});
 }
 
 }  // namespace

@@ -38,18 +38,10 @@ std::vector<EntradaIdioma> Mapa() {
   e("Label2", kIgualesTactil, {R(231)});
   e("Label2", kDistintasTactil, {R(232)});
   e("LblNormal", -1, {I(147)});
-  eb("tactil", 0, I(632));
-  eb("tactil", 1, I(661));
-  eb("simetria", 0, R(217));
-  eb("simetria", 1, R(218));
   eb("modoSonido", 0, R(197));
   eb("modoSonido", 1, I(72));
   eb("modoSonido", 2, R(194));
   eb("modoSonido", 3, R(195));
-  e("variacion", 0, {R(235)});
-  e("variacion", 1, {R(216)});
-  e("variacion", 2, {R(234)});
-  e("variacion", 3, {R(233)});
   return m;
 }
 
@@ -65,9 +57,6 @@ TextosIncorporados Espanol() {
   Anade(l, "Label2", {"Pulse sobre este cuadro para continuar", "Lado izquierdo", "Lado derecho"}, 2);
   for (int i : {kIgualesRaton, kIgualesTactil}) Anade(l, "Label2", i, "Figuras iguales");
   for (int i : {kDistintasRaton, kDistintasTactil}) Anade(l, "Label2", i, "Figuras distintas");
-  Anade(l, "tactil", {" Ratón ", " Táctil "});
-  Anade(l, "simetria", {" Sin simetría ", " Simetría "});
-  Anade(l, "variacion", {"No varía nada", "Varía tamaño", "Varía contraste", "Varía frecuencia"});
   Anade(l, "LblFicheros", {"Sesiones", "% Aciertos", "T. medio"});
   Anade(l, "ChkColor", {"Porcentaje de aciertos", "Tiempo medio de respuesta"});
   Anade(l, "LblProg", {"antes", "después", "Tiempo"});
@@ -87,9 +76,6 @@ TextosIncorporados Ingles() {
   // The frequency rows as this program has always worded them.
   Anade(l, "LabelD", 8, "Initial frequence");
   Anade(l, "LabelD", 11, "Final frequence");
-  Anade(l, "tactil", {" Mouse ", " Touch screen "});
-  Anade(l, "simetria", {" No symmetry ", " Symmetry "});
-  Anade(l, "variacion", {"Nothing will change", "Change size", "Change contrast", "Change frequency"});
   return t;
 }
 

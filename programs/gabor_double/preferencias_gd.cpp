@@ -8,9 +8,10 @@ namespace veq {
 
 namespace {
 
-constexpr int kTextos = 12;  // parameter rows 0 to 11; row 12 is the fixation size of line 5
-constexpr int kFilas = 13;   // rows with stored bounds
+// Parameter rows 0 to 11 on lines 2, 3 and 4; row 12 is the fixation size of line 5.
+constexpr int kOrden[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr int kPorLinea[] = {5, 4, 3};
+constexpr int kFilas = 13;   // rows with stored bounds
 constexpr int kDigitos = 8;        // option digits that mean something
 constexpr int kDigitosArchivo = 10;  // written to the preference file
 
@@ -37,9 +38,7 @@ std::vector<DigitoOpcion> DigitosOpcionesGD() {
 bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
   PreferenciasPrueba p;
-  p.id = lector.texto();
-  p.fecha = lector.texto();
-  for (int i = 0; i < kTextos; ++i) p.datos.append(lector.texto());
+  LeeCabeceraPreferencias(lector, kOrden, p);
   QString opciones = lector.texto();
   const std::int32_t variacion = lector.entero();
   const std::int32_t fijacion = lector.entero();
@@ -69,20 +68,13 @@ bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe) {
 
 EscritorSecuencial EscritorPreferenciasGD(const PreferenciasPrueba& p) {
   EscritorSecuencial e;
-  e.texto(p.id).texto(p.fecha).finRegistro();
-  int k = 0;
-  for (const int cuantos : kPorLinea) {
-    for (int i = 0; i < cuantos; ++i, ++k) e.texto(k < p.datos.size() ? p.datos.at(k) : QString());
-    e.finRegistro();
-  }
+  EscribeCabeceraPreferencias(e, p, kOrden, kPorLinea);
   QString opciones = p.opciones.left(kDigitosArchivo);
   while (opciones.size() < kDigitosArchivo) opciones.append(QLatin1Char('0'));
   const int variacion = p.opciones.size() > 2 ? std::max(0, p.opciones.at(2).digitValue()) : 0;
   e.texto(opciones).entero(variacion).entero(p.tamanoFijacion.toLongLong()).finRegistro();
   e.entero(p.modoSonido).entero(p.conjuntoColor).entero(p.ojo).finRegistro();
-  EscribeMediosPreferencias(e, p);
-  EscribeColores(e, p.normal, p.syntonic);
-  EscribeLimitesPreferencias(e, p, kFilas);
+  EscribeFinPreferencias(e, p, kFilas);
   return e;
 }
 

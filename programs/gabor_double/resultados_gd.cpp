@@ -13,7 +13,6 @@ namespace veq {
 namespace {
 
 constexpr int kDatos = 12;
-constexpr int kLineasInforme = 3;
 constexpr int kDigitos = 8;
 
 std::nullopt_t Falla(QString* detalle, const QString& porque) {
@@ -89,9 +88,7 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
 
 QByteArray EscribeResultadoGD(const ResultadoSesionGD& r) {
   EscritorSecuencial e;
-  QStringList informe = r.informe;
-  while (informe.size() < kLineasInforme) informe.append(QString());
-  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, kLineasInforme));
+  EscribeCabeceraRegistro(e, r);
   QStringList datos = r.datos;
   while (datos.size() < kDatos) datos.append(QStringLiteral("0"));
   for (int i = 0; i <= 4; ++i) e.texto(datos[i]);
@@ -102,10 +99,7 @@ QByteArray EscribeResultadoGD(const ResultadoSesionGD& r) {
   e.finRegistro();
   e.texto(r.opciones).texto(r.variacion).texto(r.fijacion).finRegistro();
   e.texto(r.modoSonido).texto(r.conjuntoColor).texto(r.ojo).finRegistro();
-  // Media are written as the indexes the lists resolved.
-  EscribeMediosResultado(e, r.musica, r.video, r.binaural);
-  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).entero(r.cuentaMedia).finRegistro();
-  EscribeColores(e, r.normal, r.syntonic);
+  EscribeFinRegistro(e, r);
   return e.bytes();
 }
 
@@ -116,51 +110,18 @@ namespace {
 ResultadoSesionGD ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionGD r;
   TomaComunDeVentana(v, r);
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
   r.opciones = v.CadenaOpciones();
   r.variacion = QString::number(v.op.variacion);
   return r;
 }
 
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGD& r) {
-  const QChar sep = v.separadorLocal;
-  AplicaCabeceraResultado(v, r);
-
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    v.PonValorFila(i, Rdecimal(r.datos[i], sep));
-  // A contrast stored as a fraction, in files of the older layout only: this program's own
-  // contrasts are small (0.5 % by default) and must read back as they were written.
-  if (r.antiguo && v.Dato.exists(10) && Rdecimal(r.datos[7], sep) <= 1) {
-    for (int fila : {7, 10})
-      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
-  }
-
+  AplicaComunAVentana(v, r);
   v.LeeOpciones(r.opciones);
-  const int variacion = EnteroDeTexto(r.variacion, sep);
+  const int variacion = EnteroDeTexto(r.variacion, v.separadorLocal);
   v.op.variacion = variacion < 0 || variacion > 3 ? 0 : variacion;
-
-  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
-  if (v.Dato.exists(12)) v.PonValorFila(12, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
-  const int sonido = EnteroDeTexto(r.modoSonido, sep);
-  v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
-  const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
-  v.op.conjuntoColor = conjunto > 1 || conjunto < 0 ? 0 : conjunto;
   v.FrmNormal.hide();
   v.FrmSyntonic.hide();
-  const int ojo = EnteroDeTexto(r.ojo, sep);
-  v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
-  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
-
-  const std::optional<int> binaural = r.conBinaural ? std::optional<int>(r.binaural) : std::nullopt;
-  AplicaMedios(v, r.musica, r.video, binaural);
-
-  v.PonConjuntos(r.normal, r.syntonic);
-
-  v.ses.aciertos = r.aciertos;
-  v.ses.fallos = r.fallos;
-  v.ses.tiempoMedio = r.tiempoMedio;
-  v.ses.respuestasMedia = r.cuentaMedia;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ struct ResultadoSesionGD {
   ConjuntoColores normal = ConjuntoColores(kRanurasGabor);  // background, flash, fixation
   ConjuntoColores syntonic = ConjuntoColores(kRanurasGabor);
   bool antiguo = false;
+  bool esAntiguo() const { return antiguo; }
 };
 
 // The file read whole and checked. Nothing (and *detalle says why) for a file that is not a

@@ -41,19 +41,6 @@ std::vector<EntradaIdioma> Mapa() {
   e("modoMarca", 1, {R(184)});
   e("modoMarca", 2, {R(185)});
   e("modoMarca", 3, {R(186)});
-  eb("puntero", 0, I(199));
-  eb("puntero", 1, I(200));
-  eb("lado", 0, I(347));
-  eb("lado", 1, I(348));
-  eb("lado", 2, I(653));
-  // The sound-mode row reads "Sonido: Binaural": its names stand bare after the prefix, and
-  // mode 1 has a line of its own (I72 is the plural of the binaural button's hover caption).
-  e("modoSonido", 0, {R(197)});
-  e("modoSonido", 1, {I(708)});
-  e("modoSonido", 2, {R(194)});
-  e("modoSonido", 3, {R(195)});
-  e("si", 0, {I(91)});
-  e("no", 0, {I(92)});
   e("LblFicheros", 3, {I(113)});
   e("ChkColor", 2, {I(650)});
   return m;
@@ -92,10 +79,6 @@ TextosIncorporados Espanol() {
   Anade(l, "LblFicheros", 3, "Contraste");
   Anade(l, "LabelO", 0, "Marca posición");
   Anade(l, "LabelO", 1, "Marca orientación");
-  Anade(l, "puntero", {" Sin cursor ", " Cursor "});
-  Anade(l, "lado", {" Izquierda ", " Derecha ", " Ambos lados "});
-  Anade(l, "si", 0, "Si");
-  Anade(l, "no", 0, "No");
   return t;
 }
 
@@ -127,10 +110,6 @@ TextosIncorporados Ingles() {
                          "Check Gabor orientation", "Check position + orientation"});
   Anade(l, "LabelO", 0, "Location");
   Anade(l, "LabelO", 1, "Oriented");
-  Anade(l, "puntero", {" No pointer ", " Pointer "});
-  Anade(l, "lado", {" Left side ", " Right side ", " Both sides "});
-  Anade(l, "si", 0, "Yes");
-  Anade(l, "no", 0, "No");
   Anade(l, "LblFicheros", 3, "Av Contr");
   Anade(l, "ChkColor", {"Average response time", "Average contrast"}, 1);
   return t;

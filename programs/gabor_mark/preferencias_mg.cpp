@@ -6,10 +6,11 @@ namespace veq {
 
 namespace {
 
-constexpr int kTextos = 10;  // parameter rows 0 to 9; row 10 is the fixation size of line 4
 constexpr int kFilas = 11;   // rows with stored bounds
-// Rows in the order of lines 2 and 3: the frequency (9) stands before the final contrast (8).
-constexpr int kOrdenLineas[kTextos] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
+// Parameter rows 0 to 9 in the order of lines 2 and 3: the frequency (9) stands before the
+// final contrast (8); row 10 is the fixation size of line 4.
+constexpr int kOrdenLineas[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
+constexpr int kPorLinea[] = {5, 5};
 
 // Eight digits 0 or 1; an older file has a ninth character, which is not read.
 bool OpcionesValidas(const QString& opciones) {
@@ -26,13 +27,7 @@ bool OpcionesValidas(const QString& opciones) {
 bool LeePreferenciasMG(const QString& ruta, PreferenciasPrueba& prefe) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
   PreferenciasPrueba p;
-  p.id = lector.texto();
-  p.fecha = lector.texto();
-  QStringList enLinea;
-  for (int i = 0; i < kTextos; ++i) enLinea.append(lector.texto());
-  for (int fila = 0; fila < kTextos; ++fila)
-    for (int k = 0; k < kTextos; ++k)
-      if (kOrdenLineas[k] == fila) p.datos.append(enLinea[k]);
+  LeeCabeceraPreferencias(lector, kOrdenLineas, p);
   p.opciones = lector.texto();
   p.lado = lector.texto();
   p.tamanoFijacion = QString::number(lector.entero());
@@ -42,29 +37,17 @@ bool LeePreferenciasMG(const QString& ruta, PreferenciasPrueba& prefe) {
   if (!lector.ok() || !OpcionesValidas(p.opciones)) return false;
   if (p.modoSonido < 0 || p.modoSonido > 3 || p.conjuntoColor < 0 || p.ojo < 0 || p.ojo > 2)
     return false;
-  p.musica = lector.texto();
-  p.video = lector.texto();
-  p.binaural = lector.entero();
-  if (!LeeColoresPreferencias(lector, kRanurasGabor, p)) return false;
-
-  if (!LeeLimitesPreferencias(lector, kFilas, p)) return false;
+  if (!LeeFinPreferencias(lector, kRanurasGabor, kFilas, p)) return false;
   prefe = std::move(p);
   return true;
 }
 
 EscritorSecuencial EscritorPreferenciasMG(const PreferenciasPrueba& p) {
   EscritorSecuencial e;
-  e.texto(p.id).texto(p.fecha).finRegistro();
-  auto dato = [&p](int fila) { return fila < p.datos.size() ? p.datos.at(fila) : QString(); };
-  for (int k = 0; k < kTextos; ++k) {
-    e.texto(dato(kOrdenLineas[k]));
-    if (k == 4 || k == kTextos - 1) e.finRegistro();
-  }
+  EscribeCabeceraPreferencias(e, p, kOrdenLineas, kPorLinea);
   e.texto(p.opciones.left(8)).texto(p.lado).entero(p.tamanoFijacion.toLongLong())
       .entero(p.conjuntoColor).entero(p.modoSonido).entero(p.ojo).finRegistro();
-  EscribeMediosPreferencias(e, p);
-  EscribeColores(e, p.normal, p.syntonic);
-  EscribeLimitesPreferencias(e, p, kFilas);
+  EscribeFinPreferencias(e, p, kFilas);
   return e;
 }
 

@@ -13,7 +13,6 @@ namespace veq {
 namespace {
 
 constexpr int kDatos = 10;
-constexpr int kLineasInforme = 3;
 // Rows in the order of lines 5 and 6: the frequency (9) before the final contrast (8).
 constexpr int kOrden[kDatos] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
 
@@ -68,9 +67,7 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
 
 QByteArray EscribeResultadoMG(const ResultadoSesionMG& r) {
   EscritorSecuencial e;
-  QStringList informe = r.informe;
-  while (informe.size() < kLineasInforme) informe.append(QString());
-  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, kLineasInforme));
+  EscribeCabeceraRegistro(e, r);
   auto dato = [&r](int fila) { return fila < r.datos.size() ? r.datos.at(fila) : QString(); };
   for (int k = 0; k < kDatos; ++k) {
     e.texto(dato(kOrden[k]));
@@ -78,10 +75,7 @@ QByteArray EscribeResultadoMG(const ResultadoSesionMG& r) {
   }
   e.texto(r.opciones).texto(r.lado).texto(r.fijacion).texto(r.conjuntoColor).texto(r.modoSonido)
       .texto(r.ojo).finRegistro();
-  EscribeMediosResultado(e, r.musica, r.video, r.binaural.value_or(0));
-  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).simple(r.contrasteMedio)
-      .entero(r.cuentaMedia).finRegistro();
-  EscribeColores(e, r.normal, r.syntonic);
+  EscribeFinRegistro(e, r);
   return e.bytes();
 }
 
@@ -90,7 +84,6 @@ namespace {
 ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionMG r;
   TomaComunDeVentana(v, r);
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
   r.opciones = v.CadenaOpciones();
   r.lado = v.TextoLado();
   r.contrasteMedio = Simple(v.ses.contrasteMedio);
@@ -99,15 +92,9 @@ ResultadoSesionMG ResultadoDeVentana(const VentanaPrueba& v) {
 
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   const QChar sep = v.separadorLocal;
-  AplicaCabeceraResultado(v, r);
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    v.PonValorFila(i, Rdecimal(r.datos[i], sep));
-  // Older files held the contrasts as fractions; a current file may hold 1 % or less.
-  if (r.esAntiguo() && Rdecimal(r.datos[7], sep) <= 1)
-    for (int fila : {7, 8})
-      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
-
+  AplicaComunAVentana(v, r);
   if (r.esAntiguo()) {
+    // The older layout: its own option digits, and the sound mode where the colour set stands.
     auto d = [&r](int posicion) { return r.opciones.at(posicion - 1) == QLatin1Char('1') ? 1 : 0; };
     v.op.marcaOrientacion = d(1);
     v.op.marcaPosicion = d(2);
@@ -124,32 +111,14 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
     v.op.modoSonido = sonido < 0 || sonido > 3 ? 0 : sonido;
     const std::optional<double> ojo = LeeNumero(r.ojo, sep);
     v.op.ojo = ojo && *ojo >= 0 && *ojo <= 2 ? RedondeaEntero(*ojo) : 0;
+    v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
   } else {
     v.LeeOpciones(r.opciones);
-    const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
-    v.op.conjuntoColor = conjunto == 1 ? 1 : 0;
-    const int sonido = EnteroDeTexto(r.modoSonido, sep);
-    v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
-    const int ojo = EnteroDeTexto(r.ojo, sep);
-    v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
   }
-  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
-
   const QString lado = r.lado.trimmed();
   if (lado == QLatin1String("10")) v.op.lado = 0;
   else if (lado == QLatin1String("01")) v.op.lado = 1;
   else if (lado == QLatin1String("11")) v.op.lado = 2;
-  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
-  if (v.Dato.exists(10)) v.PonValorFila(10, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
-
-  AplicaMedios(v, r.musica, r.video, r.binaural);
-
-  v.PonConjuntos(r.normal, r.syntonic);
-  v.ses.aciertos = r.aciertos;
-  v.ses.fallos = r.fallos;
-  v.ses.tiempoMedio = r.tiempoMedio;
-  v.ses.contrasteMedio = r.contrasteMedio;
-  v.ses.respuestasMedia = r.cuentaMedia;
 }
 
 }  // namespace

@@ -46,27 +46,9 @@ std::vector<EntradaIdioma> Mapa() {
   e("LabelO", 0, {R(216)});
   e("LabelO", 1, {R(184)});
   e("LabelO", 2, {I(35), dosPuntos});
-  eb("puntero", 0, I(199));
-  eb("puntero", 1, I(200));
-  eb("tactil", 0, I(632));
-  eb("tactil", 1, I(661));
-  eb("lado", 0, I(347));
-  eb("lado", 1, I(348));
-  eb("lado", 2, I(653));
-  // The sound-mode row reads "Sonido: Binaural": its names stand bare after the prefix, and
-  // mode 1 has a line of its own (I72 is the plural of the binaural button's hover caption).
-  e("modoSonido", 0, {R(197)});
-  e("modoSonido", 1, {I(708)});
-  e("modoSonido", 2, {R(194)});
-  e("modoSonido", 3, {R(195)});
+  // The symmetry button stays hidden here, its hover worded all the same.
   eb("simetria", 0, R(217));
   eb("simetria", 1, R(218));
-  e("variacion", 0, {R(235)});
-  e("variacion", 1, {R(216)});
-  e("variacion", 2, {R(234)});
-  e("variacion", 3, {R(233)});
-  e("si", 0, {I(91)});
-  e("no", 0, {I(92)});
   return m;
 }
 
@@ -89,13 +71,7 @@ TextosIncorporados Espanol() {
          "Tras ver la figura Gabor, pulse sobre ella, usando el botón apropiado del ratón:",
          "Pulse sobre este cuadro para continuar", "Botón izquierdo", "Botón derecho"});
   Anade(l, "LabelO", 1, "Marca posición");
-  Anade(l, "puntero", {" Sin cursor ", " Cursor "});
-  Anade(l, "tactil", {" Ratón ", " Táctil "});
-  Anade(l, "lado", {" Izquierda ", " Derecha ", " Ambos lados "});
   Anade(l, "simetria", {" Sin simetría ", " Simetría "});
-  Anade(l, "variacion", {"No varía nada", "Varía tamaño", "Varía contraste", "Varía frecuencia"});
-  Anade(l, "si", 0, "Si");
-  Anade(l, "no", 0, "No");
   return t;
 }
 
@@ -116,13 +92,7 @@ TextosIncorporados Ingles() {
          "When you see the Gabor figure, touch on the figure, using the apropriate mouse button:",
          "Click on this frame to continue", "Left button", "Right button"});
   Anade(l, "LabelO", 1, "Oriented");
-  Anade(l, "puntero", {" No pointer ", " Pointer "});
-  Anade(l, "tactil", {" Mouse ", " Touch screen "});
-  Anade(l, "lado", {" Left side ", " Right side ", " Both sides "});
   Anade(l, "simetria", {" No symmetry ", " Symmetry "});
-  Anade(l, "variacion", {"Nothing will change", "Change size", "Change contrast", "Change frequency"});
-  Anade(l, "si", 0, "Yes");
-  Anade(l, "no", 0, "No");
   Anade(l, "Linea", 1, "There are not enough points");
   return t;
 }

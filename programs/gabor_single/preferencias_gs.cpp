@@ -6,9 +6,10 @@ namespace veq {
 
 namespace {
 
-constexpr int kTextos = 12;  // parameter rows 0 to 11; row 12 is the fixation size of line 5
+// Parameter rows 0 to 11 on lines 2, 3 and 4; row 12 is the fixation size of line 5.
+constexpr int kOrden[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr int kPorLinea[] = {5, 4, 3};
 constexpr int kFilas = 13;   // rows with stored bounds
-constexpr int kPorLinea[] = {5, 4, 3};  // parameter texts on lines 2, 3 and 4
 
 // Highest value of each option digit, in the order of the option text. A digit beyond it
 // names a state the program does not have: the file is not one this program wrote.
@@ -28,9 +29,7 @@ bool OpcionesValidas(const QString& opciones) {
 bool LeePreferenciasGS(const QString& ruta, PreferenciasPrueba& prefe) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
   PreferenciasPrueba p;
-  p.id = lector.texto();
-  p.fecha = lector.texto();
-  for (int i = 0; i < kTextos; ++i) p.datos.append(lector.texto());
+  LeeCabeceraPreferencias(lector, kOrden, p);
   p.opciones = lector.texto();
   p.lado = lector.texto();
   const std::int32_t fijacion = lector.entero();
@@ -43,29 +42,17 @@ bool LeePreferenciasGS(const QString& ruta, PreferenciasPrueba& prefe) {
   if (p.modoSonido < 0 || p.modoSonido > 3 || p.conjuntoColor < 0 || p.ojo < 0 || p.ojo > 2)
     return false;
 
-  p.musica = lector.texto();
-  p.video = lector.texto();
-  p.binaural = lector.entero();
-  if (!LeeColoresPreferencias(lector, kRanurasGabor, p)) return false;
-
-  if (!LeeLimitesPreferencias(lector, kFilas, p)) return false;
+  if (!LeeFinPreferencias(lector, kRanurasGabor, kFilas, p)) return false;
   prefe = std::move(p);
   return true;
 }
 
 EscritorSecuencial EscritorPreferenciasGS(const PreferenciasPrueba& p) {
   EscritorSecuencial e;
-  e.texto(p.id).texto(p.fecha).finRegistro();
-  int k = 0;
-  for (const int cuantos : kPorLinea) {
-    for (int i = 0; i < cuantos; ++i, ++k) e.texto(k < p.datos.size() ? p.datos.at(k) : QString());
-    e.finRegistro();
-  }
+  EscribeCabeceraPreferencias(e, p, kOrden, kPorLinea);
   e.texto(p.opciones).texto(p.lado).entero(p.tamanoFijacion.toLongLong()).finRegistro();
   e.entero(p.modoSonido).entero(p.conjuntoColor).entero(p.ojo).finRegistro();
-  EscribeMediosPreferencias(e, p);
-  EscribeColores(e, p.normal, p.syntonic);
-  EscribeLimitesPreferencias(e, p, kFilas);
+  EscribeFinPreferencias(e, p, kFilas);
   return e;
 }
 

@@ -12,7 +12,6 @@ namespace veq {
 namespace {
 
 constexpr int kDatos = 12;        // parameter texts stored (the fixation box is stored in twips)
-constexpr int kLineasInforme = 3;
 
 bool Falla(QString* detalle, const QString& porque) {
   if (detalle) *detalle = porque;
@@ -103,9 +102,7 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
 
 QByteArray EscribeResultadoGS(const ResultadoSesionGS& r) {
   EscritorSecuencial e;
-  QStringList informe = r.informe;
-  while (informe.size() < kLineasInforme) informe.append(QString());
-  EscribeCabecera(e, r.id, r.fecha, informe.mid(0, kLineasInforme));
+  EscribeCabeceraRegistro(e, r);
   QStringList datos = r.datos;
   while (datos.size() < kDatos) datos.append(QString());
   for (int i = 0; i <= 4; ++i) e.texto(datos[i]);
@@ -114,10 +111,7 @@ QByteArray EscribeResultadoGS(const ResultadoSesionGS& r) {
   e.finRegistro();
   e.texto(datos[11]).texto(r.opciones).texto(r.lado).texto(r.fijacion).texto(r.modoSonido)
       .texto(r.conjuntoColor).texto(r.ojo).finRegistro();
-  // Media are written as the indexes the lists resolved.
-  EscribeMediosResultado(e, r.musica, r.video, r.binaural);
-  e.entero(r.aciertos).entero(r.fallos).simple(r.tiempoMedio).entero(r.cuentaMedia).finRegistro();
-  EscribeColores(e, r.normal, r.syntonic);
+  EscribeFinRegistro(e, r);
   return e.bytes();
 }
 
@@ -127,7 +121,6 @@ namespace {
 ResultadoSesionGS ResultadoDeVentana(const VentanaPrueba& v) {
   ResultadoSesionGS r;
   TomaComunDeVentana(v, r);
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i) r.datos.append(TextoSimple(v.ValorDeFila(i), v.separadorLocal));
   r.opciones = v.CadenaOpciones();
   r.lado = v.TextoLado();
   return r;
@@ -135,22 +128,9 @@ ResultadoSesionGS ResultadoDeVentana(const VentanaPrueba& v) {
 
 // Puts a checked file into the panels (the items, not yet the results shown).
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
-  const QChar sep = v.separadorLocal;
-  AplicaCabeceraResultado(v, r);
-
-  for (int i = 0; i < kDatos && v.Dato.exists(i); ++i)
-    v.PonValorFila(i, Rdecimal(r.datos[i], sep));
-  // A contrast stored as a fraction, in files of the older layouts only: a current file may
-  // hold a contrast of 1 % or less.
-  if (r.esAntiguo() && v.Dato.exists(10) && Rdecimal(r.datos[7], sep) <= 1) {
-    for (int fila : {7, 10})
-      v.PonValorFila(fila, Simple(Rdecimal(r.datos[fila], sep) * 100.0));
-  }
-
+  AplicaComunAVentana(v, r);
   v.LeeOpciones(r.opciones);
-
-  const std::optional<double> lado = LeeNumero(r.lado, sep);
-  if (!lado) {
+  if (!LeeNumero(r.lado, v.separadorLocal)) {
     v.op.lado = 2;
   } else {
     const QString t = r.lado.trimmed();
@@ -158,25 +138,6 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
     else if (t == QLatin1String("01")) v.op.lado = 1;
     else if (t == QLatin1String("11")) v.op.lado = 2;
   }
-
-  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, sep);
-  if (v.Dato.exists(12)) v.PonValorFila(12, static_cast<float>(DivisionEntera(v.op.tamanoFijacion, 15)));
-  const int sonido = EnteroDeTexto(r.modoSonido, sep);
-  v.op.modoSonido = sonido > 3 || sonido < 0 ? 0 : sonido;
-  const int conjunto = EnteroDeTexto(r.conjuntoColor, sep);
-  v.op.conjuntoColor = conjunto > 1 || conjunto < 0 ? 0 : conjunto;
-  const int ojo = EnteroDeTexto(r.ojo, sep);
-  v.op.ojo = ojo > 2 || ojo < 0 ? 0 : ojo;
-  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
-
-  AplicaMedios(v, r.musica, r.video, r.binaural);
-
-  v.PonConjuntos(r.normal, r.syntonic);
-
-  v.ses.aciertos = r.aciertos;
-  v.ses.fallos = r.fallos;
-  v.ses.tiempoMedio = r.tiempoMedio;
-  v.ses.respuestasMedia = r.cuentaMedia;
 }
 
 }  // namespace

@@ -25,6 +25,53 @@ struct EnsayoDoble : EnsayoSesion {
 
 constexpr int kRanuras = 5;
 
+// Its result file: the shell's head and end around its two parameter texts and three modes.
+struct RegistroMinimo {
+  QString id, fecha;
+  QStringList informe, datos;
+  QString fijacion, modoSonido, conjuntoColor, ojo, musica, video;
+  int binaural = 0, aciertos = 0, fallos = 0, cuentaMedia = 0;
+  float tiempoMedio = 0;
+  ConjuntoColores normal, syntonic;
+  bool esAntiguo() const { return false; }
+};
+
+std::optional<RegistroMinimo> LeeMinimo(const QByteArray& bytes, QString* detalle) {
+  LectorSecuencial l(bytes);
+  RegistroMinimo r;
+  if (!LeeCabeceraRegistro(l, r, detalle)) return std::nullopt;
+  for (int i = 0; i < 2; ++i) r.datos.append(l.texto());
+  r.modoSonido = l.texto();
+  r.conjuntoColor = l.texto();
+  r.ojo = l.texto();
+  r.musica = l.texto();
+  r.video = l.texto();
+  r.binaural = l.entero();
+  r.aciertos = l.entero();
+  r.fallos = l.entero();
+  r.tiempoMedio = l.simple();
+  r.cuentaMedia = l.entero();
+  if (!LeeConjuntos(l, kRanuras, r.normal, r.syntonic)) return std::nullopt;
+  return r;
+}
+
+QByteArray EscribeMinimo(const RegistroMinimo& r) {
+  EscritorSecuencial e;
+  EscribeCabeceraRegistro(e, r);
+  e.texto(r.datos.value(0)).texto(r.datos.value(1)).finRegistro();
+  e.texto(r.modoSonido).texto(r.conjuntoColor).texto(r.ojo).finRegistro();
+  EscribeFinRegistro(e, r);
+  return e.bytes();
+}
+
+RegistroMinimo MinimoDeVentana(const VentanaPrueba& v) {
+  RegistroMinimo r;
+  TomaComunDeVentana(v, r);
+  return r;
+}
+
+void AplicaMinimo(VentanaPrueba& v, const RegistroMinimo& r) { AplicaComunAVentana(v, r); }
+
 struct Minima {
   Minima() {
     d.programa = QStringLiteral("VEQ_Prueba");
@@ -66,6 +113,8 @@ struct Minima {
       prefe = std::move(p);
       return true;
     };
+    InstalaResultados(d, ArchivoResultados<RegistroMinimo>{LeeMinimo, EscribeMinimo, MinimoDeVentana,
+                                                           AplicaMinimo});
     d.sesion.creaEnsayo = [this](VentanaPrueba&) {
       auto e = std::make_unique<EnsayoDoble>();
       e->botones = &respuestas;
@@ -223,6 +272,46 @@ TEST(DefinicionMinima, TheSlotsGoThroughThePreferenceFileInTheirOrder) {
   VentanaPrueba& x = a.inicia();
   EXPECT_TRUE(x.flags.porDefecto);
   EXPECT_EQ(x.conjuntos[1], m.d.defecto.syntonic);
+}
+
+// The result file goes through the shell's head and end: both sets slot by slot in their order,
+// the parameter values and the counts come back into another window.
+TEST(DefinicionMinima, TheSlotsAndCountsGoThroughTheResultFile) {
+  Minima m;
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  for (int i = 0; i < kRanuras; ++i) {
+    v.conjuntos[0][static_cast<size_t>(i)] = ColorRGB{i, 9, 9};
+    v.conjuntos[1][static_cast<size_t>(i)] = ColorRGB{9, i, 9};
+  }
+  v.PonValorFila(1, 12.5f);
+  v.ses.aciertos = 3;
+  v.ses.fallos = 1;
+  v.ses.tiempoMedio = 0.5;
+  v.ses.respuestasMedia = 4;
+  const auto conjuntos = v.conjuntos;
+  const QString ruta = a.inst.raiz() + QStringLiteral("minimo.txt");
+  QString error;
+  ASSERT_TRUE(m.d.grabaResultados(v, ruta, &error)) << error.toStdString();
+  const QList<QByteArray> lineas = a.inst.lee(QStringLiteral("minimo.txt")).split('\n');
+  // The head's four lines, the rows, the modes, the media, the counts, ten colours, the end.
+  ASSERT_EQ(lineas.size(), 19) << lineas.join('|').toStdString();
+  EXPECT_EQ(lineas[4], QByteArray("\"200\",\"12.5\"\r"));
+  EXPECT_EQ(lineas[7], QByteArray("3,1,0.5,4\r"));
+  EXPECT_EQ(lineas[12], QByteArray("4,9,9\r"));
+  EXPECT_EQ(lineas[13], QByteArray("9,0,9\r"));
+
+  a.crea();
+  VentanaPrueba& w = a.inicia();
+  ASSERT_TRUE(m.d.leeResultados(w, ruta));
+  EXPECT_EQ(w.conjuntos, conjuntos);
+  EXPECT_EQ(w.ValorDeFila(1), 12.5f);
+  EXPECT_EQ(w.ses.aciertos, 3);
+  EXPECT_EQ(w.ses.fallos, 1);
+  EXPECT_EQ(w.ses.respuestasMedia, 4);
+  const std::optional<SesionProgreso> progreso = m.d.leeProgreso(ruta);
+  ASSERT_TRUE(progreso);
+  EXPECT_EQ(progreso->aciertos, 3);
 }
 
 // The program's trial takes two answers: the first keeps the answer window open, the second
