@@ -354,6 +354,10 @@ struct DefinicionPrueba {
   std::function<bool(VentanaPrueba&, const QString& ruta)> leeResultados;
   // The program's own rule on the option states its preferences gave, once they are read.
   std::function<void(EstadoOpciones&)> opcionesDePreferencias;
+  // A program whose option string holds states of its own (kept in its part) reads and
+  // writes it itself; empty: the declared digits and fixed states.
+  std::function<void(VentanaPrueba&, const QString& cadena)> leeOpciones;
+  std::function<QString(const VentanaPrueba&)> escribeOpciones;
   // Runs once when the window has made its controls: the program arranges what is its own
   // (instruction boxes, pictures).
   std::function<void(VentanaPrueba&)> preparaControles;

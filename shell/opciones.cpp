@@ -357,9 +357,19 @@ void LeeOpcionesDeclaradas(const DefinicionPrueba& d, const QString& cadena, Est
   op.copiaMarca = op.marcaPosicion;
 }
 
-void VentanaPrueba::LeeOpciones(const QString& cadena) { LeeOpcionesDeclaradas(def, cadena, op); }
+void VentanaPrueba::LeeOpciones(const QString& cadena) {
+  if (!def.leeOpciones) {
+    LeeOpcionesDeclaradas(def, cadena, op);
+    return;
+  }
+  def.leeOpciones(*this, cadena);
+  op.copiaMarca = op.marcaPosicion;
+}
 
-QString VentanaPrueba::CadenaOpciones() const { return CadenaDeOpciones(def.digitosOpciones, op); }
+QString VentanaPrueba::CadenaOpciones() const {
+  if (def.escribeOpciones) return def.escribeOpciones(*this);
+  return CadenaDeOpciones(def.digitosOpciones, op);
+}
 
 QString VentanaPrueba::TextoLado() const {
   switch (op.lado) {
