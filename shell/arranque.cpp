@@ -1,6 +1,8 @@
 // Start-up of a test program: the hidden window reads the common settings (Form_Load), then the
 // one-shot start-up timer loads colours, media lists, preferences, texts and the hand-over
-// (CargaInicio), lays the window out and shows it.
+// (CargaInicio), lays the window out and shows it. The base window runs the steps every test
+// program has; the stimulus layer's stages are its answers (PreparaCarga, CargaInicio,
+// PreparaPantalla, CompletaPantalla).
 #include "shell/ventana_prueba.h"
 
 #include "common/copia_danada.h"
@@ -65,15 +67,13 @@ bool CargaListaMedios(const QString& carpeta, std::vector<Medio>& lista, bool es
 
 }  // namespace
 
-void VentanaPrueba::Form_Load() {
+void VentanaBase::Form_Load() {
   move(0, 0, screenWidthTwips(), screenHeightTwips());
   hide();
   pi = 4 * std::atan(1.0);
   flags.resultadosSinGrabar = false;
-  RedimFicheros();
+  PreparaCarga();
   carpetaResultados = rutas.carpetaResultados(def.carpetaResultados);
-  sonidoMetro1 = rutas.carpetaPrograma + QStringLiteral("Sonidos/Metro1.wav");
-  sonidoMetro2 = rutas.carpetaPrograma + QStringLiteral("Sonidos/Metro2.wav");
   comunes.idioma = 0;
   separadorLocal = SeparadorDecimal();
   separadorAjeno = SeparadorAjeno(separadorLocal);
@@ -85,6 +85,12 @@ void VentanaPrueba::Form_Load() {
   TipoComando();
   fechaInicio = platform::clock().today().toString(QStringLiteral("yyyy-MM-dd"));
   RelojInicio.setEnabled(true);
+}
+
+void VentanaPrueba::PreparaCarga() {
+  RedimFicheros();
+  sonidoMetro1 = rutas.carpetaPrograma + QStringLiteral("Sonidos/Metro1.wav");
+  sonidoMetro2 = rutas.carpetaPrograma + QStringLiteral("Sonidos/Metro2.wav");
 }
 
 void VentanaBase::LeeComunes() {
@@ -123,26 +129,41 @@ void VentanaBase::TipoComando() {
   }
 }
 
-void VentanaPrueba::RelojInicio_Timer() {
+void VentanaBase::RelojInicio_Timer() {
   RelojInicio.setEnabled(false);
   flags.lecturaLote = false;
   CargaInicio();
   if (terminado_) return;
 
-  indiceInclinacion = 2;
-  destinoColor = 2;
-  op.muestraFinal = false;
+  PreparaPantalla();
   flags.cargando = false;
-
-  Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
-  inclinacion = def.inclinaciones;
   anchoPantallaCm = comunes.pulgadas ? comunes.anchoPantalla * 2.54 : comunes.anchoPantalla;
-
-  RotulaSyntonicLetras();
 
   move(0, 0, screenWidthTwips(), screenHeightTwips());
   flags.temaClaro = false;
   ColocaPantalla();
+  CompletaPantalla();
+  if (terminado_) return;
+
+  Mensaje.move(RedondeaEntero((width() - Mensaje.width()) / 2),
+               RedondeaEntero((height() - Mensaje.height()) / 2));
+  show();
+}
+
+// What the stimulus layer sets before the first layout: the tilts, the colour target, the
+// eye's caption and the syntonic swatches' names.
+void VentanaPrueba::PreparaPantalla() {
+  indiceInclinacion = 2;
+  destinoColor = 2;
+  op.muestraFinal = false;
+  Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
+  inclinacion = def.inclinaciones;
+  RotulaSyntonicLetras();
+}
+
+// After the first layout: the options shown, the Gabor designer's settings read (the program
+// ends without them), the preview drawn and the media lists under the options panel.
+void VentanaPrueba::CompletaPantalla() {
   ActualizaOpciones();
 
   if (!LeePrefeGabor()) {
@@ -157,10 +178,6 @@ void VentanaPrueba::RelojInicio_Timer() {
   for (ListBox* lista : {&ListaVideo, &ListaMusic})
     lista->move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + 120,
                 FrmColor.width(), 3000);
-
-  Mensaje.move(RedondeaEntero((width() - Mensaje.width()) / 2),
-               RedondeaEntero((height() - Mensaje.height()) / 2));
-  show();
 }
 
 // The Gabor designer's edge fraction, read with the hub's own reader of PrefeOvrin.

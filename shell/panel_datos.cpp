@@ -1,6 +1,8 @@
 // The parameter panel and its slider: choosing a row, the knob, the +/- buttons, typed values
 // and the editable bounds of each row. The arithmetic (scale, offset, rounding, steps, the bound
-// rule) is common/deslizador.h, which the hub's slider shares.
+// rule) is common/deslizador.h, which the hub's slider shares. The panel edits rows through the
+// window's answers (CajaDeFila, ValorDeFila, PasoDeValor, LimiteDeFila...), so a window whose
+// rows are its own uses the same panel; the stimulus layer's answers close the file.
 #include "shell/ventana_prueba.h"
 
 #include "common/deslizador.h"
@@ -16,47 +18,33 @@ using namespace platform;
 
 namespace {
 
-int numeroFilas(const VentanaPrueba& v) { return static_cast<int>(v.def.filas.size()); }
-
 // The patch divides by the working distance.
-bool esDistancia(const VentanaPrueba& v, int fila) {
+bool esDistancia(const VentanaBase& v, int fila) {
   return fila >= 0 && fila == v.FilaDeRol(RolFila::Distancia);
 }
 
-bool filaValida(const VentanaPrueba& v, int fila) {
-  return fila >= 0 && fila < numeroFilas(v) && v.Dato.exists(fila);
-}
+bool filaValida(VentanaBase& v, int fila) { return v.CajaDeFila(fila) != nullptr; }
 
-float valorFila(const VentanaPrueba& v, int fila) { return v.ValorDeFila(fila); }
+float valorFila(const VentanaBase& v, int fila) { return v.ValorDeFila(fila); }
 
-QString textoValor(const VentanaPrueba& v, float valor) {
+QString textoValor(const VentanaBase& v, float valor) {
   return TextoSimple(valor, v.separadorLocal);
 }
 
-const FilaParametro& definicionFila(const VentanaPrueba& v, int fila) {
-  return v.def.filas[static_cast<size_t>(fila)];
-}
+float minimoFila(const VentanaBase& v, int fila) { return v.LimiteDeFila(fila, Limite::Minimo); }
+float maximoFila(const VentanaBase& v, int fila) { return v.LimiteDeFila(fila, Limite::Maximo); }
 
-float minimoFila(const VentanaPrueba& v, int fila) { return v.minimos[static_cast<size_t>(fila)]; }
-float maximoFila(const VentanaPrueba& v, int fila) { return v.maximos[static_cast<size_t>(fila)]; }
-
-PistaDeslizador pista(const VentanaPrueba& v) {
+PistaDeslizador pista(const VentanaBase& v) {
   return {v.LinDes.left(), v.LinDes.width(), v.Deslizador.width()};
 }
 
-EscalaDeslizador escalaActual(const VentanaPrueba& v) {
+EscalaDeslizador escalaActual(const VentanaBase& v) {
   return {v.desl.escala, v.desl.desplazamiento};
 }
 
-// The fixation size is held in twips, 15 times the pixels its row shows.
-void tomaFijacion(VentanaPrueba& v, int fila) {
-  if (fila >= 0 && fila == v.FilaDeRol(RolFila::Fijacion))
-    v.op.tamanoFijacion = RedondeaEntero(15.0 * static_cast<double>(valorFila(v, fila)));
-}
+bool enEspanol(const VentanaBase& v) { return v.comunes.idioma == 0; }
 
-bool enEspanol(const VentanaPrueba& v) { return v.comunes.idioma == 0; }
-
-void avisaDistancia(VentanaPrueba& v) {
+void avisaDistancia(VentanaBase& v) {
   if (enEspanol(v))
     v.MuestraMensaje(QStringLiteral("Distancia de trabajo rechazada:"),
                      QStringLiteral("debe ser mayor que 0"));
@@ -65,7 +53,7 @@ void avisaDistancia(VentanaPrueba& v) {
                      QStringLiteral("it must be above 0"));
 }
 
-void avisaLimite(VentanaPrueba& v, Limite cual) {
+void avisaLimite(VentanaBase& v, Limite cual) {
   const bool es = enEspanol(v);
   if (cual == Limite::Minimo)
     v.MuestraMensaje(es ? QStringLiteral("Valor mínimo rechazado:")
@@ -81,27 +69,27 @@ void avisaLimite(VentanaPrueba& v, Limite cual) {
 
 // A working distance of 0 (or less) would make the patch divide by zero: such a value is
 // refused with a message and the row keeps the value it had.
-bool distanciaRechazada(VentanaPrueba& v, int fila, float valor) {
+bool distanciaRechazada(VentanaBase& v, int fila, float valor) {
   if (!esDistancia(v, fila) || valor > 0) return false;
   avisaDistancia(v);
   return true;
 }
 
-void recuerdaDistancia(VentanaPrueba& v, int fila) {
+void recuerdaDistancia(VentanaBase& v, int fila) {
   if (esDistancia(v, fila) && valorFila(v, fila) > 0) v.desl.distanciaValida = valorFila(v, fila);
 }
 
 // The last good distance, or the program's own default when none was seen yet.
-float distanciaAnterior(const VentanaPrueba& v) {
+float distanciaAnterior(const VentanaBase& v) {
   if (v.desl.distanciaValida > 0) return v.desl.distanciaValida;
   const int fila = v.FilaDeRol(RolFila::Distancia);
-  return fila < 0 ? 0 : definicionFila(v, fila).defecto;
+  return fila < 0 ? 0 : v.def.filas[static_cast<size_t>(fila)].defecto;
 }
 
 // A typed value confirmed (Enter or leaving the box): read whatever its separator, written
 // back in the machine's, and clamped to the row's bounds. A text that is not a number reads 0
 // and so becomes the lowest value.
-void confirmaDato(VentanaPrueba& v, int fila) {
+void confirmaDato(VentanaBase& v, int fila) {
   const float valor = v.def.recortaTecleado
                           ? RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila))
                           : valorFila(v, fila);
@@ -111,82 +99,86 @@ void confirmaDato(VentanaPrueba& v, int fila) {
     v.PonValorFila(fila, valor);
     recuerdaDistancia(v, fila);
   }
-  tomaFijacion(v, fila);
-}
-
-// The rows of the patch and the fixation also move and tilt the patch anew, unless the
-// program names its own rows.
-bool pideNuevoLugar(const VentanaPrueba& v, int fila) {
-  const std::vector<int>& filas = v.def.filasTecleoMuestraNueva;
-  if (filas.empty()) {
-    const RolFila rol = definicionFila(v, fila).rol;
-    return rol == RolFila::Tamano || rol == RolFila::Contraste || rol == RolFila::Frecuencia ||
-           rol == RolFila::Fijacion;
-  }
-  return std::find(filas.begin(), filas.end(), fila) != filas.end();
 }
 
 // A typed bound on Enter (con Enter) or on leaving its box. Returns true when it was kept.
-bool editaLimite(VentanaPrueba& v, Limite cual, bool conEnter) {
+bool editaLimite(VentanaBase& v, Limite cual, bool conEnter) {
   const int fila = v.desl.fila;
   if (!filaValida(v, fila)) return false;
   TextBox& caja = cual == Limite::Minimo ? v.MinValor : v.MaxValor;
-  float& actual = cual == Limite::Minimo ? v.minimos[static_cast<size_t>(fila)]
-                                         : v.maximos[static_cast<size_t>(fila)];
   const std::optional<float> nuevo = LeeLimite(caja.text(), v.separadorLocal);
   if (!nuevo) {
     // Leaving the box with a text that is not a number changes nothing, not even the text
     // (unless the program shows the bound in force again).
-    if (conEnter || v.def.reponeLimiteAlSalir) caja.setText(textoValor(v, actual));
+    if (conEnter || v.def.reponeLimiteAlSalir) caja.setText(textoValor(v, v.LimiteDeFila(fila, cual)));
     return false;
   }
   if (!LimiteAceptable(cual, *nuevo, minimoFila(v, fila), maximoFila(v, fila))) {
     avisaLimite(v, cual);
-    caja.setText(textoValor(v, actual));
+    caja.setText(textoValor(v, v.LimiteDeFila(fila, cual)));
     return false;
   }
-  actual = *nuevo;
+  v.PonLimiteFila(fila, cual, *nuevo);
   v.desl.minimo = minimoFila(v, fila);
   v.desl.maximo = maximoFila(v, fila);
-  caja.setText(textoValor(v, actual));
+  caja.setText(textoValor(v, v.LimiteDeFila(fila, cual)));
   return true;
-}
-
-void abreLimite(VentanaPrueba& v, Limite cual) {
-  const int fila = v.desl.fila;
-  if (!filaValida(v, fila)) return;
-  Frame& marco = cual == Limite::Minimo ? v.ValorMin : v.ValorMax;
-  TextBox& caja = cual == Limite::Minimo ? v.MinValor : v.MaxValor;
-  marco.setVisible(!marco.visible());
-  caja.setText(textoValor(v, cual == Limite::Minimo ? minimoFila(v, fila) : maximoFila(v, fila)));
-  if (marco.visible()) caja.setFocus();
 }
 
 }  // namespace
 
-void VentanaPrueba::EligeDato(int fila) {
-  if (!filaValida(*this, fila)) return;
-  if (def.finalesEnUnaFranja) {
-    const bool antes = op.muestraFinal;
-    const FilaParametro& f = definicionFila(*this, fila);
-    const bool dePatron = f.rol == RolFila::Tamano || f.rol == RolFila::Contraste ||
-                          f.rol == RolFila::Frecuencia;
-    if (dePatron) op.muestraFinal = f.final;
-    // The other value previewed: its own patch, not only its label.
-    if (op.muestraFinal != antes) DibujaMuestra(true);
-  }
-  desl.fila = fila;
-  PreparaDeslizador();
-  if (def.filaElegida) def.filaElegida(*this, fila);
+// ---- the rows of the declared table: the window's own answers
+
+TextBox* VentanaBase::CajaDeFila(int fila) {
+  const bool declarada = fila >= 0 && fila < static_cast<int>(def.filas.size());
+  return declarada && Dato.exists(fila) ? &Dato[fila] : nullptr;
 }
 
-void VentanaPrueba::PreparaDeslizador() {
+Label* VentanaBase::RotuloDeFila(int fila) {
+  const bool declarada = fila >= 0 && fila < static_cast<int>(def.filas.size());
+  return declarada && LabelD.exists(fila) ? &LabelD[fila] : nullptr;
+}
+
+PasoValor VentanaBase::PasoDeValor(int fila) const {
+  if (fila < 0 || fila >= static_cast<int>(def.filas.size())) return {};
+  const FilaParametro& f = def.filas[static_cast<size_t>(fila)];
+  return {f.paso, f.decimales};
+}
+
+float VentanaBase::LimiteDeFila(int fila, Limite cual) const {
+  const std::vector<float>& limites = cual == Limite::Minimo ? minimos : maximos;
+  return fila >= 0 && fila < static_cast<int>(limites.size()) ? limites[static_cast<size_t>(fila)] : 0;
+}
+
+void VentanaBase::PonLimiteFila(int fila, Limite cual, float valor) {
+  std::vector<float>& limites = cual == Limite::Minimo ? minimos : maximos;
+  if (fila >= 0 && fila < static_cast<int>(limites.size())) limites[static_cast<size_t>(fila)] = valor;
+}
+
+void VentanaBase::AbreLimite(Limite cual) {
   const int fila = desl.fila;
   if (!filaValida(*this, fila)) return;
-  if (!def.deslizadorDejaListas) {
-    ListaMusic.hide();
-    ListaVideo.hide();
-  }
+  Frame& marco = cual == Limite::Minimo ? ValorMin : ValorMax;
+  TextBox& caja = cual == Limite::Minimo ? MinValor : MaxValor;
+  marco.setVisible(!marco.visible());
+  caja.setText(textoValor(*this, LimiteDeFila(fila, cual)));
+  if (marco.visible()) caja.setFocus();
+}
+
+// ---- the panel's procedures
+
+void VentanaBase::EligeDato(int fila) {
+  if (!filaValida(*this, fila)) return;
+  desl.fila = fila;
+  PreparaDeslizador();
+  const bool final = fila < static_cast<int>(def.filas.size()) && def.filas[static_cast<size_t>(fila)].final;
+  FilaElegida(fila, final);
+}
+
+void VentanaBase::PreparaDeslizador() {
+  const int fila = desl.fila;
+  if (!filaValida(*this, fila)) return;
+  AlPrepararDeslizador(fila);
 
   desl.minimo = minimoFila(*this, fila);
   desl.maximo = maximoFila(*this, fila);
@@ -202,8 +194,8 @@ void VentanaPrueba::PreparaDeslizador() {
   desl.arrastrando = false;
   for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
   for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
-  LabelD[fila].setForeColor(colores[5]);
-  Dato[fila].setForeColor(colores[5]);
+  if (Label* rotulo = RotuloDeFila(fila)) rotulo->setForeColor(colores[5]);
+  CajaDeFila(fila)->setForeColor(colores[5]);
 
   ValorMin.hide();
   ValorMax.hide();
@@ -212,7 +204,7 @@ void VentanaPrueba::PreparaDeslizador() {
     c->show();
 }
 
-void VentanaPrueba::ColocaDeslizador() {
+void VentanaBase::ColocaDeslizador() {
   if (filaValida(*this, desl.fila))
     Deslizador.setLeft(escalaActual(*this).izquierdaDe(valorFila(*this, desl.fila)));
   desl.arrastrando = false;
@@ -220,7 +212,7 @@ void VentanaPrueba::ColocaDeslizador() {
   ValorMax.hide();
 }
 
-void VentanaPrueba::OcultaDeslizador() {
+void VentanaBase::OcultaDeslizador() {
   desl.arrastrando = false;
   // The rows past the first nine (or past the program's filasRepintadas) keep their colour
   // until the options are next shown.
@@ -234,12 +226,12 @@ void VentanaPrueba::OcultaDeslizador() {
     c->hide();
 }
 
-void VentanaPrueba::Dato_Click(int fila) { EligeDato(fila); }
+void VentanaBase::Dato_Click(int fila) { EligeDato(fila); }
 
-void VentanaPrueba::LabelD_Click(int fila) { EligeDato(fila); }
+void VentanaBase::LabelD_Click(int fila) { EligeDato(fila); }
 
-void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
-  const int n = numeroFilas(*this);
+void VentanaBase::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
+  const int n = static_cast<int>(def.filas.size());
   if (n == 0 || FrmDatos.height() <= 0) return;
   const int franjas = NumeroFranjas();
   const int franja = static_cast<int>(std::floor(franjas * y / FrmDatos.height()));
@@ -247,87 +239,83 @@ void VentanaPrueba::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x
     OcultaDeslizador();
     return;
   }
-  const bool antes = op.muestraFinal;
   int fila = -1;
   for (int i = 0; i < n && fila < 0; ++i)
     if (FranjaDeFila(i) == franja) fila = i;
   if (fila < 0 && !def.finalesEnUnaFranja) fila = franja - 1;
-  if (def.finalesEnUnaFranja && fila >= 0) {
-    const FilaParametro& f = definicionFila(*this, fila);
-    if (f.final) {
-      // The final strip shows the row of the variation mode; with mode 0, the frequency row.
-      fila = FilaFinalVisible();
-      op.muestraFinal = true;
-    } else if (f.rol == RolFila::Tamano || f.rol == RolFila::Contraste ||
-               f.rol == RolFila::Frecuencia) {
-      op.muestraFinal = false;
-    }
-  }
+  // The shared strip of final values stands for the final row it shows.
+  const bool final = fila >= 0 && fila < n && def.filas[static_cast<size_t>(fila)].final;
+  if (final && def.finalesEnUnaFranja) fila = FilaFinalVisible();
   if (!filaValida(*this, fila)) return;
   desl.fila = fila;
   PreparaDeslizador();
-  if (op.muestraFinal != antes) DibujaMuestra(true);
-  if (def.filaElegida) def.filaElegida(*this, fila);
+  FilaElegida(fila, final);
 }
 
-void VentanaPrueba::Dato_KeyPress(int fila, int& keyAscii) {
-  if (!filaValida(*this, fila)) return;
+int VentanaBase::FilaFinalVisible() const {
+  for (size_t i = 0; i < def.filas.size(); ++i)
+    if (def.filas[i].final) return static_cast<int>(i);
+  return -1;
+}
+
+void VentanaBase::Dato_KeyPress(int fila, int& keyAscii) {
+  TextBox* caja = CajaDeFila(fila);
+  if (!caja) return;
   if (keyAscii == key::Escape) {
-    Dato[fila].setText(QString());
+    caja->setText(QString());
     keyAscii = 0;
   } else if (keyAscii == key::Enter) {
     confirmaDato(*this, fila);
     ColocaDeslizador();
-    DibujaMuestra(pideNuevoLugar(*this, fila));
+    FilaCambiada(fila, CambioFila::Tecleado);
     keyAscii = 0;
   }
 }
 
-void VentanaPrueba::Dato_LostFocus(int fila) {
+void VentanaBase::Dato_LostFocus(int fila) {
   if (!filaValida(*this, fila)) return;
   confirmaDato(*this, fila);
   // The focus going to a bound box ("min"/"max" clicked) keeps the slider that box belongs to.
   Control* destino = activeControl();
   if (destino != &MinValor && destino != &MaxValor && !def.salirDatoMantieneDeslizador)
     OcultaDeslizador();
-  if (!ses.activa) DibujaMuestra(pideNuevoLugar(*this, fila));
+  FilaCambiada(fila, CambioFila::Salida);
 }
 
-void VentanaPrueba::Deslizador_MouseDown(int /*button*/, int /*shift*/, double x, double /*y*/) {
+void VentanaBase::Deslizador_MouseDown(int /*button*/, int /*shift*/, double x, double /*y*/) {
   desl.arrastrando = true;
   desl.xArrastre = x;
 }
 
-void VentanaPrueba::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x, double /*y*/) {
+void VentanaBase::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x, double /*y*/) {
   if (!desl.arrastrando) return;
   const int fila = desl.fila;
   if (!filaValida(*this, fila)) return;
   const EscalaDeslizador e = escalaActual(*this);
   const PosicionPomo p = ArrastraPomo(e, Deslizador.left() + (x - desl.xArrastre), desl.minimo,
-                                      desl.maximo, definicionFila(*this, fila).decimales);
+                                      desl.maximo, PasoDeValor(fila).decimales);
   if (distanciaRechazada(*this, fila, p.valor)) {
     Deslizador.setLeft(e.izquierdaDe(valorFila(*this, fila)));
     return;
   }
   PonValorFila(fila, p.valor);
   recuerdaDistancia(*this, fila);
-  tomaFijacion(*this, FilaDeRol(RolFila::Fijacion));
   Deslizador.setLeft(p.izquierda);
-  DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(*this, fila));
+  FilaCambiada(fila, CambioFila::Arrastre);
 }
 
-void VentanaPrueba::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
+void VentanaBase::Deslizador_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {
   desl.arrastrando = false;
-  DibujaMuestra(def.muestraNuevaTrasCambio || def.arrastreConservaMuestra);
+  AlSoltarDeslizador();
 }
 
 namespace {
 
 // One press of a step button: the new value, or nothing when the value is already at its end.
-void daPaso(VentanaPrueba& v, bool arriba) {
+void daPaso(VentanaBase& v, bool arriba) {
   const int fila = v.desl.fila;
   if (!filaValida(v, fila)) return;
-  const FilaParametro& f = definicionFila(v, fila);
+  const PasoValor f = v.PasoDeValor(fila);
   const float valor = valorFila(v, fila);
   // Without rounding the sum is kept to a single's own digits, so 1 + 0.1 shows 1.1.
   const int decimales = v.def.pasoSinRedondeo ? 6 : f.decimales;
@@ -336,40 +324,27 @@ void daPaso(VentanaPrueba& v, bool arriba) {
   if (!nuevo || distanciaRechazada(v, fila, *nuevo)) return;
   v.PonValorFila(fila, *nuevo);
   recuerdaDistancia(v, fila);
-  tomaFijacion(v, fila);
   v.ColocaDeslizador();
-  v.DibujaMuestra(v.def.pasoMuestraNueva || pideNuevoLugar(v, fila));
+  v.FilaCambiada(fila, CambioFila::Paso);
 }
 
 }  // namespace
 
-void VentanaPrueba::DatMas_Click() { daPaso(*this, true); }
+void VentanaBase::DatMas_Click() { daPaso(*this, true); }
 
-void VentanaPrueba::DatMenos_Click() { daPaso(*this, false); }
+void VentanaBase::DatMenos_Click() { daPaso(*this, false); }
 
-void VentanaPrueba::LblMin_Click() {
-  if (def.manejadores.abreLimite) def.manejadores.abreLimite(*this, Limite::Minimo);
-  abreLimite(*this, Limite::Minimo);
-}
+void VentanaBase::LblMin_Click() { AbreLimite(Limite::Minimo); }
 
-void VentanaPrueba::LblMax_Click() {
-  if (def.manejadores.abreLimite) def.manejadores.abreLimite(*this, Limite::Maximo);
-  abreLimite(*this, Limite::Maximo);
-}
+void VentanaBase::LblMax_Click() { AbreLimite(Limite::Maximo); }
 
-void VentanaPrueba::ValorMin_Click() {
-  if (def.manejadores.pulsaLimite) def.manejadores.pulsaLimite(*this, Limite::Minimo);
-}
+void VentanaBase::ValorMin_Click() { PulsaLimite(Limite::Minimo); }
 
-void VentanaPrueba::ValorMax_Click() {
-  if (def.manejadores.pulsaLimite) def.manejadores.pulsaLimite(*this, Limite::Maximo);
-}
+void VentanaBase::ValorMax_Click() { PulsaLimite(Limite::Maximo); }
 
-void VentanaPrueba::LabelM_Click() {
-  if (def.manejadores.pulsaRotuloLimite) def.manejadores.pulsaRotuloLimite(*this);
-}
+void VentanaBase::LabelM_Click() { PulsaRotuloLimite(); }
 
-void VentanaPrueba::MinValor_KeyPress(int& keyAscii) {
+void VentanaBase::MinValor_KeyPress(int& keyAscii) {
   if (keyAscii == key::Space || keyAscii == key::Escape) {
     MinValor.setText(QString());
     keyAscii = 0;
@@ -382,9 +357,9 @@ void VentanaPrueba::MinValor_KeyPress(int& keyAscii) {
   }
 }
 
-void VentanaPrueba::MinValor_LostFocus() { editaLimite(*this, Limite::Minimo, false); }
+void VentanaBase::MinValor_LostFocus() { editaLimite(*this, Limite::Minimo, false); }
 
-void VentanaPrueba::MaxValor_KeyPress(int& keyAscii) {
+void VentanaBase::MaxValor_KeyPress(int& keyAscii) {
   if (keyAscii == key::Space || keyAscii == key::Escape) {
     MaxValor.setText(QString());
     keyAscii = 0;
@@ -397,6 +372,93 @@ void VentanaPrueba::MaxValor_KeyPress(int& keyAscii) {
   }
 }
 
-void VentanaPrueba::MaxValor_LostFocus() { editaLimite(*this, Limite::Maximo, false); }
+void VentanaBase::MaxValor_LostFocus() { editaLimite(*this, Limite::Maximo, false); }
+
+// ---- the stimulus layer's answers: the preview follows the rows, the fixation size is kept
+// in twips, and the program's own answers to the bound boxes.
+
+namespace {
+
+// The fixation size is held in twips, 15 times the pixels its row shows.
+void tomaFijacion(VentanaPrueba& v, int fila) {
+  if (fila >= 0 && fila == v.FilaDeRol(RolFila::Fijacion))
+    v.op.tamanoFijacion = RedondeaEntero(15.0 * static_cast<double>(v.ValorDeFila(fila)));
+}
+
+// The rows of the patch and the fixation also move and tilt the patch anew, unless the
+// program names its own rows.
+bool pideNuevoLugar(const VentanaPrueba& v, int fila) {
+  const std::vector<int>& filas = v.def.filasTecleoMuestraNueva;
+  if (filas.empty()) {
+    const RolFila rol = v.def.filas[static_cast<size_t>(fila)].rol;
+    return rol == RolFila::Tamano || rol == RolFila::Contraste || rol == RolFila::Frecuencia ||
+           rol == RolFila::Fijacion;
+  }
+  return std::find(filas.begin(), filas.end(), fila) != filas.end();
+}
+
+}  // namespace
+
+void VentanaPrueba::AlPrepararDeslizador(int /*fila*/) {
+  if (!def.deslizadorDejaListas) {
+    ListaMusic.hide();
+    ListaVideo.hide();
+  }
+}
+
+void VentanaPrueba::FilaElegida(int fila, bool final) {
+  if (def.finalesEnUnaFranja) {
+    const RolFila rol = def.filas[static_cast<size_t>(fila)].rol;
+    const bool dePatron = rol == RolFila::Tamano || rol == RolFila::Contraste || rol == RolFila::Frecuencia;
+    const bool antes = op.muestraFinal;
+    if (final || dePatron) op.muestraFinal = final;
+    // The other value previewed: its own patch, not only its label.
+    if (op.muestraFinal != antes) DibujaMuestra(true);
+  }
+  if (def.filaElegida) def.filaElegida(*this, fila);
+}
+
+int VentanaPrueba::FilaFinalVisible() const {
+  const RolFila rol = RolVariado();
+  return rol == RolFila::Ninguno ? FilaDeRol(RolFila::Frecuencia) : FilaDeRol(rol, true);
+}
+
+void VentanaPrueba::FilaCambiada(int fila, CambioFila como) {
+  switch (como) {
+    case CambioFila::Tecleado:
+      tomaFijacion(*this, fila);
+      DibujaMuestra(pideNuevoLugar(*this, fila));
+      break;
+    case CambioFila::Salida:
+      tomaFijacion(*this, fila);
+      if (!ses.activa) DibujaMuestra(pideNuevoLugar(*this, fila));
+      break;
+    case CambioFila::Arrastre:
+      tomaFijacion(*this, FilaDeRol(RolFila::Fijacion));
+      DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(*this, fila));
+      break;
+    case CambioFila::Paso:
+      tomaFijacion(*this, fila);
+      DibujaMuestra(def.pasoMuestraNueva || pideNuevoLugar(*this, fila));
+      break;
+  }
+}
+
+void VentanaPrueba::AlSoltarDeslizador() {
+  DibujaMuestra(def.muestraNuevaTrasCambio || def.arrastreConservaMuestra);
+}
+
+void VentanaPrueba::AbreLimite(Limite cual) {
+  if (def.manejadores.abreLimite) def.manejadores.abreLimite(*this, cual);
+  VentanaBase::AbreLimite(cual);
+}
+
+void VentanaPrueba::PulsaLimite(Limite cual) {
+  if (def.manejadores.pulsaLimite) def.manejadores.pulsaLimite(*this, cual);
+}
+
+void VentanaPrueba::PulsaRotuloLimite() {
+  if (def.manejadores.pulsaRotuloLimite) def.manejadores.pulsaRotuloLimite(*this);
+}
 
 }  // namespace veq

@@ -1,6 +1,7 @@
 // Screen layout and themes: everything is placed from the screen's height (the layout unit U),
 // so the same window fits any screen; the hover captions of the picture buttons; the message
-// panel and its timer; closing every floating panel at once.
+// panel and its timer; closing every floating panel at once. The base window lays out what
+// every test program has; the stimulus layer adds its panels and option column.
 #include "shell/ventana_prueba.h"
 
 #include "common/numeros.h"
@@ -35,7 +36,7 @@ Opcion OpcionDeCaption(int caption) {
 
 }  // namespace
 
-void VentanaPrueba::ColocaPantalla() {
+void VentanaBase::ColocaPantalla() {
   const double W = width();
   const double H = height();
   const Disposicion& d = def.disposicion;
@@ -48,7 +49,7 @@ void VentanaPrueba::ColocaPantalla() {
   // 1-2. Theme, window, header.
   colores = def.temas[flags.temaClaro ? 1 : 0];
   const Color c0 = colores[0], c1 = colores[1], c2 = colores[2], c3 = colores[3], c4 = colores[4],
-              c5 = colores[5], c6 = colores[6];
+              c6 = colores[6];
   setBackColor(c4);
   setForeColor(c3);
   const double altoCabeza = RedondeaEntero(1.6 * U);
@@ -63,7 +64,6 @@ void VentanaPrueba::ColocaPantalla() {
   Botones.setBackColor(c4);
   const QImage marco = IconoBoton(Icono::Marco, Px(ladoMarco));
   for (Image* m : Marco.elements()) m->setPicture(marco);
-  for (Image* m : MarcoOpcion.elements()) m->setPicture(marco);
 
   // 3. Parameter panel: a title strip and one strip per row; the final-value rows (the three
   // before the last) share one strip, of which only the row of the variation mode shows.
@@ -92,55 +92,17 @@ void VentanaPrueba::ColocaPantalla() {
   LblMin.setForeColor(c3);
   LblMax.setForeColor(c3);
 
-  // 4-5. Colour panel and options panel.
-  const double anchoOpciones = d.anchoOpciones;
-  const int filasOpcion = static_cast<int>(FilasOpciones().size());
-  FrmOpciones.move(FrmDatos.left() + anchoDatos + sep, FrmDatos.top(), anchoOpciones,
-                   (filasOpcion + 1) * altoFila);
-  FrmOpciones.setBackColor(c1);
-  LblOpciones.move(0, 0, anchoOpciones, altoFila);
-  LblOpciones.setBackColor(c6);
-  LblOpciones.setForeColor(kTituloFijo);
-  for (int i = 0; i <= 4; ++i) {
-    FilaO[i].setVisible(i < filasOpcion);
-    LabelO[i].setVisible(i < filasOpcion);
-    FilaO[i].move(0, (i + 1) * altoFila, anchoOpciones - 20, altoFila);
-    FilaO[i].setBackColor(i % 2 == 0 ? c1 : c2);
-    LabelO[i].move(120, (i + 1) * altoFila + (altoFila - LabelO[i].height()) / 2);
-    LabelO[i].setForeColor(c3);
-  }
-  LabelO[5].setForeColor(c3);
-  const int filaMarca = std::max(0, FilaDeOpcion(FilaOpcion::MarcaPosicion));
-  const int filaMusica = std::max(0, FilaDeOpcion(FilaOpcion::Musica));
-  const int filaVideo = std::max(0, FilaDeOpcion(FilaOpcion::Video));
-  LabelO[5].move(anchoOpciones - 40 - LabelO[5].width(),
-                 (filaMarca + 1) * altoFila + (altoFila - LabelO[5].height()) / 2);
-  for (Label* l : {&Tmusic, &Tvideo}) l->setForeColor(c3);
-  Tmusic.move(LabelO[filaMusica].left() + LabelO[filaMusica].width() + 80,
-              (filaMusica + 1) * altoFila + (altoFila - Tmusic.height()) / 2);
-  Tvideo.move(LabelO[filaVideo].left() + LabelO[filaVideo].width() + 80,
-              (filaVideo + 1) * altoFila + (altoFila - Tvideo.height()) / 2);
+  // 4-5. The panels between the parameter panel and the results panel, when the window has any.
+  const double izquierdaColumna = FrmDatos.left() + anchoDatos + sep;
+  const Frame* columna = ColocaPanelesCentrales();
 
-  FrmColor.move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + sep,
-                anchoOpciones, (BandasColor() + 1) * altoFila);
-  FrmColor.setBackColor(c1);
-  LblColor.move(0, 0, anchoOpciones, altoFila);
-  LblColor.setBackColor(c6);
-  LblColor.setForeColor(kTituloFijo);
-  for (int t = 0; t < BandasColor(); ++t) {
-    const double arriba = (t + 1) * altoFila;
-    FilaC[t].move(0, arriba, anchoOpciones, altoFila);
-    FilaC[t].setBackColor(t % 2 == 0 ? c1 : c2);
-    LblCol[t].move(120, arriba + (altoFila - 270) / 2, anchoOpciones / 2, 270);
-    LblCol[t].setForeColor(c3);
-    ColFig[t].move(anchoOpciones - 1800, arriba + 45, 1680, altoFila - 90);
-  }
-
-  // 6. Results panel, right of the options panel at the parameter panel's top.
-  const double izquierdaResul = FrmOpciones.left() + anchoOpciones + sep;
+  // 6. Results panel, right of those panels (or of the parameter panel) at the parameter
+  // panel's top.
+  const double izquierdaResul = columna ? columna->left() + columna->width() + sep : izquierdaColumna;
+  const double altoResul = columna ? columna->height() : FrmDatos.height();
   const double anchoResul = std::max(600.0, std::min<double>(d.anchoResultados, W - izquierdaResul - sep));
-  const double filaResul = FrmOpciones.height() / 4;
-  FrmResultados.move(izquierdaResul, FrmDatos.top(), anchoResul, FrmOpciones.height());
+  const double filaResul = altoResul / 4;
+  FrmResultados.move(izquierdaResul, FrmDatos.top(), anchoResul, altoResul);
   FrmResultados.setBackColor(c1);
   LblResultados.move(0, 0, anchoResul, filaResul);
   LblResultados.setBackColor(c1);
@@ -164,30 +126,7 @@ void VentanaPrueba::ColocaPantalla() {
   colocaResul(3, 1, 1);
   colocaResul(4, 2, 0);
 
-  // 7. Swatch panels.
-  for (Frame* f : {&FrmNormal, &FrmSyntonic}) {
-    f->setBackColor(c2);
-    f->setWidth(anchoOpciones);
-    f->setHeight(5400);
-  }
-  for (Label* l : {&LblNormal, &LblSyntonic, &Label4}) {
-    l->setForeColor(c3);
-    l->setBackStyle(0);
-  }
-  for (Label* l : LbSyn.elements()) {
-    l->setForeColor(c3);
-    l->setBackStyle(0);
-  }
-  for (CommandButton* b : {&CmdVerNor, &CmdOKNorm, &CmdVerSyn, &CmdOKSyn}) b->setBackColor(kBotonMuestras);
-  LblNormal.move(120, 60, anchoOpciones - 240, 300);
-  LblSyntonic.move(120, 0, anchoOpciones - 240, 300);
-  Label4.move(120, 4200, anchoOpciones - 240, 600);
-  CmdVerNor.move(anchoOpciones - 2640, 4860, 1200, 420);
-  CmdOKNorm.move(anchoOpciones - 1320, 4860, 1200, 420);
-  CmdVerSyn.move(anchoOpciones - 2640, 4860, 1200, 420);
-  CmdOKSyn.move(anchoOpciones - 1320, 4860, 1200, 420);
-
-  // 8-11. Toolbar, option column, buttons centred in their frames.
+  // 8-11. Toolbar, buttons centred in their frames.
   const double dentro = (ladoMarco - ladoBoton) / 2.0;
   std::vector<BotonBarra> visibles;
   for (const BotonBarra& b : barra())
@@ -202,28 +141,6 @@ void VentanaPrueba::ColocaPantalla() {
     b.boton->setPicture(IconoBoton(static_cast<Icono>(b.caption), Px(ladoBoton)));
     centroTexCmd[static_cast<size_t>(b.caption)] = Botones.left() + x + ladoMarco / 2.0;
     arribaTexCmd[static_cast<size_t>(b.caption)] = Botones.top() + Botones.height() - 10;
-  }
-  int k = 0;
-  for (const BotonBarra& b : columnaOpciones()) {
-    if (!def.botonesOpcion.contains(b.boton->name())) continue;
-    const double x = RedondeaEntero(0.5 * U);
-    const double y = 4.0 * U + k * ladoMarco;
-    ++k;
-    MarcoOpcion[b.caption].move(x, y, ladoMarco, ladoMarco);
-    b.boton->move(x + dentro, y + dentro, ladoBoton, ladoBoton);
-    if (b.boton->picture().isNull())
-      b.boton->setPicture(ImagenOpcion(OpcionDeCaption(b.caption), 0, Px(ladoBoton)));
-    centroTexCmd[static_cast<size_t>(b.caption)] = x + ladoMarco / 2.0;
-    arribaTexCmd[static_cast<size_t>(b.caption)] = y + ladoMarco + (b.caption == 14 ? 15 : 0);
-  }
-
-  // 12. The binaural list under the toolbar, centred under its button.
-  Binaurales.setBackColor(c2);
-  Binaurales.setForeColor(c3);
-  Binaurales.move(centroTexCmd[8] - 1500, Botones.top() + Botones.height(), 3000, 3000);
-  for (ListBox* l : {&ListaMusic, &ListaVideo}) {
-    l->setBackColor(c2);
-    l->setForeColor(c3);
   }
 
   // 14. Slider under the parameter panel.
@@ -274,17 +191,127 @@ void VentanaPrueba::ColocaPantalla() {
     if (f->left() + f->width() > W) f->setLeft(W - f->width());
   }
 
-  // 20. Message panel, swatch panels, search panel, bound boxes.
+  // 20. Message panel, search panel, bound boxes (the highest one where the panels right of
+  // the parameter panel begin).
   Mensaje.move(RedondeaEntero((W - Mensaje.width()) / 2), RedondeaEntero((H - Mensaje.height()) / 2));
-  FrmNormal.move(FrmColor.left(), FrmColor.top() + FrmColor.height() + sep);
-  FrmSyntonic.move(FrmColor.left(), FrmColor.top() + FrmColor.height() + sep);
   FrmBusca.move(W - sep - FrmBusca.width(), Botones.top());
   FrmBusca.setBackColor(c1);
   ValorMin.move(0, DatMenos.top());
-  ValorMax.move(FrmColor.left(), DatMenos.top());
+  ValorMax.move(izquierdaColumna, DatMenos.top());
   for (Frame* f : {&ValorMin, &ValorMax}) f->setBackColor(c1);
   LabelMMin[0].setForeColor(c3);
   LabelMMax[1].setForeColor(c3);
+}
+
+Frame* VentanaPrueba::ColocaPanelesCentrales() {
+  const Disposicion& d = def.disposicion;
+  const int sep = d.separacion;
+  const Color c1 = colores[1], c2 = colores[2], c3 = colores[3], c6 = colores[6];
+  const double anchoDatos = FrmDatos.width();
+  const QImage marco = IconoBoton(Icono::Marco, Px(ladoMarco));
+  for (Image* m : MarcoOpcion.elements()) m->setPicture(marco);
+
+  // 4-5. Colour panel and options panel.
+  const double anchoOpciones = d.anchoOpciones;
+  const int filasOpcion = static_cast<int>(FilasOpciones().size());
+  FrmOpciones.move(FrmDatos.left() + anchoDatos + sep, FrmDatos.top(), anchoOpciones,
+                   (filasOpcion + 1) * altoFila);
+  FrmOpciones.setBackColor(c1);
+  LblOpciones.move(0, 0, anchoOpciones, altoFila);
+  LblOpciones.setBackColor(c6);
+  LblOpciones.setForeColor(kTituloFijo);
+  for (int i = 0; i <= 4; ++i) {
+    FilaO[i].setVisible(i < filasOpcion);
+    LabelO[i].setVisible(i < filasOpcion);
+    FilaO[i].move(0, (i + 1) * altoFila, anchoOpciones - 20, altoFila);
+    FilaO[i].setBackColor(i % 2 == 0 ? c1 : c2);
+    LabelO[i].move(120, (i + 1) * altoFila + (altoFila - LabelO[i].height()) / 2);
+    LabelO[i].setForeColor(c3);
+  }
+  LabelO[5].setForeColor(c3);
+  const int filaMarca = std::max(0, FilaDeOpcion(FilaOpcion::MarcaPosicion));
+  const int filaMusica = std::max(0, FilaDeOpcion(FilaOpcion::Musica));
+  const int filaVideo = std::max(0, FilaDeOpcion(FilaOpcion::Video));
+  LabelO[5].move(anchoOpciones - 40 - LabelO[5].width(),
+                 (filaMarca + 1) * altoFila + (altoFila - LabelO[5].height()) / 2);
+  for (Label* l : {&Tmusic, &Tvideo}) l->setForeColor(c3);
+  Tmusic.move(LabelO[filaMusica].left() + LabelO[filaMusica].width() + 80,
+              (filaMusica + 1) * altoFila + (altoFila - Tmusic.height()) / 2);
+  Tvideo.move(LabelO[filaVideo].left() + LabelO[filaVideo].width() + 80,
+              (filaVideo + 1) * altoFila + (altoFila - Tvideo.height()) / 2);
+
+  FrmColor.move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + sep,
+                anchoOpciones, (BandasColor() + 1) * altoFila);
+  FrmColor.setBackColor(c1);
+  LblColor.move(0, 0, anchoOpciones, altoFila);
+  LblColor.setBackColor(c6);
+  LblColor.setForeColor(kTituloFijo);
+  for (int t = 0; t < BandasColor(); ++t) {
+    const double arriba = (t + 1) * altoFila;
+    FilaC[t].move(0, arriba, anchoOpciones, altoFila);
+    FilaC[t].setBackColor(t % 2 == 0 ? c1 : c2);
+    LblCol[t].move(120, arriba + (altoFila - 270) / 2, anchoOpciones / 2, 270);
+    LblCol[t].setForeColor(c3);
+    ColFig[t].move(anchoOpciones - 1800, arriba + 45, 1680, altoFila - 90);
+  }
+
+  // 7. Swatch panels, under the colour panel.
+  for (Frame* f : {&FrmNormal, &FrmSyntonic}) {
+    f->setBackColor(c2);
+    f->setWidth(anchoOpciones);
+    f->setHeight(5400);
+  }
+  for (Label* l : {&LblNormal, &LblSyntonic, &Label4}) {
+    l->setForeColor(c3);
+    l->setBackStyle(0);
+  }
+  for (Label* l : LbSyn.elements()) {
+    l->setForeColor(c3);
+    l->setBackStyle(0);
+  }
+  for (CommandButton* b : {&CmdVerNor, &CmdOKNorm, &CmdVerSyn, &CmdOKSyn}) b->setBackColor(kBotonMuestras);
+  LblNormal.move(120, 60, anchoOpciones - 240, 300);
+  LblSyntonic.move(120, 0, anchoOpciones - 240, 300);
+  Label4.move(120, 4200, anchoOpciones - 240, 600);
+  CmdVerNor.move(anchoOpciones - 2640, 4860, 1200, 420);
+  CmdOKNorm.move(anchoOpciones - 1320, 4860, 1200, 420);
+  CmdVerSyn.move(anchoOpciones - 2640, 4860, 1200, 420);
+  CmdOKSyn.move(anchoOpciones - 1320, 4860, 1200, 420);
+  FrmNormal.move(FrmColor.left(), FrmColor.top() + FrmColor.height() + sep);
+  FrmSyntonic.move(FrmColor.left(), FrmColor.top() + FrmColor.height() + sep);
+
+  // 8-11. The option column, buttons centred in their frames.
+  const double dentro = (ladoMarco - ladoBoton) / 2.0;
+  int k = 0;
+  for (const BotonBarra& b : columnaOpciones()) {
+    if (!def.botonesOpcion.contains(b.boton->name())) continue;
+    const double x = RedondeaEntero(0.5 * U);
+    const double y = 4.0 * U + k * ladoMarco;
+    ++k;
+    MarcoOpcion[b.caption].move(x, y, ladoMarco, ladoMarco);
+    b.boton->move(x + dentro, y + dentro, ladoBoton, ladoBoton);
+    if (b.boton->picture().isNull())
+      b.boton->setPicture(ImagenOpcion(OpcionDeCaption(b.caption), 0, Px(ladoBoton)));
+    centroTexCmd[static_cast<size_t>(b.caption)] = x + ladoMarco / 2.0;
+    arribaTexCmd[static_cast<size_t>(b.caption)] = y + ladoMarco + (b.caption == 14 ? 15 : 0);
+  }
+  return &FrmOpciones;
+}
+
+void VentanaPrueba::ColocaPantalla() {
+  VentanaBase::ColocaPantalla();
+  const Color c2 = colores[2], c3 = colores[3], c5 = colores[5];
+  const double W = width();
+  const double H = height();
+
+  // 12. The binaural list under the toolbar, centred under its button.
+  Binaurales.setBackColor(c2);
+  Binaurales.setForeColor(c3);
+  Binaurales.move(centroTexCmd[8] - 1500, Botones.top() + Botones.height(), 3000, 3000);
+  for (ListBox* l : {&ListaMusic, &ListaVideo}) {
+    l->setBackColor(c2);
+    l->setForeColor(c3);
+  }
 
   // 21. Instruction boxes of a session, centred; their first text is the title.
   for (PictureBox* a : Aviso.elements()) {
@@ -300,7 +327,7 @@ void VentanaPrueba::ColocaPantalla() {
   if (def.colocaPantalla) def.colocaPantalla(*this);
 }
 
-void VentanaPrueba::LblID_Click() {
+void VentanaBase::LblID_Click() {
   flags.temaClaro = !flags.temaClaro;
   ColocaPantalla();
 }
@@ -358,10 +385,9 @@ void VentanaPrueba::mensajero_Timer() {
   }
 }
 
-void VentanaPrueba::CierraPaneles() {
-  for (Control* c : std::initializer_list<Control*>{
-           &Binaurales, &ListaMusic, &ListaVideo, &FrmNormal, &FrmSyntonic, &FrmImprime,
-           &FrmBusca, &FrmGraba, &FrmPrefe, &CuadroFinal})
+void VentanaBase::CierraPaneles() {
+  AlCerrarPaneles();
+  for (Control* c : std::initializer_list<Control*>{&FrmImprime, &FrmBusca, &FrmGraba, &FrmPrefe, &CuadroFinal})
     c->hide();
   desl.arrastrando = false;
   for (Control* c : std::initializer_list<Control*>{&Deslizador, &LinDes, &DatMas, &DatMenos,
@@ -372,6 +398,13 @@ void VentanaPrueba::CierraPaneles() {
   for (int i = 0; i < etiquetas && LabelD.exists(i); ++i) LabelD[i].setForeColor(colores[3]);
   for (int i = 0; i < cajas && Dato.exists(i); ++i) Dato[i].setForeColor(colores[3]);
   for (Image* a : Ayuda.elements()) a->hide();
+}
+
+// The layer's lists and swatch panels close first, with the swatch picked when the program
+// forgets it then.
+void VentanaPrueba::AlCerrarPaneles() {
+  for (Control* c : std::initializer_list<Control*>{&Binaurales, &ListaMusic, &ListaVideo, &FrmNormal, &FrmSyntonic})
+    c->hide();
   if (def.olvidaColorAlCerrar) OlvidaColorElegido();
 }
 

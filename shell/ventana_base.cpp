@@ -306,6 +306,32 @@ void VentanaBase::creaControles() {
 }
 
 void VentanaBase::conectaEventos() {
+  Load = [this] { Form_Load(); };
+  RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
+  LblID.Click = [this] { LblID_Click(); };
+
+  // Parameter panel and slider.
+  FrmDatos.MouseDown = [this](int b, int s, double x, double y) { FrmDatos_MouseDown(b, s, x, y); };
+  Dato.Click = [this](int i) { Dato_Click(i); };
+  Dato.KeyPress = [this](int i, int& k) { Dato_KeyPress(i, k); };
+  Dato.LostFocus = [this](int i) { Dato_LostFocus(i); };
+  LabelD.Click = [this](int i) { LabelD_Click(i); };
+  Deslizador.MouseDown = [this](int b, int s, double x, double y) { Deslizador_MouseDown(b, s, x, y); };
+  Deslizador.MouseMove = [this](int b, int s, double x, double y) { Deslizador_MouseMove(b, s, x, y); };
+  Deslizador.MouseUp = [this](int b, int s, double x, double y) { Deslizador_MouseUp(b, s, x, y); };
+  DatMas.Click = [this] { DatMas_Click(); };
+  DatMenos.Click = [this] { DatMenos_Click(); };
+  LblMin.Click = [this] { LblMin_Click(); };
+  LblMax.Click = [this] { LblMax_Click(); };
+  ValorMin.Click = [this] { ValorMin_Click(); };
+  ValorMax.Click = [this] { ValorMax_Click(); };
+  LabelMMin.Click = [this](int) { LabelM_Click(); };
+  LabelMMax.Click = [this](int) { LabelM_Click(); };
+  MinValor.KeyPress = [this](int& k) { MinValor_KeyPress(k); };
+  MinValor.LostFocus = [this] { MinValor_LostFocus(); };
+  MaxValor.KeyPress = [this](int& k) { MaxValor_KeyPress(k); };
+  MaxValor.LostFocus = [this] { MaxValor_LostFocus(); };
+
   CmdInicio.Click = [this] {
     if (sesion) sesion->Inicia();
   };

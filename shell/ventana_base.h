@@ -7,10 +7,10 @@
 // window alone.
 //
 // The procedures are grouped by the file that holds them:
-//   arranque.cpp     start-up: Form_Load, LeeComunes, TipoComando
+//   arranque.cpp     start-up: Form_Load, RelojInicio_Timer, LeeComunes, TipoComando
 //   idioma.cpp       language texts: the map, the built-in texts
-//   pantalla.cpp     hover captions, message panel, theme switch
-//   panel_datos.cpp  parameter panel and slider
+//   pantalla.cpp     layout, hover captions, message panel, theme switch, CierraPaneles
+//   panel_datos.cpp  parameter panel, slider and bound boxes
 //   resultados.cpp   result names and the save box; busqueda.cpp the search panel;
 //                    impresion.cpp printing, help, exit
 
@@ -30,6 +30,16 @@
 #include <vector>
 
 namespace veq {
+
+// How a row's value was changed in the parameter panel: typed (Enter), confirmed by leaving its
+// box, dragged on the slider, or stepped with +/-.
+enum class CambioFila { Tecleado, Salida, Arrastre, Paso };
+
+// The step of a row's +/- buttons and the decimals its value keeps.
+struct PasoValor {
+  float paso = 1;
+  int decimales = 0;
+};
 
 struct EstadoDeslizador {
   int fila = 0;
@@ -215,11 +225,11 @@ class VentanaBase : public platform::Form {
   // ---- parameter rows: their values, and the rows by role
   ModeloParametros parametros;
   // A row's value given: the model holds it and its box shows it, in the machine's separator.
-  void PonValorFila(int fila, float valor);
+  virtual void PonValorFila(int fila, float valor);
   // The row of a role (final: the row of its final value); -1 when the program has none.
   int FilaDeRol(RolFila rol, bool final = false) const;
   // The value of a row; 0 for a row the program lacks.
-  float ValorDeFila(int fila) const;
+  virtual float ValorDeFila(int fila) const;
   // The value of the row of a role; 0 when the program has none.
   float ValorDeRol(RolFila rol, bool final = false) const;
   // The strip of the parameter panel a row stands on (the title is strip 0), and the number of
@@ -227,8 +237,56 @@ class VentanaBase : public platform::Form {
   int FranjaDeFila(int fila) const;
   int NumeroFranjas() const;
 
+  // ---- the rows the parameter panel, its slider and bound boxes edit. The window's answers
+  // are those of the declared rows (DefinicionPrueba::filas, their boxes Dato and captions
+  // LabelD, their bounds minimos/maximos); a window whose rows are its own (values in a model
+  // of its own, boxes in panels of its own) answers for them.
+  // The box that shows a row; nullptr for a row the panel does not edit.
+  virtual platform::TextBox* CajaDeFila(int fila);
+  // The caption lit with the box while its row is chosen; nullptr when none.
+  virtual platform::Label* RotuloDeFila(int fila);
+  virtual PasoValor PasoDeValor(int fila) const;
+  // The bounds the slider and the bound boxes keep to, and a bound typed into its box.
+  virtual float LimiteDeFila(int fila, Limite cual) const;
+  virtual void PonLimiteFila(int fila, Limite cual, float valor);
+  // The row the shared strip of final values stands for (DefinicionPrueba::finalesEnUnaFranja).
+  virtual int FilaFinalVisible() const;
+
+  // ---- the panel's events, for a layer or a program's own window to answer
+  // A row was chosen (its caption, box or strip) and its slider shown; final: the row or strip
+  // of the value a varying session ends on.
+  virtual void FilaElegida(int /*fila*/, bool /*final*/) {}
+  // The slider is being set up for a row (also again after one of its bounds changed).
+  virtual void AlPrepararDeslizador(int /*fila*/) {}
+  // A row's value changed, and how.
+  virtual void FilaCambiada(int /*fila*/, CambioFila /*como*/) {}
+  // A drag of the slider ended.
+  virtual void AlSoltarDeslizador() {}
+  // The "min"/"max" captions: the base shows or hides that bound's box with the bound in force.
+  virtual void AbreLimite(Limite cual);
+  // A click on a bound box outside its text box, and on a bound box's caption: nothing here.
+  virtual void PulsaLimite(Limite /*cual*/) {}
+  virtual void PulsaRotuloLimite() {}
+
+  // ---- the layout and the start-up, where a layer adds its own (the base runs the rest)
+  // CierraPaneles: a layer's own floating panels close first.
+  virtual void AlCerrarPaneles() {}
+  // ColocaPantalla: the panels between the parameter panel and the results panel, placed; the
+  // first of them, whose height and right edge the results panel takes (nullptr: none, the
+  // results panel stands right of the parameter panel, as high as it).
+  virtual platform::Frame* ColocaPanelesCentrales() { return nullptr; }
+  // Form_Load's first steps, before the folders and the common settings.
+  virtual void PreparaCarga() {}
+  // The start-up timer's loading (colours, media lists, preferences, texts, hand-over).
+  virtual void CargaInicio() {}
+  // Before the first layout, and after it (before the window shows; it may end the program).
+  virtual void PreparaPantalla() {}
+  virtual void CompletaPantalla() {}
+
   // ================================ procedures ================================
   // arranque.cpp
+  void Form_Load();
+  void RelojInicio_Timer();
   void LeeComunes();
   void TipoComando();
 
@@ -236,11 +294,39 @@ class VentanaBase : public platform::Form {
   static QString CentraLinea(const QString& texto);
 
   // pantalla.cpp
+  virtual void ColocaPantalla();
+  void LblID_Click();
+  void CierraPaneles();
   void MuestraTexCmd(int caption);
   void OcultaTexCmd();
   void Form_MouseMove(int button, int shift, double x, double y);
   void MuestraMensaje(const QString& media);                          // middle line alone
   void MuestraMensaje(const QString& primera, const QString& tercera); // first and third lines
+
+  // panel_datos.cpp
+  void EligeDato(int fila);
+  void PreparaDeslizador();
+  void ColocaDeslizador();
+  void OcultaDeslizador();
+  void Dato_Click(int fila);
+  void LabelD_Click(int fila);
+  void FrmDatos_MouseDown(int button, int shift, double x, double y);
+  void Dato_KeyPress(int fila, int& keyAscii);
+  void Dato_LostFocus(int fila);
+  void Deslizador_MouseDown(int button, int shift, double x, double y);
+  void Deslizador_MouseMove(int button, int shift, double x, double y);
+  void Deslizador_MouseUp(int button, int shift, double x, double y);
+  void DatMas_Click();
+  void DatMenos_Click();
+  void LblMin_Click();
+  void LblMax_Click();
+  void ValorMin_Click();
+  void ValorMax_Click();
+  void LabelM_Click();
+  void MinValor_KeyPress(int& keyAscii);
+  void MinValor_LostFocus();
+  void MaxValor_KeyPress(int& keyAscii);
+  void MaxValor_LostFocus();
 
   // busqueda.cpp
   QStringList ficheros;             // the listed result names (0 .. ultimoFichero)

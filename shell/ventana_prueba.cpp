@@ -35,11 +35,6 @@ float VentanaPrueba::ValorMostrado(RolFila rol) const {
   return ValorDeRol(rol, final);
 }
 
-int VentanaPrueba::FilaFinalVisible() const {
-  const RolFila rol = RolVariado();
-  return rol == RolFila::Ninguno ? FilaDeRol(RolFila::Frecuencia) : FilaDeRol(rol, true);
-}
-
 std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::columnaOpciones() {
   return {{&CmdPuntero, 12},  {&CmdTactil, 13},   {&CmdSonido, 14}, {&CmdLeyendas, 15},
           {&CmdFijacion, 16}, {&CmdTipoFija, 17}, {&CmdFlash, 18},  {&CmdLado, 20},
@@ -247,11 +242,8 @@ void VentanaPrueba::ApilaControles() {
 }
 
 void VentanaPrueba::conectaEventos() {
-  Load = [this] { Form_Load(); };
-  RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
   mensajero.onTimer = [this] { mensajero_Timer(); };
 
-  LblID.Click = [this] { LblID_Click(); };
   Ojo.Click = [this] { Ojo_Click(); };
 
   // Hover captions of the option column.
@@ -271,28 +263,6 @@ void VentanaPrueba::conectaEventos() {
   CmdFlash.Click = [this] { CmdFlash_Click(); };
   CmdLado.Click = [this] { CmdLado_Click(); };
   CmdSimetria.Click = [this] { CmdSimetria_Click(); };
-
-  // Parameter panel and slider.
-  FrmDatos.MouseDown = [this](int b, int s, double x, double y) { FrmDatos_MouseDown(b, s, x, y); };
-  Dato.Click = [this](int i) { Dato_Click(i); };
-  Dato.KeyPress = [this](int i, int& k) { Dato_KeyPress(i, k); };
-  Dato.LostFocus = [this](int i) { Dato_LostFocus(i); };
-  LabelD.Click = [this](int i) { LabelD_Click(i); };
-  Deslizador.MouseDown = [this](int b, int s, double x, double y) { Deslizador_MouseDown(b, s, x, y); };
-  Deslizador.MouseMove = [this](int b, int s, double x, double y) { Deslizador_MouseMove(b, s, x, y); };
-  Deslizador.MouseUp = [this](int b, int s, double x, double y) { Deslizador_MouseUp(b, s, x, y); };
-  DatMas.Click = [this] { DatMas_Click(); };
-  DatMenos.Click = [this] { DatMenos_Click(); };
-  LblMin.Click = [this] { LblMin_Click(); };
-  LblMax.Click = [this] { LblMax_Click(); };
-  ValorMin.Click = [this] { ValorMin_Click(); };
-  ValorMax.Click = [this] { ValorMax_Click(); };
-  LabelMMin.Click = [this](int) { LabelM_Click(); };
-  LabelMMax.Click = [this](int) { LabelM_Click(); };
-  MinValor.KeyPress = [this](int& k) { MinValor_KeyPress(k); };
-  MinValor.LostFocus = [this] { MinValor_LostFocus(); };
-  MaxValor.KeyPress = [this](int& k) { MaxValor_KeyPress(k); };
-  MaxValor.LostFocus = [this] { MaxValor_LostFocus(); };
 
   // Options panel and save-preferences box. The value label of row 1 acts as its row.
   FrmOpciones.MouseDown = [this](int b, int s, double x, double y) {

@@ -5,10 +5,10 @@
 // DefinicionPrueba (data and small hooks); controls a program does not use stay hidden.
 //
 // The procedures are grouped by the file that holds them:
-//   arranque.cpp     start-up: Form_Load, RelojInicio_Timer, CargaInicio, LeeEnlace
+//   arranque.cpp     start-up: the layer's stages, CargaInicio, LeeEnlace
 //   idioma.cpp       language texts: CargaIdioma
-//   pantalla.cpp     layout and themes, CierraPaneles
-//   panel_datos.cpp  parameter panel and slider
+//   pantalla.cpp     the layer's panels and option column in the layout, its panels closed
+//   panel_datos.cpp  the layer's answers to the parameter panel (preview, fixation size)
 //   opciones.cpp     option buttons, options panel, save-preferences box, preference file
 //   colores.cpp      colour sets, colour panel and swatch panels
 //   muestra.cpp      the preview of the stimulus
@@ -226,13 +226,14 @@ class VentanaPrueba : public VentanaBase {
   float ValorMostrado(RolFila rol) const;
   // The row the shared strip of final values shows: the varied role's final row, or with
   // nothing varying the frequency row again.
-  int FilaFinalVisible() const;
+  int FilaFinalVisible() const override;
 
   // ================================ procedures ================================
   // arranque.cpp
-  void Form_Load();
-  void RelojInicio_Timer();
-  void CargaInicio();
+  void PreparaCarga() override;
+  void CargaInicio() override;
+  void PreparaPantalla() override;
+  void CompletaPantalla() override;
   bool LeePrefeGabor();
   void AplicaPreferencias(const PreferenciasPrueba& prefe);
   PreferenciasPrueba PreferenciasDeFabrica() const;
@@ -242,36 +243,20 @@ class VentanaPrueba : public VentanaBase {
   void CargaIdioma();
 
   // pantalla.cpp
-  void ColocaPantalla();
-  void LblID_Click();
+  void ColocaPantalla() override;
+  platform::Frame* ColocaPanelesCentrales() override;
+  void AlCerrarPaneles() override;
   void Progreso_MouseMove(int button, int shift, double x, double y);
   void mensajero_Timer();
-  void CierraPaneles();
 
   // panel_datos.cpp
-  void EligeDato(int fila);
-  void PreparaDeslizador();
-  void ColocaDeslizador();
-  void OcultaDeslizador();
-  void Dato_Click(int fila);
-  void LabelD_Click(int fila);
-  void FrmDatos_MouseDown(int button, int shift, double x, double y);
-  void Dato_KeyPress(int fila, int& keyAscii);
-  void Dato_LostFocus(int fila);
-  void Deslizador_MouseDown(int button, int shift, double x, double y);
-  void Deslizador_MouseMove(int button, int shift, double x, double y);
-  void Deslizador_MouseUp(int button, int shift, double x, double y);
-  void DatMas_Click();
-  void DatMenos_Click();
-  void LblMin_Click();
-  void LblMax_Click();
-  void ValorMin_Click();
-  void ValorMax_Click();
-  void LabelM_Click();
-  void MinValor_KeyPress(int& keyAscii);
-  void MinValor_LostFocus();
-  void MaxValor_KeyPress(int& keyAscii);
-  void MaxValor_LostFocus();
+  void AlPrepararDeslizador(int fila) override;
+  void FilaElegida(int fila, bool final) override;
+  void FilaCambiada(int fila, CambioFila como) override;
+  void AlSoltarDeslizador() override;
+  void AbreLimite(Limite cual) override;
+  void PulsaLimite(Limite cual) override;
+  void PulsaRotuloLimite() override;
 
   // opciones.cpp
   void ActualizaOpciones();
