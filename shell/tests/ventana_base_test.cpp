@@ -1,0 +1,185 @@
+// A program on the base window alone: its parameter panel, slider and bound boxes edit its rows
+// (the declared ones, or rows of its own in a record and panel of its own), and the window hears
+// each choice and change.
+#include "common/numeros.h"
+#include "shell/testing/arnes_prueba.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace veq {
+namespace {
+
+DefinicionPrueba DosFilas() {
+  DefinicionPrueba d;
+  d.programa = QStringLiteral("VEQ_Base");
+  d.carpetaResultados = QStringLiteral("Base");
+  d.archivoPreferencias = QStringLiteral("PrefeBase");
+  d.filas = {{RolFila::Ninguno, 4, 1, 12, 1, 0}, {RolFila::Ninguno, 40, 0, 100, 5, 0}};
+  return d;
+}
+
+// Records what the panel tells the window.
+class VentanaMinima : public VentanaBase {
+ public:
+  using VentanaBase::VentanaBase;
+  std::vector<int> elegidas;
+  std::vector<std::pair<int, CambioFila>> cambios;
+  int soltadas = 0;
+  void FilaElegida(int fila, bool /*final*/) override { elegidas.push_back(fila); }
+  void FilaCambiada(int fila, CambioFila como) override { cambios.push_back({fila, como}); }
+  void AlSoltarDeslizador() override { ++soltadas; }
+};
+
+using Cambios = std::vector<std::pair<int, CambioFila>>;
+
+TEST(VentanaBase, TheSliderAndTheStepButtonsMoveTheChosenRow) {
+  const DefinicionPrueba d = DosFilas();
+  prueba::ArranqueDe<VentanaMinima> a(d);
+  VentanaMinima& v = a.inicia();
+  ASSERT_TRUE(v.visible());
+  EXPECT_FALSE(v.Deslizador.visible());
+
+  ASSERT_TRUE(v.LabelD[1].click());
+  EXPECT_EQ(v.elegidas, std::vector<int>{1});
+  EXPECT_TRUE(v.Deslizador.visible());
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 0"));
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 100"));
+  EXPECT_EQ(v.Dato[1].foreColor(), v.colores[5]);
+  EXPECT_EQ(v.Dato[0].foreColor(), v.colores[3]);
+
+  // +/- move by the row's step.
+  ASSERT_TRUE(v.DatMas.click());
+  EXPECT_EQ(v.ValorDeFila(1), 45);
+  ASSERT_TRUE(v.DatMenos.click());
+  ASSERT_TRUE(v.DatMenos.click());
+  EXPECT_EQ(v.ValorDeFila(1), 35);
+  EXPECT_EQ(v.Dato[1].text(), QStringLiteral("35"));
+
+  // Ten units of the track further right is ten more; past its end, the highest value.
+  const double izquierda = v.Deslizador.left();
+  ASSERT_TRUE(v.Deslizador.mouseDown(1, 0, 30, 30));
+  ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 + 10 * v.desl.escala, 30));
+  EXPECT_EQ(v.ValorDeFila(1), 45);
+  EXPECT_GT(v.Deslizador.left(), izquierda);
+  ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 + 10 * v.desl.escala + 99999, 30));
+  EXPECT_EQ(v.ValorDeFila(1), 100);
+  ASSERT_TRUE(v.Deslizador.mouseUp(1, 0, 0, 30));
+  EXPECT_EQ(v.soltadas, 1);
+  // At the highest value + does nothing, and says nothing.
+  const size_t antes = v.cambios.size();
+  ASSERT_TRUE(v.DatMas.click());
+  EXPECT_EQ(v.ValorDeFila(1), 100);
+  EXPECT_EQ(v.cambios.size(), antes);
+
+  EXPECT_EQ(v.cambios, (Cambios{{1, CambioFila::Paso},
+                                {1, CambioFila::Paso},
+                                {1, CambioFila::Paso},
+                                {1, CambioFila::Arrastre},
+                                {1, CambioFila::Arrastre}}));
+
+  // The title strip hides the slider; a row's strip chooses it.
+  v.FrmDatos.setHeight(3 * 400);
+  ASSERT_TRUE(v.FrmDatos.mouseDown(1, 0, 40, 200));
+  EXPECT_FALSE(v.Deslizador.visible());
+  ASSERT_TRUE(v.FrmDatos.mouseDown(1, 0, 40, 600));
+  EXPECT_EQ(v.elegidas, (std::vector<int>{1, 0}));
+}
+
+TEST(VentanaBase, ABoundTypedInItsBoxHoldsTheRowWithinIt) {
+  const DefinicionPrueba d = DosFilas();
+  prueba::ArranqueDe<VentanaMinima> a(d);
+  VentanaMinima& v = a.inicia();
+  ASSERT_TRUE(v.Dato[1].click());
+  ASSERT_TRUE(v.LblMax.click());
+  ASSERT_TRUE(v.ValorMax.visible());
+  EXPECT_EQ(v.MaxValor.text(), QStringLiteral("100"));
+  v.MaxValor.setText(QStringLiteral("30"));
+  ASSERT_TRUE(v.MaxValor.keyPress(13));
+  EXPECT_EQ(v.maximos[1], 30);
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 30"));
+  EXPECT_FALSE(v.ValorMax.visible());
+
+  // A typed value above the new highest becomes the highest; one below the lowest, the lowest.
+  struct Caso {
+    const char* tecleado;
+    float valor;
+  } casos[] = {{"500", 30}, {"12,5", 12.5f}, {"-3", 0}, {"x", 0}};
+  for (const Caso& c : casos) {
+    v.Dato[1].setText(QString::fromLatin1(c.tecleado));
+    ASSERT_TRUE(v.Dato[1].keyPress(13));
+    EXPECT_EQ(v.ValorDeFila(1), c.valor) << c.tecleado;
+    EXPECT_EQ(v.Dato[1].text(), TextoSimple(c.valor, v.separadorLocal)) << c.tecleado;
+  }
+  EXPECT_EQ(v.cambios.back(), std::make_pair(1, CambioFila::Tecleado));
+  // A highest below the lowest is refused, and the box shows the bound in force again.
+  ASSERT_TRUE(v.LblMax.click());
+  v.MaxValor.setText(QStringLiteral("-1"));
+  ASSERT_TRUE(v.MaxValor.keyPress(13));
+  EXPECT_EQ(v.maximos[1], 30);
+  EXPECT_EQ(v.MaxValor.text(), QStringLiteral("30"));
+  EXPECT_TRUE(v.Mensaje.visible());
+}
+
+// A row of the window's own: its value in a record of its own, its box in its own panel, its
+// bounds whole numbers (as the visual field test keeps its working distance).
+class VentanaFilaPropia : public VentanaMinima {
+ public:
+  static constexpr int kFila = 21;
+  VentanaFilaPropia(const DefinicionPrueba& d, const QString& carpeta) : VentanaMinima(d, carpeta) {
+    Caja.setName(QStringLiteral("Caja"));
+    Caja.move(120, 3000, 1200, 300);
+    Caja.Click = [this] { EligeDato(kFila); };
+    Caja.KeyPress = [this](int& k) { Dato_KeyPress(kFila, k); };
+    Caja.Change = [this] { distancia = Rdecimal(Caja.text(), separadorLocal); };
+  }
+  platform::TextBox Caja{FrmDatos};
+  float distancia = 40;
+  float minimo = 10, maximo = 100;
+
+  platform::TextBox* CajaDeFila(int fila) override { return fila == kFila ? &Caja : nullptr; }
+  platform::Label* RotuloDeFila(int) override { return nullptr; }
+  float ValorDeFila(int fila) const override { return fila == kFila ? distancia : 0; }
+  void PonValorFila(int fila, float valor) override {
+    if (fila != kFila) return;
+    Caja.setText(TextoSimple(valor, separadorLocal));
+    distancia = valor;
+  }
+  PasoValor PasoDeValor(int) const override { return {10, 0}; }
+  float LimiteDeFila(int, Limite cual) const override { return cual == Limite::Minimo ? minimo : maximo; }
+  void PonLimiteFila(int, Limite cual, float valor) override {
+    (cual == Limite::Minimo ? minimo : maximo) = std::round(valor);
+  }
+};
+
+TEST(VentanaBase, AWindowsOwnRowIsEditedThroughItsAnswers) {
+  const DefinicionPrueba d = DosFilas();
+  prueba::ArranqueDe<VentanaFilaPropia> a(d);
+  VentanaFilaPropia& v = a.inicia();
+  // The declared rows are not this window's: choosing one does nothing.
+  ASSERT_TRUE(v.LabelD[0].click());
+  EXPECT_FALSE(v.Deslizador.visible());
+
+  ASSERT_TRUE(v.Caja.click());
+  EXPECT_EQ(v.elegidas, std::vector<int>{VentanaFilaPropia::kFila});
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 10"));
+  EXPECT_EQ(v.Caja.foreColor(), v.colores[5]);
+  ASSERT_TRUE(v.DatMas.click());
+  EXPECT_EQ(v.distancia, 50);
+  EXPECT_EQ(v.Caja.text(), QStringLiteral("50"));
+
+  ASSERT_TRUE(v.LblMin.click());
+  v.MinValor.setText(QStringLiteral("12.6"));
+  ASSERT_TRUE(v.MinValor.keyPress(13));
+  EXPECT_EQ(v.minimo, 13);
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 13"));
+  v.Caja.setText(QStringLiteral("5"));
+  ASSERT_TRUE(v.Caja.keyPress(13));
+  EXPECT_EQ(v.distancia, 13);
+  EXPECT_EQ(v.cambios.back(), std::make_pair(VentanaFilaPropia::kFila, CambioFila::Tecleado));
+}
+
+}  // namespace
+}  // namespace veq
