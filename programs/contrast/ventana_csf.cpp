@@ -119,6 +119,7 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   DatoC.KeyPress = tecla;
   Dato.LostFocus = [this](int fila) { Dato_LostFocus(fila); };
   DatoC.LostFocus = [this](int fila) { Dato_LostFocus(fila); };
+  // The rows' values live in the preferences: a box is read when it is left or confirmed.
   Dato.Change = [](int) {};
   LblAviso.Click = [this](int) { control.Aviso_Click(); };
   Aviso.Click = [this] { control.Aviso_Click(); };
