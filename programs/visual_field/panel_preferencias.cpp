@@ -128,6 +128,8 @@ void VentanaCampo::conectaPreferencias() {
   CmdDefecto.Click = [this] { CmdDefecto_Click(); };
   CmdGrabaPrefe.Click = [this] { GrabaPreferencias(); };
   CmdAyuda2.Click = [this] { CmdAyuda2_Click(); };
+  LabelP.Click = [this](int fila) { EligeDato(fila); };
+  Dato2.Click = [this](int fila) { EligeDato(fila); };
   Dato2.KeyPress = [this](int fila, int& k) { Dato2_KeyPress(fila, k); };
   Dato2.LostFocus = [this](int fila) { Dato2_LostFocus(fila); };
   OptFija.Click = [this](int i) { OptFija_Click(i); };
@@ -209,7 +211,8 @@ void VentanaCampo::colocaPreferencias(int h) {
   Frame4.move(Frame8.left() + Frame8.width() + 120, FrmParam.top(), 4.3 * h, 7 * r);
   for (int i = 0; i < NumeroTiposFijacion; ++i) OptFija[i].move(120, (i + 1) * r, 4 * h, r);
   ChkFlash.move(120, 6 * r, 4 * h, r);
-  Frame5.move(derecha, Frame8.top() + Frame8.height() + 4 * r, 6.5 * h, 3 * r);
+  // Below the slider and its bound boxes, its preview a square of its width under it.
+  Frame5.move(derecha, Frame8.top() + Frame8.height() + 3.6 * h, 5 * h, 3 * r);
   Label6A[1].move(120, r, Frame5.width() - 240, r);
   Label6A[2].move(120, 2 * r, Frame5.width() - 240, r);
   // The icons under the parameters.
@@ -268,9 +271,10 @@ void VentanaCampo::MuestraOpcionesPreferencias() {
 }
 
 void VentanaCampo::CmdAjustes_Click() {
+  CierraPaneles();
   panelPreferencias = true;
   pulsacionOrden = 0;
-  CierraPaneles();
+  Label5.hide();
   Preferen.show();
   Preferen.zOrder(0);
   OcultaLeyendas(2);
@@ -281,6 +285,7 @@ void VentanaCampo::CmdAjustes_Click() {
   MuestraOpcionesPreferencias();
   AplicaColores();
   DibujaMuestraPreferencias();
+  colocaDeslizador();
 }
 
 void VentanaCampo::CmdHome_Click() {
@@ -288,7 +293,9 @@ void VentanaCampo::CmdHome_Click() {
   Preferen.hide();
   TexCmd4[3].hide();
   LeeDatos();
+  OcultaDeslizador();
   panelPreferencias = false;
+  colocaDeslizador();
   AplicaColores();
   CalculaPantalla();
   MuestraDatos();
@@ -324,6 +331,7 @@ void VentanaCampo::Dato2_LostFocus(int fila) {
   if (!Dato2.exists(fila)) return;
   TomaValorFila(fila, Dato2[fila].text());
   MuestraDatos();
+  ColocaDeslizador();
   ActualizaOpciones();
 }
 

@@ -66,17 +66,17 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
     ShC.show();
     Apaga.setEnabled(true);
   };
-  LblID.Click = [this] { LabelID_Click(); };
   FrmDatos.MouseDown = [this](int, int, double, double y) { FrmDatos_MouseDown(y); };
   FrmAngulos.MouseDown = [this](int, int, double, double y) { FrmAngulos_MouseDown(y); };
-  LabelD.Click = [this](int fila) { EligeFila(fila); };
-  LabelA.Click = [this](int fila) { EligeFila(fila); };
-  Dato.Click = [this](int fila) { EligeFila(fila); };
-  DatoA.Click = [this](int fila) { EligeFila(fila); };
+  // The shell's panel chooses the row (LabelD too) and drives the slider through the answers
+  // below; the boxes are this window's own.
+  LabelA.Click = [this](int fila) { EligeDato(fila); };
+  Dato1.Click = [this](int fila) { EligeDato(fila); };
+  DatoA.Click = [this](int fila) { EligeDato(fila); };
   LabelO.Click = [this](int i) { LabelO_Click(i); };
-  Dato.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
+  Dato1.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
   DatoA.KeyPress = [this](int fila, int& k) { Dato1_KeyPress(fila, k); };
-  Dato.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
+  Dato1.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
   DatoA.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
   // The test run: its board, the blind-spot screens and the start button's session.
   sesion = std::make_unique<PantallaCampo>(*this);
@@ -151,7 +151,7 @@ void VentanaCampo::creaPropios() {
   CmdExcel.hide();
   for (int fila : {FilaDistancia, FilaMeridianos}) {
     LabelD.add(fila).setBackStyle(0);
-    Dato.add(fila).setAlignment(2);
+    Dato1.add(fila).setAlignment(2);
   }
   for (int i = 0; i <= 1; ++i) LabelO.add(i).setBackStyle(0);
   FrmDatos.setBorderStyle(0);
@@ -273,7 +273,7 @@ void VentanaCampo::MuestraDatos() {
   auto muestra = [this](TextBox& caja, int fila) {
     caja.setText(TextoSimple(param.valorDe(fila), separadorLocal));
   };
-  for (int fila : {FilaDistancia, FilaMeridianos}) muestra(Dato[fila], fila);
+  for (int fila : {FilaDistancia, FilaMeridianos}) muestra(Dato1[fila], fila);
   for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) muestra(DatoA[fila], fila);
   for (TextBox* caja : Dato2.elements()) muestra(*caja, caja->index());
 }
@@ -451,9 +451,9 @@ void VentanaCampo::ColocaPantalla() {
   FrmDatos.setBackColor(t[1]);
   LblDatos.move(0, 0, FrmDatos.width(), fila);
   LabelD[FilaDistancia].move(120, fila, 6 * h, fila);
-  Dato[FilaDistancia].move(7 * h, fila, 2 * h - 120, fila);
+  Dato1[FilaDistancia].move(7 * h, fila, 2 * h - 120, fila);
   LabelD[FilaMeridianos].move(120, 2 * fila, 6 * h, fila);
-  Dato[FilaMeridianos].move(7 * h, 2 * fila, 2 * h - 120, fila);
+  Dato1[FilaMeridianos].move(7 * h, 2 * fila, 2 * h - 120, fila);
   LabelO[0].move(120, 3 * fila, FrmDatos.width() - 240, fila);
   LabelO[1].move(120, 4 * fila, FrmDatos.width() - 240, fila);
   FrmAngulos.move(lado, FrmDatos.top() + FrmDatos.height() + 120, 9 * h, 5 * fila);
@@ -493,7 +493,7 @@ void VentanaCampo::ColocaPantalla() {
   for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelA.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelO.elements()) l->setForeColor(t[3]);
-  for (TextBox* c : Dato.elements()) {
+  for (TextBox* c : Dato1.elements()) {
     c->setBackColor(t[2]);
     c->setForeColor(t[3]);
   }
@@ -504,12 +504,65 @@ void VentanaCampo::ColocaPantalla() {
   for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
   Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
   colocaPreferencias(h);
+  colocaDeslizador();
   if (!flags.cargando) ActualizaOpciones();
 }
 
-void VentanaCampo::LabelID_Click() {
-  flags.temaClaro = !flags.temaClaro;
-  ColocaPantalla();
+void VentanaCampo::colocaDeslizador() {
+  const UnidadesCampo u = CalculaUnidades(RedondeaEntero(height()));
+  const int h = u.cabecera;
+  const double alto = 1.2 * h, boton = 1.5 * h;
+  Deslizador.setWidth(RedondeaEntero(0.4 * alto));
+  Deslizador.setHeight(RedondeaEntero(alto));
+  DatMas.move(DatMas.left(), DatMas.top(), boton, boton);
+  DatMenos.move(DatMenos.left(), DatMenos.top(), boton, boton);
+  double pistaArriba = 0, izquierdaMin = 0, izquierdaMax = 0, arribaEtiquetas = 0;
+  if (panelPreferencias) {
+    const double x0 = Preferen.left(), y0 = Preferen.top();
+    const double ancho = RedondeaEntero(Frame4.width() + Frame8.width() + 120);
+    const double bajo4 = y0 + Frame4.top() + Frame4.height();
+    pistaArriba = bajo4 + 1.2 * h;
+    LinDes.move(x0 + Frame8.left() + RedondeaEntero(ancho / 4), pistaArriba, RedondeaEntero(ancho / 2), 240);
+    Label5.move(Frame8.left(), Frame4.top() + Frame4.height() + 0.2 * h, ancho, 0.5 * h);
+    Label5.setAlignment(2);
+    Label5.setBackStyle(0);
+    Label5.setForeColor(colores[3]);
+    Deslizador.move(x0 + Frame4.left(), pistaArriba + 120 - alto / 2);
+    const double botones = Deslizador.top() - 0.15 * h;
+    DatMenos.move(x0 + Frame8.left() + 0.7 * DatMas.width(), botones);
+    DatMas.move(x0 + Frame4.left() + Frame4.width() - 1.7 * DatMas.width(), botones);
+    arribaEtiquetas = botones + boton;
+    izquierdaMin = x0 + Frame8.left();
+    izquierdaMax = x0 + Frame8.left() + ancho;
+  } else {
+    pistaArriba = FrmAngulos.top() + FrmAngulos.height() + h;
+    LinDes.move(FrmAngulos.left() + 2 * h, pistaArriba, FrmAngulos.width() - 4 * h, 240);
+    Deslizador.move(FrmDatos.left(), pistaArriba + 120 - alto / 2);
+    const double botones = Deslizador.top() - 0.15 * h;
+    DatMenos.move(FrmDatos.left(), botones);
+    DatMas.move(FrmDatos.left() + FrmDatos.width() - boton, botones);
+    arribaEtiquetas = pistaArriba + h;
+    izquierdaMin = FrmAngulos.left();
+    izquierdaMax = FrmAngulos.left() + FrmAngulos.width();
+  }
+  // "max" grows leftwards from the right end, whatever its number.
+  LblMax.setAutoSize(false);
+  LblMax.setAlignment(1);
+  LblMin.move(izquierdaMin, arribaEtiquetas);
+  LblMax.move(izquierdaMax - 2 * h, arribaEtiquetas, 2 * h, LblMin.height());
+  const double cajas = arribaEtiquetas + 2 * LblMin.height();
+  ValorMin.move(izquierdaMin, cajas);
+  ValorMax.move(izquierdaMax - ValorMax.width(), cajas);
+  LinDes.setPicture(IconoBoton(Icono::PistaDeslizador, QSize(Pixeles(LinDes.width()), Pixeles(LinDes.height()))));
+  Deslizador.setPicture(IconoBoton(Icono::Deslizador, QSize(Pixeles(Deslizador.width()), Pixeles(Deslizador.height()))));
+  DatMas.setPicture(IconoBoton(Icono::DatMas, Pixeles(boton)));
+  DatMenos.setPicture(IconoBoton(Icono::DatMenos, Pixeles(boton)));
+  for (Label* l : {&LblMin, &LblMax}) l->setForeColor(colores[3]);
+  // Above the preferences panel while it is open (pictures and labels lie under the panels
+  // unless they are drawn on top).
+  for (Control* c : std::initializer_list<Control*>{&LinDes, &Deslizador, &DatMas, &DatMenos, &LblMin, &LblMax})
+    c->setOnTop(panelPreferencias);
+  for (Control* c : std::initializer_list<Control*>{&ValorMin, &ValorMax}) c->zOrder(0);
 }
 
 void VentanaCampo::ActualizaOpciones() {
@@ -571,12 +624,6 @@ void VentanaCampo::AplicaColores() {
   // The last map colour is the background grey (0xBBGGRR).
   const ColorRGB& g = c.fondos[1];
   param.coloresMapa[4] = g.r + 256 * g.g + 65536 * g.b;
-}
-
-void VentanaCampo::CierraPaneles() {
-  for (Control* c : std::initializer_list<Control*>{&FrmImprime, &FrmBusca, &FrmGraba, &FrmPrefe, &CuadroFinal})
-    c->hide();
-  for (Image* a : Ayuda.elements()) a->hide();
 }
 
 // ---- save-preferences box, printing, help, exit
@@ -773,21 +820,85 @@ void VentanaCampo::Rabre_Timer() {
 }
 
 TextBox* VentanaCampo::cajaDato(int fila) {
-  if ((fila == FilaDistancia || fila == FilaMeridianos) && Dato.exists(fila)) return &Dato[fila];
+  if ((fila == FilaDistancia || fila == FilaMeridianos) && Dato1.exists(fila)) return &Dato1[fila];
   if (DatoA.exists(fila)) return &DatoA[fila];
   return nullptr;
 }
 
-void VentanaCampo::EligeFila(int fila) {
-  if (!cajaDato(fila)) return;
-  filaElegida = fila;
-  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
+// ---- the rows as the shell's panel, slider and bound boxes edit them
+
+TextBox* VentanaCampo::CajaDeFila(int fila) {
+  if (panelPreferencias) return Dato2.exists(fila) ? &Dato2[fila] : nullptr;
+  return cajaDato(fila);
+}
+
+Label* VentanaCampo::RotuloDeFila(int fila) {
+  if (panelPreferencias) return LabelP.exists(fila) && Dato2.exists(fila) ? &LabelP[fila] : nullptr;
+  if (LabelD.exists(fila)) return &LabelD[fila];
+  return LabelA.exists(fila) ? &LabelA[fila] : nullptr;
+}
+
+float VentanaCampo::ValorDeFila(int fila) const { return param.valorDe(fila); }
+
+void VentanaCampo::PonValorFila(int fila, float valor) {
+  if (!EsFilaCampo(fila)) return;
+  TomaValorFila(fila, TextoSimple(valor, separadorLocal));
+  MuestraDatos();
+}
+
+PasoValor VentanaCampo::PasoDeValor(int fila) const {
+  const EdicionFila e = EdicionDeFila(fila);
+  return {e.paso, panelPreferencias ? e.decimalesPreferencias : std::max(0, e.decimalesDatos)};
+}
+
+float VentanaCampo::LimiteDeFila(int fila, Limite cual) const {
+  if (!EsFilaCampo(fila)) return 0;
+  const LimiteFilaCampo& l = param.limites[static_cast<size_t>(fila)];
+  return static_cast<float>(cual == Limite::Minimo ? l.bajo : l.alto);
+}
+
+// The limits are whole numbers; one that rounds onto the other is refused (the slider's scale
+// would divide by nothing).
+void VentanaCampo::PonLimiteFila(int fila, Limite cual, float valor) {
+  if (!EsFilaCampo(fila)) return;
+  LimiteFilaCampo& l = param.limites[static_cast<size_t>(fila)];
+  const int entero = RedondeaEntero(valor);
+  if (cual == Limite::Minimo && entero < l.alto) l.bajo = entero;
+  if (cual == Limite::Maximo && entero > l.bajo) l.alto = entero;
+}
+
+// "min" and "max" always show their own box (hiding the other) with the limit in force.
+void VentanaCampo::AbreLimite(Limite cual) {
+  if (!CajaDeFila(desl.fila)) return;
+  Frame& marco = cual == Limite::Minimo ? ValorMin : ValorMax;
+  (cual == Limite::Minimo ? ValorMax : ValorMin).hide();
+  TextBox& caja = cual == Limite::Minimo ? MinValor : MaxValor;
+  caja.setText(QString::number(RedondeaEntero(LimiteDeFila(desl.fila, cual))));
+  marco.show();
+  marco.zOrder(0);
+  caja.setFocus();
+}
+
+void VentanaCampo::AlPrepararDeslizador(int fila) {
+  Rciego.setEnabled(false);
+  if (panelPreferencias && LabelP.exists(fila)) {
+    Label5.setText(LabelP[fila].text());
+    Label5.show();
+  }
   for (Label* l : LabelA.elements()) l->setForeColor(colores[3]);
-  for (TextBox* c : Dato.elements()) c->setForeColor(colores[3]);
+  for (TextBox* c : Dato1.elements()) c->setForeColor(colores[3]);
   for (TextBox* c : DatoA.elements()) c->setForeColor(colores[3]);
-  Label& etiqueta = LabelD.exists(fila) ? LabelD[fila] : LabelA[fila];
-  etiqueta.setForeColor(colores[5]);
-  cajaDato(fila)->setForeColor(colores[5]);
+  for (Label* l : LabelP.elements()) l->setForeColor(colores[3]);
+  for (TextBox* c : Dato2.elements()) c->setForeColor(colores[3]);
+}
+
+void VentanaCampo::FilaElegida(int fila, bool /*final*/) { filaElegida = fila; }
+
+void VentanaCampo::FilaCambiada(int /*fila*/, CambioFila /*como*/) {
+  if (panelPreferencias)
+    DibujaMuestraPreferencias();
+  else
+    DibujaMuestra();
 }
 
 namespace {
@@ -802,8 +913,8 @@ int BandaDe(double y, double altoPanel) {
 
 void VentanaCampo::FrmDatos_MouseDown(double y) {
   switch (BandaDe(y, FrmDatos.height())) {
-    case 1: EligeFila(FilaDistancia); break;
-    case 2: EligeFila(FilaMeridianos); break;
+    case 1: EligeDato(FilaDistancia); break;
+    case 2: EligeDato(FilaMeridianos); break;
     case 3: LabelO_Click(0); break;
     case 4: LabelO_Click(1); break;
     default: break;  // the title selects nothing
@@ -813,7 +924,7 @@ void VentanaCampo::FrmDatos_MouseDown(double y) {
 void VentanaCampo::FrmAngulos_MouseDown(double y) {
   static constexpr int filas[] = {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY};
   const int banda = BandaDe(y, FrmAngulos.height());
-  if (banda >= 1 && banda <= 4) EligeFila(filas[banda - 1]);
+  if (banda >= 1 && banda <= 4) EligeDato(filas[banda - 1]);
 }
 
 void VentanaCampo::LabelO_Click(int indice) {
@@ -852,6 +963,7 @@ void VentanaCampo::Dato1_LostFocus(int fila) {
   if (!caja) return;
   TomaValorFila(fila, caja->text());
   MuestraDatos();
+  ColocaDeslizador();
   ActualizaOpciones();
 }
 

@@ -40,11 +40,12 @@ class VentanaCampo : public VentanaBase {
   platform::Label LbCiego{FrmResultados};
   platform::ControlArray<platform::Label> ColMed{FrmResultados, "ColMed"};
   platform::ControlArray<platform::CheckBox> ChkMedida{FrmResultados, "ChkMedida"};
+  platform::ControlArray<platform::TextBox> Dato1{FrmDatos, "Dato1"};  // rows 21 and 0
   platform::ControlArray<platform::Label> LabelO{FrmDatos, "LabelO"};  // the two switch rows
   platform::Frame FrmAngulos{*this};
   platform::Label LblAngulos{FrmAngulos};
   platform::ControlArray<platform::Label> LabelA{FrmAngulos, "LabelD"};  // rows 1, 2, 11, 12
-  platform::ControlArray<platform::TextBox> DatoA{FrmAngulos, "Dato"};
+  platform::ControlArray<platform::TextBox> DatoA{FrmAngulos, "Dato1"};
   platform::PictureBox Campo{*this};  // the test board; here the preview
   platform::Shape ShR{Campo};         // the target
   platform::Shape ShC{Campo};         // the central mark as a shape
@@ -81,6 +82,7 @@ class VentanaCampo : public VentanaBase {
   platform::PictureButton CmdHome{Preferen};
   platform::PictureButton CmdDefecto{Preferen};
   platform::ControlArray<platform::Label> TexCmd2{Preferen, "TexCmd2"};  // 0..3
+  platform::Label Label5{Preferen};  // the caption of the row the slider edits
   platform::ControlArray<platform::Label> TexCmd4{*this, "TexCmd4"};     // 3: the order button
 
   // ---- state
@@ -112,15 +114,13 @@ class VentanaCampo : public VentanaBase {
   void CargaIdioma();
   void MuestraDatos();
   void CalculaPantalla();
-  void ColocaPantalla();
+  void ColocaPantalla() override;
   void ActualizaOpciones();
   void DibujaMuestra();
   void PreparaFijacion();
   void Rciego_Timer();
   void Rabre_Timer();
-  void LabelID_Click();
   void AplicaColores();
-  void CierraPaneles();
 
   // Option icons and hover captions.
   void CmdOpcion_Click(int opcion);  // OpcionSonido.. OpcionInterpola, or -1 the static flag
@@ -158,13 +158,26 @@ class VentanaCampo : public VentanaBase {
 
   // Data and angles panels: a band click or a caption chooses a row, the switch rows toggle,
   // a typed value is taken on Enter or on leaving its box.
-  void EligeFila(int fila);
   void FrmDatos_MouseDown(double y);
   void FrmAngulos_MouseDown(double y);
   void LabelO_Click(int indice);
   void Dato1_KeyPress(int fila, int& keyAscii);
   void Dato1_LostFocus(int fila);
   platform::TextBox* cajaDato(int fila);  // nullptr for a row the panels do not show
+
+  // The rows as the shell's panel, slider and bound boxes edit them: the data and angles
+  // panels' boxes, or the preferences panel's while it is open.
+  platform::TextBox* CajaDeFila(int fila) override;
+  platform::Label* RotuloDeFila(int fila) override;
+  float ValorDeFila(int fila) const override;
+  void PonValorFila(int fila, float valor) override;
+  PasoValor PasoDeValor(int fila) const override;
+  float LimiteDeFila(int fila, Limite cual) const override;
+  void PonLimiteFila(int fila, Limite cual, float valor) override;
+  void AbreLimite(Limite cual) override;
+  void AlPrepararDeslizador(int fila) override;
+  void FilaElegida(int fila, bool final) override;
+  void FilaCambiada(int fila, CambioFila como) override;
 
 
  protected:
@@ -175,6 +188,9 @@ class VentanaCampo : public VentanaBase {
   void creaPreferencias();
   void conectaPreferencias();
   void colocaPreferencias(int h);
+  // The one slider under the angles panel, or under the preferences panel's colour and
+  // fixation frames while that panel is open.
+  void colocaDeslizador();
   void DetieneMarcas();
   void MuestraDiapositiva(int indice);
   // A value typed into a row's box, held to its limits: false (and a message) when the row

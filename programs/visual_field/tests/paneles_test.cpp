@@ -246,8 +246,71 @@ TEST_F(PanelesCampo, PanelDePreferenciasFilasFijacionYAngulos) {
   EXPECT_FALSE(v.panelPreferencias);
   EXPECT_FLOAT_EQ(v.param.valor[FilaBlanco], 2.5f);
   EXPECT_EQ(v.DatoA[FilaBlanco].text(), QStringLiteral("2.5"));
-  EXPECT_EQ(v.Dato[FilaMeridianos].text(), QStringLiteral("3"));
+  EXPECT_EQ(v.Dato1[FilaMeridianos].text(), QStringLiteral("3"));
   EXPECT_EQ(v.Campo.left(), v.FrmAngulos.left() + v.FrmAngulos.width() + 120);
+}
+
+TEST_F(PanelesCampo, DeslizadorYMasMenosEnLosDosPaneles) {
+  VentanaCampo& v = inicia();
+  EXPECT_FALSE(v.Deslizador.visible());
+  ASSERT_TRUE(v.LabelA[FilaBlanco].click());
+  ASSERT_TRUE(v.Deslizador.visible());
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 1"));
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 20"));
+  EXPECT_EQ(v.DatoA[FilaBlanco].foreColor(), v.colores[5]);
+  // +/- by the row's step, with its decimals; the preview follows.
+  ASSERT_TRUE(v.DatMas.click());
+  EXPECT_FLOAT_EQ(v.param.valor[FilaBlanco], 3.6f);
+  ASSERT_TRUE(v.DatMenos.click());
+  ASSERT_TRUE(v.DatMenos.click());
+  EXPECT_FLOAT_EQ(v.param.valor[FilaBlanco], 3.4f);
+  EXPECT_EQ(v.DatoA[FilaBlanco].text(), QStringLiteral("3.4"));
+  // Dragged past the track's end: the highest value.
+  ASSERT_TRUE(v.Deslizador.mouseDown(1, 0, 30, 30));
+  ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 + 99999, 30));
+  ASSERT_TRUE(v.Deslizador.mouseUp(1, 0, 30, 30));
+  EXPECT_FLOAT_EQ(v.param.valor[FilaBlanco], 20);
+  EXPECT_EQ(v.DatoA[FilaBlanco].text(), QStringLiteral("20"));
+  // The "max" label shows its own box; a limit equal to the other is refused, a new one kept
+  // as a whole number.
+  ASSERT_TRUE(v.LblMax.click());
+  EXPECT_TRUE(v.ValorMax.visible());
+  EXPECT_EQ(v.MaxValor.text(), QStringLiteral("20"));
+  ASSERT_TRUE(v.LblMin.click());
+  EXPECT_TRUE(v.ValorMin.visible());
+  EXPECT_FALSE(v.ValorMax.visible());
+  v.MinValor.setText(QStringLiteral("20"));
+  ASSERT_TRUE(v.MinValor.keyPress(13));
+  EXPECT_EQ(v.param.limites[FilaBlanco].bajo, 1);
+  ASSERT_TRUE(v.LblMax.click());
+  v.MaxValor.setText(QStringLiteral("15,4"));
+  ASSERT_TRUE(v.MaxValor.keyPress(13));
+  EXPECT_EQ(v.param.limites[FilaBlanco].alto, 15);
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 15"));
+
+  // The preferences panel's rows take the same slider, above the panel.
+  v.CmdAjustes.click();
+  EXPECT_FALSE(v.Deslizador.visible());
+  ASSERT_TRUE(v.LabelP[FilaPresentacion].click());
+  ASSERT_TRUE(v.Deslizador.visible());
+  EXPECT_EQ(v.Label5.text(), QStringLiteral("Presentación"));
+  EXPECT_GT(v.Deslizador.top(), v.Frame4.top() + v.Frame4.height());
+  // + goes 1.4, 2.4, 3.4, 4.4 and then stops at the highest, 5.
+  for (float esperado : {1.4f, 2.4f, 3.4f, 4.4f, 5.0f}) {
+    ASSERT_TRUE(v.DatMas.click());
+    EXPECT_FLOAT_EQ(v.param.valor[FilaPresentacion], esperado);
+  }
+  EXPECT_EQ(v.Dato2[FilaPresentacion].text(), QStringLiteral("5"));
+  // Down to the row's lowest, 0, is refused: no presentation time at all.
+  v.param.valor[FilaPresentacion] = 0.4f;
+  v.ColocaDeslizador();
+  ASSERT_TRUE(v.DatMenos.click());
+  EXPECT_FLOAT_EQ(v.param.valor[FilaPresentacion], 0.4f);
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("El tiempo de presentación no puede ser 0"));
+  v.CmdHome.click();
+  EXPECT_FALSE(v.Deslizador.visible());
+  EXPECT_LT(v.LinDes.top(), v.Preferen.height());
+  EXPECT_EQ(v.LinDes.left(), v.FrmAngulos.left() + 2 * v.Cabeza.height());
 }
 
 TEST_F(PanelesCampo, ColoresDelPanelYPreferenciasPorDefecto) {

@@ -55,7 +55,7 @@ TEST_F(CampoPrueba, SinPreferenciasTomaDefectosYLasGrabaAlSegundo) {
   EXPECT_FALSE(inst.existe(QStringLiteral("Pref/PrefeCampo")));
   // The maximum angle 40 is capped to the screen's 26.6 degrees.
   EXPECT_FLOAT_EQ(v.param.valor[FilaAnguloMaximo], 26.6f);
-  EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("40"));
+  EXPECT_EQ(v.Dato1[FilaDistancia].text(), QStringLiteral("40"));
   EXPECT_EQ(v.DatoA[FilaBlanco].text(), QStringLiteral("3.5"));
   reloj.advance(1000);
   ASSERT_TRUE(inst.existe(QStringLiteral("Pref/PrefeCampo")));
@@ -81,7 +81,7 @@ TEST_F(CampoPrueba, PreferenciasLeidasYEnlace) {
   ASSERT_EQ(a.vecesFin(), 0);
   EXPECT_FALSE(v.Mensaje.visible());
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("PAC7"));
-  EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("50"));
+  EXPECT_EQ(v.Dato1[FilaDistancia].text(), QStringLiteral("50"));
   EXPECT_EQ(v.LabelO[0].text(), QStringLiteral("Campo Visual: Estático"));
   // The clock mark ticks every p7 seconds through its faces.
   EXPECT_TRUE(v.Fija.visible());
@@ -119,9 +119,9 @@ TEST_F(CampoPrueba, TextosIncorporadosYTema) {
   EXPECT_EQ(w.carpetaAyuda, w.rutas.carpetaPrograma + QStringLiteral("I2/VEQ_Campo"));
 
   const platform::Color oscuro = w.backColor();
-  w.LabelID_Click();
+  w.LblID_Click();
   EXPECT_NE(w.backColor(), oscuro);
-  w.LabelID_Click();
+  w.LblID_Click();
   EXPECT_EQ(w.backColor(), oscuro);
 }
 
@@ -179,11 +179,11 @@ TEST_F(CampoPrueba, DistanciaMenorDeUnCmSeRechazaConMensaje) {
   VentanaCampo& v = inicia();
   ASSERT_EQ(a.vecesFin(), 0);
   for (const char* tecleado : {"0", "0,5", "texto"}) {
-    v.Dato[FilaDistancia].setText(QString::fromLatin1(tecleado));
+    v.Dato1[FilaDistancia].setText(QString::fromLatin1(tecleado));
     int tecla = key::Enter;
     v.Dato1_KeyPress(FilaDistancia, tecla);
     EXPECT_FLOAT_EQ(v.param.distancia, 40) << tecleado;
-    EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("40")) << tecleado;
+    EXPECT_EQ(v.Dato1[FilaDistancia].text(), QStringLiteral("40")) << tecleado;
     EXPECT_TRUE(v.Mensaje.visible()) << tecleado;
     EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Distancia de trabajo rechazada:"));
     reloj.advance(1000);
