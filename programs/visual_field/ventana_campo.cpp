@@ -49,8 +49,6 @@ constexpr OpcionColumna kColumna[] = {
 VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
     : VentanaBase(definicion, carpetaEjecutable) {
   creaPropios();
-  Load = [this] { Form_Load(); };
-  RelojInicio.onTimer = [this] { Carga_Timer(); };
   mensajero.onTimer = [this] { mensajero_Timer(); };
   mensajero.setEnabled(false);
   Rciego.onTimer = [this] { Rciego_Timer(); };
@@ -181,23 +179,9 @@ void VentanaCampo::DetieneMarcas() {
   for (Timer* t : {&Rciego, &Rabre, &Apaga, &Enciende}) t->setEnabled(false);
 }
 
-void VentanaCampo::Form_Load() {
-  move(0, 0, screenWidthTwips(), screenHeightTwips());
-  hide();
-  pi = 4 * std::atan(1.0);
-  carpetaResultados = rutas.carpetaResultados(def.carpetaResultados);
-  separadorLocal = SeparadorDecimal();
-  separadorAjeno = SeparadorAjeno(separadorLocal);
-  LeeComunes();
-  if (terminado_) return;
-  platform::random().randomize();
-  TipoComando();
-  fechaInicio = platform::clock().today().toString(QStringLiteral("yyyy-MM-dd"));
-  RelojInicio.setEnabled(true);
-}
-
-void VentanaCampo::Carga_Timer() {
-  RelojInicio.setEnabled(false);
+// The start-up's loading, run by the shell's start-up timer, which then lays the screen out
+// and shows it.
+void VentanaCampo::CargaInicio() {
   flags.cargando = true;
 
   // Preferences: the file, or every default; a damaged file is kept beside it before the
@@ -244,7 +228,6 @@ void VentanaCampo::Carga_Timer() {
   CmdPrograma.setText(texto(QStringLiteral("titulo")));
   ojo = 0;
   Ojo.setText(texto(QStringLiteral("ojo"), ojo));
-  ColocaPantalla();
   if (enlace->abre) {
     // Stored results are not read by this version yet: the operator is told, nothing opens.
     MuestraMensaje(mensaje(20), enlace->resultado);
@@ -255,10 +238,6 @@ void VentanaCampo::Carga_Timer() {
                                        : QStringLiteral("Invalid screen size in Comunes"));
     mensajero.setEnabled(true);
   }
-  flags.cargando = false;
-  ActualizaOpciones();
-  show();
-  DibujaMuestra();
 }
 
 void VentanaCampo::CalculaPantalla() {

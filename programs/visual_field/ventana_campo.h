@@ -107,8 +107,7 @@ class VentanaCampo : public VentanaBase {
   QString idPaciente = QStringLiteral("0");
 
   // ---- procedures
-  void Form_Load();
-  void Carga_Timer();
+  void CargaInicio() override;
   void mensajero_Timer();
   bool GrabaPreferencias();
   void CargaIdioma();
