@@ -157,6 +157,7 @@ struct RanuraColor {
   int lineaIdioma = 0;
   QString espanol;
   QString ingles;
+  QString sufijo = {};  // after the language line's text ("Color" + " 1")
 };
 // The three slots of the Gabor programs: background, flash, fixation.
 std::vector<RanuraColor> RanurasColorGabor();
@@ -267,6 +268,9 @@ struct DefinicionPrueba {
   std::vector<EstadoFijo> estadosFijos;
   // The rows of the options panel, top to bottom (LabelO element = row); empty: all five.
   std::vector<FilaOpcion> filasOpciones;
+  // The states the variation row steps through: nothing, size, contrast, frequency (the
+  // figure tests vary the size only: 2).
+  int estadosVariacion = 4;
   // A stage of the start-up that cannot read its colour table or a media folder says so
   // ("Error n"); false: it goes on silently with what it could read, a media file without
   // "." included.

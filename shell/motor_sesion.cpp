@@ -115,7 +115,7 @@ void MotorSesion::Espera_Timer() {
   Espera.setEnabled(false);
   if (!e_.activa) return;
   e_.ventanaRespuesta = false;
-  Puntua(ensayo_->sinRespuesta());
+  Puntua(ensayo_->sinRespuesta(), ensayo_->pitaSinRespuesta());
   CuentaPresentacion();
   vista_.daFoco();
 }
@@ -126,6 +126,14 @@ void MotorSesion::Espera_Timer() {
 void MotorSesion::ClicTablero(int boton, double x, double y) {
   if (!e_.activa || e_.pausa != 0) return;
   if (p_.ignoraClicSinRespuesta && !e_.ventanaRespuesta && !e_.descanso) return;
+  if (!e_.avisoVisible && ensayo_->clicTerminaSesion(x, y)) {
+    Detiene();
+    vista_.clicEnTablero();
+    vista_.ocultaEstimulo();
+    vista_.terminaSesion();
+    Termina();
+    return;
+  }
   // A click that ends a rest does what Enter does: the rest timers stop with it, so the end
   // of the rest cannot start a second presentation later.
   if (e_.descanso) {
@@ -182,6 +190,8 @@ void MotorSesion::Evalua(const std::optional<Desenlace>& desenlace, qint64 insta
       e_.sumaTiempos += (instante - e_.inicio) / 1000.0;
       ++e_.respuestas;
       Puntua(desenlace->acierto);
+    } else if (ensayo_->fallaClicPrevio()) {
+      Puntua(false);
     } else {
       // A click before the stimulus counts the presentation without an answer, so it must
       // not move the trial's progression as the previous answer did.
@@ -198,13 +208,16 @@ void MotorSesion::PuntuaRespuesta(const Desenlace& desenlace) {
   ensayo_->trasSenal(desenlace.acierto);
 }
 
-void MotorSesion::Puntua(bool acierto) {
+void MotorSesion::Puntua(bool acierto, bool conTono) {
   e_.acierto = acierto;
   if (acierto)
     ++e_.aciertos;
   else
     ++e_.fallos;
-  vista_.senala(acierto);
+  if (conTono)
+    vista_.senala(acierto);
+  else
+    vista_.senalaSinTono(acierto);
 }
 
 // ------------------------------------------------------------------------------------------

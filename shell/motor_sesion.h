@@ -134,6 +134,15 @@ class EnsayoSesion {
   // What the end of a pause outside a rest starts again.
   enum class TrasPausa { MismoEstimulo, NuevaPresentacion };
   virtual TrasPausa trasPausa() const { return TrasPausa::MismoEstimulo; }
+  // A score that no answer gave (the answer window ran out) sounds its tone; false: it is
+  // shown without it (the miss's flash alone).
+  virtual bool pitaSinRespuesta() const { return true; }
+  // A click before the stimulus is on the screen (during "Preparado" or the delay) scores a
+  // miss; false: it only uses the presentation up.
+  virtual bool fallaClicPrevio() const { return false; }
+  // A click at this place of the board ends the session at once, nothing scored (once the
+  // instruction box has gone).
+  virtual bool clicTerminaSesion(double /*x*/, double /*y*/) const { return false; }
 };
 
 // Showing and hiding the stimulus, and the instants the engine measures with: the seam where a
@@ -171,6 +180,8 @@ class VistaSesion {
   virtual void clicEnTablero() = 0;
   // A scored trial: its tone and, for a miss, the flash.
   virtual void senala(bool acierto) = 0;
+  // A score without its tone (EnsayoSesion::pitaSinRespuesta): for a miss, the flash alone.
+  virtual void senalaSinTono(bool /*acierto*/) {}
   virtual void muestraCuenta(const EstadoMotor& e) = 0;  // the counters after a count
   virtual void ocultaEstimulo() = 0;  // every stimulus box hidden (a pause, a rest, the end)
   virtual void empiezaDescanso() = 0;  // the rest caption; the board cleared
@@ -230,7 +241,7 @@ class MotorSesion {
   // The answer of a click once the trial is done with it (no answer: the click came outside the
   // answer window).
   void Evalua(const std::optional<Desenlace>& desenlace, qint64 instante);
-  void Puntua(bool acierto);
+  void Puntua(bool acierto, bool conTono = true);
   // An answer that leaves its trial going, counted and signalled when the trial says so.
   void PuntuaRespuesta(const Desenlace& desenlace);
   void CuentaPresentacion();

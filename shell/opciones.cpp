@@ -221,7 +221,7 @@ void VentanaPrueba::LabelO_Click(int fila) {
                          : -1;
   switch (accion) {
     case static_cast<int>(FilaOpcion::Variacion):
-      op.variacion = (op.variacion + 1) % 4;
+      op.variacion = (op.variacion + 1) % std::max(1, def.estadosVariacion);
       break;
     case static_cast<int>(FilaOpcion::MarcaPosicion):
       op.marcaPosicion = 1 - op.marcaPosicion;

@@ -538,6 +538,10 @@ void TableroSesion::senala(bool acierto) {
   }
 }
 
+void TableroSesion::senalaSinTono(bool acierto) {
+  if (!acierto && v.op.flash == 1) v.DestellaTablero();
+}
+
 void TableroSesion::muestraCuenta(const EstadoMotor& e) {
   v.LbNum.setText(QStringLiteral("%1/%2").arg(e.presentacion).arg(e.N));
   v.LbAcFa.setText(QStringLiteral("%1A-%2F").arg(e.aciertos).arg(e.fallos));

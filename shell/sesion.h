@@ -140,6 +140,7 @@ class TableroSesion final : public VistaSesion, public PresentacionEstimulo {
   void esperaEstimulo() override;
   void clicEnTablero() override;
   void senala(bool acierto) override;
+  void senalaSinTono(bool acierto) override;
   void muestraCuenta(const EstadoMotor& e) override;
   void ocultaEstimulo() override;
   void empiezaDescanso() override;

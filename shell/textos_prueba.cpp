@@ -150,7 +150,8 @@ void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
       const RanuraColor& ranura = d.ranurasColor[static_cast<size_t>(r)];
       const QByteArray es = ranura.espanol.toUtf8();
       const QByteArray en = ranura.ingles.toUtf8();
-      pon("LblCol", t, NombreDeclarado{{I(ranura.lineaIdioma)}, es.constData(), en.constData()});
+      pon("LblCol", t,
+          NombreDeclarado{{I(ranura.lineaIdioma), Fijo(ranura.sufijo)}, es.constData(), en.constData()});
     }
   const std::vector<FilaOpcion> filas = FilasOpciones(d);
   const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));

@@ -17,6 +17,7 @@
 //   resultados.cpp   result files and the save box; busqueda.cpp the search panel and kept
 //                    state; progreso.cpp the progress screen; impresion.cpp printing, help, exit
 
+#include "common/figuras.h"
 #include "common/gabor.h"
 #include "common/tabla_colores.h"
 #include "platform/timer.h"
@@ -81,6 +82,10 @@ struct EstadoOpciones {
   int indiceBinaural = 0;
   bool muestraFinal = false;  // the preview shows the final value
   int tamanoFijacion = 240;   // twips, 15 × the pixels shown in the last parameter box
+  // The figure tests: figures of the same area (else of the same size), and the colours and
+  // shapes ticked as correct.
+  int mismaArea = 0;
+  MarcasFiguras marcasFiguras;
 };
 
 // The option string of `digitos` read into `op` (a missing or unknown digit is state 0), and

@@ -35,6 +35,9 @@ class EnsayoEspia final : public EnsayoSesion {
   TrasPausa trasPausa() const override { return dentro_->trasPausa(); }
   bool puntuaCadaRespuesta() const override { return dentro_->puntuaCadaRespuesta(); }
   void trasSenal(bool acierto) override { dentro_->trasSenal(acierto); }
+  bool pitaSinRespuesta() const override { return dentro_->pitaSinRespuesta(); }
+  bool fallaClicPrevio() const override { return dentro_->fallaClicPrevio(); }
+  bool clicTerminaSesion(double x, double y) const override { return dentro_->clicTerminaSesion(x, y); }
 
  private:
   VentanaPrueba& v_;

@@ -244,6 +244,37 @@ TEST(DefinicionMinima, TheBandCaptionsComeFromTheSlotsLines) {
     EXPECT_EQ(v.LblCol[banda].text(), QString::fromLatin1(lineas[banda])) << banda;
 }
 
+// A slot's caption may add a fixed part after its line ("Color" and " 2").
+TEST(DefinicionMinima, ASlotCaptionTakesItsSuffix) {
+  Minima m;
+  m.d.ranurasColor[4].sufijo = QStringLiteral(" 2");
+  prueba::Arranque a(m.d);
+  a.inst.escribeTextos(0);
+  VentanaPrueba& v = a.inicia();
+  EXPECT_EQ(v.LblCol[2].text(), QStringLiteral("I301 2"));
+  EXPECT_EQ(v.LblCol[0].text(), QStringLiteral("I300"));
+}
+
+// The variation row steps through the states the program declares.
+TEST(DefinicionMinima, TheVariationRowStepsThroughTheDeclaredStates) {
+  for (const int estados : {4, 2}) {
+    SCOPED_TRACE(estados);
+    Minima m;
+    m.d.estadosVariacion = estados;
+    prueba::Arranque a(m.d);
+    VentanaPrueba& v = a.inicia();
+    const int fila = v.FilaDeOpcion(FilaOpcion::Variacion);
+    ASSERT_GE(fila, 0);
+    v.op.variacion = 0;
+    std::vector<int> vistos;
+    for (int i = 0; i < 4; ++i) {
+      v.LabelO_Click(fila);
+      vistos.push_back(v.op.variacion);
+    }
+    EXPECT_EQ(vistos, estados == 4 ? (std::vector<int>{1, 2, 3, 0}) : (std::vector<int>{1, 0, 1, 0}));
+  }
+}
+
 // The preference file holds the five slots of each set in their declared order, and a new
 // start reads them back into the same slots.
 TEST(DefinicionMinima, TheSlotsGoThroughThePreferenceFileInTheirOrder) {

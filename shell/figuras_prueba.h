@@ -1,0 +1,47 @@
+#pragma once
+// The window's side of the figure tests, shared by the single and the double one: their seven
+// colour slots, the board as the figure trial's canvas, the session's values from the panels,
+// and the figure trial made for a window.
+
+#include "shell/definicion_prueba.h"
+#include "shell/ensayo_figuras.h"
+#include "shell/ventana_prueba.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace veq {
+
+// Background, flash, figure colours 1 to 4, fixation: the order of the preference and result
+// files. The colour panel shows background, flash and fixation first, then the four colours.
+std::vector<RanuraColor> RanurasColorFiguras();
+std::vector<int> BandasColorFiguras();
+inline constexpr int kRanuraPrimeraFigura = 2;  // figure colour i is slot i + 2
+
+// Figure colour 0..3 of the set in use, as a pixel (0xffRRGGBB).
+std::uint32_t ColorFigura(const VentanaPrueba& v, int color);
+
+// The board of the session: figures go straight into its image.
+class LienzoTablero final : public LienzoFiguras {
+ public:
+  explicit LienzoTablero(VentanaPrueba& v) : v_(v) {}
+  double ancho() const override;
+  double alto() const override;
+  void dibuja(const FiguraPresentada& figura, const GeometriaFigura& geometria) override;
+
+ private:
+  VentanaPrueba& v_;
+};
+
+// The session's values as the panels hold them at its start.
+ValoresFiguras ValoresFigurasDeVentana(const VentanaPrueba& v);
+
+// The figure trial on the window's board.
+std::unique_ptr<EnsayoSesion> CreaEnsayoFiguras(VentanaPrueba& v);
+
+// Why a session cannot start with the panels as they are (empty: it can): fewer than one
+// presentation, or fewer than two with the variable size.
+QString RechazaInicioFiguras(VentanaPrueba& v);
+
+}  // namespace veq
