@@ -1,0 +1,225 @@
+#include "programs/figure_single/definicion_fs.h"
+
+#include "programs/figure_single/ensayo_fs.h"
+#include "programs/figure_single/preferencias_fs.h"
+#include "programs/figure_single/resultados_fs.h"
+#include "shell/figuras_prueba.h"
+#include "shell/textos_prueba.h"
+
+namespace veq {
+
+namespace {
+
+// Kept texts (destinations in small letters), besides the shell's: "titulo", "valorMuestra"
+// 0..1, "instruccion" 0..3, "correctas", "incorrectas", "izquierda" and "derecha" 0..1 (mouse,
+// touch), "sigue", "resto", "sinMarcas", "mismaArea" 0..1, "LblSeleccion", and the option
+// states "puntero", "tactil", "lado" 0..2, "modoSonido" 0..3, "variacion" 0..1, "si", "no".
+
+std::vector<EntradaIdioma> Mapa() {
+  std::vector<EntradaIdioma> m = MapaIdiomaComun();
+  const PiezaTexto b = Fijo(QStringLiteral(" "));
+  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
+    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
+  };
+  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
+
+  e("titulo", 0, {G(159)});
+  e("mensaje", 15, {I(655)});
+  e("mensaje", 16, {I(656)});
+  e("valorMuestra", 0, {I(655)});
+  e("valorMuestra", 1, {I(656)});
+  e("mensaje", 17, {R(219)});
+  e("mensaje", 18, {R(220)});
+  for (int i = 0; i < 4; ++i) e("instruccion", i, {R(221 + i)});
+  e("correctas", 0, {R(225)});
+  e("incorrectas", 0, {R(226)});
+  e("izquierda", 0, {R(209)});
+  e("izquierda", 1, {R(211)});
+  e("derecha", 0, {R(210)});
+  e("derecha", 1, {R(212)});
+  e("sigue", 0, {R(99)});
+  e("resto", 0, {R(227)});
+  e("LblSeleccion", 0, {R(228)});
+  e("mismaArea", 0, {R(213)});
+  e("mismaArea", 1, {R(214)});
+  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 657, 658, 659};
+  for (int i = 0; i < 9; ++i) {
+    std::vector<PiezaTexto> p{I(etiquetas[i])};
+    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
+    e("LabelD", i, p);
+  }
+  const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));
+  e("LabelO", 1, {R(230)});
+  e("LabelO", 3, {R(194), dosPuntos});
+  e("LabelO", 4, {R(195), dosPuntos});
+  e("LblNormal", -1, {I(165)});
+  eb("puntero", 0, I(199));
+  eb("puntero", 1, I(200));
+  eb("tactil", 0, I(632));
+  eb("tactil", 1, I(661));
+  eb("lado", 0, I(347));
+  eb("lado", 1, I(348));
+  eb("lado", 2, I(653));
+  eb("modoSonido", 0, R(197));
+  eb("modoSonido", 1, I(72));
+  eb("modoSonido", 2, R(194));
+  eb("modoSonido", 3, R(195));
+  e("variacion", 0, {R(215)});
+  e("variacion", 1, {R(216)});
+  e("si", 0, {I(91)});
+  e("no", 0, {I(92)});
+  return m;
+}
+
+using Lista = std::vector<TextoFijo>;
+
+TextosIncorporados Espanol() {
+  TextosIncorporados t = EspanolComun();
+  Lista& l = t.textos;
+  Anade(l, "mensaje", 15, "Valor inicial");
+  Anade(l, "mensaje", 16, "Valor final");
+  Anade(l, "mensaje", 17, "No se puede cambiar la opción");
+  Anade(l, "mensaje", 18, "con pantalla táctil");
+  Anade(l, "mensaje", 21, "No hay suficientes resultados ");
+  Anade(l, "mensaje", 22, "para crear el fichero de progreso");
+  Anade(l, "titulo", 0, "Figura simple");
+  Anade(l, "valorMuestra", {"Valor inicial", "Valor final"});
+  Anade(l, "instruccion",
+        {"Pulse en cualquier lugar de la pantalla, usando el botón apropiado del ratón:",
+         "Pulse SOBRE LA FIGURA, usando el botón apropiado del ratón:",
+         "Pulse en el lado apropiado de la pantalla",
+         "Pulse SOBRE LA FIGURA, en el lado apropiado de la pantalla:"});
+  Anade(l, "correctas", 0, "Figura correcta:");
+  Anade(l, "incorrectas", 0, "Figura incorrecta:");
+  Anade(l, "izquierda", {"Botón izquierdo", "Lado izquierdo"});
+  Anade(l, "derecha", {"Botón derecho", "lado derecho"});
+  Anade(l, "sigue", 0, "Pulse sobre este cuadro para continuar");
+  Anade(l, "resto", 0, "El resto de figuras");
+  Anade(l, "sinMarcas", 0, "Debe marcar alguna figura correcta");
+  Anade(l, "LblSeleccion", 0, "Figuras correctas");
+  Anade(l, "mismaArea", {"Figuras del mismo tamaño", "Figuras de la misma área"});
+  Anade(l, "LabelD",
+        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
+         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
+         "Tamaño máximo de figuras(%)", "Tamaño mínimo de figuras(%)", "Tamaño de fijación"});
+  Anade(l, "LabelO", 1, "Marca sobre la figura ");
+  Anade(l, "LabelO", 3, "Música: ");
+  Anade(l, "LabelO", 4, "Video: ");
+  Anade(l, "LblNormal", -1, "Color normal");
+  Anade(l, "puntero", {" Sin cursor ", " Cursor "});
+  Anade(l, "tactil", {" Ratón ", " Táctil "});
+  Anade(l, "lado", {"izquierda", "derecha", "Ambos lados"});
+  Anade(l, "variacion", {"Tamaño fijo", "Tamaño variable"});
+  Anade(l, "si", 0, "Si");
+  Anade(l, "no", 0, "No");
+  t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
+  t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
+  return t;
+}
+
+TextosIncorporados Ingles() {
+  TextosIncorporados t = InglesComun();
+  Lista& l = t.textos;
+  Anade(l, "mensaje", 15, "Initial value");
+  Anade(l, "mensaje", 16, "Final value");
+  Anade(l, "mensaje", 17, "It is not allowed to change");
+  Anade(l, "mensaje", 18, "option with touch screen");
+  Anade(l, "mensaje", 21, "There are not enough results ");
+  Anade(l, "mensaje", 22, "to create the progress graph");
+  Anade(l, "titulo", 0, "Single figure");
+  Anade(l, "valorMuestra", {"Initial value", "Final value"});
+  Anade(l, "TexCmd", {" Erase Results ", " Save Results ", " Load Results "}, 2);
+  Anade(l, "TexCmd", {" Print screen ", " Save preferences "}, 6);
+  Anade(l, "TexCmd", 11, " Return to menu ");
+  Anade(l, "instruccion",
+        {"Click on any place of the screen, using the appropriate mouse button:",
+         "Click ON THE FIGURE, using the appropriate mouse button:",
+         "Click on the appropriate side of the screen",
+         "Click ON THE FIGURE, on the appropriate side of the screen:"});
+  Anade(l, "correctas", 0, "Correct figure:");
+  Anade(l, "incorrectas", 0, "Wrong figure:");
+  Anade(l, "izquierda", {"left button", "left side"});
+  Anade(l, "derecha", {"right button", "right side"});
+  Anade(l, "sigue", 0, "Click on this frame to continue");
+  Anade(l, "resto", 0, "The remaining figures");
+  Anade(l, "sinMarcas", 0, "Some correct figure must be ticked");
+  Anade(l, "LblSeleccion", 0, "Right figures");
+  Anade(l, "mismaArea", {"Figures of same size", "Figures of same area"});
+  Anade(l, "LabelD",
+        {"Working distance (cm)", "Number of presentations", "Non-stop presentations",
+         "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Initial figure size (%)",
+         "Final figure size (%)", "Fization size"});
+  Anade(l, "LabelO", 1, "Check on the figure");
+  Anade(l, "LabelO", 3, "Music: ");
+  Anade(l, "LabelO", 4, "Video: ");
+  Anade(l, "puntero", {" No pointer ", " Pointer "});
+  Anade(l, "tactil", {" Mouse ", " Touch screen "});
+  Anade(l, "lado", {" left side ", " right side ", " both sides "});
+  Anade(l, "variacion", {"Fixed figure size", "Variable size"});
+  Anade(l, "si", 0, "Yes");
+  Anade(l, "no", 0, "No");
+  Anade(l, "ChkColor", 1, "Average time of response");
+  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
+  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
+  return t;
+}
+
+DefinicionPrueba Crea() {
+  DefinicionPrueba d;
+  d.programa = QStringLiteral("VEQ_OvrinFS");
+  d.carpetaResultados = QStringLiteral("OvrinFS");
+  d.archivoPreferencias = QStringLiteral("PrefeOvrinFS");
+  d.carpetaAyudaPrograma = QStringLiteral("VEQ_OvrinFS");
+  d.filas = {
+      {RolFila::Distancia, 40, 0, 5000, 10, 0},                // working distance, cm
+      {RolFila::Presentaciones, 20, 0, 100, 1, 0},             // presentations in a session
+      {RolFila::Bloque, 2, 1, 100, 1, 0},                      // presentations before a rest
+      {RolFila::TiempoPresentacion, 0.2f, 0, 10, 0.1f, 1},     // time a figure stays up, s
+      {RolFila::Espera, 2, 0, 30, 0.1f, 1},                    // answer wait, s
+      {RolFila::Descanso, 10, 0, 60, 0.1f, 1},                 // rest time, s
+      {RolFila::Tamano, 20, 5, 90, 1, 0},                      // largest (first) size, %
+      {RolFila::Tamano, 5, 5, 90, 1, 0, true},                 // smallest (last) size, %
+      {RolFila::Fijacion, 32, 15, 100, 15, 0},                 // fixation mark, pixels
+  };
+  d.botonesOpcion = {QStringLiteral("CmdPuntero"),  QStringLiteral("CmdTactil"),
+                     QStringLiteral("CmdSonido"),   QStringLiteral("CmdLeyendas"),
+                     QStringLiteral("CmdFijacion"), QStringLiteral("CmdTipoFija"),
+                     QStringLiteral("CmdFlash"),    QStringLiteral("CmdLado")};
+  // Variable size, the answer on the figure, the sound, the music and the video.
+  d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::MarcaPosicion, FilaOpcion::ModoSonido,
+                     FilaOpcion::Musica, FilaOpcion::Video};
+  d.estadosVariacion = 2;
+  d.digitosOpciones = {};
+  d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesFS(v.op, cadena); };
+  d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesFS(v.op); };
+  d.ranurasColor = RanurasColorFiguras();
+  d.bandasColor = BandasColorFiguras();
+  d.defecto.opciones = QStringLiteral("001111111110");
+  d.defecto.lado = QStringLiteral("11");
+  d.defecto.modoSonido = 3;
+  d.defecto.conjuntoColor = 0;
+  d.defecto.ojo = 0;
+  d.defecto.normal = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
+                      ColorRGB{0, 0, 255},  ColorRGB{255, 0, 0},     ColorRGB{0, 255, 0},
+                      ColorRGB{128, 255, 255}};
+  d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
+                        ColorRGB{0, 0, 204},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},
+                        ColorRGB{128, 255, 255}};
+  d.leePreferencias = LeePreferenciasFS;
+  d.grabaPreferencias = GrabaPreferenciasFS;
+  d.mapaIdioma = Mapa();
+  d.espanol = Espanol();
+  d.ingles = Ingles();
+  InstalaResultadosFS(d);
+  InstalaEnsayoFS(d);
+  return d;
+}
+
+}  // namespace
+
+const DefinicionPrueba& DefinicionFiguraSimple() {
+  static const DefinicionPrueba definicion = Crea();
+  return definicion;
+}
+
+}  // namespace veq

@@ -1,0 +1,296 @@
+// The single-figure test's panel of correct figures, its instruction box and its preview; the
+// session itself is the figure trial of shell/figuras_prueba.h.
+#include "programs/figure_single/ensayo_fs.h"
+
+#include "common/figuras.h"
+#include "common/numeros.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "shell/ensayo_figuras.h"
+#include "shell/figuras_prueba.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+namespace veq {
+
+using namespace platform;
+
+namespace {
+
+Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+FontSpec Fuente(double puntos, bool negrita = true, const char* nombre = "Arial") {
+  FontSpec f;
+  f.name = QString::fromLatin1(nombre);
+  f.points = puntos;
+  f.bold = negrita;
+  return f;
+}
+
+// A tick box: a ballot box with or without its tick.
+QString Marca(bool marcada) { return marcada ? QString(QChar(0x2611)) : QString(QChar(0x2610)); }
+
+int Cuarto() { return static_cast<int>(std::floor(4 * static_cast<double>(platform::random().rnd()))) & 3; }
+
+// A picture of shape `forma` for the panel, in the text colour on the panel's shade.
+QImage DibujoForma(int forma, Color tinta, Color fondo) {
+  QImage imagen(32, 32, QImage::Format_RGB32);
+  imagen.fill(toQColor(fondo));
+  const DestinoPixeles d{reinterpret_cast<std::uint32_t*>(imagen.bits()), imagen.width(), imagen.height(),
+                         imagen.bytesPerLine()};
+  const QColor t = toQColor(tinta);
+  DibujaFigura(d, FiguraSimple(forma), 240, 240, t.rgb(), CalculaGeometria(300, true));
+  return imagen;
+}
+
+// ---------------------------------------------------------------- the session's hooks
+
+void PreparaTableroFS(VentanaPrueba& v) { FiguraSimpleDe(v).MuestraFigurasCorrectas(); }
+
+// ---------------------------------------------------------------- the preview
+
+void DibujaMuestraFS(VentanaPrueba& v, bool nuevo) {
+  ParteFiguraSimple& p = FiguraSimpleDe(v);
+  p.MuestraMarcas();
+  v.ColocaCampo();
+  const bool final_ = v.op.variacion == 1 && v.op.muestraFinal;
+  const QString inicial = v.texto(QStringLiteral("valorMuestra"), 0);
+  const QString finalTexto = v.texto(QStringLiteral("valorMuestra"), 1);
+  v.Valores.setBackColor(ColorDe(v.colorFondo));
+  v.Valores.setForeColor(ColorDe(v.colorFlash));
+  v.Valores.setBackStyle(0);
+  v.Valores.setText(final_ ? finalTexto : inicial);
+  v.Valores.move(v.Campo.left() + (v.Campo.width() - v.Valores.width()) / 2, v.Campo.top() + 120);
+  v.Valores.show();
+  v.Valores.zOrder(0);
+  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(final_ ? inicial : finalTexto);
+
+  const MarcasFiguras& m = v.op.marcasFiguras;
+  const bool algunColor = std::any_of(m.colores.begin(), m.colores.end(), [](bool b) { return b; });
+  const bool algunaForma = std::any_of(m.formas.begin(), m.formas.end(), [](bool b) { return b; });
+  // A new colour at every drawing, one of those ticked when any is.
+  do {
+    p.colorMuestra = Cuarto();
+  } while (algunColor && !m.colores[static_cast<size_t>(p.colorMuestra)]);
+
+  const double Wc = v.Campo.width();
+  if (nuevo || p.formaMuestra < 0) {
+    int previa = p.formaMuestra;
+    int forma = 0;
+    do {
+      forma = Cuarto();
+    } while (forma == previa);
+    while (algunaForma && !m.formas[static_cast<size_t>(forma)]) {
+      previa = forma;
+      do {
+        forma = Cuarto();
+      } while (forma == previa);
+    }
+    p.formaMuestra = forma;
+    switch (v.op.lado) {
+      case 0:
+        v.muestra.px = Wc / 3;
+        v.muestra.fx = 2 * Wc / 3;
+        break;
+      case 1:
+        v.muestra.px = 2 * Wc / 3;
+        v.muestra.fx = Wc / 3;
+        break;
+      default:
+        p.signoMuestra = -p.signoMuestra;
+        v.muestra.px = Wc * (p.signoMuestra + 2) / 4;
+        v.muestra.fx = Wc / 2;
+        break;
+    }
+  }
+  v.muestra.py = v.muestra.fy = Redondea(v.Campo.height() / 2);
+
+  // At the size it will have on the board: a share of the screen's width.
+  const float tamano = final_ ? v.ValorDeRol(RolFila::Tamano, true) : v.ValorDeRol(RolFila::Tamano);
+  const GeometriaFigura g = CalculaGeometria(static_cast<int>(screenWidthTwips()), tamano, v.op.mismaArea == 1);
+  v.Campo.cls();
+  DibujaFiguraEnLienzo(v.Campo.canvas(), FiguraSimple(p.formaMuestra), v.muestra.px, v.muestra.py,
+                       ColorFigura(v, p.colorMuestra), g);
+
+  v.muestra.hf = RedondeaEntero(std::max(150, v.op.tamanoFijacion) / 2.0);
+  v.DibujaFijacionMuestra();
+  v.LbNum.hide();
+  v.LbAcFa.hide();
+  v.Entra.hide();
+}
+
+// ---------------------------------------------------------------- layout
+
+void ColocaPantallaFS(VentanaPrueba& v) {
+  ParteFiguraSimple& p = FiguraSimpleDe(v);
+  const Color c1 = v.colores[1], c2 = v.colores[2], c3 = v.colores[3];
+  Frame& panel = p.FrmSeleccion;
+  panel.move(v.FrmResultados.left() + v.FrmResultados.width() + 120, v.FrmResultados.top(), 3375, 3615);
+  panel.setBackColor(c1);
+  p.LblSeleccion.move(0, 60, panel.width(), 420);
+  p.LblSeleccion.setForeColor(c3);
+  for (int i = 0; i < 4; ++i) {
+    const double y = 600 + 600.0 * i;
+    p.ColM[i].move(360, y, 480, 480);
+    p.LbC[i].move(960, y + 60, 480, 420);
+    p.LbC[i].setForeColor(c3);
+    p.Forma[i].move(1920, y, 480, 480);
+    p.Forma[i].setPicture(DibujoForma(i, c3, c1));
+    p.LbF[i].move(2520, y + 60, 480, 420);
+    p.LbF[i].setForeColor(c3);
+  }
+  p.LblArea.move(120, 3060, panel.width() - 240, 420);
+  p.LblArea.setForeColor(c3);
+  p.LblArea.setBackColor(c2);
+  panel.show();
+
+  // The instruction box, centred on the screen.
+  PictureBox& aviso = v.Aviso[kAvisoFiguras];
+  aviso.move(RedondeaEntero((v.width() - aviso.width()) / 2), RedondeaEntero((v.height() - aviso.height()) / 2));
+  aviso.setBackColor(c2);
+  for (Label* l : p.Label2Figuras->elements()) l->setForeColor(c3);
+  p.MuestraMarcas();
+}
+
+int EligeAvisoFS(VentanaPrueba&) { return kAvisoFiguras; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the part
+
+ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
+    : v(ventana), FrmSeleccion(ventana), LblSeleccion(FrmSeleccion), ColM(FrmSeleccion, "ColM"),
+      LbC(FrmSeleccion, "LbC"), Forma(FrmSeleccion, "Forma"), LbF(FrmSeleccion, "LbF"), LblArea(FrmSeleccion) {
+  FrmSeleccion.setName(QStringLiteral("FrmSeleccion"));
+  FrmSeleccion.setBorderStyle(0);
+  LblSeleccion.setName(QStringLiteral("LblSeleccion"));
+  LblSeleccion.setAlignment(2);
+  LblSeleccion.setBackStyle(0);
+  LblSeleccion.setFont(Fuente(10));
+  LblSeleccion.setText(QStringLiteral("Figuras correctas"));
+  for (int i = 0; i < 4; ++i) {
+    ColM.add(i).setBorderStyle(1);
+    Label& c = LbC.add(i);
+    c.setBackStyle(0);
+    c.setFont(Fuente(16, false, "DejaVu Sans"));
+    Image& f = Forma.add(i);
+    f.setStretch(true);
+    Label& s = LbF.add(i);
+    s.setBackStyle(0);
+    s.setFont(Fuente(16, false, "DejaVu Sans"));
+  }
+  LblArea.setName(QStringLiteral("LblArea"));
+  LblArea.setAlignment(2);
+  LblArea.setFont(Fuente(9));
+  // A click on a colour box ticks as a click on its tick does; so do the shape pictures.
+  LbC.Click = [this](int i) { LbC_Click(i); };
+  ColM.Click = [this](int i) { LbC_Click(i); };
+  LbF.Click = [this](int i) { LbF_Click(i); };
+  Forma.Click = [this](int i) { LbF_Click(i); };
+  LblArea.Click = [this] { LblArea_Click(); };
+
+  // The instruction box.
+  PictureBox& aviso = v.Aviso.add(kAvisoFiguras);
+  aviso.hide();
+  aviso.setWidth(9855);
+  aviso.setHeight(6015);
+  aviso.setBorderStyle(1);
+  Label2Figuras = std::make_unique<ControlArray<Label>>(aviso, "Label2");
+  struct Sitio {
+    double x, y, w, h;
+  };
+  const Sitio sitios[7] = {{240, 180, 9375, 720},  {240, 1080, 4440, 420}, {5160, 1080, 4440, 420},
+                           {240, 1560, 4440, 420}, {5160, 1560, 4440, 420}, {240, 5400, 9375, 420},
+                           {5280, 2700, 3600, 420}};
+  for (int i = 0; i < 7; ++i) {
+    Label& l = Label2Figuras->add(i);
+    l.setBackStyle(0);
+    l.setWordWrap(true);
+    l.setAlignment(i == 6 ? 0 : 2);
+    l.setFont(Fuente(i == 0 ? 11 : 10));
+    l.move(sitios[i].x, sitios[i].y, sitios[i].w, sitios[i].h);
+  }
+  Label2Figuras->Click = [this](int i) { v.Label2_Click(i); };
+
+  // Colour 1 ticked, no shape: the built-in choice until a file gives another.
+  v.op.marcasFiguras = MarcasFiguras{};
+  v.op.marcasFiguras.colores[0] = true;
+}
+
+void ParteFiguraSimple::MuestraMarcas() {
+  for (int i = 0; i < 4; ++i) {
+    LbC[i].setText(Marca(v.op.marcasFiguras.colores[static_cast<size_t>(i)]));
+    LbF[i].setText(Marca(v.op.marcasFiguras.formas[static_cast<size_t>(i)]));
+    const auto& conjunto = v.conjuntos[v.op.conjuntoColor == 1 ? 1 : 0];
+    const size_t ranura = static_cast<size_t>(kRanuraPrimeraFigura + i);
+    if (ranura < conjunto.size()) ColM[i].setBackColor(ColorDe(conjunto[ranura]));
+  }
+  LblSeleccion.setText(v.texto(QStringLiteral("LblSeleccion")).isEmpty() ? LblSeleccion.text()
+                                                                          : v.texto(QStringLiteral("LblSeleccion")));
+  LblArea.setText(v.texto(QStringLiteral("mismaArea"), v.op.mismaArea));
+}
+
+void ParteFiguraSimple::LbC_Click(int i) {
+  bool& marca = v.op.marcasFiguras.colores[static_cast<size_t>(i & 3)];
+  marca = !marca;
+  MuestraMarcas();
+  v.DibujaMuestra(false);
+}
+
+void ParteFiguraSimple::LbF_Click(int i) {
+  bool& marca = v.op.marcasFiguras.formas[static_cast<size_t>(i & 3)];
+  marca = !marca;
+  MuestraMarcas();
+  v.DibujaMuestra(true);
+}
+
+void ParteFiguraSimple::LblArea_Click() {
+  v.op.mismaArea = 1 - v.op.mismaArea;
+  v.OcultaDeslizador();
+  v.ActualizaOpciones();
+}
+
+void ParteFiguraSimple::MuestraFigurasCorrectas() {
+  PictureBox& aviso = v.Aviso[kAvisoFiguras];
+  aviso.cls();
+  ControlArray<Label>& t = *Label2Figuras;
+  const int tactil = v.op.tactil == 1 ? 1 : 0;
+  const int marca = v.op.marcaPosicion == 1 && tactil == 0 ? 1 : 0;
+  t[0].setText(v.texto(QStringLiteral("instruccion"), marca + 2 * tactil));
+  t[1].setText(v.texto(QStringLiteral("correctas")));
+  t[2].setText(v.texto(QStringLiteral("incorrectas")));
+  t[3].setText(v.texto(QStringLiteral("izquierda"), tactil));
+  t[4].setText(v.texto(QStringLiteral("derecha"), tactil));
+  t[5].setText(v.texto(QStringLiteral("sigue")));
+  t[6].setText(v.texto(QStringLiteral("resto")));
+
+  const ContenidoAviso contenido = FigurasAviso(v.op.marcasFiguras, static_cast<int>(aviso.width()));
+  if (contenido.sinMarcas) {
+    t[6].hide();
+    messageBox(v.texto(QStringLiteral("sinMarcas")), MessageButtons::Ok, MessageIcon::None, v.def.programa,
+               v.widget());
+    return;
+  }
+  t[6].setLeft(contenido.izquierdaResto);
+  t[6].show();
+  const GeometriaFigura g = CalculaGeometria(kBaseAviso, false);
+  for (const FiguraAviso& f : contenido.figuras)
+    DibujaFiguraEnLienzo(aviso.canvas(), f.forma, f.x, f.y, ColorFigura(v, f.color), g);
+}
+
+ParteFiguraSimple& FiguraSimpleDe(VentanaPrueba& v) { return static_cast<ParteFiguraSimple&>(*v.parte); }
+
+void InstalaEnsayoFS(DefinicionPrueba& d) {
+  d.creaParte = [](VentanaPrueba& v) -> std::unique_ptr<ParteVentana> { return std::make_unique<ParteFiguraSimple>(v); };
+  d.sesion.creaEnsayo = CreaEnsayoFiguras;
+  d.sesion.rechazaInicio = RechazaInicioFiguras;
+  d.sesion.preparaTablero = PreparaTableroFS;
+  d.sesion.eligeAviso = EligeAvisoFS;
+  d.dibujaMuestra = DibujaMuestraFS;
+  d.colocaPantalla = ColocaPantallaFS;
+}
+
+}  // namespace veq

@@ -1,0 +1,49 @@
+#pragma once
+// The single-figure test's own part of the window: the correct-figures panel FrmSeleccion
+// (colour and shape ticks, and the same-area choice), the instruction box that shows the
+// correct (or the incorrect) figures before a session, and the preview of a sample figure.
+
+#include "platform/controls.h"
+#include "shell/ventana_prueba.h"
+
+#include <memory>
+
+namespace veq {
+
+struct ParteFiguraSimple : ParteVentana {
+  explicit ParteFiguraSimple(VentanaPrueba& v);
+
+  VentanaPrueba& v;
+  // Correct-figures panel: a title, four colour boxes and four shape pictures with their
+  // ticks, and the band that switches figures of the same area.
+  platform::Frame FrmSeleccion;
+  platform::Label LblSeleccion;
+  platform::ControlArray<platform::Label> ColM;
+  platform::ControlArray<platform::Label> LbC;
+  platform::ControlArray<platform::Image> Forma;
+  platform::ControlArray<platform::Label> LbF;
+  platform::Label LblArea;
+  // The instruction box's texts: 0 the instruction, 1 "correct", 2 "incorrect", 3 and 4 the
+  // left and right answers, 5 "click to go on", 6 "the other figures".
+  std::unique_ptr<platform::ControlArray<platform::Label>> Label2Figuras;
+
+  int formaMuestra = -1;   // the preview's sample: its shape code, colour 0..3
+  int colorMuestra = 0;
+  int signoMuestra = 1;    // the both-sides alternation of the preview
+
+  void LbC_Click(int i);
+  void LbF_Click(int i);
+  void LblArea_Click();
+  void MuestraMarcas();             // the ticks and the same-area caption as the options hold them
+  void MuestraFigurasCorrectas();   // fills the instruction box
+};
+
+ParteFiguraSimple& FiguraSimpleDe(VentanaPrueba& v);
+
+// The instruction box's element in the shell's array of instruction boxes.
+inline constexpr int kAvisoFiguras = 3;
+
+// Puts the trial, preview, panel and layout hooks into the definition.
+void InstalaEnsayoFS(DefinicionPrueba& d);
+
+}  // namespace veq
