@@ -189,6 +189,9 @@ DefinicionPrueba Crea() {
   d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::MarcaPosicion, FilaOpcion::ModoSonido,
                      FilaOpcion::Musica, FilaOpcion::Video};
   d.estadosVariacion = 2;
+  // Every toolbar command closes the floating panels before it opens its own.
+  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"), QStringLiteral("CmdPrefe"),
+                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};
   d.digitosOpciones = {};
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesFS(v.op, cadena); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesFS(v.op); };

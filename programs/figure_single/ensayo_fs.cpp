@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "shell/ensayo_figuras.h"
 #include "shell/figuras_prueba.h"
+#include "shell/iconos.h"
 
 #include <QImage>
 #include <algorithm>
@@ -214,6 +215,11 @@ ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
     l.move(sitios[i].x, sitios[i].y, sitios[i].w, sitios[i].h);
   }
   Label2Figuras->Click = [this](int i) { v.Label2_Click(i); };
+  ImgAviso = std::make_unique<Image>(aviso);
+  ImgAviso->setName(QStringLiteral("ImgAviso"));
+  ImgAviso->setStretch(true);
+  ImgAviso->move((aviso.width() - 720) / 2, 1560, 720, 720);
+  ImgAviso->Click = [this] { v.Aviso_Click(kAvisoFiguras); };
 
   // Colour 1 ticked, no shape: the built-in choice until a file gives another.
   v.op.marcasFiguras = MarcasFiguras{};
@@ -266,6 +272,7 @@ void ParteFiguraSimple::MuestraFigurasCorrectas() {
   t[4].setText(v.texto(QStringLiteral("derecha"), tactil));
   t[5].setText(v.texto(QStringLiteral("sigue")));
   t[6].setText(v.texto(QStringLiteral("resto")));
+  ImgAviso->setPicture(IconoBoton(tactil == 1 ? Icono::Tactil : Icono::Raton, 48));
 
   const ContenidoAviso contenido = FigurasAviso(v.op.marcasFiguras, static_cast<int>(aviso.width()));
   if (contenido.sinMarcas) {

@@ -26,6 +26,8 @@ struct ParteFiguraSimple : ParteVentana {
   // The instruction box's texts: 0 the instruction, 1 "correct", 2 "incorrect", 3 and 4 the
   // left and right answers, 5 "click to go on", 6 "the other figures".
   std::unique_ptr<platform::ControlArray<platform::Label>> Label2Figuras;
+  // The picture of the answer mode: the mouse, or a finger on the screen.
+  std::unique_ptr<platform::Image> ImgAviso;
 
   int formaMuestra = -1;   // the preview's sample: its shape code, colour 0..3
   int colorMuestra = 0;

@@ -4,6 +4,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_campo.h"
+#include "tools/medios/diapositivas_fs.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
@@ -292,6 +293,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       {kAyudaMarcaGabor[1], kDiapositivasMarcaGabor, kDiapositivasMarcaGabor},
       {kAyudaRejillaGabor[0], kDiapositivasRejillaGabor, kDiapositivasRejillaGabor},
       {kAyudaRejillaGabor[1], kDiapositivasRejillaGabor, kDiapositivasRejillaGabor},
+      {kAyudaFiguraSimple[0], kDiapositivasFiguraSimple, kDiapositivasFiguraSimple},
+      {kAyudaFiguraSimple[1], kDiapositivasFiguraSimple, kDiapositivasFiguraSimple},
       // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
       {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
       {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
@@ -327,6 +330,7 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
                           {"double Gabor", DiapositivasGaborDoble, size_t(kDiapositivasGaborDoble)},
                           {"marking Gabor", DiapositivasMarcaGabor, size_t(kDiapositivasMarcaGabor)},
                           {"grid Gabor", DiapositivasRejillaGabor, size_t(kDiapositivasRejillaGabor)},
+                          {"single figure", DiapositivasFiguraSimple, size_t(kDiapositivasFiguraSimple)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)},
                           {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
                           {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)}};

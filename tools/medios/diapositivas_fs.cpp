@@ -1,0 +1,214 @@
+#include "tools/medios/diapositivas_fs.h"
+
+#include "shell/iconos.h"
+#include "tools/medios/dibujo_diapositiva.h"
+
+#include <QPainter>
+#include <QStringList>
+
+namespace veq::medios {
+
+namespace {
+
+struct Textos {
+  QString titulo[4];
+  QStringList puntos[3];
+  QString correcta, incorrecta, izquierdo, derecho, resto, marcas, esquina;
+  QString teclas[8];
+  QString pieTeclas;
+};
+
+Textos TextosEspanol() {
+  Textos t;
+  t.titulo[0] = "Figura simple: qué ve el paciente";
+  t.puntos[0] = {
+      "El paciente mira la marca de fijación.",
+      "Tras \"Preparado\" y una espera de 1 a 3 s sale una figura (círculo, cuadrado, triángulo "
+      "o cruz) en uno de cuatro colores, al lado elegido.",
+      "Botón izquierdo (o mitad izquierda en pantalla táctil): es una figura correcta. Botón "
+      "derecho (o mitad derecha): no lo es.",
+      "Sin respuesta a tiempo: una figura correcta cuenta como fallo, una incorrecta como acierto.",
+  };
+  t.correcta = "Correcta";
+  t.incorrecta = "Incorrecta";
+  t.izquierdo = "Botón izquierdo";
+  t.derecho = "Botón derecho";
+  t.titulo[1] = "Figuras correctas";
+  t.puntos[1] = {
+      "Marque en el panel \"Figuras correctas\" los colores y las formas que cuentan como correctos.",
+      "Un color marcado y ninguna forma: todas las formas de ese color son correctas.",
+      "La mitad de las presentaciones muestra figuras incorrectas.",
+      "Antes de la sesión un cuadro muestra al paciente las figuras correctas; con nueve o más, "
+      "las incorrectas (\"El resto de figuras\").",
+  };
+  t.resto = "El resto de figuras";
+  t.marcas = "Colores y formas marcados";
+  t.titulo[2] = "Opciones, descansos y fin";
+  t.puntos[2] = {
+      "Tamaño variable: cada acierto hace las figuras más pequeñas, del tamaño máximo al mínimo.",
+      "Figuras de la misma área: círculo, triángulo y cruz con el área del cuadrado.",
+      "Marca sobre la figura: además del botón, el clic debe caer sobre la figura.",
+      "Tras cada bloque de presentaciones seguidas hay un descanso con su vídeo.",
+      "Un clic en la esquina superior izquierda termina la sesión.",
+  };
+  t.esquina = "Fin";
+  t.titulo[3] = "Teclas durante la prueba";
+  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
+  t.teclas[1] = "Pausa o reanuda la música";
+  t.teclas[2] = "Muestra u oculta el puntero";
+  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
+  t.teclas[4] = "Pone en marcha o para el metrónomo";
+  t.teclas[5] = "Metrónomo más rápido / más lento";
+  t.teclas[6] = "Termina el descanso y sigue la prueba";
+  t.teclas[7] = "Termina la sesión y muestra los resultados";
+  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
+  return t;
+}
+
+Textos TextosIngles() {
+  Textos t;
+  t.titulo[0] = "Single figure: what the patient sees";
+  t.puntos[0] = {
+      "The patient looks at the fixation mark.",
+      "After \"Ready\" and a wait of 1 to 3 s a figure (circle, square, triangle or cross) "
+      "appears in one of four colours, on the chosen side.",
+      "Left button (or the left half of a touch screen): it is a correct figure. Right button "
+      "(or the right half): it is not.",
+      "No answer in time: a correct figure counts as a miss, a wrong one as a hit.",
+  };
+  t.correcta = "Correct";
+  t.incorrecta = "Wrong";
+  t.izquierdo = "Left button";
+  t.derecho = "Right button";
+  t.titulo[1] = "Right figures";
+  t.puntos[1] = {
+      "Tick in the \"Right figures\" panel the colours and shapes that count as correct.",
+      "One colour ticked and no shape: every shape of that colour is correct.",
+      "Half of the presentations show wrong figures.",
+      "Before the session a box shows the patient the correct figures; with nine or more, the "
+      "wrong ones (\"The remaining figures\").",
+  };
+  t.resto = "The remaining figures";
+  t.marcas = "Colours and shapes ticked";
+  t.titulo[2] = "Options, rests and the end";
+  t.puntos[2] = {
+      "Variable size: each hit makes the figures smaller, from the largest size to the smallest.",
+      "Figures of same area: circle, triangle and cross with the square's area.",
+      "Check on the figure: besides the button, the click must land on the figure.",
+      "A rest with its video follows every block of non-stop presentations.",
+      "A click in the top left corner ends the session.",
+  };
+  t.esquina = "End";
+  t.titulo[3] = "Keys during the test";
+  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
+  t.teclas[1] = "Pauses or resumes the music";
+  t.teclas[2] = "Shows or hides the pointer";
+  t.teclas[3] = "Pause screen; F5 again to go on";
+  t.teclas[4] = "Starts or stops the metronome";
+  t.teclas[5] = "Metronome faster / slower";
+  t.teclas[6] = "Ends the rest and goes on with the test";
+  t.teclas[7] = "Ends the session and shows the results";
+  t.pieTeclas = "The keys work only during a session.";
+  return t;
+}
+
+const QColor kColores[4] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
+
+// A figure of the tests (shape code 0 circle, 1 square, 2 triangle, 3 cross), `lado` pixels
+// across, of the square's area, on the board grey.
+QImage Figura(int forma, int color, int lado) {
+  QImage img(lado, lado, QImage::Format_RGB32);
+  img.fill(kTablero);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kColores[color & 3]);
+  const double e = lado * 0.6, c = lado / 2.0;
+  switch (forma) {
+    case 0: p.drawEllipse(QPointF(c, c), e / 1.7725, e / 1.7725); break;
+    case 2: {
+      const double s = e * 1.5197, h = s * 0.4330;
+      const QPointF v[3] = {{c - s / 2, c + h}, {c + s / 2, c + h}, {c, c - h}};
+      p.drawPolygon(v, 3);
+      break;
+    }
+    case 3: {
+      const double b = e * 1.3416;
+      p.drawRect(QRectF(c - b / 6, c - b / 2, b / 3, b));
+      p.drawRect(QRectF(c - b / 2, c - b / 6, b, b / 3));
+      break;
+    }
+    default: p.drawRect(QRectF(c - e / 2, c - e / 2, e, e)); break;
+  }
+  return img;
+}
+
+void Diapositiva1(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[0]);
+  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[0]);
+  const QRectF tablero(470, 130, 390, 220);
+  Tablero(p, tablero);
+  p.setPen(QPen(kFijacion, 3));
+  const QPointF c(tablero.left() + 130, tablero.center().y());
+  p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
+  p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
+  p.drawImage(QPointF(tablero.left() + 240, tablero.top() + 60), Figura(2, 0, 90));
+  p.drawImage(QPointF(490, 400), IconoBoton(Icono::Raton, 80));
+  Rotulo(p, QRectF(580, 390, 280, 40), t.izquierdo + ": " + t.correcta, 17, Qt::AlignLeft | Qt::AlignVCenter,
+         kTitulo, true);
+  Rotulo(p, QRectF(580, 440, 280, 40), t.derecho + ": " + t.incorrecta, 17, Qt::AlignLeft | Qt::AlignVCenter,
+         kTitulo, true);
+}
+
+void Diapositiva2(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[1]);
+  Puntos(p, QRectF(40, 104, 420, 520), t.puntos[1], 18);
+  // The panel: colour 1 ticked, no shape.
+  const QRectF panel(500, 110, 360, 250);
+  p.fillRect(panel, QColor(233, 237, 244));
+  Rotulo(p, QRectF(panel.left(), panel.top() + 4, panel.width(), 30), t.titulo[1], 17, Qt::AlignCenter, kTitulo, true);
+  for (int i = 0; i < 4; ++i) {
+    const double y = panel.top() + 44 + i * 50;
+    p.fillRect(QRectF(panel.left() + 30, y, 36, 36), kColores[i]);
+    Rotulo(p, QRectF(panel.left() + 76, y, 40, 36), QString(QChar(i == 0 ? 0x2611 : 0x2610)), 24);
+    p.drawImage(QPointF(panel.left() + 190, y), Figura(i, 0, 36).scaled(36, 36));
+    Rotulo(p, QRectF(panel.left() + 236, y, 40, 36), QString(QChar(0x2610)), 24);
+  }
+  // The instruction box: the four correct figures.
+  const QRectF aviso(500, 390, 360, 210);
+  p.fillRect(aviso, QColor(208, 216, 232));
+  for (int i = 0; i < 4; ++i)
+    p.drawImage(QPointF(aviso.left() + 20 + (i % 2) * 80, aviso.top() + 30 + (i / 2) * 80), Figura(i, 0, 70));
+  Rotulo(p, QRectF(aviso.left() + 190, aviso.top() + 80, 160, 50), t.resto, 15, Qt::AlignCenter, kTitulo);
+}
+
+void Diapositiva3(QPainter& p, const Textos& t) {
+  Base(p, t.titulo[2]);
+  Puntos(p, QRectF(40, 104, 440, 520), t.puntos[2], 18);
+  // Shrinking figures, and the end corner.
+  const QRectF tablero(500, 130, 360, 220);
+  Tablero(p, tablero);
+  const int lados[3] = {100, 70, 44};
+  double x = tablero.left() + 20;
+  for (int k = 0; k < 3; ++k) {
+    p.drawImage(QPointF(x, tablero.center().y() - lados[k] / 2.0), Figura(k + 1, k + 1, lados[k]));
+    x += lados[k] + 20;
+  }
+  const QRectF esquina(tablero.left(), tablero.top(), tablero.width() / 15 * 2, tablero.height() / 15 * 2);
+  p.setPen(QPen(kAcento, 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(esquina);
+  Rotulo(p, QRectF(tablero.left(), tablero.top() - 30, 120, 26), t.esquina, 15, Qt::AlignLeft | Qt::AlignVCenter,
+         kAcento, true);
+}
+
+void Diapositiva4(QPainter& p, const Textos& t) { DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas); }
+
+}  // namespace
+
+std::vector<QImage> DiapositivasFiguraSimple(Idioma idioma) {
+  const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
+  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t, {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+}
+
+}  // namespace veq::medios
