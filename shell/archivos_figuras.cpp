@@ -111,7 +111,9 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
   LectorSecuencial lector(bytes);
   RegistroFiguras r;
   if (!LeeCabeceraRegistro(lector, r, detalle)) return std::nullopt;
-  for (int i = 0; i < 8; ++i) r.filas.append(lector.texto());
+  std::array<QString, 8> filas;
+  for (const int fila : kOrdenFilasFiguras) filas[static_cast<size_t>(fila)] = lector.texto();
+  for (const QString& f : filas) r.datos.append(f);
   r.opciones = lector.texto();
   r.propio = lector.texto();
   r.fijacion = lector.texto();
@@ -140,7 +142,7 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
     Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
     return std::nullopt;
   }
-  for (const QString& f : r.filas)
+  for (const QString& f : r.datos)
     if (!LeeNumero(f.trimmed(), SeparadorDecimal())) {
       Falla(detalle, QStringLiteral("a parameter is not a number: ") + f);
       return std::nullopt;
@@ -155,7 +157,7 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
 QByteArray EscribeRegistroFiguras(const RegistroFiguras& r, const FormaArchivosFiguras& forma) {
   EscritorSecuencial e;
   EscribeCabecera(e, r.id, r.fecha, r.informe);
-  for (const QString& f : r.filas) e.texto(f);
+  for (const int fila : kOrdenFilasFiguras) e.texto(fila < r.datos.size() ? r.datos.at(fila) : QString());
   e.finRegistro();
   e.texto(r.opciones).texto(r.propio).texto(r.fijacion).texto(r.modoSonido).texto(r.conjuntoColor).texto(r.ojo).finRegistro();
   EscribeMediosResultado(e, r.musica, r.video, r.binaural);
@@ -170,7 +172,6 @@ QByteArray EscribeRegistroFiguras(const RegistroFiguras& r, const FormaArchivosF
 RegistroFiguras RegistroFigurasDeVentana(const VentanaPrueba& v) {
   RegistroFiguras r;
   TomaComunDeVentana(v, r);
-  for (const int fila : kOrdenFilasFiguras) r.filas.append(TextoSimple(v.ValorDeFila(fila), v.separadorLocal));
   return r;
 }
 

@@ -57,7 +57,7 @@ int ModoSonidoPreferencia(const QString& item);
 struct RegistroFiguras {
   QString id, fecha;
   QStringList informe;
-  QStringList filas;        // the eight row texts, file order
+  QStringList datos;        // the texts of rows 0 to 7 (the file keeps them in kOrdenFilasFiguras)
   QString opciones;         // as stored
   QString propio;           // the correct-figure set, or the criterion
   QString fijacion, modoSonido, conjuntoColor, ojo;  // as stored

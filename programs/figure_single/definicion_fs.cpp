@@ -48,15 +48,8 @@ std::vector<EntradaIdioma> Mapa() {
     if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
     e("LabelD", i, p);
   }
-  const PiezaTexto dosPuntos = Fijo(QStringLiteral(": "));
   e("LabelO", 1, {R(230)});
-  e("LabelO", 3, {R(194), dosPuntos});
-  e("LabelO", 4, {R(195), dosPuntos});
   e("LblNormal", -1, {I(165)});
-  eb("puntero", 0, I(199));
-  eb("puntero", 1, I(200));
-  eb("tactil", 0, I(632));
-  eb("tactil", 1, I(661));
   eb("lado", 0, I(347));
   eb("lado", 1, I(348));
   eb("lado", 2, I(653));
@@ -66,8 +59,6 @@ std::vector<EntradaIdioma> Mapa() {
   eb("modoSonido", 3, R(195));
   e("variacion", 0, {R(215)});
   e("variacion", 1, {R(216)});
-  e("si", 0, {I(91)});
-  e("no", 0, {I(92)});
   return m;
 }
 
@@ -103,15 +94,9 @@ TextosIncorporados Espanol() {
          "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
          "Tamaño máximo de figuras(%)", "Tamaño mínimo de figuras(%)", "Tamaño de fijación"});
   Anade(l, "LabelO", 1, "Marca sobre la figura ");
-  Anade(l, "LabelO", 3, "Música: ");
-  Anade(l, "LabelO", 4, "Video: ");
   Anade(l, "LblNormal", -1, "Color normal");
-  Anade(l, "puntero", {" Sin cursor ", " Cursor "});
-  Anade(l, "tactil", {" Ratón ", " Táctil "});
   Anade(l, "lado", {"izquierda", "derecha", "Ambos lados"});
   Anade(l, "variacion", {"Tamaño fijo", "Tamaño variable"});
-  Anade(l, "si", 0, "Si");
-  Anade(l, "no", 0, "No");
   t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
   t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
@@ -150,14 +135,8 @@ TextosIncorporados Ingles() {
          "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Initial figure size (%)",
          "Final figure size (%)", "Fization size"});
   Anade(l, "LabelO", 1, "Check on the figure");
-  Anade(l, "LabelO", 3, "Music: ");
-  Anade(l, "LabelO", 4, "Video: ");
-  Anade(l, "puntero", {" No pointer ", " Pointer "});
-  Anade(l, "tactil", {" Mouse ", " Touch screen "});
   Anade(l, "lado", {" left side ", " right side ", " both sides "});
   Anade(l, "variacion", {"Fixed figure size", "Variable size"});
-  Anade(l, "si", 0, "Yes");
-  Anade(l, "no", 0, "No");
   Anade(l, "ChkColor", 1, "Average time of response");
   t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
   t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");

@@ -35,8 +35,8 @@ RegistroFiguras RegistroFS(const VentanaPrueba& v) {
 
 void AplicaRegistroFS(VentanaPrueba& v, const RegistroFiguras& r) {
   AplicaCabeceraResultado(v, r);
-  for (size_t i = 0; i < kOrdenFilasFiguras.size() && static_cast<qsizetype>(i) < r.filas.size(); ++i)
-    v.PonValorFila(kOrdenFilasFiguras[i], Rdecimal(r.filas.at(static_cast<qsizetype>(i)), v.separadorLocal));
+  for (int i = 0; i < r.datos.size() && i < static_cast<int>(kOrdenFilasFiguras.size()); ++i)
+    v.PonValorFila(i, Rdecimal(r.datos.at(i), v.separadorLocal));
   AplicaOpcionesResultadoFS(v.op, r.opciones);
   v.op.marcasFiguras = MarcasDeCadena(r.propio);
   v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, v.separadorLocal);

@@ -140,8 +140,8 @@ RegistroFiguras Registro() {
   r.fecha = QStringLiteral("2024-03-01");
   r.informe = {QStringLiteral("Figura simple"), QStringLiteral("          Aciertos = 15 - 75 %"),
                QStringLiteral("            Fallos = 5 - 25 %")};
-  r.filas = {QStringLiteral("20"), QStringLiteral("2"),  QStringLiteral("0.2"), QStringLiteral("20"),
-             QStringLiteral("5"),  QStringLiteral("2"),  QStringLiteral("40"),  QStringLiteral("10")};
+  r.datos = {QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("2"), QStringLiteral("0.2"),
+             QStringLiteral("2"),  QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("5")};
   r.opciones = QStringLiteral("0011111111100");
   r.propio = QStringLiteral("10000000");
   r.fijacion = QStringLiteral("480");
