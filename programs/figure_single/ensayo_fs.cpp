@@ -129,21 +129,22 @@ void ColocaPantallaFS(VentanaPrueba& v) {
   ParteFiguraSimple& p = FiguraSimpleDe(v);
   const Color c1 = v.colores[1], c2 = v.colores[2], c3 = v.colores[3];
   Frame& panel = p.FrmSeleccion;
-  panel.move(v.FrmResultados.left() + v.FrmResultados.width() + 120, v.FrmResultados.top(), 3375, 3615);
+  panel.move(v.FrmResultados.left() + v.FrmResultados.width() + 120, v.FrmResultados.top(), 3375, 3015);
   panel.setBackColor(c1);
   p.LblSeleccion.move(0, 60, panel.width(), 420);
   p.LblSeleccion.setForeColor(c3);
   for (int i = 0; i < 4; ++i) {
-    const double y = 600 + 600.0 * i;
-    p.ColM[i].move(360, y, 480, 480);
-    p.LbC[i].move(960, y + 60, 480, 420);
+    // Four rows and the same-area band within the panel, clear of the preview below it.
+    const double y = 520 + 520.0 * i;
+    p.ColM[i].move(360, y, 440, 440);
+    p.LbC[i].move(960, y + 20, 480, 420);
     p.LbC[i].setForeColor(c3);
-    p.Forma[i].move(1920, y, 480, 480);
+    p.Forma[i].move(1920, y, 440, 440);
     p.Forma[i].setPicture(DibujoForma(i, c3, c1));
-    p.LbF[i].move(2520, y + 60, 480, 420);
+    p.LbF[i].move(2520, y + 20, 480, 420);
     p.LbF[i].setForeColor(c3);
   }
-  p.LblArea.move(120, 3060, panel.width() - 240, 420);
+  p.LblArea.move(120, 2580, panel.width() - 240, 380);
   p.LblArea.setForeColor(c3);
   p.LblArea.setBackColor(c2);
   panel.show();
