@@ -4,6 +4,7 @@
 // preview gives DefinicionPrueba::dibujaMuestra and may reuse ColocaCampo and
 // DibujaFijacionMuestra.
 #include "shell/ventana_prueba.h"
+#include "shell/muestra_reducida.h"
 
 #include "common/numeros.h"
 #include "platform/canvas.h"
@@ -104,10 +105,8 @@ void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
                                  : 0.0;
     Gabor(2, contraste, frecuencia, inclinado);
     caja.show();
-  } else if (muestra.colorMedio && PizarraMuestra.exists(2) && PizarraMuestra[2].visible()) {
-    // The patch kept is framed by its own mean, as when it was drawn: the board colour
-    // would show it as a square.
-    Campo.setBackColor(ColorDe(*muestra.colorMedio));
+  } else {
+    EnmarcaMuestraQueQueda(*this);
   }
 
   DibujaFijacionMuestra();
@@ -128,6 +127,39 @@ void VentanaPrueba::ColocaCampo() {
              std::max(0.0, screenHeightTwips() - arriba - 240));
   Campo.setBackColor(ColorDe(colorFondo));
   Campo.canvas().setFillStyle(FillStyle::Solid);
+}
+
+CampoReducido ColocaCampoReducido(VentanaPrueba& v, double arriba, Label& nombre) {
+  v.AplicaColores();
+  v.ses.activa = false;
+  v.Tablero.hide();
+  v.Campo.show();
+  const double pantallaW = screenWidthTwips();
+  const double izquierda = v.FrmColor.left() + v.FrmColor.width() + 120;
+  CampoReducido c;
+  c.ancho = std::max(0.0, pantallaW - izquierda - 120);
+  c.alto = pantallaW > 0 ? screenHeightTwips() * c.ancho / pantallaW : 0;
+  v.Campo.move(izquierda, arriba, c.ancho, c.alto);
+  v.Campo.setBackColor(ColorDe(v.colorFondo));
+
+  const QString inicial = v.texto(QStringLiteral("nombreContraste"), 0);
+  const QString final_ = v.texto(QStringLiteral("nombreContraste"), 1);
+  // The window's label keeps the name, hidden; the field's own label shows it.
+  v.Valores.setText(v.op.muestraFinal ? final_ : inicial);
+  v.Valores.hide();
+  nombre.setFont(v.Valores.font());
+  nombre.setForeColor(ColorDe(v.colorFlash));
+  nombre.setBackColor(ColorDe(v.colorFondo));
+  nombre.setText(v.Valores.text());
+  nombre.move((c.ancho - nombre.width()) / 2, 120);
+  nombre.show();
+  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(v.op.muestraFinal ? inicial : final_);
+  return c;
+}
+
+void EnmarcaMuestraQueQueda(VentanaPrueba& v) {
+  if (v.muestra.colorMedio && v.PizarraMuestra.exists(2) && v.PizarraMuestra[2].visible())
+    v.Campo.setBackColor(ColorDe(*v.muestra.colorMedio));
 }
 
 void VentanaPrueba::DibujaFijacionMuestra() {

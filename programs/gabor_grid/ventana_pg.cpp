@@ -14,6 +14,7 @@
 #include "programs/gabor_grid/resultados_pg.h"
 #include "shell/archivos_prueba.h"
 #include "shell/manejadores_prueba.h"
+#include "shell/muestra_reducida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,37 +77,15 @@ class EnsayoVentanaRejilla final : public EnsayoRejilla {
 
 void DibujaMuestraPG(VentanaPrueba& v, bool nuevo) {
   ParteRejilla& p = Rejilla(v);
-  v.AplicaColores();
-  v.ses.activa = false;
-  v.Tablero.hide();
-  v.Campo.show();
-  const double pantallaW = screenWidthTwips();
-  const double pantallaH = screenHeightTwips();
-  // Right of the colour panel, under the results panel, with the screen's proportions.
-  const double izquierda = v.FrmColor.left() + v.FrmColor.width() + 120;
-  const double arriba = v.FrmResultados.top() + v.FrmResultados.height() + 120;
-  const double ancho = std::max(0.0, pantallaW - izquierda - 120);
-  const double alto = pantallaW > 0 ? pantallaH * ancho / pantallaW : 0;
-  v.Campo.move(izquierda, arriba, ancho, alto);
-  v.Campo.setBackColor(ColorDe(v.colorFondo));
+  // Right of the colour panel, under the results panel.
+  const CampoReducido campo =
+      ColocaCampoReducido(v, v.FrmResultados.top() + v.FrmResultados.height() + 120, p.ValoresCampo);
+  const double ancho = campo.ancho, alto = campo.alto;
   v.Campo.canvas().setFillStyle(FillStyle::Solid);
-
-  const QString inicialNombre = v.texto(QStringLiteral("nombreContraste"), 0);
-  const QString finalNombre = v.texto(QStringLiteral("nombreContraste"), 1);
-  v.Valores.setText(v.op.muestraFinal ? finalNombre : inicialNombre);
-  v.Valores.hide();
-  Label& nombre = p.ValoresCampo;
-  nombre.setFont(v.Valores.font());
-  nombre.setForeColor(ColorDe(v.colorFlash));
-  nombre.setBackColor(ColorDe(v.colorFondo));
-  nombre.setText(v.Valores.text());
-  nombre.move((ancho - nombre.width()) / 2, 120);
-  nombre.show();
-  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(v.op.muestraFinal ? inicialNombre : finalNombre);
 
   // The patch at its real size in the middle of the reduced field.
   const ParametrosRejilla par = p.Parametros();
-  const int s = MitadParche(par.tamano, RedondeaEntero(pantallaH));
+  const int s = MitadParche(par.tamano, RedondeaEntero(screenHeightTwips()));
   if (v.PizarraMuestra.exists(2)) {
     PictureBox& caja = v.PizarraMuestra[2];
     caja.move(RedondeaEntero(ancho / 2) - s, RedondeaEntero(alto / 2) - s, 2 * s, 2 * s);
@@ -124,10 +103,8 @@ void DibujaMuestraPG(VentanaPrueba& v, bool nuevo) {
       caja.show();
     } else if (s <= 0 || par.distancia <= 0) {
       caja.hide();
-    } else if (v.muestra.colorMedio && caja.visible()) {
-      // The patch kept is framed by its own mean, as when it was drawn.
-      v.Campo.setBackColor(rgb(qRed(*v.muestra.colorMedio), qGreen(*v.muestra.colorMedio),
-                               qBlue(*v.muestra.colorMedio)));
+    } else {
+      EnmarcaMuestraQueQueda(v);
     }
   }
   v.FijaCampo.hide();

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "shell/manejadores_prueba.h"
+#include "shell/muestra_reducida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,33 +208,9 @@ class EnsayoMarca final : public EnsayoGabor {
 
 void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
   ParteMarca& m = Marca(v);
-  v.AplicaColores();
-  v.ses.activa = false;
-  v.Tablero.hide();
-  v.Campo.show();
-  const double pantallaW = screenWidthTwips();
-  const double pantallaH = screenHeightTwips();
-  const double izquierda = v.FrmColor.left() + v.FrmColor.width() + 120;
-  const double arriba = v.FrmOpciones.top() + v.FrmOpciones.height() + 120;
-  const double ancho = std::max(0.0, pantallaW - izquierda - 120);
-  const double alto = pantallaW > 0 ? pantallaH * ancho / pantallaW : 0;
-  v.Campo.move(izquierda, arriba, ancho, alto);
-  v.Campo.setBackColor(ColorDe(v.colorFondo));
-  if (v.PizarraMuestra.exists(2)) v.PizarraMuestra[2].setBackColor(ColorDe(v.colorFondo));
-
-  const QString inicialNombre = v.texto(QStringLiteral("nombreContraste"), 0);
-  const QString finalNombre = v.texto(QStringLiteral("nombreContraste"), 1);
-  // The window's label keeps the name, hidden; the field's own label shows it.
-  v.Valores.setText(v.op.muestraFinal ? finalNombre : inicialNombre);
-  v.Valores.hide();
-  Label& nombre = m.ValoresCampo;
-  nombre.setFont(v.Valores.font());
-  nombre.setForeColor(ColorDe(v.colorFlash));
-  nombre.setBackColor(ColorDe(v.colorFondo));
-  nombre.setText(v.Valores.text());
-  nombre.move((ancho - nombre.width()) / 2, 120);
-  nombre.show();
-  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(v.op.muestraFinal ? inicialNombre : finalNombre);
+  const CampoReducido campo =
+      ColocaCampoReducido(v, v.FrmOpciones.top() + v.FrmOpciones.height() + 120, m.ValoresCampo);
+  const double ancho = campo.ancho, alto = campo.alto;
 
   // The patch beyond the fixation point, as on the board; with both sides it alternates.
   double px = 2.0 * ancho / 3;
@@ -246,6 +223,8 @@ void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
   if (nuevo && v.PizarraMuestra.exists(2)) {
     PictureBox& caja = v.PizarraMuestra[2];
     caja.hide();
+    // A new back colour clears the box: only a new patch sets it.
+    caja.setBackColor(ColorDe(v.colorFondo));
     if (v.op.lado == 2)
       v.indiceInclinacion = 2 + static_cast<int>(std::floor(2 * static_cast<double>(platform::random().rnd())));
     else
@@ -259,6 +238,8 @@ void DibujaMuestraMG(VentanaPrueba& v, bool nuevo) {
     v.Gabor(2, contraste, ValorFrecuencia(v),
             v.inclinacion[static_cast<size_t>(v.indiceInclinacion)]);
     caja.show();
+  } else {
+    EnmarcaMuestraQueQueda(v);
   }
 
   v.muestra.hf = RedondeaEntero(v.op.tamanoFijacion / 2.0);

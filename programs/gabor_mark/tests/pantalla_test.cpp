@@ -219,6 +219,27 @@ TEST(Muestra, TheContrastNamedIsDrawnInsideThePreviewField) {
   }
 }
 
+// A redraw in place (after a session, a save, a panel closing) keeps the patch drawn and its
+// frame in the patch's own mean: clearing the box left an empty square on the board colour.
+TEST(Muestra, ARedrawInPlaceKeepsThePatchFramedByItsMean) {
+  prueba::Arranque a(DefinicionMarcaGabor(), QSize(1920, 1080));
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  // On a white board the patch's mean is a grey of its own, so any other frame shows a square.
+  v.conjuntos[static_cast<size_t>(v.op.conjuntoColor)][0] = ColorRGB{255, 255, 255};
+  v.AplicaColores();
+  v.op.muestraFinal = true;  // the final contrast: the initial one may be too faint to clip
+  v.DibujaMuestra(true);
+  ASSERT_TRUE(v.PizarraMuestra[2].visible());
+  ASSERT_TRUE(v.muestra.colorMedio.has_value());
+  ASSERT_NE(v.Campo.backColor(), platform::rgb(255, 255, 255));
+  const QImage parche = v.PizarraMuestra[2].canvas().image();
+  const std::uint32_t medio = *v.muestra.colorMedio;
+  v.DibujaMuestra(false);
+  EXPECT_EQ(v.PizarraMuestra[2].canvas().image(), parche);
+  EXPECT_EQ(v.Campo.backColor(), platform::rgb(qRed(medio), qGreen(medio), qBlue(medio)));
+}
+
 // The spreadsheet button stands in the toolbar with its hover caption and does nothing.
 TEST(Pantalla, TheSpreadsheetButtonShowsItsCaptionAndDoesNothing) {
   Ventana t;
