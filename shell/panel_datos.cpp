@@ -231,6 +231,7 @@ void VentanaBase::Dato_Click(int fila) { EligeDato(fila); }
 void VentanaBase::LabelD_Click(int fila) { EligeDato(fila); }
 
 void VentanaBase::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
+  if (PulsaPanelDatos(y)) return;
   const int n = static_cast<int>(def.filas.size());
   if (n == 0 || FrmDatos.height() <= 0) return;
   const int franjas = NumeroFranjas();

@@ -262,6 +262,9 @@ class VentanaBase : public platform::Form {
   virtual void FilaCambiada(int /*fila*/, CambioFila /*como*/) {}
   // A drag of the slider ended.
   virtual void AlSoltarDeslizador() {}
+  // A press on the parameter panel, for a window whose panel is not the declared rows' strips
+  // (bands of its own, switch rows): true when the window answered it.
+  virtual bool PulsaPanelDatos(double /*y*/) { return false; }
   // The "min"/"max" captions: the base shows or hides that bound's box with the bound in force.
   virtual void AbreLimite(Limite cual);
   // A click on a bound box outside its text box, and on a bound box's caption: nothing here.

@@ -64,7 +64,6 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
     ShC.show();
     Apaga.setEnabled(true);
   };
-  FrmDatos.MouseDown = [this](int, int, double, double y) { FrmDatos_MouseDown(y); };
   FrmAngulos.MouseDown = [this](int, int, double, double y) { FrmAngulos_MouseDown(y); };
   // The shell's panel chooses the row (LabelD too) and drives the slider through the answers
   // below; the boxes are this window's own.
@@ -889,6 +888,11 @@ int BandaDe(double y, double altoPanel) {
 }
 
 }  // namespace
+
+bool VentanaCampo::PulsaPanelDatos(double y) {
+  FrmDatos_MouseDown(y);
+  return true;
+}
 
 void VentanaCampo::FrmDatos_MouseDown(double y) {
   switch (BandaDe(y, FrmDatos.height())) {

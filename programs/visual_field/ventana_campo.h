@@ -177,6 +177,7 @@ class VentanaCampo : public VentanaBase {
   void AlPrepararDeslizador(int fila) override;
   void FilaElegida(int fila, bool final) override;
   void FilaCambiada(int fila, CambioFila como) override;
+  bool PulsaPanelDatos(double y) override;  // its five bands
 
 
  protected:

@@ -202,7 +202,8 @@ TEST_F(CampoPrueba, BandasDeLosPanelesEligenFilaOCambianInterruptor) {
   v.FrmDatos_MouseDown(1.5 * banda);
   EXPECT_EQ(v.filaElegida, FilaDistancia);
   EXPECT_EQ(v.LabelD[FilaDistancia].foreColor(), v.colores[5]);
-  v.FrmDatos_MouseDown(2.5 * banda);
+  // A press on the panel itself reaches its bands.
+  ASSERT_TRUE(v.FrmDatos.mouseDown(1, 0, 40, 2.5 * banda));
   EXPECT_EQ(v.filaElegida, FilaMeridianos);
   EXPECT_EQ(v.LabelD[FilaDistancia].foreColor(), v.colores[3]);
   const double bandaA = v.FrmAngulos.height() / 5.0;
