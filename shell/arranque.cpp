@@ -262,10 +262,10 @@ void VentanaPrueba::CargaInicio() {
   // after the message reads no later stage: true when the start-up ends here.
   // "Error n" as the designs say it, then (when known) which file and what is wrong in it.
   auto errorEtapa = [this](int etapa, const QString& porque = QString()) {
-    if (!def.avisaErroresCarga) return false;
+    if (def.falloCarga == FalloCarga::Calla) return false;
     messageBox(QStringLiteral("Error %1").arg(etapa) + (porque.isEmpty() ? QString() : QLatin1Char('\n') + porque),
                MessageButtons::Ok, MessageIcon::None, def.programa, widget());
-    if (def.terminaTrasErrorCarga) Termina();
+    if (def.falloCarga == FalloCarga::Termina) Termina();
     return terminado();
   };
 
@@ -303,14 +303,14 @@ void VentanaPrueba::CargaInicio() {
 
   // Stages 1 to 3: binaural, music and video lists.
   Binaurales.clear();
-  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.avisaErroresCarga) && errorEtapa(1)) return;
+  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.falloCarga != FalloCarga::Calla) && errorEtapa(1)) return;
   for (const Medio& m : binaurales) Binaurales.addItem(m.nombre);
   flags.binauralSonando = false;
   ListaMusic.clear();
-  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.avisaErroresCarga) && errorEtapa(2)) return;
+  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.falloCarga != FalloCarga::Calla) && errorEtapa(2)) return;
   for (const Medio& m : musicas) ListaMusic.addItem(m.nombre);
   ListaVideo.clear();
-  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.avisaErroresCarga) && errorEtapa(3)) return;
+  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.falloCarga != FalloCarga::Calla) && errorEtapa(3)) return;
   for (const Medio& m : videos) ListaVideo.addItem(m.nombre);
   flags.porDefecto = false;
 

@@ -69,6 +69,9 @@ struct FilaParametro {
   float paso = 1;
   int decimales = 0;
   bool final = false;
+  // The decimals a step button's sum is rounded to; -1: the row's own (a row shown in whole
+  // numbers may step by tenths, 1.1, 1.2 ...).
+  int decimalesPaso = -1;
 };
 
 // One piece of a text put together from the language files: a text of General (G), Grupos (R)
@@ -246,6 +249,19 @@ struct ManejadoresPropios {
   std::function<void(VentanaPrueba&, int button, int shift, double x, double y)> pulsaMuestra;
   // After a binaural sound was chosen from its list (its index, -1 none).
   std::function<void(VentanaPrueba&, int indice)> binauralElegido;
+  // The value a typed entry of a row confirms as; empty: the typed value held within the
+  // row's bounds.
+  std::function<float(VentanaBase&, int fila, float tecleado)> valorTecleado;
+  // In place of hiding the slider when the focus leaves a parameter box for another control
+  // than a bound box.
+  std::function<void(VentanaBase&, int fila)> saleDato;
+};
+
+// What a stage of the start-up does when it cannot read its colour table or a media folder.
+enum class FalloCarga {
+  Avisa,    // says so ("Error n") and goes on with what it could read
+  Termina,  // says so and the program ends, the later stages unread
+  Calla,    // goes on silently with what it could read, a media file without "." included
 };
 
 struct DefinicionPrueba {
@@ -271,23 +287,10 @@ struct DefinicionPrueba {
   // The states the variation row steps through: nothing, size, contrast, frequency (the
   // figure tests vary the size only: 2).
   int estadosVariacion = 4;
-  // A stage of the start-up that cannot read its colour table or a media folder says so
-  // ("Error n"); false: it goes on silently with what it could read, a media file without
-  // "." included.
-  bool avisaErroresCarga = true;
-  // After that message the program ends, the later stages unread.
-  bool terminaTrasErrorCarga = false;
-  // A value typed into a parameter box is held within the row's bounds; false: only the
-  // slider and the step buttons keep to them, a typed value stays as typed.
-  bool recortaTecleado = true;
+  FalloCarga falloCarga = FalloCarga::Avisa;
   // Leaving a bound box with a text that is not a number shows the bound in force again
   // (else the text stays as it is).
   bool reponeLimiteAlSalir = false;
-  // The step buttons add or take the row's step as it is, without rounding to the row's
-  // decimals (a row of whole numbers then steps 1.1, 1.2 ...).
-  bool pasoSinRedondeo = false;
-  // Leaving a parameter box keeps the slider of its row shown (else it is hidden).
-  bool salirDatoMantieneDeslizador = false;
   // The toolbar buttons, by name, that close every floating panel before they act (the
   // others close the few boxes they would cover): of CmdGraba, CmdImprime, CmdPrefe, CmdAyuda,
   // CmdVuelve and the preview switch CmdAjustes.

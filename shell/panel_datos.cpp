@@ -90,9 +90,9 @@ float distanciaAnterior(const VentanaBase& v) {
 // back in the machine's, and clamped to the row's bounds. A text that is not a number reads 0
 // and so becomes the lowest value.
 void confirmaDato(VentanaBase& v, int fila) {
-  const float valor = v.def.recortaTecleado
-                          ? RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila))
-                          : valorFila(v, fila);
+  const float valor = v.def.manejadores.valorTecleado
+                          ? v.def.manejadores.valorTecleado(v, fila, valorFila(v, fila))
+                          : RecortaValor(valorFila(v, fila), minimoFila(v, fila), maximoFila(v, fila));
   if (distanciaRechazada(v, fila, valor)) {
     v.PonValorFila(fila, distanciaAnterior(v));
   } else {
@@ -142,7 +142,7 @@ Label* VentanaBase::RotuloDeFila(int fila) {
 PasoValor VentanaBase::PasoDeValor(int fila) const {
   if (fila < 0 || fila >= static_cast<int>(def.filas.size())) return {};
   const FilaParametro& f = def.filas[static_cast<size_t>(fila)];
-  return {f.paso, f.decimales};
+  return {f.paso, f.decimales, f.decimalesPaso};
 }
 
 float VentanaBase::LimiteDeFila(int fila, Limite cual) const {
@@ -278,8 +278,12 @@ void VentanaBase::Dato_LostFocus(int fila) {
   confirmaDato(*this, fila);
   // The focus going to a bound box ("min"/"max" clicked) keeps the slider that box belongs to.
   Control* destino = activeControl();
-  if (destino != &MinValor && destino != &MaxValor && !def.salirDatoMantieneDeslizador)
-    OcultaDeslizador();
+  if (destino != &MinValor && destino != &MaxValor) {
+    if (def.manejadores.saleDato)
+      def.manejadores.saleDato(*this, fila);
+    else
+      OcultaDeslizador();
+  }
   FilaCambiada(fila, CambioFila::Salida);
 }
 
@@ -319,7 +323,7 @@ void daPaso(VentanaBase& v, bool arriba) {
   const PasoValor f = v.PasoDeValor(fila);
   const float valor = valorFila(v, fila);
   // Without rounding the sum is kept to a single's own digits, so 1 + 0.1 shows 1.1.
-  const int decimales = v.def.pasoSinRedondeo ? 6 : f.decimales;
+  const int decimales = f.decimalesPaso >= 0 ? f.decimalesPaso : f.decimales;
   const std::optional<float> nuevo = arriba ? SubePaso(valor, f.paso, v.desl.maximo, decimales)
                                             : BajaPaso(valor, f.paso, v.desl.minimo, decimales);
   if (!nuevo || distanciaRechazada(v, fila, *nuevo)) return;

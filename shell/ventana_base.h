@@ -39,6 +39,7 @@ enum class CambioFila { Tecleado, Salida, Arrastre, Paso };
 struct PasoValor {
   float paso = 1;
   int decimales = 0;
+  int decimalesPaso = -1;  // a step's sum rounded to these decimals; -1: decimales
 };
 
 struct EstadoDeslizador {

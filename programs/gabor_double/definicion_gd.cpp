@@ -109,8 +109,10 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdSimetria")};
   d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};
-  d.avisaErroresCarga = false;
-  d.recortaTecleado = false;
+  // A colour table or media folder it cannot read is not mentioned.
+  d.falloCarga = FalloCarga::Calla;
+  // A typed value stays as typed: only the slider and the step buttons keep to the bounds.
+  d.manejadores.valorTecleado = [](VentanaBase&, int, float tecleado) { return tecleado; };
   d.reponeLimiteAlSalir = true;
   d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"),
                              QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};

@@ -125,7 +125,7 @@ DefinicionPrueba Crea() {
   d.botonesOpcion = {QStringLiteral("CmdPuntero"), QStringLiteral("CmdSonido"),
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFlash")};
   // A colour table or a media folder that cannot be read ends the start-up with its message.
-  d.terminaTrasErrorCarga = true;
+  d.falloCarga = FalloCarga::Termina;
   d.disposicion.anchoOpciones = 6020;
   // The parameter panel stands 240 twips below the top of the first option frame (4 U).
   d.disposicion.arribaDatos = 4.0;

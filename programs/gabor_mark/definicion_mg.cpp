@@ -140,7 +140,7 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdTipoFija"), QStringLiteral("CmdFlash"),
                      QStringLiteral("CmdLado")};
   // A colour table or a media folder that cannot be read ends the start-up with its message.
-  d.terminaTrasErrorCarga = true;
+  d.falloCarga = FalloCarga::Termina;
   // The spreadsheet button stands in the toolbar with its hover caption and does nothing.
   d.botonExcel = true;
   d.disposicion.anchoOpciones = 6020;

@@ -439,8 +439,11 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.medidasProgreso = MedidasProgresoComunes();
   d.medidasProgreso.push_back({[](const SesionProgreso& s) { return Redondea(s.contrasteMedio, 2); },
                                QStringLiteral("##0.00"), 46});
-  d.pasoSinRedondeo = true;
-  d.salirDatoMantieneDeslizador = true;
+  // The step buttons add the row's step as it is, to a single's own digits (a row shown in
+  // whole numbers steps 1.1, 1.2 ...).
+  for (FilaParametro& f : d.filas) f.decimalesPaso = 6;
+  // Leaving a parameter box keeps its row's slider shown.
+  d.manejadores.saleDato = [](VentanaBase&, int) {};
   // Printing closes only the boxes it would cover.
   d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdPrefe"),
                              QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"),

@@ -345,6 +345,63 @@ TEST(DefinicionMinima, TheSlotsAndCountsGoThroughTheResultFile) {
   EXPECT_EQ(progreso->aciertos, 3);
 }
 
+// The parameter panel's declared answers: a typed value taken as typed or held to the bounds,
+// the slider kept or hidden when the focus leaves a box, and the decimals a step rounds to.
+TEST(DefinicionMinima, TheRowsTypingLeavingAndStepsFollowTheDeclaration) {
+  struct Caso {
+    bool propias;  // the program's own answers declared
+    const char* tecleado;
+    const char* leido;    // the contrast row after Enter
+    bool deslizador;      // the slider still shown once the focus left the box
+    const char* tras;     // the contrast row after one step up from 40
+  } casos[] = {{false, "250", "100", false, "40.2"}, {true, "250", "250", true, "40.25"}};
+  for (const Caso& c : casos) {
+    Minima m;
+    m.d.filas[1].paso = 0.25f;
+    int salidas = 0;
+    if (c.propias) {
+      m.d.manejadores.valorTecleado = [](VentanaBase&, int, float tecleado) { return tecleado; };
+      m.d.manejadores.saleDato = [&salidas](VentanaBase&, int) { ++salidas; };
+      m.d.filas[1].decimalesPaso = 6;
+    }
+    prueba::Arranque a(m.d);
+    VentanaPrueba& v = a.inicia();
+    ASSERT_TRUE(v.Dato[1].click());
+    v.Dato[1].setText(QString::fromLatin1(c.tecleado));
+    ASSERT_TRUE(v.Dato[1].keyPress(13));
+    EXPECT_EQ(v.Dato[1].text(), QString::fromLatin1(c.leido)) << c.propias;
+    ASSERT_TRUE(v.Deslizador.visible());
+    v.Dato_LostFocus(1);
+    EXPECT_EQ(v.Deslizador.visible(), c.deslizador) << c.propias;
+    EXPECT_EQ(salidas, c.propias ? 1 : 0);
+    v.PonValorFila(1, 40);
+    v.EligeDato(1);
+    ASSERT_TRUE(v.DatMas.click());
+    EXPECT_EQ(v.Dato[1].text(), QString::fromLatin1(c.tras)) << c.propias;
+  }
+}
+
+// A colour table that cannot be read: said and gone on, said and ended, or passed over.
+TEST(DefinicionMinima, AFailedLoadingStageDoesWhatTheProgramDeclares) {
+  struct Caso {
+    FalloCarga fallo;
+    int cajas;
+    bool termina;
+  } casos[] = {{FalloCarga::Avisa, 1, false}, {FalloCarga::Termina, 1, true}, {FalloCarga::Calla, 0, false}};
+  for (const Caso& c : casos) {
+    Minima m;
+    m.d.falloCarga = c.fallo;
+    prueba::Arranque a(m.d);
+    a.inst.borra(QStringLiteral("Pref/ColorNormal"));
+    a.inicia();
+    EXPECT_EQ(a.textosCajas().size(), c.cajas) << static_cast<int>(c.fallo);
+    if (c.cajas > 0) {
+      EXPECT_TRUE(a.textosCajas().front().startsWith(QStringLiteral("Error 0")));
+    }
+    EXPECT_EQ(a.terminado(), c.termina) << static_cast<int>(c.fallo);
+  }
+}
+
 // The program's trial takes two answers: the first keeps the answer window open, the second
 // scores the presentation.
 TEST(DefinicionMinima, ATrialOfTwoAnswersIsCountedOnItsSecond) {
