@@ -1,0 +1,24 @@
+#pragma once
+// The double-figure test's preference file Pref/PrefeOvrinFD: the figure tests' 27 lines
+// (shell/archivos_figuras.h) with the rows as numbers, the matching criterion as line 3's own
+// item (a whole number) and an option text of nine digits:
+//   1 touch, 2 symmetric pair, 3 variable size, 4 flash, 5 beeps, 6 same area, 7 legends,
+//   8 fixation shown, 9 fixation type.
+
+#include "shell/archivos_figuras.h"
+#include "shell/ventana_prueba.h"
+
+#include <QString>
+
+namespace veq {
+
+inline constexpr FormaArchivosFiguras kFormaFD{false, false, 9, 6, 9};
+
+QString CadenaOpcionesFD(const EstadoOpciones& op);
+// Positions 1 to 9 into the options (a shorter text leaves the rest as they are).
+void LeeOpcionesFD(EstadoOpciones& op, const QString& cadena);
+
+bool LeePreferenciasFD(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba& prefe);
+bool GrabaPreferenciasFD(VentanaPrueba& v, const QString& ruta, QString* error);
+
+}  // namespace veq
