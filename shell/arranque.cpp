@@ -213,13 +213,12 @@ PreferenciasPrueba VentanaPrueba::PreferenciasDeFabrica() const {
 
 void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   const int n = static_cast<int>(def.filas.size());
-  // Bounds: the stored ones when the file has them all, else the built-in ones.
-  for (int i = 0; i < n; ++i) {
-    const FilaParametro& fila = def.filas[static_cast<size_t>(i)];
-    const bool guardado = p.conLimites && i < static_cast<int>(p.minimos.size()) &&
-                          i < static_cast<int>(p.maximos.size());
-    minimos[static_cast<size_t>(i)] = guardado ? p.minimos[static_cast<size_t>(i)] : fila.minimo;
-    maximos[static_cast<size_t>(i)] = guardado ? p.maximos[static_cast<size_t>(i)] : fila.maximo;
+  // Bounds: the stored ones when the file has them, else the built-in ones.
+  const std::vector<ParLimites> fabrica = LimitesDeFabrica();
+  for (size_t i = 0; i < fabrica.size(); ++i) {
+    const bool guardado = p.conLimites && i < p.minimos.size() && i < p.maximos.size();
+    minimos[i] = guardado ? p.minimos[i] : fabrica[i].minimo;
+    maximos[i] = guardado ? p.maximos[i] : fabrica[i].maximo;
   }
   // Parameter texts through Rdecimal, in the machine's separator.
   const int datos = std::min(static_cast<int>(p.datos.size()), n);

@@ -74,6 +74,14 @@ struct FilaParametro {
   int decimalesPaso = -1;
 };
 
+// A pair of bounds with its built-in values (editable, stored with the preferences). Each row
+// holds one (FilaParametro::minimo, maximo); a program whose files also carry the bounds of
+// values no row shows declares those pairs after the rows' (DefinicionPrueba::limitesSinFila).
+struct ParLimites {
+  float minimo = 0;
+  float maximo = 0;
+};
+
 // One piece of a text put together from the language files: a text of General (G), Grupos (R)
 // or Idioma (I) by line number, or, with linea 0, a fixed part added by the program.
 struct PiezaTexto {
@@ -271,6 +279,7 @@ struct DefinicionPrueba {
   QString carpetaAyudaPrograma; // the program's own help slides, "VEQ_OvrinGS"
 
   std::vector<FilaParametro> filas;
+  std::vector<ParLimites> limitesSinFila;  // bound pairs after the rows' own, in file order
   // The option buttons the program shows, by control name, top to bottom ("CmdPuntero", ...);
   // the others stay hidden.
   QStringList botonesOpcion;

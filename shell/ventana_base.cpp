@@ -48,6 +48,13 @@ Control* VentanaBase::control(const QString& nombre, int indice) const {
   return nullptr;
 }
 
+std::vector<ParLimites> VentanaBase::LimitesDeFabrica() const {
+  std::vector<ParLimites> pares;
+  for (const FilaParametro& f : def.filas) pares.push_back({f.minimo, f.maximo});
+  pares.insert(pares.end(), def.limitesSinFila.begin(), def.limitesSinFila.end());
+  return pares;
+}
+
 int VentanaBase::FilaDeRol(RolFila rol, bool final) const { return parametros.fila(rol, final); }
 
 float VentanaBase::ValorDeFila(int fila) const { return parametros.valor(fila); }
@@ -170,8 +177,10 @@ void VentanaBase::creaControles() {
     t.setFont(fuente(9));
     t.setBorderStyle(0);
     t.setAlignment(2);
-    minimos.push_back(def.filas[static_cast<size_t>(i)].minimo);
-    maximos.push_back(def.filas[static_cast<size_t>(i)].maximo);
+  }
+  for (const ParLimites& par : LimitesDeFabrica()) {
+    minimos.push_back(par.minimo);
+    maximos.push_back(par.maximo);
   }
   parametros.Define(def.filas);
   for (int i = 0; i < filas; ++i) PonValorFila(i, def.filas[static_cast<size_t>(i)].defecto);

@@ -188,8 +188,10 @@ class VentanaBase : public platform::Form {
   ConfigComunes comunes;
   double anchoPantallaCm = 0;
 
-  std::vector<float> minimos;  // bounds of the parameter rows
+  std::vector<float> minimos;  // the bound pairs: the rows' (by row), then limitesSinFila
   std::vector<float> maximos;
+  // The built-in bound pairs, in that order.
+  std::vector<ParLimites> LimitesDeFabrica() const;
 
   Banderas flags;
   Tema colores{};              // the theme in use

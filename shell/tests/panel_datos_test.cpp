@@ -65,5 +65,50 @@ TEST(PanelDatosGeneral, RefusalsSpeakTheLanguageOfTheSettings) {
   EXPECT_EQ(v.Linea[2].text(), QStringLiteral("it must be above the lowest"));
 }
 
+TEST(PanelDatosGeneral, BoundPairsBeyondTheRowsAreKeptAndStoredWithTheRest) {
+  DefinicionPrueba d = TresFilas();
+  d.limitesSinFila = {{0.1f, 100}, {1, 20}};
+  // A preference file with all five pairs, and one that ends before its bounds.
+  struct Caso {
+    bool conLimites;
+    std::vector<float> minimos, maximos;
+  } casos[] = {
+      {true, {5, 0.2f, 16, 0.5f, 2}, {4000, 1.5f, 90, 50, 10}},
+      {false, {0, 0.1f, 15, 0.1f, 1}, {5000, 2, 100, 100, 20}},
+  };
+  for (const Caso& c : casos) {
+    d.leePreferencias = [&c](VentanaPrueba& v, const QString&, PreferenciasPrueba& p) {
+      p = v.PreferenciasDeFabrica();
+      p.conLimites = c.conLimites;
+      if (c.conLimites) {
+        p.minimos = c.minimos;
+        p.maximos = c.maximos;
+      }
+      return true;
+    };
+    PreferenciasPrueba escritas;
+    d.grabaPreferencias = [&escritas](VentanaPrueba& v, const QString&, QString*) {
+      escritas = v.PreferenciasActuales();
+      return true;
+    };
+    prueba::Arranque a(d);
+    a.inst.escribe(QStringLiteral("Pref/PrefePrueba"), "x");
+    VentanaPrueba& v = a.inicia();
+    EXPECT_EQ(v.minimos, c.minimos) << c.conLimites;
+    EXPECT_EQ(v.maximos, c.maximos) << c.conLimites;
+    // A row's bound box changes its own pair alone.
+    ASSERT_TRUE(v.Dato[1].click());
+    ASSERT_TRUE(v.LblMax.click());
+    v.MaxValor.setText(QStringLiteral("1.25"));
+    ASSERT_TRUE(v.MaxValor.keyPress(13));
+    std::vector<float> maximos = c.maximos;
+    maximos[1] = 1.25f;
+    EXPECT_EQ(v.maximos, maximos);
+    ASSERT_TRUE(v.GrabaPreferencias());
+    EXPECT_EQ(escritas.minimos, c.minimos);
+    EXPECT_EQ(escritas.maximos, maximos);
+  }
+}
+
 }  // namespace
 }  // namespace veq
