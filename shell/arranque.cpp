@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace veq {
@@ -161,12 +162,12 @@ void VentanaPrueba::PreparaPantalla() {
   RotulaSyntonicLetras();
 }
 
-// After the first layout: the options shown, the Gabor designer's settings read (the program
-// ends without them), the preview drawn and the media lists under the options panel.
+// After the first layout: the options shown, the Gabor designer's settings read when the
+// program has that stage (it ends without them), the preview drawn and the media lists under the options panel.
 void VentanaPrueba::CompletaPantalla() {
   ActualizaOpciones();
 
-  if (!LeePrefeGabor()) {
+  if (TieneEtapa(EtapaInicio::PrefeGabor) && !LeePrefeGabor()) {
     messageBox(MensajeFaltaArchivo(rutas.carpetaPref + QStringLiteral("PrefeOvrin")),
                MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
     Termina();
@@ -251,6 +252,10 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   EligeMedios();
 }
 
+bool VentanaPrueba::TieneEtapa(EtapaInicio etapa) const {
+  return std::find(def.etapasInicio.begin(), def.etapasInicio.end(), etapa) != def.etapasInicio.end();
+}
+
 void VentanaPrueba::CargaInicio() {
   flags.cargando = true;
   BorraResultados();
@@ -270,7 +275,10 @@ void VentanaPrueba::CargaInicio() {
 
   // Stage 0: colour sets and their swatches.
   FalloLectura falloColores;
-  if (const std::optional<TablaColores> tabla = LeeTablaColores(rutas.carpetaPref, &falloColores)) {
+  tablaColores = TablaColores{};
+  if (!TieneEtapa(EtapaInicio::Colores)) {
+    // Nothing to read: no swatches.
+  } else if (const std::optional<TablaColores> tabla = LeeTablaColores(rutas.carpetaPref, &falloColores)) {
     tablaColores = *tabla;
   } else {
     tablaColores = TablaColores{};
@@ -301,16 +309,24 @@ void VentanaPrueba::CargaInicio() {
   }
 
   // Stages 1 to 3: binaural, music and video lists.
-  Binaurales.clear();
-  if (!CargaListaMedios(rutas.carpetaBinaural, binaurales, def.falloCarga != FalloCarga::Calla) && errorEtapa(1)) return;
-  for (const Medio& m : binaurales) Binaurales.addItem(m.nombre);
-  flags.binauralSonando = false;
-  ListaMusic.clear();
-  if (!CargaListaMedios(rutas.carpetaMusica, musicas, def.falloCarga != FalloCarga::Calla) && errorEtapa(2)) return;
-  for (const Medio& m : musicas) ListaMusic.addItem(m.nombre);
-  ListaVideo.clear();
-  if (!CargaListaMedios(rutas.carpetaVideo, videos, def.falloCarga != FalloCarga::Calla) && errorEtapa(3)) return;
-  for (const Medio& m : videos) ListaVideo.addItem(m.nombre);
+  // A program without a stage keeps its list empty.
+  const struct {
+    EtapaInicio etapa;
+    const QString& carpeta;
+    std::vector<Medio>& medios;
+    ListBox& lista;
+  } listas[] = {{EtapaInicio::Binaurales, rutas.carpetaBinaural, binaurales, Binaurales},
+                {EtapaInicio::Musica, rutas.carpetaMusica, musicas, ListaMusic},
+                {EtapaInicio::Video, rutas.carpetaVideo, videos, ListaVideo}};
+  for (const auto& l : listas) {
+    l.lista.clear();
+    l.medios.clear();
+    if (TieneEtapa(l.etapa) && !CargaListaMedios(l.carpeta, l.medios, def.falloCarga != FalloCarga::Calla) &&
+        errorEtapa(static_cast<int>(l.etapa)))
+      return;
+    for (const Medio& m : l.medios) l.lista.addItem(m.nombre);
+    if (l.etapa == EtapaInicio::Binaurales) flags.binauralSonando = false;
+  }
   flags.porDefecto = false;
 
   // Preferences: the file when it can be used whole, else the built-in defaults.

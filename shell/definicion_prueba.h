@@ -272,6 +272,21 @@ enum class FalloCarga {
   Calla,    // goes on silently with what it could read, a media file without "." included
 };
 
+// The toolbar of the timed stimulus programs: back, preview switch, erase, save, read,
+// progress, print, preferences, binaural, help, start.
+inline QStringList BarraComun() {
+  return {QStringLiteral("CmdVuelve"),   QStringLiteral("CmdAjustes"), QStringLiteral("CmdBorra"),
+          QStringLiteral("CmdGraba"),    QStringLiteral("CmdLee"),     QStringLiteral("CmdProgreso"),
+          QStringLiteral("CmdImprime"),  QStringLiteral("CmdPrefe"),   QStringLiteral("CmdBinaural"),
+          QStringLiteral("CmdAyuda"),    QStringLiteral("CmdInicio")};
+}
+
+// The stages of the start-up a program may go without, in the order they run: the colour
+// tables ("Error 0"), the binaural, music and video folders ("Error 1" to "Error 3"), and the
+// Gabor designer's Pref/PrefeOvrin (read after the first layout; the program ends without it).
+// The common settings, the preferences, the texts and the hand-over are read by every program.
+enum class EtapaInicio { Colores = 0, Binaurales = 1, Musica = 2, Video = 3, PrefeGabor };
+
 struct DefinicionPrueba {
   QString programa;             // the deliverable's name, "VEQ_OvrinGS"
   QString carpetaResultados;    // subfolder of the results root, "OvrinGS"
@@ -283,7 +298,8 @@ struct DefinicionPrueba {
   // The option buttons the program shows, by control name, top to bottom ("CmdPuntero", ...);
   // the others stay hidden.
   QStringList botonesOpcion;
-  bool botonExcel = false;  // the spreadsheet button of the toolbar
+  // The toolbar's buttons, by control name, left to right; the others stay hidden.
+  QStringList barra = BarraComun();
   // Toolbar buttons, by control name, whose hover caption has another number in this program
   // than in the shell's row ({"CmdImprime", 8}); the others keep the shell's numbers.
   std::vector<std::pair<QString, int>> leyendasBarra;
@@ -296,6 +312,9 @@ struct DefinicionPrueba {
   // The states the variation row steps through: nothing, size, contrast, frequency (the
   // figure tests vary the size only: 2).
   int estadosVariacion = 4;
+  // The optional stages of its start-up.
+  std::vector<EtapaInicio> etapasInicio{EtapaInicio::Colores, EtapaInicio::Binaurales, EtapaInicio::Musica,
+                                        EtapaInicio::Video, EtapaInicio::PrefeGabor};
   FalloCarga falloCarga = FalloCarga::Avisa;
   // Leaving a bound box with a text that is not a number shows the bound in force again
   // (else the text stays as it is).

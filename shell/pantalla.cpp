@@ -128,9 +128,7 @@ void VentanaBase::ColocaPantalla() {
 
   // 8-11. Toolbar, buttons centred in their frames.
   const double dentro = (ladoMarco - ladoBoton) / 2.0;
-  std::vector<BotonBarra> visibles;
-  for (const BotonBarra& b : barra())
-    if (b.caption != 9 || def.botonExcel) visibles.push_back(b);
+  const std::vector<BotonBarra> visibles = BarraDeclarada();
   const double anchoBarra = static_cast<double>(visibles.size()) * ladoMarco;
   Botones.move(RedondeaEntero((W - anchoBarra) / 2), RedondeaEntero(1.6 * U), anchoBarra, ladoMarco);
   for (size_t k = 0; k < visibles.size(); ++k) {
@@ -283,8 +281,7 @@ Frame* VentanaPrueba::ColocaPanelesCentrales() {
   // 8-11. The option column, buttons centred in their frames.
   const double dentro = (ladoMarco - ladoBoton) / 2.0;
   int k = 0;
-  for (const BotonBarra& b : columnaOpciones()) {
-    if (!def.botonesOpcion.contains(b.boton->name())) continue;
+  for (const BotonBarra& b : ColumnaDeclarada()) {
     const double x = RedondeaEntero(0.5 * U);
     const double y = 4.0 * U + k * ladoMarco;
     ++k;

@@ -110,6 +110,15 @@ std::vector<VentanaBase::BotonBarra> VentanaBase::barra() {
           {&CmdBinaural, 8}, {&CmdExcel, 9},   {&CmdAyuda, 10},   {&CmdInicio, 0}};
 }
 
+std::vector<VentanaBase::BotonBarra> VentanaBase::BarraDeclarada() {
+  std::vector<BotonBarra> botones;
+  const std::vector<BotonBarra> todos = barra();
+  for (const QString& nombre : def.barra)
+    for (const BotonBarra& b : todos)
+      if (b.boton->name() == nombre) botones.push_back(b);
+  return botones;
+}
+
 void VentanaBase::creaControles() {
   setBackColor(rgb(37, 37, 37));
 
@@ -154,8 +163,11 @@ void VentanaBase::creaControles() {
 
   // ---- toolbar
   for (int i = 0; i <= 11; ++i) Marco.add(i);
-  for (const BotonBarra& b : barra()) b.boton->setVisible(b.caption != 9 || def.botonExcel);
-  Marco[9].setVisible(def.botonExcel);
+  for (const BotonBarra& b : barra()) {
+    const bool declarado = def.barra.contains(b.boton->name());
+    b.boton->setVisible(declarado);
+    Marco[b.caption].setVisible(declarado);
+  }
   for (Image* m : Marco.elements()) m->setStretch(true);
   // The buttons exist before their frames: bring them in front of the frame pictures.
   for (const BotonBarra& b : barra()) b.boton->zOrder(0);

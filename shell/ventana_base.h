@@ -352,12 +352,14 @@ class VentanaBase : public platform::Form {
   bool ayudaVisible = false;
   QString destinoImpresion;         // where the last print went (printer or PDF file)
 
-  // The toolbar buttons in layout order (left to right) with their caption numbers.
+  // Every toolbar button with its caption number, in the common toolbar's order.
   struct BotonBarra {
     platform::PictureButton* boton;
     int caption;
   };
   std::vector<BotonBarra> barra();
+  // The program's toolbar (DefinicionPrueba::barra), left to right.
+  std::vector<BotonBarra> BarraDeclarada();
 
  protected:
   // The Arial faces the controls are made with.

@@ -41,6 +41,15 @@ std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::columnaOpciones() {
           {&CmdSimetria, 19}};
 }
 
+std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::ColumnaDeclarada() {
+  std::vector<BotonBarra> botones;
+  const std::vector<BotonBarra> todos = columnaOpciones();
+  for (const QString& nombre : def.botonesOpcion)
+    for (const BotonBarra& b : todos)
+      if (b.boton->name() == nombre) botones.push_back(b);
+  return botones;
+}
+
 void VentanaPrueba::creaControles() {
   // ---- names of the single controls (arrays are named by their declaration)
   struct Nombre {

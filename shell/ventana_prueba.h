@@ -239,6 +239,7 @@ class VentanaPrueba : public VentanaBase {
   void CargaInicio() override;
   void PreparaPantalla() override;
   void CompletaPantalla() override;
+  bool TieneEtapa(EtapaInicio etapa) const;  // the program declares that stage
   bool LeePrefeGabor();
   void AplicaPreferencias(const PreferenciasPrueba& prefe);
   PreferenciasPrueba PreferenciasDeFabrica() const;
@@ -486,8 +487,10 @@ class VentanaPrueba : public VentanaBase {
   void Binaurales_Elegido();  // the list's click: the shell's choice, then the program's
   void CmdBinaural_Click();
 
-  // The option buttons top to bottom with their caption numbers.
+  // Every option button with its caption number, and the program's column top to bottom
+  // (DefinicionPrueba::botonesOpcion).
   std::vector<BotonBarra> columnaOpciones();
+  std::vector<BotonBarra> ColumnaDeclarada();
 
  protected:
   void DetieneRelojesCapa() override;

@@ -142,7 +142,7 @@ DefinicionPrueba Crea() {
   // A colour table or a media folder that cannot be read ends the start-up with its message.
   d.falloCarga = FalloCarga::Termina;
   // The spreadsheet button stands in the toolbar with its hover caption and does nothing.
-  d.botonExcel = true;
+  d.barra.insert(d.barra.indexOf(QStringLiteral("CmdAyuda")), QStringLiteral("CmdExcel"));
   d.disposicion.anchoOpciones = 6020;
   // The parameter panel stands 240 twips below the top of the first option frame (4 U).
   d.disposicion.arribaDatos = 4.0;
