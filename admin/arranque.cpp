@@ -16,6 +16,7 @@
 #include "common/almacenes_iniciales.h"
 #include "common/diario_cambios.h"
 #include "common/enlace.h"
+#include "common/textos_plataforma.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -24,6 +25,8 @@
 namespace veq {
 
 void VentanaAdmin::Form_Load() {
+  // Language 0 until the settings say otherwise: the first messages, and why a file failed.
+  FijaTextosPlataforma(0);
   QString error;
   if (!platform::createFolder(rutas_.carpetaCopias)) AvisaEscritura(rutas_.carpetaCopias);
   if (!PreparaResultados()) return;
@@ -80,7 +83,7 @@ bool VentanaAdmin::PreparaResultados() {
   if (platform::isFolder(res)) return true;
   if (platform::exists(res + QLatin1String(SufijoRaizApartada)))
     error = res + QLatin1String(SufijoRaizApartada) + QStringLiteral(": the results set aside by an unfinished restore could not be put back");
-  if (error.isEmpty() && !platform::createFolder(res)) error = res + QStringLiteral(": cannot create the folder");
+  if (error.isEmpty() && !platform::createFolder(res)) error = platform::texts().cannotCreateFolder.arg(res);
   if (error.isEmpty()) CreaAlmacenesIniciales(res, NombrePacienteInicialAdministracion, &error);
   if (!error.isEmpty()) {
     qWarning().noquote() << "VEQ_Admin: the results root could not be made:" << error;
@@ -105,6 +108,7 @@ bool VentanaAdmin::LeeComunes() {
   }
   comunes_ = *c;
   idioma_ = comunes_.idioma;
+  FijaTextosPlataforma(idioma_);
   return true;
 }
 

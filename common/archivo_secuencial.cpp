@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@ namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 bool esFinDeLinea(char c) { return c == '\r' || c == '\n'; }
-QString cita(const QString& valor);  // an item as messages quote it
 
 // Bytes no text file holds. TAB, CR and LF are text; so is everything from 0x20 on except DEL.
 bool esControl(unsigned char c) {
@@ -47,7 +47,7 @@ LectorSecuencial LectorSecuencial::abre(const QString& ruta) {
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
   if (!bytes) {
     LectorSecuencial lector{QByteArray()};
-    lector.falla(ErrorLectura::NoAbre, QStringLiteral("cannot open %1").arg(ruta));
+    lector.falla(ErrorLectura::NoAbre, textosLectura().noAbre.arg(ruta));
     return lector;
   }
   return LectorSecuencial(*bytes);
@@ -61,7 +61,7 @@ LectorSecuencial::LectorSecuencial(QByteArray bytes) : bytes_(std::move(bytes)) 
     if (esControl(c)) {
       pos_ = i;
       falla(ErrorLectura::NoEsTexto,
-            QStringLiteral("control byte 0x%1 is not text").arg(c, 2, 16, QLatin1Char('0')));
+            textosLectura().byteControl.arg(c, 2, 16, QLatin1Char('0')));
       return;
     }
   }
@@ -78,7 +78,7 @@ void LectorSecuencial::falla(ErrorLectura error, const QString& detalle) {
   // its line is where it begins.
   const bool delItem = error == ErrorLectura::TipoErroneo || error == ErrorLectura::FueraDeRango;
   lineaError_ = lineaEn(delItem ? inicioItem_ : pos_);
-  detalle_ = QStringLiteral("line %1: %2").arg(lineaError_).arg(detalle);
+  detalle_ = textosLectura().linea.arg(lineaError_).arg(detalle);
 }
 
 int LectorSecuencial::lineaEn(qsizetype posicion) const {
@@ -105,12 +105,12 @@ bool LectorSecuencial::siguiente(Item& item) {
   // Blanks and line ends before an item carry no data.
   while (pos_ < n && (esBlanco(bytes_[pos_]) || esFinDeLinea(bytes_[pos_]))) ++pos_;
   if (pos_ >= n) {
-    falla(ErrorLectura::FinDeArchivo, QStringLiteral("an item was asked for past the end"));
+    falla(ErrorLectura::FinDeArchivo, textosLectura().pasadoElFinal);
     return false;
   }
   if (exactos_ && registroAbierto_ && finDeLinea_) {
     pos_ = finItem_;
-    falla(ErrorLectura::TipoErroneo, QStringLiteral("fewer items on the line than expected"));
+    falla(ErrorLectura::TipoErroneo, textosLectura().faltanEnLinea);
     return false;
   }
   item = Item{};
@@ -130,8 +130,7 @@ bool LectorSecuencial::siguiente(Item& item) {
     }
     if (exactos_ && (!cerrado || sobra)) {
       falla(ErrorLectura::TipoErroneo,
-            cerrado ? QStringLiteral("characters after the closing quote of %1").arg(cita(item.valor))
-                    : QStringLiteral("the quote of %1 is not closed").arg(cita(item.valor)));
+            (cerrado ? textosLectura().trasComillas : textosLectura().comillasAbiertas).arg(CitaItem(item.valor)));
       return false;
     }
   } else {
@@ -163,7 +162,7 @@ bool LectorSecuencial::siguiente(Item& item) {
 void LectorSecuencial::cierraRegistro() {
   if (!ok()) return;
   if (!finDeLinea_)
-    falla(ErrorLectura::TipoErroneo, QStringLiteral("more items on the line than expected"));
+    falla(ErrorLectura::TipoErroneo, textosLectura().sobranEnLinea);
   registroAbierto_ = false;
 }
 
@@ -188,11 +187,6 @@ std::optional<double> numeroDeItem(const QString& valor, bool entrecomillado) {
   return LeeNumeroConSeparador(limpio, u'.');
 }
 
-QString cita(const QString& valor) {
-  return QStringLiteral("\"%1\"").arg(valor.size() > 40 ? valor.left(40) + QStringLiteral("...")
-                                                        : valor);
-}
-
 }  // namespace
 
 double LectorSecuencial::numero() {
@@ -200,11 +194,11 @@ double LectorSecuencial::numero() {
   if (!siguiente(item)) return 0.0;
   const std::optional<double> valor = numeroDeItem(item.valor, item.entrecomillado);
   if (!valor) {
-    falla(ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a number").arg(cita(item.valor)));
+    falla(ErrorLectura::TipoErroneo, textosLectura().noEsNumero.arg(CitaItem(item.valor)));
     return 0.0;
   }
   if (!std::isfinite(*valor)) {
-    falla(ErrorLectura::FueraDeRango, QStringLiteral("%1 is too large").arg(cita(item.valor)));
+    falla(ErrorLectura::FueraDeRango, textosLectura().fueraDeLimites.arg(CitaItem(item.valor)));
     return 0.0;
   }
   return *valor;
@@ -214,7 +208,7 @@ float LectorSecuencial::simple() {
   const double valor = numero();
   if (!ok()) return 0.0f;
   if (std::fabs(valor) > static_cast<double>(std::numeric_limits<float>::max())) {
-    falla(ErrorLectura::FueraDeRango, QStringLiteral("%1 does not fit a single").arg(valor));
+    falla(ErrorLectura::FueraDeRango, textosLectura().fueraDeLimites.arg(valor));
     return 0.0f;
   }
   return static_cast<float>(valor);
@@ -226,8 +220,7 @@ std::int32_t LectorSecuencial::entero() {
   const double redondo = Redondea(valor);
   if (redondo < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
       redondo > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-    falla(ErrorLectura::FueraDeRango,
-          QStringLiteral("%1 does not fit a whole number").arg(valor, 0, 'g', 17));
+    falla(ErrorLectura::FueraDeRango, textosLectura().fueraDeLimites.arg(valor, 0, 'g', 17));
     return 0;
   }
   return static_cast<std::int32_t>(redondo);
@@ -245,7 +238,7 @@ bool LectorSecuencial::booleano() {
     return false;
   const std::optional<double> valor = numeroDeItem(v, item.entrecomillado);
   if (!valor || std::isnan(*valor)) {
-    falla(ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a flag").arg(cita(item.valor)));
+    falla(ErrorLectura::TipoErroneo, textosLectura().noEsBandera.arg(CitaItem(item.valor)));
     return false;
   }
   return *valor != 0.0;
@@ -255,7 +248,7 @@ QString LectorSecuencial::linea() {
   if (!ok()) return {};
   const qsizetype n = bytes_.size();
   if (pos_ >= n) {
-    falla(ErrorLectura::FinDeArchivo, QStringLiteral("a line was asked for past the end"));
+    falla(ErrorLectura::FinDeArchivo, textosLectura().pasadoElFinal);
     return {};
   }
   const qsizetype inicio = pos_;

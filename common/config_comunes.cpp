@@ -7,6 +7,7 @@
 #include "common/cp1252.h"
 #include "common/doctores.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -24,11 +25,11 @@ float LeeTextoNumero(LectorSecuencial& lector, const QString& nombre, FalloLectu
   if (!lector.ok() || fallo.tipo != ErrorLectura::Ninguno) return 0;
   const std::optional<double> valor = LeeNumero(texto, SeparadorDecimal());
   if (!valor) {
-    fallo = {ErrorLectura::TipoErroneo, QStringLiteral("%1 \"%2\" is not a number").arg(nombre, texto), lector.lineaItem()};
+    fallo = {ErrorLectura::TipoErroneo, textosLectura().noEsNumero.arg(ItemLeido(nombre, texto)), lector.lineaItem()};
     return 0;
   }
   if (!std::isfinite(*valor) || std::fabs(*valor) > std::numeric_limits<float>::max()) {
-    fallo = {ErrorLectura::FueraDeRango, QStringLiteral("%1 \"%2\" is out of range").arg(nombre, texto), lector.lineaItem()};
+    fallo = {ErrorLectura::FueraDeRango, textosLectura().fueraDeLimites.arg(ItemLeido(nombre, texto)), lector.lineaItem()};
     return 0;
   }
   return static_cast<float>(*valor);
@@ -36,24 +37,25 @@ float LeeTextoNumero(LectorSecuencial& lector, const QString& nombre, FalloLectu
 
 // What neither the reader accepts nor the writer writes; empty when the record is sound.
 QString Invalido(const ConfigComunes& c) {
+  const TextosLectura& t = textosLectura();
   const auto en16 = [](int v) { return v >= kMinimo16 && v <= kMaximo16; };
-  if (!std::isfinite(c.anchoPantalla) || !std::isfinite(c.altoPantalla) || !std::isfinite(c.proporcion) ||
-      !std::isfinite(c.tempo))
-    return QStringLiteral("a number that is not finite");
+  const auto fuera = [&t](const QString& nombre, double valor) {
+    return t.fueraDeLimites.arg(nombre + QLatin1Char(' ') + QString::number(valor));
+  };
+  if (!std::isfinite(c.anchoPantalla) || !std::isfinite(c.altoPantalla))
+    return TamanoPantallaFuera(c.anchoPantalla, c.altoPantalla);
+  if (!std::isfinite(c.proporcion)) return fuera(t.proporcionPantalla, c.proporcion);
+  if (!std::isfinite(c.tempo)) return fuera(t.tempo, c.tempo);
   if (!TamanoPantallaValido(c.anchoPantalla) || !TamanoPantallaValido(c.altoPantalla))
-    return QStringLiteral("screen size %1 x %2 outside %3..%4")
-        .arg(c.anchoPantalla)
-        .arg(c.altoPantalla)
-        .arg(TamanoPantallaMinimo)
-        .arg(TamanoPantallaMaximo);
-  if (c.idioma < 0 || c.idioma > kMaximo16) return QStringLiteral("language number %1 out of range").arg(c.idioma);
-  if (!en16(c.pasoTempo)) return QStringLiteral("tempo step %1 out of range").arg(c.pasoTempo);
-  if (!en16(c.tonoAlto) || !en16(c.tonoBajo)) return QStringLiteral("beep pitch out of range");
-  if (c.duracionPitido < 0) return QStringLiteral("beep length %1 below 0").arg(c.duracionPitido);
-  if (std::fabs(c.tempo) > static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-    return QStringLiteral("tempo out of range");
+    return TamanoPantallaFuera(c.anchoPantalla, c.altoPantalla);
+  if (c.idioma < 0 || c.idioma > kMaximo16) return fuera(t.numeroIdioma, c.idioma);
+  if (!en16(c.pasoTempo)) return fuera(t.pasoTempo, c.pasoTempo);
+  if (!en16(c.tonoAlto)) return fuera(t.tonoPitido, c.tonoAlto);
+  if (!en16(c.tonoBajo)) return fuera(t.tonoPitido, c.tonoBajo);
+  if (c.duracionPitido < 0) return fuera(t.duracionPitido, c.duracionPitido);
+  if (std::fabs(c.tempo) > static_cast<float>(std::numeric_limits<std::int32_t>::max())) return fuera(t.tempo, c.tempo);
   // The doctor's ID ends every result name the test programs write.
-  if (!IDDoctorValido(c.doctor)) return QStringLiteral("the doctor's ID \"%1\" is not a valid ID").arg(c.doctor.left(40));
+  if (!IDDoctorValido(c.doctor)) return t.noEsIDValido.arg(ItemLeido(t.idDoctor, c.doctor));
   return {};
 }
 
@@ -63,27 +65,34 @@ bool TamanoPantallaValido(float tamano) {
   return tamano >= TamanoPantallaMinimo && tamano <= TamanoPantallaMaximo;
 }
 
+QString TamanoPantallaFuera(float ancho, float alto) {
+  const TextosLectura& t = textosLectura();
+  return t.fueraDe.arg(t.tamanoPantalla + QStringLiteral(" %1 x %2").arg(ancho).arg(alto))
+      .arg(TamanoPantallaMinimo)
+      .arg(TamanoPantallaMaximo);
+}
+
 std::optional<ConfigComunes> LeeConfigComunes(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
   FalloLectura propio;
+  const TextosLectura& t = textosLectura();
   ConfigComunes c;
-  c.anchoPantalla = LeeTextoNumero(lector, QStringLiteral("screen width"), propio);
-  c.altoPantalla = LeeTextoNumero(lector, QStringLiteral("screen height"), propio);
+  c.anchoPantalla = LeeTextoNumero(lector, t.anchoPantalla, propio);
+  c.altoPantalla = LeeTextoNumero(lector, t.altoPantalla, propio);
   c.pulgadas = lector.booleano();
   c.idioma = lector.entero();
   c.doctor = lector.texto();
-  c.proporcion = LeeTextoNumero(lector, QStringLiteral("screen ratio"), propio);
+  c.proporcion = LeeTextoNumero(lector, t.proporcionPantalla, propio);
   c.tempo = lector.simple();
   c.pasoTempo = lector.entero();
   c.duracionPitido = lector.entero();
   c.tonoAlto = lector.entero();
   c.tonoBajo = lector.entero();
-  // The first failure wins, whichever of the two noticed it.
+  // The first failure wins, whichever of the two noticed it. The caller names the file.
   if (propio.tipo != ErrorLectura::Ninguno)
-    return Falla(fallo, propio.tipo, ruta + QStringLiteral(": ") + propio.detalle, propio.linea);
+    return Falla(fallo, propio.tipo, t.linea.arg(propio.linea).arg(propio.detalle), propio.linea);
   if (!lector.ok()) return Falla(fallo, lector);
-  if (const QString porque = Invalido(c); !porque.isEmpty())
-    return Falla(fallo, ErrorLectura::FueraDeRango, ruta + QStringLiteral(": ") + porque);
+  if (const QString porque = Invalido(c); !porque.isEmpty()) return Falla(fallo, ErrorLectura::FueraDeRango, porque);
   return c;
 }
 
@@ -108,7 +117,7 @@ QByteArray BytesConfigComunes(const ConfigComunes& c, QChar separador) {
 bool GrabaConfigComunes(const QString& ruta, const ConfigComunes& config, QString* error) {
   QString porque = Invalido(config);
   if (porque.isEmpty() && (!textoAlmacenable(config.doctor) || !RepresentableEnCp1252(config.doctor)))
-    porque = QStringLiteral("the doctor's ID \"%1\" cannot be stored").arg(config.doctor);
+    porque = textosLectura().noSeGuarda.arg(ItemLeido(textosLectura().idDoctor, config.doctor));
   if (!porque.isEmpty()) {
     if (error) *error = ruta + QStringLiteral(": ") + porque;
     return false;

@@ -24,6 +24,8 @@ inline constexpr char ArchivoComunes[] = "Comunes";
 inline constexpr float TamanoPantallaMinimo = 1;
 inline constexpr float TamanoPantallaMaximo = 10000;
 bool TamanoPantallaValido(float tamano);
+// What a reader says of a screen size outside those bounds, in the operator's language.
+QString TamanoPantallaFuera(float ancho, float alto);
 
 // The defaults are those of a new hub before anybody logged in.
 struct ConfigComunes {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -12,7 +13,7 @@ CopiaDanada GuardaCopiaDanada(const QString& ruta, QString* error) {
   if (!platform::isFile(ruta)) return CopiaDanada::SinArchivo;
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
   if (!bytes) {
-    if (error) *error = QStringLiteral("cannot read %1").arg(ruta);
+    if (error) *error = textosLectura().noAbre.arg(ruta);
     return CopiaDanada::Fallo;
   }
   return platform::replaceAtomically(RutaCopiaDanada(ruta), *bytes, error) ? CopiaDanada::Guardada

@@ -8,6 +8,7 @@
 #include "common/archivo_secuencial.h"
 #include "common/codifica.h"
 #include "common/pacientes.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -185,10 +186,10 @@ bool AnotaCambio(const QString& ruta, const QDate& inicio, const QTime& ahora,
 
 std::optional<DiarioCambios> LeeDiarioCambios(const QString& ruta, FalloLectura* fallo) {
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
-  if (!bytes) return Falla(fallo, ErrorLectura::NoAbre, QStringLiteral("cannot open %1").arg(ruta));
+  if (!bytes) return Falla(fallo, ErrorLectura::NoAbre, textosLectura().noAbre.arg(ruta));
   const std::vector<QByteArray> lineas = Lineas(*bytes);
   if (lineas.empty() || EnBlanco(lineas.front()))
-    return Falla(fallo, ErrorLectura::FinDeArchivo, QStringLiteral("line 1: no header"));
+    return Falla(fallo, ErrorLectura::FinDeArchivo, textosLectura().linea.arg(1).arg(textosLectura().pasadoElFinal));
   DiarioCambios diario;
   {
     LectorSecuencial cabecera(lineas.front());

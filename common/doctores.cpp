@@ -7,6 +7,7 @@
 #include "common/cp1252.h"
 #include "common/pacientes.h"
 #include "common/rutas.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -19,8 +20,9 @@ QString Extrae(LectorSecuencial& lector, const QString& que, std::optional<Fallo
   if (!lector.ok() || fallo) return {};
   const std::optional<QString> clave = ExtraeClave(oculta);
   if (!clave) {
-    fallo = FalloLectura{ErrorLectura::TipoErroneo, QStringLiteral("%1 is not a hidden code").arg(que),
-                         lector.lineaItem()};
+    const int linea = lector.lineaItem();
+    fallo = FalloLectura{ErrorLectura::TipoErroneo,
+                         textosLectura().linea.arg(linea).arg(textosLectura().noEsClaveOculta.arg(que)), linea};
     return {};
   }
   return *clave;
@@ -39,29 +41,29 @@ int SorteoFijo(int desde, int hasta) { return (desde + hasta) / 2; }
 
 std::optional<ListaDoctores> LeeDoctores(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
+  const TextosLectura& t = textosLectura();
   std::optional<FalloLectura> fallo_clave;
   const std::int32_t cuenta = lector.entero();
   if (!lector.ok()) return Falla(fallo, lector);
   if (cuenta < 0 || cuenta > CapacidadDoctores)
     return Falla(fallo, ErrorLectura::FueraDeRango,
-                 QStringLiteral("line 1: %1 doctors do not fit the table of %2")
-                     .arg(cuenta)
-                     .arg(CapacidadDoctores),
+                 t.linea.arg(1).arg(t.fueraDe.arg(t.cuentaDoctores + QLatin1Char(' ') + QString::number(cuenta))
+                                        .arg(0)
+                                        .arg(CapacidadDoctores)),
                  1);
   ListaDoctores lista;
-  lista.administrador = Extrae(lector, QStringLiteral("line 1: the administrator code"), fallo_clave);
+  lista.administrador = Extrae(lector, t.codigoAdministrador, fallo_clave);
   for (int i = 1; i <= cuenta && lector.ok() && !fallo_clave; ++i) {
     FichaDoctor ficha;
     ficha.id = DecodificaTexto(lector.texto());
-    ficha.clave = Extrae(lector, QStringLiteral("the code of doctor %1").arg(i), fallo_clave);
+    ficha.clave = Extrae(lector, t.codigoDoctor.arg(i), fallo_clave);
     ficha.nombre = DecodificaTexto(lector.texto());
     lista.doctores.push_back(std::move(ficha));
   }
   if (!lector.ok()) return Falla(fallo, lector);
   if (fallo_clave) return Falla(fallo, *fallo_clave);
   if (!lector.finDeArchivo())
-    return Falla(fallo, ErrorLectura::TipoErroneo,
-                 QStringLiteral("items left after the %1 doctors the count announces").arg(cuenta));
+    return Falla(fallo, ErrorLectura::TipoErroneo, t.sobranTrasRegistros.arg(cuenta));
   return lista;
 }
 
@@ -87,24 +89,22 @@ bool DoctoresAlmacenables(const ListaDoctores& lista, QString* error) {
     if (error) *error = motivo;
     return false;
   };
+  const TextosLectura& t = textosLectura();
   if (lista.doctores.size() > static_cast<std::size_t>(CapacidadDoctores))
-    return falla(QStringLiteral("%1 doctors do not fit the table of %2")
-                     .arg(lista.doctores.size())
+    return falla(t.fueraDe.arg(t.cuentaDoctores + QLatin1Char(' ') + QString::number(lista.doctores.size()))
+                     .arg(0)
                      .arg(CapacidadDoctores));
-  if (!ClaveGuardable(lista.administrador))
-    return falla(QStringLiteral("the administrator code is not four storable characters"));
+  // A code that is not four storable characters; never the code itself.
+  if (!ClaveGuardable(lista.administrador)) return falla(t.noSeGuarda.arg(t.codigoAdministrador));
   for (std::size_t i = 0; i < lista.doctores.size(); ++i) {
     const FichaDoctor& ficha = lista.doctores[i];
-    if (!TextoGuardableCodificado(ficha.id))
-      return falla(QStringLiteral("the ID of doctor %1 cannot be stored").arg(i + 1));
-    if (!ClaveGuardable(ficha.clave))
-      return falla(QStringLiteral("the code of doctor %1 is not four storable characters").arg(i + 1));
+    const int n = static_cast<int>(i + 1);
+    if (!TextoGuardableCodificado(ficha.id)) return falla(t.noSeGuarda.arg(t.idDoctorN.arg(n)));
+    if (!ClaveGuardable(ficha.clave)) return falla(t.noSeGuarda.arg(t.codigoDoctor.arg(n)));
     // Such a doctor would open the hub as the administrator; which built-in code it matched is
     // not said.
-    if (!ClaveDoctorAdmisible(ficha.clave, lista))
-      return falla(QStringLiteral("the code of doctor %1 is reserved for the administrator").arg(i + 1));
-    if (!TextoGuardableCodificado(ficha.nombre))
-      return falla(QStringLiteral("the name of doctor %1 cannot be stored").arg(i + 1));
+    if (!ClaveDoctorAdmisible(ficha.clave, lista)) return falla(t.reservadoAdministrador.arg(t.codigoDoctor.arg(n)));
+    if (!TextoGuardableCodificado(ficha.nombre)) return falla(t.noSeGuarda.arg(t.nombreDoctor.arg(n)));
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include "common/doctores.h"
 #include "common/pacientes.h"
 #include "common/textos_almacenables.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -14,20 +15,25 @@ namespace {
 // part of a result's path.
 bool IDEnlaceValido(const QString& id) { return id.isEmpty() || IDPacienteValido(id); }
 
-QString IDNoValido(const QString& ruta, const QString& que, const QString& id) {
-  return QStringLiteral("%1: the %2 \"%3\" is not a valid ID")
-      .arg(ruta, que, id.size() > 40 ? id.left(40) + QStringLiteral("...") : id);
+QString IDNoValido(const QString& que, const QString& id) {
+  return textosLectura().noEsIDValido.arg(ItemLeido(que, id));
+}
+
+// The patient ID of line 1 that a reader refuses; the caller names the file.
+std::nullopt_t FallaIDPaciente(FalloLectura* fallo, const QString& id) {
+  const TextosLectura& t = textosLectura();
+  return Falla(fallo, ErrorLectura::TipoErroneo, t.linea.arg(1).arg(IDNoValido(t.idPaciente, id)), 1);
 }
 
 // What the writers refuse before anything reaches the file.
 bool IDsGrabables(const QString& ruta, const QString& paciente, const QString* doctor, QString* error) {
   QString porque;
   if (!IDEnlaceValido(paciente))
-    porque = IDNoValido(ruta, QStringLiteral("patient ID"), paciente);
+    porque = IDNoValido(textosLectura().idPaciente, paciente);
   else if (doctor && !IDDoctorValido(*doctor))
-    porque = IDNoValido(ruta, QStringLiteral("doctor's ID"), *doctor);
+    porque = IDNoValido(textosLectura().idDoctor, *doctor);
   if (porque.isEmpty()) return true;
-  if (error) *error = porque;
+  if (error) *error = textosLectura().parte.arg(ruta, porque);
   return false;
 }
 
@@ -50,7 +56,7 @@ std::optional<DatosEnlace> LeeDatosEnlace(const QString& ruta, LineasEnlace line
   }
   if (!lector.ok()) return Falla(fallo, lector);
   if (!IDEnlaceValido(datos.paciente))
-    return Falla(fallo, ErrorLectura::TipoErroneo, IDNoValido(ruta, QStringLiteral("patient ID"), datos.paciente));
+    return FallaIDPaciente(fallo, datos.paciente);
   return datos;
 }
 
@@ -80,7 +86,7 @@ std::optional<DatosPrograma> LeeDatosPrograma(const QString& ruta, FalloLectura*
   lector.cierraRegistro();
   if (!lector.ok()) return Falla(fallo, lector);
   if (!IDEnlaceValido(datos.paciente))
-    return Falla(fallo, ErrorLectura::TipoErroneo, IDNoValido(ruta, QStringLiteral("patient ID"), datos.paciente));
+    return FallaIDPaciente(fallo, datos.paciente);
   return datos;
 }
 

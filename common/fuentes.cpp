@@ -1,6 +1,7 @@
 #include "common/fuentes.h"
 
 #include "common/archivo_secuencial.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -43,7 +44,7 @@ QByteArray BytesFuentes(const QStringList& fuentes) {
 bool GrabaFuentes(const QString& ruta, const QStringList& fuentes, QString* error) {
   for (const QString& f : fuentes)
     if (!textoAlmacenable(f)) {
-      if (error) *error = QStringLiteral("a font name that cannot be stored");
+      if (error) *error = textosLectura().noSeGuarda.arg(ItemLeido(textosLectura().nombreFuente, f));
       return false;
     }
   return platform::replaceAtomically(ruta, BytesFuentes(fuentes), error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/rutas.h"
+#include "common/textos_lectura.h"
 
 namespace veq {
 
@@ -124,7 +125,8 @@ LecturaCabecera LeeCabecera(LectorSecuencial& lector, std::optional<int> lineasF
   const int lineas = lineasFijas.value_or(cabecera.cuenta);
   if (lineas < 0) {
     lectura.estado = EstadoCabecera::CuentaNegativa;
-    lectura.detalle = QStringLiteral("the head announces %1 report lines").arg(lineas);
+    lectura.detalle = textosLectura().fueraDeLimites.arg(textosLectura().cuentaLineas + QLatin1Char(' ') +
+                                                         QString::number(lineas));
     return lectura;
   }
   // The count comes from the file: the lines are taken while there are any, never reserved.
@@ -132,9 +134,7 @@ LecturaCabecera LeeCabecera(LectorSecuencial& lector, std::optional<int> lineasF
     const QString linea = lector.texto();
     if (!lector.ok()) {
       lectura.estado = EstadoCabecera::Corta;
-      lectura.detalle = QStringLiteral("the head announces %1 report lines, the file holds %2")
-                            .arg(lineas)
-                            .arg(i);
+      lectura.detalle = textosLectura().lineasInforme.arg(lineas).arg(i);
       return lectura;
     }
     cabecera.lineas.append(linea);

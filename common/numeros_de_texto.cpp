@@ -5,34 +5,35 @@
 #include <limits>
 
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 
 namespace veq {
 
 namespace {
 
-FalloLectura FueraDeRango(const LectorSecuencial& lector, const char* nombre) {
+FalloLectura FueraDeRango(const LectorSecuencial& lector, const QString& nombre) {
   const int linea = lector.lineaItem();
-  return {ErrorLectura::FueraDeRango, QStringLiteral("line %1: %2 out of range").arg(linea).arg(QLatin1String(nombre)),
-          linea, QString()};
+  const TextosLectura& t = textosLectura();
+  return {ErrorLectura::FueraDeRango, t.linea.arg(linea).arg(t.fueraDeLimites.arg(nombre)), linea, QString()};
 }
 
 }  // namespace
 
-double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre) {
+double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const QString& nombre) {
   const QString texto = lector.texto();
   if (!lector.ok() || fallo.tipo != ErrorLectura::Ninguno) return 0;
   const std::optional<double> valor = LeeNumero(texto, SeparadorDecimal());
   if (!valor || !std::isfinite(*valor)) {
     const int linea = lector.lineaItem();
-    fallo = {ErrorLectura::TipoErroneo,
-             QStringLiteral("line %1: %2 \"%3\" is not a number").arg(linea).arg(QLatin1String(nombre), texto), linea,
+    const TextosLectura& t = textosLectura();
+    fallo = {ErrorLectura::TipoErroneo, t.linea.arg(linea).arg(t.noEsNumero.arg(ItemLeido(nombre, texto))), linea,
              QString()};
     return 0;
   }
   return *valor;
 }
 
-float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre) {
+float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const QString& nombre) {
   const double v = NumeroDeTexto(lector, fallo, nombre);
   if (std::fabs(v) > std::numeric_limits<float>::max()) {
     if (fallo.tipo == ErrorLectura::Ninguno) fallo = FueraDeRango(lector, nombre);
@@ -41,7 +42,7 @@ float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* n
   return static_cast<float>(v);
 }
 
-int EnteroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre) {
+int EnteroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const QString& nombre) {
   const double v = NumeroDeTexto(lector, fallo, nombre);
   if (std::fabs(v) > std::numeric_limits<std::int32_t>::max()) {
     if (fallo.tipo == ErrorLectura::Ninguno) fallo = FueraDeRango(lector, nombre);

@@ -11,10 +11,10 @@
 
 namespace veq {
 
-// `nombre` names the item in the failure's detail ("screen width").
-double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre);
-float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre);
-int EnteroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const char* nombre);
+// `nombre` names the item in the failure's detail (textosLectura().anchoPantalla).
+double NumeroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const QString& nombre);
+float SimpleDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const QString& nombre);
+int EnteroDeTexto(LectorSecuencial& lector, FalloLectura& fallo, const QString& nombre);
 
 // The end of a read: the first failure, which is the caller's own when there is one (the
 // helpers above judge an item only while the reader is still sound).

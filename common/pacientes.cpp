@@ -7,6 +7,7 @@
 #include "common/codifica.h"
 #include "common/cp1252.h"
 #include "common/rutas.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -34,7 +35,7 @@ void OrdenaPor(ListaPacientes& lista, Clave clave) {
 }
 
 bool Comprueba(bool bien, const QString& que, const QString& texto, QString* error) {
-  if (!bien && error) *error = QStringLiteral("%1 \"%2\" cannot be stored").arg(que, texto);
+  if (!bien && error) *error = textosLectura().noSeGuarda.arg(ItemLeido(que, texto));
   return bien;
 }
 
@@ -56,7 +57,12 @@ std::optional<ListaPacientes> LeePacientes(const QString& ruta, FalloLectura* fa
   if (!lector.ok()) return Falla(fallo, lector);
   if (cuenta < -MaximoPacientes || cuenta > MaximoPacientes)
     return Falla(fallo, ErrorLectura::FueraDeRango,
-                 QStringLiteral("line 1: %1 patients do not fit the count").arg(cuenta));
+                 textosLectura().linea.arg(1).arg(
+                     textosLectura()
+                         .fueraDe.arg(textosLectura().cuentaPacientes + QLatin1Char(' ') + QString::number(cuenta))
+                         .arg(-MaximoPacientes)
+                         .arg(MaximoPacientes)),
+                 1);
 
   ListaPacientes lista;
   int registros = 0;
@@ -84,8 +90,7 @@ std::optional<ListaPacientes> LeePacientes(const QString& ruta, FalloLectura* fa
   // More records than the count says: the count or the file is damaged, and rewriting the list
   // as read would silently drop patients.
   if (!lector.finDeArchivo())
-    return Falla(fallo, ErrorLectura::TipoErroneo,
-                 QStringLiteral("items left after the %1 patients the count announces").arg(registros));
+    return Falla(fallo, ErrorLectura::TipoErroneo, textosLectura().sobranTrasRegistros.arg(registros));
   return lista;
 }
 
@@ -136,21 +141,22 @@ QByteArray BytesPacientes(const ListaPacientes& lista) {
 
 bool PacientesAlmacenables(const ListaPacientes& lista, QString* error) {
   if (lista.pacientes.size() > static_cast<std::size_t>(MaximoPacientes)) {
-    if (error) *error = QStringLiteral("%1 patients do not fit the store").arg(lista.pacientes.size());
+    if (error)
+      *error = textosLectura()
+                   .fueraDe.arg(textosLectura().cuentaPacientes + QLatin1Char(' ') + QString::number(lista.pacientes.size()))
+                   .arg(0)
+                   .arg(MaximoPacientes);
     return false;
   }
   const bool codificada = lista.forma == FormaPacientes::Codificada;
-  if (!codificada && !(Comprueba(TextoGuardable(lista.marcador.id), QStringLiteral("ID"),
-                                 lista.marcador.id, error) &&
-                       Comprueba(TextoGuardable(lista.marcador.nombre), QStringLiteral("name"),
-                                 lista.marcador.nombre, error)))
+  const TextosLectura& t = textosLectura();
+  if (!codificada && !(Comprueba(TextoGuardable(lista.marcador.id), t.idPaciente, lista.marcador.id, error) &&
+                       Comprueba(TextoGuardable(lista.marcador.nombre), t.nombre, lista.marcador.nombre, error)))
     return false;
   for (const FichaPaciente& ficha : lista.pacientes) {
-    if (!Comprueba(TextoGuardable(ficha.id), QStringLiteral("patient ID"), ficha.id, error))
-      return false;
+    if (!Comprueba(TextoGuardable(ficha.id), t.idPaciente, ficha.id, error)) return false;
     const bool nombre = codificada ? TextoGuardableCodificado(ficha.nombre) : TextoGuardable(ficha.nombre);
-    if (!Comprueba(nombre, QStringLiteral("the name of patient ") + ficha.id, ficha.nombre, error))
-      return false;
+    if (!Comprueba(nombre, t.nombrePaciente.arg(ficha.id), ficha.nombre, error)) return false;
   }
   return true;
 }

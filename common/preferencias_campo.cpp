@@ -1,6 +1,7 @@
 #include "common/preferencias_campo.h"
 
 #include "common/copia_danada.h"
+#include "common/textos_lectura.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -90,7 +91,7 @@ int PreferenciasCampo::nivelGris() const { return NivelGrisDeModelo(modeloGris);
 
 std::optional<PreferenciasCampo> LePrefeCampo(const QString& ruta, FalloLectura* fallo) {
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
-  if (!bytes) return Falla(fallo, ErrorLectura::NoAbre, ruta + QStringLiteral(": cannot be opened"));
+  if (!bytes) return Falla(fallo, ErrorLectura::NoAbre, textosLectura().noAbre.arg(ruta));
   LectorSecuencial lector(*bytes);
   PreferenciasCampo p;
   for (QString& v : p.linea1) v = lector.texto();

@@ -6,6 +6,7 @@
 #include "common/gabor.h"
 #include "common/numeros_de_texto.h"
 #include "common/pacientes.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -15,15 +16,15 @@ namespace {
 // What the designer's file may not hold: the patient ID goes on into the hand-over, the edge
 // fraction into every Gabor test's patch, the colours into the preview. Empty when sound.
 QString GaborInvalido(const PreferenciasGabor& p) {
+  const TextosLectura& t = textosLectura();
   if (!p.paciente.isEmpty() && !IDPacienteValido(p.paciente))
-    return QStringLiteral("the patient ID \"%1\" is not a valid ID")
-        .arg(p.paciente.size() > 40 ? p.paciente.left(40) + QStringLiteral("...") : p.paciente);
-  if (!FraccionBordeValida(p.borde)) return QStringLiteral("edge fraction %1 outside 0..1").arg(p.borde);
+    return t.noEsIDValido.arg(ItemLeido(t.idPaciente, p.paciente));
+  if (!FraccionBordeValida(p.borde))
+    return t.fueraDe.arg(t.fraccionBorde + QLatin1Char(' ') + QString::number(p.borde)).arg(0).arg(1);
   const auto canal = [](int v) { return v >= 0 && v <= 255; };
   for (const auto& modo : p.anaglifo)
-    if (!std::all_of(modo.begin(), modo.end(), canal)) return QStringLiteral("an anaglyph colour outside 0..255");
-  if (!canal(p.fondo.r) || !canal(p.fondo.g) || !canal(p.fondo.b))
-    return QStringLiteral("the background colour outside 0..255");
+    if (!std::all_of(modo.begin(), modo.end(), canal)) return t.fueraDe.arg(t.colorAnaglifo).arg(0).arg(255);
+  if (!canal(p.fondo.r) || !canal(p.fondo.g) || !canal(p.fondo.b)) return t.fueraDe.arg(t.colorFondo).arg(0).arg(255);
   return {};
 }
 
@@ -38,22 +39,23 @@ PreferenciasGabor PreferenciasGaborAusente() {
 std::optional<PreferenciasGabor> LePrefeOvrin(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
   FalloLectura propio;
+  const TextosLectura& t = textosLectura();
   PreferenciasGabor p;
   p.paciente = lector.texto();
-  p.borde = SimpleDeTexto(lector, propio, "edge fraction");
+  p.borde = SimpleDeTexto(lector, propio, t.fraccionBorde);
   p.tamanoMenu = lector.entero();
-  for (int& v : p.anaglifo[0]) v = EnteroDeTexto(lector, propio, "anaglyph colour");
+  for (int& v : p.anaglifo[0]) v = EnteroDeTexto(lector, propio, t.colorAnaglifo);
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno && lector.finDeArchivo()) {
     // Older files: the second mode's colours of their time.
     p.anaglifo[1] = {180, 10, 40, 0, 255, 102, 255, 204, 102};
   } else {
-    for (int& v : p.anaglifo[1]) v = EnteroDeTexto(lector, propio, "anaglyph colour");
+    for (int& v : p.anaglifo[1]) v = EnteroDeTexto(lector, propio, t.colorAnaglifo);
     p.fondo.r = lector.entero();
     p.fondo.g = lector.entero();
     p.fondo.b = lector.entero();
     for (Limites& l : p.limites) {
-      l.minimo = SimpleDeTexto(lector, propio, "lower bound");
-      l.maximo = SimpleDeTexto(lector, propio, "upper bound");
+      l.minimo = SimpleDeTexto(lector, propio, t.cotaInferior);
+      l.maximo = SimpleDeTexto(lector, propio, t.cotaSuperior);
     }
   }
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno)
@@ -73,11 +75,11 @@ QByteArray BytesPrefeOvrin(const PreferenciasGabor& p) {
 
 bool GrabaPrefeOvrin(const QString& ruta, const PreferenciasGabor& p, QString* error) {
   if (!textoAlmacenable(p.paciente)) {
-    if (error) *error = QStringLiteral("a patient ID that cannot be stored");
+    if (error) *error = textosLectura().noSeGuarda.arg(ItemLeido(textosLectura().idPaciente, p.paciente));
     return false;
   }
   if (const QString porque = GaborInvalido(p); !porque.isEmpty()) {
-    if (error) *error = ruta + QStringLiteral(": ") + porque;
+    if (error) *error = textosLectura().parte.arg(ruta, porque);
     return false;
   }
   return platform::replaceAtomically(ruta, BytesPrefeOvrin(p), error);

@@ -7,6 +7,7 @@
 #include "common/numeros.h"
 #include "common/preferencias_campo.h"
 #include "common/textos_almacenables.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -92,9 +93,12 @@ std::optional<ResultadoCampo> LeeResultadoCampo(const QString& ruta, FalloLectur
   // negative one would make every later item land in the wrong place.
   if (r.meridianos < 0 || r.meridianos > MaxMeridianosCampo)
     return Falla(fallo, ErrorLectura::FueraDeRango,
-                 QStringLiteral("%1 meridians, at most %2").arg(r.meridianos).arg(MaxMeridianosCampo));
+                 textosLectura()
+                     .fueraDe.arg(textosLectura().meridianos + QLatin1Char(' ') + QString::number(r.meridianos))
+                     .arg(0)
+                     .arg(MaxMeridianosCampo));
   if (!std::isfinite(r.distancia))
-    return Falla(fallo, ErrorLectura::TipoErroneo, QStringLiteral("working distance is not a number"));
+    return Falla(fallo, ErrorLectura::TipoErroneo, textosLectura().noEsNumero.arg(textosLectura().distanciaTrabajo));
   for (int c = 0; c < 4; ++c) {
     for (int e = 0; e < 2; ++e) {
       ContornoCampo& k = r.contornos[static_cast<size_t>(e)][static_cast<size_t>(c)];

@@ -2,6 +2,7 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/cp1252.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -20,27 +21,35 @@ bool ColorValido(const ColorRGB& c) {
 }
 
 // One colour item triple; nothing (with the reader's or our own reason) when it fails.
-std::optional<ColorRGB> LeeRGB(LectorSecuencial& lector, FalloLectura* fallo, const QString& donde) {
+std::optional<ColorRGB> LeeRGB(LectorSecuencial& lector, FalloLectura* fallo) {
   ColorRGB c;
   c.r = lector.entero();
   c.g = lector.entero();
   c.b = lector.entero();
   if (!lector.ok()) return Falla(fallo, lector);
-  if (!ColorValido(c))
-    return Falla(fallo, ErrorLectura::FueraDeRango, donde + QStringLiteral(": a channel outside 0..255"));
+  if (!ColorValido(c)) {
+    const TextosLectura& t = textosLectura();
+    const int linea = lector.lineaItem();
+    return Falla(fallo, ErrorLectura::FueraDeRango, t.linea.arg(linea).arg(t.fueraDe.arg(t.canalColor).arg(0).arg(255)),
+                 linea);
+  }
   return c;
 }
 
 // Line 1 of both tables: the last index and the date, which is read and not used.
-std::optional<int> LeeCabecera(LectorSecuencial& lector, int ultimoMaximo, FalloLectura* fallo,
-                               const QString& ruta) {
+std::optional<int> LeeCabecera(LectorSecuencial& lector, int ultimoMaximo, FalloLectura* fallo) {
   const int ultimo = lector.entero();
   lector.texto();
   if (!lector.ok()) return Falla(fallo, lector);
   // -1 is an empty table; anything past the panel's last swatch cannot be shown.
-  if (ultimo < -1 || ultimo > ultimoMaximo)
+  if (ultimo < -1 || ultimo > ultimoMaximo) {
+    const TextosLectura& t = textosLectura();
     return Falla(fallo, ErrorLectura::FueraDeRango,
-                 QStringLiteral("%1: last index %2 outside -1..%3").arg(ruta).arg(ultimo).arg(ultimoMaximo));
+                 t.linea.arg(1).arg(t.fueraDe.arg(t.ultimoIndice + QLatin1Char(' ') + QString::number(ultimo))
+                                        .arg(-1)
+                                        .arg(ultimoMaximo)),
+                 1);
+  }
   return ultimo;
 }
 
@@ -100,13 +109,13 @@ std::vector<ColorRGB> NormalDefecto() {
 
 std::optional<std::vector<ColorNombrado>> LeeColorSyntonic(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
-  const std::optional<int> ultimo = LeeCabecera(lector, UltimoSyntonicMaximo, fallo, ruta);
+  const std::optional<int> ultimo = LeeCabecera(lector, UltimoSyntonicMaximo, fallo);
   if (!ultimo) return std::nullopt;
   std::vector<ColorNombrado> tabla;
   for (int i = 0; i <= *ultimo; ++i) {
     ColorNombrado entrada;
     entrada.nombre = lector.texto();
-    const std::optional<ColorRGB> color = LeeRGB(lector, fallo, QStringLiteral("%1 entry %2").arg(ruta).arg(i));
+    const std::optional<ColorRGB> color = LeeRGB(lector, fallo);
     if (!color) return std::nullopt;
     entrada.color = *color;
     tabla.push_back(entrada);
@@ -116,11 +125,11 @@ std::optional<std::vector<ColorNombrado>> LeeColorSyntonic(const QString& ruta, 
 
 std::optional<std::vector<ColorRGB>> LeeColorNormal(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
-  const std::optional<int> ultimo = LeeCabecera(lector, UltimoNormalMaximo, fallo, ruta);
+  const std::optional<int> ultimo = LeeCabecera(lector, UltimoNormalMaximo, fallo);
   if (!ultimo) return std::nullopt;
   std::vector<ColorRGB> tabla;
   for (int i = 0; i <= *ultimo; ++i) {
-    const std::optional<ColorRGB> color = LeeRGB(lector, fallo, QStringLiteral("%1 entry %2").arg(ruta).arg(i));
+    const std::optional<ColorRGB> color = LeeRGB(lector, fallo);
     if (!color) return std::nullopt;
     tabla.push_back(*color);
   }
@@ -133,14 +142,12 @@ std::optional<std::vector<ColorRGB>> LeeColor0(const QString& ruta, int minimo, 
   if (!lector.ok()) return Falla(fallo, lector);
   std::vector<ColorRGB> colores;
   while (static_cast<int>(colores.size()) < maximo && !lector.finDeArchivo()) {
-    const std::optional<ColorRGB> color =
-        LeeRGB(lector, fallo, QStringLiteral("%1 line %2").arg(ruta).arg(colores.size() + 1));
+    const std::optional<ColorRGB> color = LeeRGB(lector, fallo);
     if (!color) return std::nullopt;
     colores.push_back(*color);
   }
   if (static_cast<int>(colores.size()) < minimo)
-    return Falla(fallo, ErrorLectura::FinDeArchivo,
-                 QStringLiteral("%1: %2 colour lines, %3 needed").arg(ruta).arg(colores.size()).arg(minimo));
+    return Falla(fallo, ErrorLectura::FinDeArchivo, textosLectura().lineasColores.arg(colores.size()).arg(minimo));
   return colores;
 }
 
@@ -164,13 +171,13 @@ QByteArray BytesColorNormal(const std::vector<ColorRGB>& tabla, const QDate& fec
 bool GrabaColorSyntonic(const QString& ruta, const std::vector<ColorNombrado>& tabla,
                         const QDate& fecha, QString* error) {
   const auto refusa = [&](const QString& porque) {
-    if (error) *error = ruta + QStringLiteral(": ") + porque;
+    if (error) *error = textosLectura().parte.arg(ruta, porque);
     return false;
   };
-  if (tabla.size() > UltimoSyntonicMaximo + 1) return refusa(QStringLiteral("more than 32 entries"));
+  if (tabla.size() > UltimoSyntonicMaximo + 1) return refusa(textosLectura().masEntradas.arg(UltimoSyntonicMaximo + 1));
   for (const ColorNombrado& entrada : tabla) {
-    if (!ColorValido(entrada.color)) return refusa(QStringLiteral("a channel outside 0..255"));
-    if (!textoAlmacenable(entrada.nombre) || !RepresentableEnCp1252(entrada.nombre)) return refusa(QStringLiteral("a name that cannot be stored"));
+    if (!ColorValido(entrada.color)) return refusa(textosLectura().fueraDe.arg(textosLectura().canalColor).arg(0).arg(255));
+    if (!textoAlmacenable(entrada.nombre) || !RepresentableEnCp1252(entrada.nombre)) return refusa(textosLectura().noSeGuarda.arg(ItemLeido(textosLectura().nombreColor, entrada.nombre)));
   }
   return Guarda(ruta, BytesColorSyntonic(tabla, fecha), error);
 }
@@ -178,12 +185,12 @@ bool GrabaColorSyntonic(const QString& ruta, const std::vector<ColorNombrado>& t
 bool GrabaColorNormal(const QString& ruta, const std::vector<ColorRGB>& tabla, const QDate& fecha,
                       QString* error) {
   const auto refusa = [&](const QString& porque) {
-    if (error) *error = ruta + QStringLiteral(": ") + porque;
+    if (error) *error = textosLectura().parte.arg(ruta, porque);
     return false;
   };
-  if (tabla.size() > UltimoNormalMaximo + 1) return refusa(QStringLiteral("more than 45 entries"));
+  if (tabla.size() > UltimoNormalMaximo + 1) return refusa(textosLectura().masEntradas.arg(UltimoNormalMaximo + 1));
   for (const ColorRGB& color : tabla)
-    if (!ColorValido(color)) return refusa(QStringLiteral("a channel outside 0..255"));
+    if (!ColorValido(color)) return refusa(textosLectura().fueraDe.arg(textosLectura().canalColor).arg(0).arg(255));
   return Guarda(ruta, BytesColorNormal(tabla, fecha), error);
 }
 

@@ -1,5 +1,7 @@
 #include "common/textos_plataforma.h"
 
+#include "common/textos_lectura.h"
+
 namespace veq {
 
 platform::PlatformTexts TextosPlataforma(int idioma) {
@@ -48,6 +50,9 @@ platform::PlatformTexts TextosPlataforma(int idioma) {
   return t;
 }
 
-void FijaTextosPlataforma(int idioma) { platform::setTexts(TextosPlataforma(idioma)); }
+void FijaTextosPlataforma(int idioma) {
+  platform::setTexts(TextosPlataforma(idioma));
+  FijaTextosLectura(TextosLecturaIdioma(idioma));
+}
 
 }  // namespace veq

@@ -100,6 +100,9 @@ void VentanaHub::AvisaEscritura(const QString& error) {
 }
 
 void VentanaHub::Form_Load() {
+  // Language 0 until the settings say otherwise, so the boxes and the reasons a file failed
+  // never speak the toolkit's English.
+  FijaTextosPlataforma(0);
   OrdenaVideos();
   if (!PreparaResultados()) return;
   rutaPacientes_ = rutas_.raizResultados + QLatin1Char('/') + QLatin1String(ArchivoPacientes);
@@ -147,26 +150,24 @@ bool VentanaHub::PreparaResultados() {
   if (RecuperaRaizApartada(res, &aviso)) {
     qInfo().noquote() << "VEQ_Ovrin: the results root set aside by an unfinished restore was put back:" << aviso;
   } else if (!aviso.isEmpty()) {
-    ErrorDeCarga(aviso);
+    ErrorDeCarga(aviso, aviso);
     return false;
   }
   if (!platform::createFolder(res)) {
-    ErrorDeCarga(res);
+    ErrorDeCarga(res, platform::texts().cannotCreateFolder.arg(QDir::toNativeSeparators(res)));
     return false;
   }
   platform::removeStaleTemporaryFiles(res);
   platform::removeStaleTemporaryFiles(rutas_.carpetaPref);
   QString error;
   if (!CreaAlmacenesIniciales(res, NombrePacienteInicialHub, &error)) {
-    ErrorDeCarga(error);
+    ErrorDeCarga(error, error);
     return false;
   }
   return true;
 }
 
 bool VentanaHub::LeeComunes() {
-  // Language 0 until the settings say otherwise, so the boxes never speak the toolkit's English.
-  FijaTextosPlataforma(0);
   const QString ruta = rutas_.carpetaPref + QLatin1String(ArchivoComunes);
   FalloLectura fallo;
   std::optional<ConfigComunes> c = LeeConfigComunes(ruta, &fallo);
@@ -264,7 +265,7 @@ bool VentanaHub::PrimerArranque() {
   const auto falta = [&pref](const char* nombre) { return !platform::exists(pref + QLatin1String(nombre)); };
   QString error;
   const auto falla = [this, &error] {
-    ErrorDeCarga(error);
+    ErrorDeCarga(error, error);
     return false;
   };
   // The access codes come back to their built-in default only on a first start, which lacks

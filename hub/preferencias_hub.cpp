@@ -7,6 +7,7 @@
 #include "common/config_comunes.h"
 #include "common/numeros.h"
 #include "common/numeros_de_texto.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 namespace veq {
@@ -16,9 +17,10 @@ namespace veq {
 std::optional<PreferenciasHub> LeePrefeVEQT(const QString& ruta, FalloLectura* fallo) {
   LectorSecuencial lector = LectorSecuencial::abre(ruta);
   FalloLectura propio;
+  const TextosLectura& t = textosLectura();
   PreferenciasHub p;
-  p.ancho = SimpleDeTexto(lector, propio, "screen width");
-  p.alto = SimpleDeTexto(lector, propio, "screen height");
+  p.ancho = SimpleDeTexto(lector, propio, t.anchoPantalla);
+  p.alto = SimpleDeTexto(lector, propio, t.altoPantalla);
   p.pulgadas = lector.booleano();
   p.idioma = lector.entero();
   lector.texto();  // date of writing
@@ -28,26 +30,21 @@ std::optional<PreferenciasHub> LeePrefeVEQT(const QString& ruta, FalloLectura* f
   p.pitido = lector.entero();
   p.tonoAlto = lector.entero();
   p.tonoBajo = lector.entero();
-  p.numeroGuardado = SimpleDeTexto(lector, propio, "stored number");
+  p.numeroGuardado = SimpleDeTexto(lector, propio, t.numeroGuardado);
   for (int& v : p.enterosGuardados) v = lector.entero();
   p.cabecera = lector.texto();
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno && !lector.finDeArchivo()) {
     for (Limites& l : p.limites) {
-      l.minimo = SimpleDeTexto(lector, propio, "lower bound");
-      l.maximo = SimpleDeTexto(lector, propio, "upper bound");
+      l.minimo = SimpleDeTexto(lector, propio, t.cotaInferior);
+      l.maximo = SimpleDeTexto(lector, propio, t.cotaSuperior);
     }
   }
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno && p.idioma < 0)
-    propio = {ErrorLectura::FueraDeRango, QStringLiteral("line 1: language below 0"), 1};
+    propio = {ErrorLectura::FueraDeRango, t.linea.arg(1).arg(t.fueraDeLimites.arg(t.numeroIdioma)), 1};
   // Written on into Pref/Comunes, whose readers refuse a size no screen has.
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno &&
       (!TamanoPantallaValido(p.ancho) || !TamanoPantallaValido(p.alto)))
-    propio = {ErrorLectura::FueraDeRango, QStringLiteral("line 1: screen size %1 x %2 outside %3..%4")
-                                              .arg(p.ancho)
-                                              .arg(p.alto)
-                                              .arg(TamanoPantallaMinimo)
-                                              .arg(TamanoPantallaMaximo),
-              1};
+    propio = {ErrorLectura::FueraDeRango, t.linea.arg(1).arg(TamanoPantallaFuera(p.ancho, p.alto)), 1};
   return TerminaLectura(lector, propio, p, fallo);
 }
 

@@ -7,6 +7,7 @@
 #include "common/color_rgb.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 #include "shell/definicion_prueba.h"
 #include "shell/ventana_prueba.h"
@@ -108,7 +109,7 @@ template <typename Registro>
 bool LeeCabeceraRegistro(LectorSecuencial& lector, Registro& r, QString* detalle) {
   const LecturaCabecera cabecera = LeeCabecera(lector);
   if (!cabecera.completa()) {
-    if (detalle) *detalle = QStringLiteral("head: ") + cabecera.detalle;
+    if (detalle) *detalle = textosLectura().parte.arg(textosLectura().cabecera, cabecera.detalle);
     return false;
   }
   r.id = cabecera.cabecera.id;

@@ -48,6 +48,21 @@ TEST(ArranqueAdmin, SinComunesTerminaConUnMensaje) {
   EXPECT_TRUE(r.cajas().last().text.contains("Comunes"));
 }
 
+// A damaged Comunes ends the start naming the file and what is wrong in it, in Spanish before
+// the file could say which language the operator reads.
+TEST(ArranqueAdmin, UnComunesDanadoDiceQueTieneEnEspanol) {
+  RaizAdmin r;
+  r.escribe(r.pref("Comunes"), "\"102\",\"ancho\",#FALSE#,1,\"\"\r\n\"1\",60,1,50,900,500\r\n");
+  VentanaAdmin& a = r.arranca();
+  EXPECT_TRUE(a.terminado());
+  ASSERT_EQ(r.cajas().count(), 1);
+  EXPECT_EQ(r.cajas().last().text.toStdString(),
+            (QStringLiteral("Error de carga: ") + r.pref("Comunes") +
+             QStringLiteral("\nlínea 1: la altura de pantalla \"ancho\" no es un número"))
+                .toStdString());
+  EXPECT_EQ(r.cajas().last().buttons, platform::MessageButtons::Ok);
+}
+
 TEST(ArranqueAdmin, ResultadosSePrefiereAResul) {
   RaizAdmin r;
   r.escribe(r.raiz() + "Resultados/Pacientes", "-1\r\n\"R1\",\"" + Codificada("Uno") + "\"\r\n");

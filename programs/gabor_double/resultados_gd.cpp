@@ -3,6 +3,7 @@
 #include "common/archivo_secuencial.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 #include "programs/gabor_double/preferencias_gd.h"
 #include "shell/archivos_prueba.h"
@@ -38,7 +39,7 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
   const QString item9b = lector.texto();
   const QString item9c = lector.texto();
   if (!lector.ok())
-    return Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+    return Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
 
   // A media file name where the sound mode stands marks the older layout.
   r.antiguo = item9a.size() > 1;
@@ -60,29 +61,29 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
   r.fallos = lector.entero();
   r.tiempoMedio = lector.simple();
   r.cuentaMedia = lector.entero();
-  if (!lector.ok()) return Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
+  if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
 
   if (r.antiguo) {
     std::array<ColorRGB, 4> c{};
     for (ColorRGB& color : c) LeeColor(lector, color);
-    if (!lector.ok()) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
     r.normal = {c[0], c[1], ColorRGB{0, 0, 0}};
     r.syntonic = {c[2], c[3], ColorRGB{153, 204, 255}};
   } else {
-    if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
   }
 
   // What applying needs as numbers is checked before anything is applied.
   if (r.opciones.size() < kDigitos)
-    return Falla(detalle, QStringLiteral("the option text has %1 characters").arg(r.opciones.size()));
+    return Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
   for (int i = 0; i < kDigitos; ++i)
     if (!r.opciones.at(i).isDigit())
-      return Falla(detalle, QStringLiteral("option digit %1 is not a digit").arg(i + 1));
+      return Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
   for (int fila : {7, 10})
     if (!EsNumero(r.datos[fila]))
-      return Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
+      return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
   if (!ColoresValidos(r.normal, r.syntonic))
-    return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+    return Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
   return r;
 }
 

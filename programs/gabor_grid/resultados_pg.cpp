@@ -3,6 +3,7 @@
 #include "common/archivo_secuencial.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "shell/archivos_prueba.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::optional<ResultadoRejilla> LeeResultadoRejilla(const QByteArray& bytes, QSt
   l.texto();
   r.opciones = l.texto();
   for (QString& t : r.tras) t = l.texto();
-  if (!l.ok()) return Falla(detalle, QStringLiteral("parameters and options: ") + l.detalle());
+  if (!l.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, l.detalle()));
   r.musica = l.entero();
   r.video = l.entero();
   if (!r.esAntiguo()) r.binaural = l.entero();
@@ -40,27 +41,27 @@ std::optional<ResultadoRejilla> LeeResultadoRejilla(const QByteArray& bytes, QSt
   r.resultados.sumaTiempos = l.simple();
   r.resultados.ensayos = l.entero();
   r.resultados.contrasteMinimo = l.simple();
-  if (!l.ok()) return Falla(detalle, QStringLiteral("media and results: ") + l.detalle());
+  if (!l.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().medios, l.detalle()));
   for (ColorRGB& c : r.normal) LeeColor(l, c);
   for (ColorRGB& c : r.syntonic) LeeColor(l, c);
-  if (!l.ok()) return Falla(detalle, QStringLiteral("colours: ") + l.detalle());
+  if (!l.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, l.detalle()));
 
-  if (r.opciones.size() < 8) return Falla(detalle, QStringLiteral("the option text is too short"));
+  if (r.opciones.size() < 8) return Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
   for (int i = 0; i < r.opciones.size(); ++i)
     if (!r.opciones.at(i).isDigit())
-      return Falla(detalle, QStringLiteral("option character %1 is not a digit").arg(i + 1));
+      return Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
   for (int i = 0; i < kFilasRejilla; ++i)
     if (!LeeNumero(r.datos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, QStringLiteral("row %1 is not a number").arg(i));
+      return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().fila.arg(i)));
   if (!r.esAntiguo())
     for (int i = 2; i < 5; ++i)
       if (!LeeNumero(r.tras[static_cast<std::size_t>(i)]))
-        return Falla(detalle, QStringLiteral("line 7 item %1 is not a number").arg(i + 2));
+        return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().itemDeLinea.arg(7).arg(i + 2)));
   if (r.resultados.aciertos < 0 || r.resultados.fallos < 0 || r.resultados.ensayos < 0 ||
       !std::isfinite(r.resultados.sumaTiempos) || !std::isfinite(r.resultados.contrasteMinimo))
-    return Falla(detalle, QStringLiteral("a result out of range"));
+    return Falla(detalle, textosLectura().fueraDeLimites.arg(textosLectura().resultado));
   if (!ColoresValidos(r.normal, r.syntonic))
-    return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+    return Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include "common/archivo_secuencial.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 #include "shell/archivos_prueba.h"
 #include "programs/gabor_mark/ensayo_mg.h"
@@ -39,7 +40,7 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   r.conjuntoColor = lector.texto();
   r.modoSonido = lector.texto();
   r.ojo = lector.texto();
-  if (!lector.ok()) return Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+  if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
 
   r.musica = lector.texto();
   r.video = lector.texto();
@@ -49,19 +50,19 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   r.tiempoMedio = lector.simple();
   r.contrasteMedio = lector.simple();
   r.cuentaMedia = lector.entero();
-  if (!lector.ok()) return Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
-  if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+  if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
+  if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
 
   const int digitos = r.esAntiguo() ? 9 : 8;
-  if (r.opciones.size() < 8) return Falla(detalle, QStringLiteral("the option text is too short"));
+  if (r.opciones.size() < 8) return Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
   for (int i = 0; i < digitos; ++i)
     if (!r.opciones.at(i).isDigit())
-      return Falla(detalle, QStringLiteral("option digit %1 is not a digit").arg(i + 1));
+      return Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
   for (int fila : {7, 8})
     if (!LeeNumero(r.datos[fila], SeparadorDecimal()))
-      return Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
+      return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
   if (!ColoresValidos(r.normal, r.syntonic))
-    return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+    return Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
   return r;
 }
 

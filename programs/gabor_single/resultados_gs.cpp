@@ -3,6 +3,7 @@
 #include "common/archivo_secuencial.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 #include "shell/archivos_prueba.h"
 #include "shell/ventana_prueba.h"
@@ -37,7 +38,7 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   r.conjuntoColor = lector.texto();
   r.ojo = lector.texto();
   if (!lector.ok()) {
-    Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+    Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
     return std::nullopt;
   }
 
@@ -52,14 +53,14 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   r.tiempoMedio = lector.simple();
   r.cuentaMedia = lector.entero();
   if (!lector.ok()) {
-    Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
+    Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
     return std::nullopt;
   }
 
   std::array<ColorRGB, 6> colores{};
   for (int k = 0; k < 4; ++k) LeeColor(lector, colores[static_cast<size_t>(k)]);
   if (!lector.ok()) {
-    Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
     return std::nullopt;
   }
   // The older layout has four colour lines and ends there; a file that stops anywhere else
@@ -71,7 +72,7 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   } else {
     for (int k = 4; k < 6; ++k) LeeColor(lector, colores[static_cast<size_t>(k)]);
     if (!lector.ok()) {
-      Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+      Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
       return std::nullopt;
     }
     r.normal = {colores[0], colores[1], colores[2]};
@@ -80,21 +81,21 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
 
   // What applying needs as numbers is checked before anything is applied.
   if (r.opciones.size() < 9) {
-    Falla(detalle, QStringLiteral("the option text has %1 characters").arg(r.opciones.size()));
+    Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
     return std::nullopt;
   }
   for (int i = 0; i < 9; ++i)
     if (!r.opciones.at(i).isDigit()) {
-      Falla(detalle, QStringLiteral("option digit %1 is not a digit").arg(i + 1));
+      Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
       return std::nullopt;
     }
   for (int fila : {7, 10})
     if (!EsNumero(r.datos[fila])) {
-      Falla(detalle, QStringLiteral("the contrast of row %1 is not a number").arg(fila));
+      Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
       return std::nullopt;
     }
   if (!ColoresValidos(r.normal, r.syntonic)) {
-    Falla(detalle, QStringLiteral("a colour outside 0..255"));
+    Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
     return std::nullopt;
   }
   return r;

@@ -234,7 +234,8 @@ TEST(Arranque, AFailingStageIsReportedAndLoadingCarriesOn) {
     const char* archivo = "";
   } casos[] = {
       {"colour set missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Pref/ColorSyntonic")); }, "Error 0", "ColorSyntonic"},
-      {"Color0 short", [](prueba::Instalacion& i) { i.escribe(QStringLiteral("Pref/Color0"), "1,2,3\r\n"); }, "Error 0", "Color0"},
+      {"Color0 short", [](prueba::Instalacion& i) { i.escribe(QStringLiteral("Pref/Color0"), "1,2,3\r\n"); }, "Error 0",
+       "Color0\nhay 1 líneas de colores y hacen falta 6"},
       {"binaural without dot", [](prueba::Instalacion& i) { i.escribe(QStringLiteral("Binaural/alfa"), "x"); }, "Error 1"},
       {"binaural folder missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Binaural")); }, "Error 1"},
       {"music folder missing", [](prueba::Instalacion& i) { i.borra(QStringLiteral("Music")); }, "Error 2"},
@@ -254,7 +255,7 @@ TEST(Arranque, AFailingStageIsReportedAndLoadingCarriesOn) {
     // The colour stage also says which file and what is wrong in it.
     if (QString::fromLatin1(k.caja) == QLatin1String("Error 0")) {
       EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("No se puede leer el fichero de colores ")) &&
-                  a.cajas.last().text.contains(QString::fromLatin1(k.archivo)))
+                  a.cajas.last().text.contains(QString::fromUtf8(k.archivo)))
           << a.cajas.last().text.toStdString();
     }
     EXPECT_FALSE(a.terminado());
