@@ -8,6 +8,7 @@
 #include "common/copia_danada.h"
 #include "common/enlace.h"
 #include "common/numeros.h"
+#include "common/pacientes.h"
 #include "common/preferencias_gabor.h"
 #include "common/textos_plataforma.h"
 #include "platform/clock.h"
@@ -337,7 +338,8 @@ void VentanaPrueba::CargaInicio() {
     leidas = def.leePreferencias ? def.leePreferencias(*this, rutaPrefe, prefe)
                                  : LeePreferencias(rutaPrefe, prefe);
   if (leidas) {
-    IDPaciente.setText(prefe.id);
+    // An ID that breaks the rule of every ID is not taken: it would go on into result names.
+    if (prefe.id.isEmpty() || IDPacienteValido(prefe.id)) IDPaciente.setText(prefe.id);
   } else {
     prefe = PreferenciasDeFabrica();
     flags.porDefecto = true;

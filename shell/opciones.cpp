@@ -7,6 +7,8 @@
 #include <QDir>
 
 #include "common/numeros.h"
+#include "common/pacientes.h"
+#include "common/textos_lectura.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "shell/iconos.h"
@@ -298,8 +300,12 @@ void VentanaPrueba::CmdCancelPrefe_Click() { FrmPrefe.hide(); }
 bool VentanaPrueba::GrabaPreferencias() {
   const QString ruta = rutas.carpetaPref + def.archivoPreferencias;
   QString error;
-  const bool ok = def.grabaPreferencias ? def.grabaPreferencias(*this, ruta, &error)
-                                        : EscribePreferencias(ruta, &error);
+  // The patient ID goes on into result names: it keeps the rule of every ID the suite writes.
+  const QString id = IDPaciente.text();
+  const bool idValido = id.isEmpty() || IDPacienteValido(id);
+  if (!idValido) error = textosLectura().noEsIDValido.arg(ItemLeido(textosLectura().idPaciente, id));
+  const bool ok = idValido && (def.grabaPreferencias ? def.grabaPreferencias(*this, ruta, &error)
+                                                     : EscribePreferencias(ruta, &error));
   if (!ok) {
     if (flags.porDefecto) flags.preferenciasPorGrabar = true;
     // "Error" as the designs say it, then which file and why, in the operator's language.

@@ -259,6 +259,32 @@ TEST(PreferenciasGS, AStoredVariationZeroComesBackAsSizeAndColourSetTwoAsNormal)
   EXPECT_FALSE(v.Dato[10].visible());
 }
 
+// The patient ID of the file goes on into result names: one that breaks the ID rule is not
+// taken from the file, and the save refuses to write one (the old file stays).
+TEST(PreferenciasGS, APatientIDThatBreaksTheIDRuleIsNeitherTakenNorWritten) {
+  for (const char* id : {"../x", "A(1", "ABCDEFGHIJKL"}) {
+    SCOPED_TRACE(id);
+    Arranque a(DefinicionGaborSimple());
+    QStringList lineas = LineasGuardadas();
+    lineas[0] = QStringLiteral("\"%1\",\"2023-11-02\"").arg(QLatin1String(id));
+    a.inst.escribe(kArchivo, Bytes(lineas));
+    VentanaPrueba& v = a.inicia();
+    EXPECT_FALSE(v.flags.porDefecto);
+    EXPECT_EQ(v.IDPaciente.text(), QString());
+    EXPECT_EQ(v.Dato[3].text(), QStringLiteral("0.5"));  // the rest of the file is taken
+
+    v.IDPaciente.setText(QLatin1String(id));
+    v.CmdPrefe.click();
+    v.CmdOKPrefe.click();
+    ASSERT_EQ(a.cajas.count(), 1);
+    EXPECT_EQ(a.cajas.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Error"));
+    EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("el ID del paciente \"%1\" no es un ID válido").arg(QLatin1String(id))))
+        << a.cajas.last().text.toStdString();
+    EXPECT_TRUE(v.FrmPrefe.visible());
+    EXPECT_EQ(a.inst.lee(kArchivo), Bytes(lineas));
+  }
+}
+
 TEST(PreferenciasGS, AFailedWriteLeavesTheOldFileAndTheDefaultsMark) {
   Arranque a(DefinicionGaborSimple());
   VentanaPrueba& v = a.inicia();
