@@ -39,6 +39,7 @@ TextosLectura TextosLecturaIdioma(int idioma) {
   t.lineasInforme = L("la cabecera anuncia %1 líneas de informe y el fichero tiene %2");
   t.lineasColores = L("hay %1 líneas de colores y hacen falta %2");
   t.masEntradas = L("hay más de %1 entradas");
+  t.noEsNombreFichero = L("%1 no es un nombre de fichero");
 
   t.anchoPantalla = L("la anchura de pantalla");
   t.altoPantalla = L("la altura de pantalla");

@@ -36,6 +36,7 @@ struct TextosLectura {
   QString lineasInforme = QStringLiteral("the head announces %1 report lines, the file holds %2");
   QString lineasColores = QStringLiteral("%1 colour lines, %2 needed");
   QString masEntradas = QStringLiteral("more than %1 entries");
+  QString noEsNombreFichero = QStringLiteral("%1 is not a file name");
 
   // The items and parts of the files.
   QString anchoPantalla = QStringLiteral("the screen width");

@@ -215,8 +215,11 @@ template <typename Registro>
 void InstalaResultados(DefinicionPrueba& d, const ArchivoResultados<Registro>& a) {
   d.leeResultados = [a](VentanaPrueba& v, const QString& ruta) {
     const std::optional<QByteArray> bytes = platform::readAll(ruta);
-    if (!bytes) return false;
-    const std::optional<Registro> r = a.lee(*bytes, nullptr);
+    if (!bytes) {
+      v.detalleLectura = textosLectura().noAbre.arg(ruta);
+      return false;
+    }
+    const std::optional<Registro> r = a.lee(*bytes, &v.detalleLectura);
     if (!r) return false;
     a.aplica(v, *r);
     return true;

@@ -8,9 +8,11 @@
 
 #include "common/nombre_resultado.h"
 #include "common/rutas.h"
+#include "common/textos_lectura.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/texts.h"
 
 #include <QDate>
 #include <QDir>
@@ -203,10 +205,9 @@ bool VentanaPrueba::GrabaResultados(QString* error) {
   };
   if (!def.grabaResultados) return falla(QStringLiteral("no result layout"));
   if (!NombreArchivoSeguro(nombreResultado))
-    return falla(QStringLiteral("not a file name: ") + nombreResultado);
+    return falla(textosLectura().noEsNombreFichero.arg(CitaItem(nombreResultado)));
   if (!createFolder(carpetaResultados))
-    return falla(QStringLiteral("the folder %1 cannot be created")
-                     .arg(QDir::toNativeSeparators(carpetaResultados)));
+    return falla(platform::texts().cannotCreateFolder.arg(QDir::toNativeSeparators(carpetaResultados)));
   const QString ruta = carpetaResultados + QLatin1Char('/') + nombreResultado;
   QString porque;
   if (!def.grabaResultados(*this, ruta, &porque)) return falla(porque);
@@ -220,7 +221,8 @@ QString VentanaPrueba::MensajeLecturaFallida() const {
   const QString base = propio.isEmpty() ? Idiomatico(*this, "No se puede leer el fichero de resultados",
                                                      "The result file cannot be read")
                                         : propio;
-  return base + QLatin1Char('\n') + nombreResultado;
+  return base + QLatin1Char('\n') + nombreResultado +
+         (detalleLectura.isEmpty() ? QString() : QLatin1Char('\n') + detalleLectura);
 }
 
 bool VentanaPrueba::LeeResultados() { return LeeResultados(false); }
@@ -232,6 +234,7 @@ bool VentanaPrueba::LeeResultados(bool avisaFallo) {
                  widget());
     return false;
   };
+  detalleLectura.clear();
   // Only a plain name inside the results folder is ever opened.
   if (!NombreArchivoSeguro(nombreResultado)) return falla();
   const QString ruta = carpetaResultados + QLatin1Char('/') + nombreResultado;

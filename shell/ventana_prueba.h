@@ -361,6 +361,8 @@ class VentanaPrueba : public VentanaBase {
   bool GrabaResultados(QString* error = nullptr);
   bool LeeResultados(bool avisaFallo);  // avisaFallo: a failure shows message 14
   QString MensajeLecturaFallida() const;
+  // Why the last result read failed, as the layout's reader said it (empty when it did not).
+  QString detalleLectura;
 
   // busqueda.cpp
   struct EstadoGuardado {

@@ -371,6 +371,27 @@ TEST(Arranque, HandOverSetsThePatientAndOpensANamedResult) {
   }
 }
 
+// A handed-over result the program's reader refuses: the message names it and says what is
+// wrong in it, in the operator's language.
+TEST(Arranque, AHandedOverResultThatCannotBeReadSaysWhatIsWrong) {
+  const QString nombre = QStringLiteral("PAC9(2024-01-10)10h05mDR");
+  ConPreferencias c;
+  Arranque a(c.def);
+  a.inst.escribe(QStringLiteral("Resultados/OvrinGS/") + nombre, "\"PAC9\",\"2024-01-10\",2\r\n\"una\"\r\n");
+  DatosEnlace e;
+  e.paciente = QStringLiteral("PAC9");
+  e.resultado = nombre;
+  e.abre = true;
+  a.inst.escribeEnlace(e);
+  VentanaPrueba& v = a.inicia();
+  EXPECT_EQ(v.nombreResultado, QString());
+  ASSERT_EQ(a.cajas.count(), 1);
+  EXPECT_EQ(a.cajas.last().text.toStdString(),
+            (QStringLiteral("No se puede leer el fichero de resultados\n") + nombre +
+             QStringLiteral("\ncabecera: la cabecera anuncia 2 líneas de informe y el fichero tiene 1"))
+                .toStdString());
+}
+
 // A missing hand-over is skipped quietly; a damaged one (cut short, an ID that is not one
 // clean item) is skipped too, with a message naming the file: its patient is never taken.
 TEST(Arranque, AMissingOrDamagedHandOverIsSkipped) {
