@@ -172,4 +172,27 @@ long long RellenaCurva(platform::Canvas& lienzo, double x, double y, const QColo
   return n;
 }
 
+bool DibujaMapaCampo(platform::Canvas& lienzo, const ResultadoCampo& r, int ojo, const EstiloMapaCampo& estilo) {
+  if (ojo < 0 || ojo > 1) return false;
+  const size_t e = static_cast<size_t>(ojo);
+  platform::Canvas::Batch lote(lienzo);
+  DibujaRejilla(lienzo, r.distancia, estilo.twipsMm, estilo.rejilla);
+  for (size_t c = 0; c < 4; ++c) {
+    const ContornoCampo& k = r.contornos[e][c];
+    if (!k.hecho || !estilo.visibles[c]) continue;
+    DibujaTituloCampo(lienzo, estilo.titulo);
+    DibujaContorno(lienzo, k.puntos, estilo.contornos[c], estilo.suave);
+  }
+  if (r.ciego[e].hecho && estilo.visibles[4]) DibujaPuntoCiego(lienzo, r.ciego[e]);
+  if (estilo.relleno < 0 || estilo.relleno > 3) return false;
+  const size_t c = static_cast<size_t>(estilo.relleno);
+  const ContornoCampo& k = r.contornos[e][c];
+  if (!k.hecho || !estilo.visibles[c] || k.puntos.empty()) return false;
+  // The contour again over whatever crossed it, so that the fill stops at its own line.
+  DibujaContorno(lienzo, k.puntos, estilo.contornos[c], estilo.suave);
+  const QPoint centro = BuscaCentroContorno(k.puntos, r.anchoPantalla, r.altoPantalla);
+  RellenaCurva(lienzo, centro.x(), centro.y(), estilo.colorRelleno, estilo.contornos[c]);
+  return true;
+}
+
 }  // namespace veq

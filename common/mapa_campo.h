@@ -63,4 +63,22 @@ QPoint BuscaCentroContorno(const std::vector<QPoint>& puntos, int ancho, int alt
 long long RellenaCurva(platform::Canvas& lienzo, double x, double y, const QColor& relleno,
                        std::optional<QColor> borde = std::nullopt);
 
+// How one program draws a result's map: the hub and the field test draw the same record with
+// the same routine, each with its own grid colour and contour colours.
+struct EstiloMapaCampo {
+  QColor rejilla = ColorRejillaHub;
+  double twipsMm = 0;                 // twips per millimetre of the screen, for the rings
+  std::array<QColor, 4> contornos{};  // the contour colour of each measurement colour
+  std::array<bool, 5> visibles{true, true, true, true, true};  // colours 0..3, the blind spot
+  bool suave = true;
+  QString titulo;                     // written over the map when a contour is drawn
+  int relleno = -1;                   // the filled colour, -1 none
+  QColor colorRelleno;
+};
+
+// One eye's map of a result whose points are on a screen of the record's own size (the canvas's
+// user scale): the grid, the done and visible contours, the blind-spot outline, and the fill of
+// the filled colour up to its contour. True when that colour's contour was filled.
+bool DibujaMapaCampo(platform::Canvas& lienzo, const ResultadoCampo& r, int ojo, const EstiloMapaCampo& estilo);
+
 }  // namespace veq

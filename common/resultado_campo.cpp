@@ -122,6 +122,9 @@ std::optional<ResultadoCampo> LeeResultadoCampo(const QString& ruta, FalloLectur
       c.errores = lector.entero();
       c.fijacion = lector.entero();
       if (tres) c.presentados = lector.entero();
+      // A count below zero is no count: the file is damaged.
+      if (lector.ok() && (c.errores < 0 || c.fijacion < 0 || c.presentados < 0))
+        return Falla(fallo, ErrorLectura::FueraDeRango, QStringLiteral("a negative counter"));
     }
   }
   if (!lector.ok()) return Falla(fallo, lector);

@@ -176,38 +176,22 @@ void VisorCampo::DibujaCampos() {
   if (!resultado_) return;
   const ResultadoCampo& r = *resultado_;
   DimensionaFiguras();
-  const int W = r.anchoPantalla, H = r.altoPantalla;
-  const double twipsMm = hub_.pantallaPreferencias().twipsMmX();
+  EstiloMapaCampo estilo;
+  estilo.twipsMm = hub_.pantallaPreferencias().twipsMmX();
+  estilo.suave = suave_;
+  estilo.relleno = relleno_;
+  if (relleno_ >= 0) estilo.colorRelleno = ColorCampo(hub_.campo_.colores[static_cast<size_t>(relleno_)]);
   for (int e = 0; e < 2; ++e) {
     platform::PictureBox& f = Figura[e];
-    platform::Canvas& lienzo = f.canvas();
     f.show();
-    platform::Canvas::Batch lote(lienzo);
-    DibujaRejilla(lienzo, r.distancia, twipsMm);
-    for (int c = 0; c < 4; ++c) {
-      const ContornoCampo& k = r.contornos[static_cast<size_t>(e)][static_cast<size_t>(c)];
-      if (!k.hecho) continue;
-      DibujaTituloCampo(lienzo, NombreOjo(e) + fecha_);
-      DibujaContorno(lienzo, k.puntos, ColorContorno(c, e), suave_);
-    }
-    if (r.ciego[static_cast<size_t>(e)].hecho) DibujaPuntoCiego(lienzo, r.ciego[static_cast<size_t>(e)]);
-  }
-  for (int e = 0; e < 2; ++e) textosArea_[static_cast<size_t>(e)] = QStringLiteral("Area ") + NombreOjo(e) + QStringLiteral(": 0.00%");
-  for (int e = 0; e < 2; ++e) {
-    for (int c = 0; c < 4; ++c) {
-      const ContornoCampo& k = r.contornos[static_cast<size_t>(e)][static_cast<size_t>(c)];
-      if (!k.hecho || c != relleno_ || k.puntos.empty()) continue;
-      platform::Canvas& lienzo = Figura[e].canvas();
-      const QColor borde = ColorContorno(c, e);
-      DibujaContorno(lienzo, k.puntos, borde, suave_);
-      // The area is always the straight polygon's, smoothed or not: the one taken at reading.
-      areaRellena_ = areas_[static_cast<size_t>(e)][static_cast<size_t>(c)];
-      const QPoint centro = BuscaCentroContorno(k.puntos, W, H);
-      RellenaCurva(lienzo, centro.x(), centro.y(), ColorCampo(hub_.campo_.colores[static_cast<size_t>(c)]), borde);
-      textosArea_[static_cast<size_t>(e)] =
-          QStringLiteral("Area ") + NombreOjo(e) + QStringLiteral(": ") + Formato(areaRellena_, QStringLiteral("##0.00")) +
-          QStringLiteral("%");
-    }
+    for (int c = 0; c < 4; ++c) estilo.contornos[static_cast<size_t>(c)] = ColorContorno(c, e);
+    estilo.titulo = NombreOjo(e) + fecha_;
+    textosArea_[static_cast<size_t>(e)] = QStringLiteral("Area ") + NombreOjo(e) + QStringLiteral(": 0.00%");
+    if (!DibujaMapaCampo(f.canvas(), r, e, estilo)) continue;
+    // The area is always the straight polygon's, smoothed or not: the one taken at reading.
+    areaRellena_ = areas_[static_cast<size_t>(e)][static_cast<size_t>(relleno_)];
+    textosArea_[static_cast<size_t>(e)] = QStringLiteral("Area ") + NombreOjo(e) + QStringLiteral(": ") +
+                                          Formato(areaRellena_, QStringLiteral("##0.00")) + QStringLiteral("%");
   }
   CmdInter.show();
   CmdInter.setBackColor(suave_ ? kSuaveActivo : platform::syscolor::ButtonFace);

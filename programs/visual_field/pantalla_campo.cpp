@@ -250,6 +250,7 @@ void PantallaCampo::CmdInicio_Click() {
   if (motor.activa()) return;
   for (Timer* t : {&v.Rciego, &v.Rabre, &v.Apaga, &v.Enciende}) t->setEnabled(false);
   v.CierraPaneles();
+  v.resultados.OcultaFiguras();
   const std::optional<ConfigCampo> c = ConfigDeVentana();
   if (!c) {
     v.MuestraMensaje(v.comunes.idioma == 0 ? QStringLiteral("Tamaño de pantalla no válido en Comunes")
@@ -395,8 +396,7 @@ void PantallaCampo::mensaje(int numero) {
   DaFoco();
 }
 
-// The results panel's counters come with the field's results panel.
-void PantallaCampo::cuentas(int, int) {}
+void PantallaCampo::cuentas(int, int) { v.resultados.MuestraResultados(); }
 
 void PantallaCampo::avisoMancha(bool visible) {
   AvisoMancha.setVisible(visible);
@@ -417,9 +417,7 @@ void PantallaCampo::ovalo(int ojo, const QRect& caja) {
   o.show();
 }
 
-// The results, the maps and the save prompt belong to the field's results; until they come the
-// main screen with its preview is back.
-void PantallaCampo::terminaPrueba(bool, int) { v.DibujaMuestra(); }
+void PantallaCampo::terminaPrueba(bool completa, int ojo) { v.resultados.TerminaPrueba(completa, ojo); }
 
 void PantallaCampo::vuelvePrincipal() { v.DibujaMuestra(); }
 

@@ -110,6 +110,16 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   Ayuda.MouseDown = [this](int i, int button, int, double, double) { Ayuda_MouseDown(i, button); };
   Click = [this] { Form_Click(); };
   CmdVuelve.Click = [this] { CmdVuelve_Click(); };
+  CmdGraba.Click = [this] { resultados.CmdGraba_Click(); };
+  CmdOKGraba.Click = [this] { resultados.CmdOKGraba_Click(); };
+  CmdCancelaG.Click = [this] { FrmGraba.hide(); };
+  CmdGraficos.Click = [this] { resultados.CmdGraficos_Click(); };
+  CmdBorra.Click = [this] {
+    DetieneMarcas();
+    CierraPaneles();
+    resultados.BorraResultados();
+  };
+  FrmResultados.Click = [this] { DibujaMuestra(); };
   conectaPreferencias();
 }
 
@@ -228,9 +238,11 @@ void VentanaCampo::CargaInicio() {
   ojo = 0;
   Ojo.setText(texto(QStringLiteral("ojo"), ojo));
   if (enlace->abre) {
-    // Stored results are not read by this version yet: the operator is told, nothing opens.
-    MuestraMensaje(mensaje(20), enlace->resultado);
-    mensajero.setEnabled(true);
+    nombreResultado = enlace->resultado;
+    if (resultados.LeeResultados())
+      CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);
+    else
+      nombreResultado.clear();
   }
   if (!escala) {
     MuestraMensaje(comunes.idioma == 0 ? QStringLiteral("Tamaño de pantalla no válido en Comunes")
@@ -483,6 +495,7 @@ void VentanaCampo::ColocaPantalla() {
   Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
   colocaPreferencias(h);
   colocaDeslizador();
+  resultados.Coloca();
   if (!flags.cargando) ActualizaOpciones();
 }
 

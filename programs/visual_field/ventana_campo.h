@@ -11,6 +11,7 @@
 #include "programs/visual_field/geometria_campo.h"
 #include "programs/visual_field/marcas_campo.h"
 #include "programs/visual_field/parametros_campo.h"
+#include "programs/visual_field/resultados_campo.h"
 #include "shell/ventana_base.h"
 
 #include <optional>
@@ -84,6 +85,9 @@ class VentanaCampo : public VentanaBase {
   platform::ControlArray<platform::Label> TexCmd2{Preferen, "TexCmd2"};  // 0..3
   platform::Label Label5{Preferen};  // the caption of the row the slider edits
   platform::ControlArray<platform::Label> TexCmd4{*this, "TexCmd4"};     // 3: the order button
+
+  // ---- the results panel's cells, the area panel, the maps, the result file
+  ResultadosCampo resultados{*this};
 
   // ---- state
   ParametrosCampo param;

@@ -1,0 +1,296 @@
+// The field test's results on a temporary installation: the panel's marks and counters, the
+// file a session is saved in (its bytes, a round trip, the hub viewer's reading of it and the
+// maps both draw), the question at the end of a test, a save that fails, older and damaged
+// files.
+#include "programs/visual_field/pantalla_campo.h"
+#include "programs/visual_field/ventana_campo.h"
+
+#include "common/mapa_campo.h"
+#include "common/numeros.h"
+#include "common/resultado_campo.h"
+#include "platform/files.h"
+#include "shell/testing/arnes_prueba.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace veq {
+namespace {
+
+using platform::MessageAnswer;
+
+QByteArray Fixture(const char* nombre) {
+  QFile f(QStringLiteral(VEQ_DATA_DIR "/../common/tests/fixtures/campo/") + QString::fromLatin1(nombre));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+class ResultadosPrueba : public ::testing::Test {
+ protected:
+  ResultadosPrueba() {
+    ConfigComunes c;
+    c.anchoPantalla = 40;
+    c.altoPantalla = 30;
+    c.idioma = 0;
+    c.doctor = QStringLiteral("DR1");
+    inst.escribeComunes(c);
+    DatosEnlace e;
+    e.paciente = QStringLiteral("12345");
+    inst.escribeEnlace(e);
+    a.crea();
+    a.inicia();
+    reloj.advance(1000);  // the defaults' message closes
+    W = RedondeaEntero(v().width());
+    H = RedondeaEntero(v().height());
+  }
+  VentanaCampo& v() { return a.ventana(); }
+  ResultadosCampo& r() { return v().resultados; }
+  MedidasCampo& m() { return r().medidas(); }
+  // A right-eye session: the grey contour a square at the quarter points, hue 2 a smaller one,
+  // the blind spot, and counters.
+  void Mide() {
+    m().meridianos = 4;
+    m().ancho = W;
+    m().alto = H;
+    ContornoCampo& k = m().contornos[0][0];
+    k.hecho = true;
+    k.puntos = {{W / 4, H / 4}, {3 * W / 4, H / 4}, {3 * W / 4, 3 * H / 4}, {W / 4, 3 * H / 4}};
+    ContornoCampo& h = m().contornos[0][2];
+    h.hecho = true;
+    h.puntos = {{3 * W / 8, 3 * H / 8}, {5 * W / 8, 3 * H / 8}, {5 * W / 8, 5 * H / 8}, {3 * W / 8, 5 * H / 8}};
+    m().ciego[0] = {true, 13487565, {QPoint(20000, 8000), QPoint(19000, 8000), QPoint(19500, 7600), QPoint(19500, 8400)}};
+    m().contadores[0][0] = {0, 2, 0};
+    m().contadores[0][2] = {1, 3, 4};
+    for (size_t c = 0; c < 5; ++c) m().mapas[0][c] = c == 0 || c == 2 || c == 4;
+  }
+  QString Ruta(const QString& nombre) { return v().carpetaResultados + QLatin1Char('/') + nombre; }
+  QByteArray Lee(const QString& nombre) {
+    QFile f(Ruta(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void Escribe(const QString& nombre, const QByteArray& bytes) {
+    platform::createFolder(v().carpetaResultados);
+    QFile f(Ruta(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  QImage Mapa(int i) { return r().Figura[i].canvas().image(); }
+
+  prueba::ArranqueDe<VentanaCampo> a{DefinicionCampo(), QSize(1920, 1080)};
+  platform::VirtualClock& reloj = a.reloj;
+  prueba::Instalacion& inst = a.inst;
+  int W = 0, H = 0;
+};
+
+TEST_F(ResultadosPrueba, ThePanelMarksWhatWasMeasuredAndShowsTheCounters) {
+  Mide();
+  r().MuestraResultados();
+  const QStringList marcas = [&] {
+    QStringList l;
+    for (int i = 0; i <= 9; ++i) l << r().ColFig[i].text();
+    return l;
+  }();
+  EXPECT_EQ(marcas, (QStringList{"X", "", "X", "", "X", "", "", "", "", ""}));
+  EXPECT_EQ(r().NumFC[0].text(), QStringLiteral("2"));
+  EXPECT_EQ(r().NumFC[2].text(), QStringLiteral("3"));
+  EXPECT_EQ(r().NumP[2].text(), QStringLiteral("4"));
+  EXPECT_EQ(r().NumFP[2].text(), QStringLiteral("1"));
+  EXPECT_EQ(r().NumFC[1].text(), QString());  // a zero shows nothing
+  EXPECT_EQ(r().NumFC[4].text(), QString());
+  EXPECT_TRUE(r().hayResultados);
+  r().BorraResultados();
+  EXPECT_EQ(r().ColFig[0].text(), QString());
+  EXPECT_EQ(r().NumFC[0].text(), QString());
+  EXPECT_FALSE(r().hayResultados);
+}
+
+TEST_F(ResultadosPrueba, TheEndOfATestShowsTheEyesMapAndYesSavesUnderTheSessionsName) {
+  Mide();
+  reloj.setWallTime(QDateTime(reloj.now().date(), QTime(9, 5)));
+  a.cajas.answerNext(MessageAnswer::Yes);
+  static_cast<PantallaCampo&>(*v().sesion).terminaPrueba(true, 0);
+  EXPECT_TRUE(r().Figura[0].visible());
+  EXPECT_FALSE(r().Figura[1].visible());
+  const QString nombre = QStringLiteral("12345(") + v().fechaInicio + QStringLiteral(")09h05mDR1");
+  EXPECT_EQ(v().nombreResultado, nombre);
+  ASSERT_GE(a.cajas.count(), 1);
+  EXPECT_TRUE(a.cajas.last().text.contains(nombre + QStringLiteral(" ?")));
+  EXPECT_TRUE(platform::isFile(Ruta(nombre)));
+  EXPECT_FALSE(v().flags.resultadosSinGrabar);
+  // The grey contour in the board's grey passes through its corner; the fill is off.
+  EXPECT_EQ(r().Figura[0].canvas().point(W / 4, H / 4).value_or(QColor()), QColor(55, 55, 55));
+
+  // No: nothing is written.
+  reloj.setWallTime(QDateTime(reloj.now().date(), QTime(9, 6)));
+  a.cajas.answerNext(MessageAnswer::No);
+  static_cast<PantallaCampo&>(*v().sesion).terminaPrueba(true, 0);
+  EXPECT_FALSE(platform::isFile(Ruta(QStringLiteral("12345(") + v().fechaInicio + QStringLiteral(")09h06mDR1"))));
+  EXPECT_TRUE(v().flags.resultadosSinGrabar);
+}
+
+TEST_F(ResultadosPrueba, ASavedSessionHasTheseBytesAndReadsBackTheSame) {
+  Mide();
+  v().nombreResultado = QStringLiteral("12345(2025-03-07)09h05mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  const QByteArray bytes = Lee(QStringLiteral("12345(2025-03-07)09h05mDR1"));
+  const QByteArray cabeza =
+      "\"12345\",\"12345(2025-03-07)09h05mDR1\",3\r\n"
+      "\"Campo Visual\"\r\n"
+      "14.33,50,40,\"40\",#FALSE#,\"1\"\r\n"
+      "\"4\",\"4\",\"3.5\",\"3\",\"26.6\",\"5\"\r\n"  // the largest angle the screen gives at 40 cm
+      "\"0.1\",\"1.5\",\"1.3\",\"0.4\",\"2.5\",\"1011\"\r\n"
+      "\"11000\",\"0\",\"0\",\"0\",\"1\",\"1\",\"15\",\"1.5\"\r\n"
+      "\"205-0-55\",255,255,255,1,2,3\r\n"
+      "4,28800,16200\r\n"
+      "-1\r\n"
+      "13487565\r\n"
+      "7200,4050\r\n"
+      "21600,4050\r\n"
+      "21600,12150\r\n"
+      "7200,12150\r\n"
+      "0\r\n";
+  EXPECT_EQ(bytes.left(cabeza.size()).toStdString(), cabeza.toStdString());
+  EXPECT_TRUE(bytes.endsWith("0,2,0\r\n0,0,0\r\n1,3,4\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n"));
+
+  // Cleared and changed, then read back: the same points, flags, counters, options and areas.
+  const MedidasCampo antes = m();
+  const ParametrosCampo parametros = v().param;
+  r().BorraResultados();
+  v().param.distancia = 57;
+  v().param.opciones = {0, 0, 0, 0};
+  ASSERT_TRUE(r().LeeResultados());
+  EXPECT_EQ(m().contornos[0][0].puntos, antes.contornos[0][0].puntos);
+  EXPECT_EQ(m().contornos, [&] {
+    auto c = antes.contornos;
+    for (auto& ojo : c)
+      for (size_t k = 0; k < 4; ++k) {
+        ojo[k].color = r().Registro().contornos[0][k].color;
+        ojo[k].puntos.resize(4);
+      }
+    return c;
+  }());
+  EXPECT_EQ(m().ciego, antes.ciego);
+  EXPECT_EQ(m().contadores, antes.contadores);
+  EXPECT_EQ(m().mapas[0], (std::array<bool, 5>{true, false, true, false, true}));
+  EXPECT_EQ(v().param.distancia, parametros.distancia);
+  EXPECT_EQ(v().param.opciones, parametros.opciones);
+  EXPECT_EQ(v().param.valor, parametros.valor);
+  EXPECT_FLOAT_EQ(r().areas[0][0], 25.0f);
+  EXPECT_FLOAT_EQ(r().areas[0][2], 6.25f);
+  EXPECT_EQ(r().ColFig[2].text(), QStringLiteral("X"));
+  EXPECT_EQ(r().AreaT[0].text(), QStringLiteral("25.00"));
+  // Saved again it gives the same bytes.
+  ASSERT_TRUE(r().GrabaResultados());
+  EXPECT_EQ(Lee(QStringLiteral("12345(2025-03-07)09h05mDR1")), bytes);
+}
+
+// The hub's viewer reads the file whole, centres it on its screen and draws it with the same
+// routine: the record it gets is the one the program holds, and the maps are pixel for pixel
+// the program's when drawn with the program's colours.
+TEST_F(ResultadosPrueba, TheHubsViewerReadsAndDrawsTheSavedFileAsTheProgramDoes) {
+  Mide();
+  v().nombreResultado = QStringLiteral("12345(2025-03-07)09h05mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  std::optional<ResultadoCampo> visor = LeeResultadoCampo(Ruta(v().nombreResultado));
+  ASSERT_TRUE(visor);
+  CentraResultadoCampo(*visor, W, H);
+  r().BorraResultados();
+  ASSERT_TRUE(r().LeeResultados());
+  EXPECT_EQ(r().Registro(), *visor);
+  for (int e = 0; e < 2; ++e)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_FLOAT_EQ(AreaContorno(visor->contornos[size_t(e)][size_t(c)].puntos, W, H), r().areas[size_t(e)][size_t(c)]);
+
+  r().rellenos = {false, false, true, false};
+  r().DibujaCampos();
+  for (int e = 0; e < 2; ++e) {
+    platform::Canvas lienzo(r().Figura[e].canvas().width(), r().Figura[e].canvas().height());
+    lienzo.setBackColor(QColor(255, 255, 255));
+    EscalaMapaCampo(lienzo, W, H);
+    DibujaMapaCampo(lienzo, *visor, e, r().Estilo(e));
+    EXPECT_EQ(lienzo.image(), Mapa(e)) << "eye " << e;
+  }
+  // The fill of hue 2 stays inside its contour: its centre is filled, the grey square's corner
+  // region outside it is not.
+  const QColor relleno = ColorCampo(v().param.coloresMapa[2]);
+  EXPECT_EQ(r().Figura[0].canvas().point(W / 2, H / 2).value_or(QColor()), relleno);
+  EXPECT_NE(r().Figura[0].canvas().point(W / 4 + 300, H / 4 + 300).value_or(QColor()), relleno);
+  EXPECT_EQ(r().textosArea[0], QStringLiteral("O.D. = 6.25%"));
+}
+
+TEST_F(ResultadosPrueba, AFailedSaveIsReportedAndTheResultStaysUnsaved) {
+  Mide();
+  v().flags.resultadosSinGrabar = true;
+  // A file where the results folder should be: nothing can be written there.
+  inst.escribe(QStringLiteral("bloqueo"), "not a folder");
+  v().carpetaResultados = inst.raiz() + QStringLiteral("bloqueo/Campo");
+  const QString titulo = v().CmdPrograma.text();
+  ASSERT_TRUE(v().CmdGraba.click());
+  EXPECT_TRUE(v().FrmGraba.visible());
+  EXPECT_TRUE(v().MensaG.text().contains(v().nombreResultado + QStringLiteral(" ?")));
+  a.cajas.clear();
+  v().Mensaje.hide();
+  ASSERT_TRUE(v().CmdOKGraba.click());
+  ASSERT_EQ(a.cajas.count(), 1);
+  EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se han podido grabar los resultados en")));
+  EXPECT_EQ(v().CmdPrograma.text(), titulo);
+  EXPECT_FALSE(v().Mensaje.visible());
+  EXPECT_TRUE(v().flags.resultadosSinGrabar);
+}
+
+TEST_F(ResultadosPrueba, SavedWithTheSaveBoxTheTitleAndTheMessagePanelNameTheFile) {
+  Mide();
+  ASSERT_TRUE(v().CmdGraba.click());
+  ASSERT_TRUE(v().CmdOKGraba.click());
+  EXPECT_TRUE(platform::isFile(Ruta(v().nombreResultado)));
+  EXPECT_TRUE(v().CmdPrograma.text().endsWith(QStringLiteral(" - ") + v().nombreResultado));
+  EXPECT_TRUE(v().Mensaje.visible());
+  EXPECT_EQ(v().Linea[2].text(), v().nombreResultado);
+}
+
+TEST_F(ResultadosPrueba, AnOlderFileComesInDegreesWithAllOptionsOnAndCentredOnThisScreen) {
+  Escribe(QStringLiteral("12345(2025-03-07)09h05mDR1"), Fixture("formato1"));
+  v().nombreResultado = QStringLiteral("12345(2025-03-07)09h05mDR1");
+  v().param.opciones = {0, 0, 0, 0};
+  ASSERT_TRUE(r().LeeResultados());
+  EXPECT_FLOAT_EQ(v().param.valor[FilaCentral], 1.4f);
+  EXPECT_FLOAT_EQ(v().param.valor[FilaBlanco], 2.1f);
+  EXPECT_EQ(v().param.opciones, (std::array<int, 4>{1, 1, 1, 1}));
+  // Written on a 28800 x 21600 screen: every point moves (16200 - 21600) / 2 down.
+  EXPECT_EQ(m().contornos[0][0].puntos[0], QPoint(7200, 5400 - 2700));
+  EXPECT_EQ(r().fecha, QStringLiteral("(2025-03-07)"));
+}
+
+// A damaged file leaves the working state as it was, with the read-error message.
+TEST_F(ResultadosPrueba, ADamagedFileIsRefusedWhole) {
+  const QByteArray bueno = Fixture("formato3");
+  struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+  };
+  const Caso casos[] = {
+      {"truncated", bueno.left(bueno.indexOf("7200,16200"))},
+      {"too many meridians", QByteArray(bueno).replace("4,28800,21600", "24,28800,21600")},
+      {"negative meridians", QByteArray(bueno).replace("4,28800,21600", "-4,28800,21600")},
+      {"letters", QByteArray(bueno).replace("21600,5400", "21600,abc")},
+      {"negative counts", bueno.left(bueno.lastIndexOf("0,0,0")) + "0,-1,0\r\n"},
+  };
+  Mide();
+  const MedidasCampo antes = m();
+  const ParametrosCampo parametros = v().param;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribe(QStringLiteral("12345(2025-03-07)09h05mDR1"), c.bytes);
+    v().nombreResultado = QStringLiteral("12345(2025-03-07)09h05mDR1");
+    v().Mensaje.hide();
+    EXPECT_FALSE(r().LeeResultados());
+    EXPECT_EQ(m().contornos, antes.contornos);
+    EXPECT_EQ(m().contadores, antes.contadores);
+    EXPECT_EQ(v().param.valor, parametros.valor);
+    EXPECT_TRUE(v().Mensaje.visible());
+    EXPECT_EQ(v().Linea[1].text(), v().mensaje(20));
+  }
+}
+
+}  // namespace
+}  // namespace veq
