@@ -376,7 +376,9 @@ void ResultadosCampo::CmdGraficos_Click() {
 
 // ---- the file -------------------------------------------------------------------------------
 
-ResultadoCampo ResultadosCampo::Registro() const {
+ResultadoCampo ResultadosCampo::Registro() const { return ResultadoDeSesion(v.param, medidas(), v.coloresMedida, Datos()); }
+
+DatosArchivoCampo ResultadosCampo::Datos() const {
   DatosArchivoCampo d;
   d.paciente = v.idPaciente;
   d.nombre = v.nombreResultado;
@@ -386,7 +388,7 @@ ResultadoCampo ResultadosCampo::Registro() const {
   d.separador = v.separadorLocal;
   d.ancho = RedondeaEntero(v.width());
   d.alto = RedondeaEntero(v.height());
-  return ResultadoDeSesion(v.param, medidas(), v.coloresMedida, d);
+  return d;
 }
 
 bool ResultadosCampo::NombraFichero() {

@@ -81,8 +81,10 @@ class ResultadosCampo {
   void DibujaCampos();
   void OcultaFiguras();
 
-  // The session as the file holds it (the current patient and name).
+  // The session as the file holds it (the current patient and name), and what the file takes
+  // from the machine and the run.
   ResultadoCampo Registro() const;
+  DatosArchivoCampo Datos() const;
   bool NombraFichero();
   // Writes the current name; false with the reason when nothing was written.
   bool GrabaResultados(QString* error = nullptr);

@@ -114,6 +114,13 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   CmdOKGraba.Click = [this] { resultados.CmdOKGraba_Click(); };
   CmdCancelaG.Click = [this] { FrmGraba.hide(); };
   CmdGraficos.Click = [this] { resultados.CmdGraficos_Click(); };
+  CmdLee.Click = [this] { busqueda.CmdLee_Click(); };
+  CmdIniciaBusca.Click = [this] { busqueda.BuscaFicheros(); };
+  ListaFichBusca.Click = [this] { busqueda.ListaFichBusca_Click(); };
+  CmdOKLee.Click = [this] { busqueda.CmdOKLee_Click(); };
+  CmdCancelaBusca.Click = [this] { busqueda.CmdCancelaBusca_Click(); };
+  CmdBasura.Click = [this] { busqueda.CmdBasura_Click(); };
+  IDBusca.KeyPress = [this](int& k) { busqueda.IDBusca_KeyPress(k); };
   CmdBorra.Click = [this] {
     DetieneMarcas();
     CierraPaneles();
@@ -615,6 +622,10 @@ void VentanaCampo::AplicaColores() {
   // The last map colour is the background grey (0xBBGGRR).
   const ColorRGB& g = c.fondos[1];
   param.coloresMapa[4] = g.r + 256 * g.g + 65536 * g.b;
+}
+
+void VentanaCampo::AlCerrarPaneles() {
+  if (FrmBusca.visible()) busqueda.RestauraEstado();
 }
 
 // ---- save-preferences box, printing, help, exit

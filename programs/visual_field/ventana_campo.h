@@ -11,6 +11,7 @@
 #include "programs/visual_field/geometria_campo.h"
 #include "programs/visual_field/marcas_campo.h"
 #include "programs/visual_field/parametros_campo.h"
+#include "programs/visual_field/busqueda_campo.h"
 #include "programs/visual_field/resultados_campo.h"
 #include "shell/ventana_base.h"
 
@@ -88,6 +89,7 @@ class VentanaCampo : public VentanaBase {
 
   // ---- the results panel's cells, the area panel, the maps, the result file
   ResultadosCampo resultados{*this};
+  BusquedaCampo busqueda{*this};
 
   // ---- state
   ParametrosCampo param;
@@ -186,6 +188,8 @@ class VentanaCampo : public VentanaBase {
 
  protected:
   void DetieneRelojesCapa() override;
+  // Leaving a stored result the search panel shows gives the operator's own state back.
+  void AlCerrarPaneles() override;
 
  private:
   void creaPropios();

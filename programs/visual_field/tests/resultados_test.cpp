@@ -292,5 +292,120 @@ TEST_F(ResultadosPrueba, ADamagedFileIsRefusedWhole) {
   }
 }
 
+// ---- the search panel ------------------------------------------------------------------------
+
+TEST_F(ResultadosPrueba, TheSearchListsOnePatientsResultsNewestFirst) {
+  for (const char* n : {"123(2024-03-05)09h55m7", "123(2024-03-05)10h07m7", "1234(2024-03-06)08h00m7", "123 sin fecha"})
+    Escribe(QString::fromLatin1(n), Fixture("formato3"));
+  v().idPaciente = QStringLiteral("123");
+  ASSERT_TRUE(v().CmdLee.click());
+  ASSERT_TRUE(v().FrmBusca.visible());
+  EXPECT_EQ(v().IDBusca.text(), QStringLiteral("123"));
+  QStringList lista;
+  for (int i = 0; i < v().ListaFichBusca.listCount(); ++i) lista << v().ListaFichBusca.list(i);
+  EXPECT_EQ(lista, (QStringList{"123(2024-03-05)10h07m7", "123(2024-03-05)09h55m7"}));
+  // Deleting: OK removes the file and lists again.
+  ASSERT_TRUE(v().ListaFichBusca.clickItem(1));
+  a.cajas.answerNext(MessageAnswer::Ok);
+  ASSERT_TRUE(v().CmdBasura.click());
+  EXPECT_FALSE(platform::isFile(Ruta(QStringLiteral("123(2024-03-05)09h55m7"))));
+  EXPECT_EQ(v().ListaFichBusca.listCount(), 1);
+}
+
+// A listed result is looked at in the working state; "Cancela" gives back the operator's
+// parameters, options, results, patient and title, and the boxes show them again.
+TEST_F(ResultadosPrueba, CancelGivesTheOperatorsStateBack) {
+  Mide();
+  Escribe(QStringLiteral("12345(2025-03-07)09h05mDR1"), Fixture("formato1"));
+  v().param.distancia = 57;
+  v().param.opciones = {0, 0, 0, 0};
+  v().param.medida = {1, 0, 0, 0, 0};
+  v().MuestraDatos();
+  v().ActualizaOpciones();
+  const ParametrosCampo parametros = v().param;
+  const MedidasCampo medidas = m();
+  const QString dato = v().cajaDato(FilaDistancia)->text();
+  const QString titulo = v().CmdPrograma.text();
+  v().flags.resultadosSinGrabar = true;
+  ASSERT_TRUE(v().CmdLee.click());
+  ASSERT_TRUE(v().ListaFichBusca.clickItem(0));
+  EXPECT_EQ(v().param.distancia, 40.0f);
+  EXPECT_EQ(v().param.opciones, (std::array<int, 4>{1, 1, 1, 1}));
+  EXPECT_NE(m().contornos, medidas.contornos);
+  EXPECT_TRUE(r().Figura[0].visible());
+  EXPECT_EQ(r().Figura[0].left(), 120);  // the stored-result layout: the maps on the left
+  ASSERT_TRUE(v().CmdCancelaBusca.click());
+  EXPECT_FALSE(v().FrmBusca.visible());
+  EXPECT_EQ(v().param.distancia, parametros.distancia);
+  EXPECT_EQ(v().param.opciones, parametros.opciones);
+  EXPECT_EQ(v().param.medida, parametros.medida);
+  EXPECT_EQ(v().param.valor, parametros.valor);
+  EXPECT_EQ(m().contornos, medidas.contornos);
+  EXPECT_EQ(m().contadores, medidas.contadores);
+  EXPECT_EQ(v().cajaDato(FilaDistancia)->text(), dato);
+  EXPECT_EQ(v().ChkMedida[1].value(), 0);
+  EXPECT_EQ(v().IDPaciente.text(), QStringLiteral("12345"));
+  EXPECT_EQ(v().CmdPrograma.text(), titulo);
+  EXPECT_EQ(v().TexCmd[15].text(), v().texto(QStringLiteral("interpola"), 0));
+  EXPECT_TRUE(v().flags.resultadosSinGrabar);
+  EXPECT_FALSE(r().Figura[0].visible());
+
+  // OK keeps the opened result instead.
+  ASSERT_TRUE(v().CmdLee.click());
+  ASSERT_TRUE(v().ListaFichBusca.clickItem(0));
+  ASSERT_TRUE(v().CmdOKLee.click());
+  EXPECT_EQ(v().param.distancia, 40.0f);
+  EXPECT_TRUE(v().CmdPrograma.text().endsWith(QStringLiteral(" - 12345(2025-03-07)09h05mDR1")));
+}
+
+// An empty ID lists every patient and writes the older files again in the current layout:
+// the same ID, name, points (centred on this screen), sizes in degrees and three counters a
+// line; a current file and a damaged one stay byte for byte, and a second pass changes nothing.
+TEST_F(ResultadosPrueba, TheBatchRewriteBringsOlderFilesToTheCurrentLayoutOnce) {
+  const QByteArray damaged = Fixture("formato1").left(200);
+  Escribe(QStringLiteral("12345(2025-03-07)09h05mDR1"), Fixture("formato1"));
+  Escribe(QStringLiteral("777(2025-03-08)10h00m"), Fixture("formato2_sin_contadores"));
+  Escribe(QStringLiteral("888(2025-03-09)10h00m"), Fixture("formato3"));
+  Escribe(QStringLiteral("999(2025-03-10)10h00m"), damaged);
+  Mide();
+  const ParametrosCampo parametros = v().param;
+  const MedidasCampo medidas = m();
+  ASSERT_TRUE(v().CmdLee.click());
+  v().IDBusca.setText(QString());
+  a.cajas.clear();
+  ASSERT_TRUE(v().CmdIniciaBusca.click());
+  EXPECT_EQ(v().ListaFichBusca.listCount(), 4);
+  ASSERT_EQ(a.cajas.count(), 1);  // the file it could not read
+  EXPECT_TRUE(a.cajas.last().text.contains(QStringLiteral("999(2025-03-10)10h00m")));
+  EXPECT_EQ(Lee(QStringLiteral("888(2025-03-09)10h00m")), Fixture("formato3"));
+  EXPECT_EQ(Lee(QStringLiteral("999(2025-03-10)10h00m")), damaged);
+
+  const std::optional<ResultadoCampo> antiguo = [&] {
+    std::optional<ResultadoCampo> x = LeeResultadoCampo(QStringLiteral(VEQ_DATA_DIR "/../common/tests/fixtures/campo/formato1"));
+    return x;
+  }();
+  const std::optional<ResultadoCampo> nuevo = LeeResultadoCampo(Ruta(QStringLiteral("12345(2025-03-07)09h05mDR1")));
+  ASSERT_TRUE(antiguo && nuevo);
+  EXPECT_EQ(nuevo->formato, 3);
+  EXPECT_EQ(nuevo->paciente, antiguo->paciente);
+  EXPECT_EQ(nuevo->nombre, antiguo->nombre);
+  EXPECT_EQ(nuevo->p[1], QStringLiteral("1.4"));
+  EXPECT_EQ(nuevo->p[2], QStringLiteral("2.1"));
+  EXPECT_EQ(nuevo->anchoPantalla, W);
+  EXPECT_EQ(nuevo->contornos[0][0].puntos[0], antiguo->contornos[0][0].puntos[0] + QPoint(0, (H - 21600) / 2));
+  EXPECT_EQ(nuevo->contadores, antiguo->contadores);
+  EXPECT_EQ(nuevo->contornos[0][0].hecho, antiguo->contornos[0][0].hecho);
+  EXPECT_TRUE(Lee(QStringLiteral("12345(2025-03-07)09h05mDR1")).endsWith("0,0,0\r\n"));
+  EXPECT_EQ(LeeResultadoCampo(Ruta(QStringLiteral("777(2025-03-08)10h00m")))->formato, 3);
+  // The operator's state is back.
+  EXPECT_EQ(v().param.valor, parametros.valor);
+  EXPECT_EQ(m().contornos, medidas.contornos);
+
+  QMap<QString, QByteArray> tras;
+  for (const QString& n : platform::listFiles(v().carpetaResultados)) tras[n] = Lee(n);
+  ASSERT_TRUE(v().CmdIniciaBusca.click());
+  for (const QString& n : platform::listFiles(v().carpetaResultados)) EXPECT_EQ(Lee(n), tras[n]) << n.toStdString();
+}
+
 }  // namespace
 }  // namespace veq
