@@ -156,6 +156,10 @@ ResultadosCampo::ResultadosCampo(VentanaCampo& ventana)
     AreaT.add(i).setAlignment(2);
   }
   for (int i = 0; i <= 2; ++i) Label2.add(i).setBackStyle(0);
+  // Set once: a font is dear to make and the layout runs at every theme switch.
+  for (int k = 2; k <= 5; ++k) Label4[k].setFontSize(8);
+  Label2[2].setFontSize(8);
+  for (Label* a : AreaT.elements()) a->setFontSize(8);
   for (int c = 0; c <= 3; ++c) {
     Shape& s = Shape3.add(c);
     s.setShape(ShapeKind::Rectangle);
@@ -192,7 +196,6 @@ void ResultadosCampo::Coloca() {
   for (int k = 0; k < 4; ++k) {
     Label4[2 + k].setText(QString::fromUtf8(kFilas[idioma][k]));
     Label4[2 + k].move(60, (4 + k) * fila, cabeza - 60, fila);
-    Label4[2 + k].setFontSize(8);
   }
   for (Label* l : Label4.elements()) l->setForeColor(t[3]);
   const auto celdaEn = [&](Label& l, int i, int banda, int fondo) {
@@ -218,7 +221,6 @@ void ResultadosCampo::Coloca() {
   Label2[2].setBackStyle(1);
   Label2[2].setBackColor(t[6]);
   Label2[2].setForeColor(rgb(233, 237, 244));
-  Label2[2].setFontSize(8);
   const double cabezaA = std::round(anchoAreas * 0.2), celdaA = std::floor((anchoAreas - cabezaA - 60) / 4);
   for (int c = 0; c < 4; ++c) Shape3[c].move(cabezaA + c * celdaA + 60, fila + 60, celdaA - 120, fila - 120);
   for (int e = 0; e < 2; ++e) {
@@ -230,7 +232,6 @@ void ResultadosCampo::Coloca() {
       a.move(cabezaA + c * celdaA + 15, (2 + e) * fila + 15, celdaA - 30, fila - 30);
       a.setBackColor(t[2]);
       a.setForeColor(t[3]);
-      a.setFontSize(8);
     }
   }
   MuestraResultados();
