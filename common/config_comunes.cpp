@@ -38,7 +38,6 @@ float LeeTextoNumero(LectorSecuencial& lector, const QString& nombre, FalloLectu
 // What neither the reader accepts nor the writer writes; empty when the record is sound.
 QString Invalido(const ConfigComunes& c) {
   const TextosLectura& t = textosLectura();
-  const auto en16 = [](int v) { return v >= kMinimo16 && v <= kMaximo16; };
   const auto fuera = [&t](const QString& nombre, double valor) {
     return t.fueraDeLimites.arg(nombre + QLatin1Char(' ') + QString::number(valor));
   };
@@ -49,10 +48,8 @@ QString Invalido(const ConfigComunes& c) {
   if (!TamanoPantallaValido(c.anchoPantalla) || !TamanoPantallaValido(c.altoPantalla))
     return TamanoPantallaFuera(c.anchoPantalla, c.altoPantalla);
   if (c.idioma < 0 || c.idioma > kMaximo16) return fuera(t.numeroIdioma, c.idioma);
-  if (!en16(c.pasoTempo)) return fuera(t.pasoTempo, c.pasoTempo);
-  if (!en16(c.tonoAlto)) return fuera(t.tonoPitido, c.tonoAlto);
-  if (!en16(c.tonoBajo)) return fuera(t.tonoPitido, c.tonoBajo);
-  if (c.duracionPitido < 0) return fuera(t.duracionPitido, c.duracionPitido);
+  if (const QString s = SonidoFuera(c.pasoTempo, c.tonoAlto, c.tonoBajo, c.duracionPitido); !s.isEmpty())
+    return s;
   if (std::fabs(c.tempo) > static_cast<float>(std::numeric_limits<std::int32_t>::max())) return fuera(t.tempo, c.tempo);
   // The doctor's ID ends every result name the test programs write.
   if (!IDDoctorValido(c.doctor)) return t.noEsIDValido.arg(ItemLeido(t.idDoctor, c.doctor));
@@ -60,6 +57,19 @@ QString Invalido(const ConfigComunes& c) {
 }
 
 }  // namespace
+
+QString SonidoFuera(int pasoTempo, int tonoAlto, int tonoBajo, int duracionPitido) {
+  const TextosLectura& t = textosLectura();
+  const auto en16 = [](int v) { return v >= kMinimo16 && v <= kMaximo16; };
+  const auto fuera = [&t](const QString& nombre, int valor) {
+    return t.fueraDeLimites.arg(nombre + QLatin1Char(' ') + QString::number(valor));
+  };
+  if (!en16(pasoTempo)) return fuera(t.pasoTempo, pasoTempo);
+  if (!en16(tonoAlto)) return fuera(t.tonoPitido, tonoAlto);
+  if (!en16(tonoBajo)) return fuera(t.tonoPitido, tonoBajo);
+  if (duracionPitido < 0) return fuera(t.duracionPitido, duracionPitido);
+  return {};
+}
 
 bool TamanoPantallaValido(float tamano) {
   return tamano >= TamanoPantallaMinimo && tamano <= TamanoPantallaMaximo;

@@ -26,6 +26,8 @@ inline constexpr float TamanoPantallaMaximo = 10000;
 bool TamanoPantallaValido(float tamano);
 // What a reader says of a screen size outside those bounds, in the operator's language.
 QString TamanoPantallaFuera(float ancho, float alto);
+// Why a tempo step, beep pitches and beep length cannot go into Pref/Comunes; empty when they can.
+QString SonidoFuera(int pasoTempo, int tonoAlto, int tonoBajo, int duracionPitido);
 
 // The defaults are those of a new hub before anybody logged in.
 struct ConfigComunes {

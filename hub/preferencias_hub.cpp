@@ -45,6 +45,9 @@ std::optional<PreferenciasHub> LeePrefeVEQT(const QString& ruta, FalloLectura* f
   if (lector.ok() && propio.tipo == ErrorLectura::Ninguno &&
       (!TamanoPantallaValido(p.ancho) || !TamanoPantallaValido(p.alto)))
     propio = {ErrorLectura::FueraDeRango, t.linea.arg(1).arg(TamanoPantallaFuera(p.ancho, p.alto)), 1};
+  if (lector.ok() && propio.tipo == ErrorLectura::Ninguno)
+    if (const QString s = SonidoFuera(p.pasoPulsos, p.tonoAlto, p.tonoBajo, p.pitido); !s.isEmpty())
+      propio = {ErrorLectura::FueraDeRango, t.linea.arg(2).arg(s), 2};
   return TerminaLectura(lector, propio, p, fallo);
 }
 

@@ -50,6 +50,10 @@ TEST_F(Preferencias, PrefeVEQTDeCuatroLineasYDanado) {
       // Sizes no screen has, which Pref/Comunes could not take on.
       "\"999999999\",\"50\",#FALSE#,0,\"x\"\r\n0,70,2,40,800,400\r\n\"14.33\",18,18,0\r\n\"VEQ Ovrin\"\r\n",
       "\"90\",\"0\",#FALSE#,0,\"x\"\r\n0,70,2,40,800,400\r\n\"14.33\",18,18,0\r\n\"VEQ Ovrin\"\r\n",
+      // A tempo step, pitch or beep length Pref/Comunes could not take on.
+      "\"90\",\"50\",#FALSE#,0,\"x\"\r\n0,70,99999,40,800,400\r\n\"14.33\",18,18,0\r\n\"VEQ Ovrin\"\r\n",
+      "\"90\",\"50\",#FALSE#,0,\"x\"\r\n0,70,2,40,800,-40000\r\n\"14.33\",18,18,0\r\n\"VEQ Ovrin\"\r\n",
+      "\"90\",\"50\",#FALSE#,0,\"x\"\r\n0,70,2,-1,800,400\r\n\"14.33\",18,18,0\r\n\"VEQ Ovrin\"\r\n",
   };
   for (const char* d : danados) {
     escribe("danado", d);
