@@ -152,13 +152,7 @@ PantallaCampo::PantallaCampo(VentanaCampo& ventana)
     DaFoco();
   };
   Entra.KeyPress = [](int& k) { k = 0; };
-  auto clic = [this](int boton, double x, double y) {
-    if (motor.activa()) motor.Clic(boton, x, y, Instante());
-    DaFoco();
-  };
-  v.Campo.MouseDown = [clic](int b, int, double x, double y) { clic(b, x, y); };
-  Blanco.MouseDown = [this, clic](int b, int, double x, double y) { clic(b, Blanco.left() + x, Blanco.top() + y); };
-  v.Fija.MouseDown = [clic](int b, int, double x, double y) { clic(b, x, y); };
+  Blanco.MouseDown = [this](int b, int, double x, double y) { ClicTablero(b, Blanco.left() + x, Blanco.top() + y); };
   for (Label* l : {&Listo, &Ojito, &Rotulo, &Pulse})
     l->MouseDown = [this](int, int, double, double) {
       motor.ClicLeyenda();
@@ -184,23 +178,26 @@ PantallaCampo::PantallaCampo(VentanaCampo& ventana)
   };
   AvisoCiego.MouseDown = [cierraAviso](int, int, double, double) { cierraAviso(); };
   LblAviso.MouseDown = [cierraAviso](int, int, int, double, double) { cierraAviso(); };
-  v.CmdCiego.Click = [this] { CmdCiego_Click(); };
-  // The eye under test and the measurement boxes, chosen on the main screen.
-  v.Ojo.Click = [this] {
-    if (motor.activa()) return;
-    v.ojo = 1 - v.ojo;
-    v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.ojo));
-  };
-  auto alternaMedida = [this](int i) {
-    if (!v.ChkMedida.exists(i)) return;
-    const int valor = v.ChkMedida[i].value() == 1 ? 0 : 1;
-    v.ChkMedida[i].setValue(valor);
-    v.param.medida[size_t(i)] = valor;
-  };
-  v.ColMed.Click = alternaMedida;
-  v.LbCiego.Click = [alternaMedida] { alternaMedida(4); };
   // Answers are timed by their own input events.
   InputTimes::install();
+}
+
+void PantallaCampo::ClicTablero(int boton, double x, double y) {
+  if (motor.activa()) motor.Clic(boton, x, y, Instante());
+  DaFoco();
+}
+
+void PantallaCampo::CambiaOjo() {
+  if (motor.activa()) return;
+  v.ojo = 1 - v.ojo;
+  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.ojo));
+}
+
+void PantallaCampo::AlternaMedida(int i) {
+  if (!v.ChkMedida.exists(i)) return;
+  const int valor = v.ChkMedida[i].value() == 1 ? 0 : 1;
+  v.ChkMedida[i].setValue(valor);
+  v.param.medida[size_t(i)] = valor;
 }
 
 qint64 PantallaCampo::Instante() const { return std::llround(InputTimes::lastPressMsecs()); }

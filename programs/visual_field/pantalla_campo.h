@@ -51,6 +51,10 @@ class PantallaCampo final : public SesionPrograma, public VistaCampo {
   // What a test takes from the window as it stands; nothing when the screen has no size.
   std::optional<ConfigCampo> ConfigDeVentana() const;
   void CmdCiego_Click();
+  // The window's board and main-screen controls answer through these.
+  void ClicTablero(int boton, double x, double y);
+  void CambiaOjo();                 // the eye under test, between tests
+  void AlternaMedida(int colores);  // a measurement box ticked or unticked
   bool posicionAbierta() const { return Syntonic.visible(); }
   const PosicionCiego& posicion() const { return posicion_; }
 

@@ -76,7 +76,16 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   Dato1.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
   DatoA.LostFocus = [this](int fila) { Dato1_LostFocus(fila); };
   // The test run: its board, the blind-spot screens and the start button's session.
-  sesion = std::make_unique<PantallaCampo>(*this);
+  auto pantalla = std::make_unique<PantallaCampo>(*this);
+  PantallaCampo* p = pantalla.get();
+  sesion = std::move(pantalla);
+  Campo.MouseDown = [p](int b, int, double x, double y) { p->ClicTablero(b, x, y); };
+  Fija.MouseDown = [p](int b, int, double x, double y) { p->ClicTablero(b, x, y); };
+  CmdCiego.Click = [p] { p->CmdCiego_Click(); };
+  // The eye under test and the measurement boxes, chosen on the main screen.
+  Ojo.Click = [p] { p->CambiaOjo(); };
+  ColMed.Click = [p](int i) { p->AlternaMedida(i); };
+  LbCiego.Click = [p] { p->AlternaMedida(4); };
 
   // Hover captions of its own buttons (the shell's row takes the numbers of the declaration);
   // each goes when the pointer leaves its button.
