@@ -25,6 +25,9 @@ bool esDistancia(const VentanaBase& v, int fila) {
 
 bool filaValida(VentanaBase& v, int fila) { return v.CajaDeFila(fila) != nullptr; }
 
+// The slider also moves rows without a box.
+bool filaDeslizable(VentanaBase& v, int fila) { return v.FilaDeDeslizador(fila); }
+
 float valorFila(const VentanaBase& v, int fila) { return v.ValorDeFila(fila); }
 
 QString textoValor(const VentanaBase& v, float valor) {
@@ -168,7 +171,7 @@ void VentanaBase::AbreLimite(Limite cual) {
 // ---- the panel's procedures
 
 void VentanaBase::EligeDato(int fila) {
-  if (!filaValida(*this, fila)) return;
+  if (!filaDeslizable(*this, fila)) return;
   desl.fila = fila;
   PreparaDeslizador();
   const bool final = fila < static_cast<int>(def.filas.size()) && def.filas[static_cast<size_t>(fila)].final;
@@ -177,7 +180,7 @@ void VentanaBase::EligeDato(int fila) {
 
 void VentanaBase::PreparaDeslizador() {
   const int fila = desl.fila;
-  if (!filaValida(*this, fila)) return;
+  if (!filaDeslizable(*this, fila)) return;
   AlPrepararDeslizador(fila);
 
   desl.minimo = minimoFila(*this, fila);
@@ -195,7 +198,7 @@ void VentanaBase::PreparaDeslizador() {
   for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
   for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
   if (Label* rotulo = RotuloDeFila(fila)) rotulo->setForeColor(colores[5]);
-  CajaDeFila(fila)->setForeColor(colores[5]);
+  if (TextBox* caja = CajaDeFila(fila)) caja->setForeColor(colores[5]);
 
   ValorMin.hide();
   ValorMax.hide();
@@ -205,7 +208,7 @@ void VentanaBase::PreparaDeslizador() {
 }
 
 void VentanaBase::ColocaDeslizador() {
-  if (filaValida(*this, desl.fila))
+  if (filaDeslizable(*this, desl.fila))
     Deslizador.setLeft(escalaActual(*this).izquierdaDe(valorFila(*this, desl.fila)));
   desl.arrastrando = false;
   ValorMin.hide();
@@ -295,7 +298,7 @@ void VentanaBase::Deslizador_MouseDown(int /*button*/, int /*shift*/, double x, 
 void VentanaBase::Deslizador_MouseMove(int /*button*/, int /*shift*/, double x, double /*y*/) {
   if (!desl.arrastrando) return;
   const int fila = desl.fila;
-  if (!filaValida(*this, fila)) return;
+  if (!filaDeslizable(*this, fila)) return;
   const EscalaDeslizador e = escalaActual(*this);
   const PosicionPomo p = ArrastraPomo(e, Deslizador.left() + (x - desl.xArrastre), desl.minimo,
                                       desl.maximo, PasoDeValor(fila).decimales);
@@ -319,7 +322,7 @@ namespace {
 // One press of a step button: the new value, or nothing when the value is already at its end.
 void daPaso(VentanaBase& v, bool arriba) {
   const int fila = v.desl.fila;
-  if (!filaValida(v, fila)) return;
+  if (!filaDeslizable(v, fila)) return;
   const PasoValor f = v.PasoDeValor(fila);
   const float valor = valorFila(v, fila);
   // Without rounding the sum is kept to a single's own digits, so 1 + 0.1 shows 1.1.

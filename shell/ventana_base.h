@@ -246,6 +246,10 @@ class VentanaBase : public platform::Form {
   // of its own, boxes in panels of its own) answers for them.
   // The box that shows a row; nullptr for a row the panel does not edit.
   virtual platform::TextBox* CajaDeFila(int fila);
+  // A row the slider and its +/- buttons edit: by default one with a box. A window may let the
+  // slider edit values of its own that no box shows (a grey level 0 to 255): their value,
+  // bounds and step come from the same answers, and their bound boxes never open.
+  virtual bool FilaDeDeslizador(int fila) { return CajaDeFila(fila) != nullptr; }
   // The caption lit with the box while its row is chosen; nullptr when none.
   virtual platform::Label* RotuloDeFila(int fila);
   virtual PasoValor PasoDeValor(int fila) const;

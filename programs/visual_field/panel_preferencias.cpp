@@ -386,17 +386,18 @@ void VentanaCampo::EligeColor(int fila) {
   MuestraOpcionesPreferencias();
   AplicaColores();
   DibujaMuestraPreferencias();
-  for (Label* l : Label3.elements()) l->setForeColor(colores[3]);
-  Label3[fila].setForeColor(colores[5]);
+  // The slider in the colour row's grey mode: 0 to 255, the knob at the row's level.
+  EligeDato(FilaNivelColor + fila);
 }
 
 void VentanaCampo::ColFon_Click(int indice) {
   if (indice < 0 || indice > 1) return;
   param.color.fondo = indice;
   MuestraOpcionesPreferencias();
-  Label6[3].setForeColor(colores[5]);
   AplicaColores();
   DibujaMuestraPreferencias();
+  // The slider in the background grey mode: the knob at the grey the board shows.
+  EligeDato(FilaFondoGris);
 }
 
 void VentanaCampo::CmdOrden_Click() {

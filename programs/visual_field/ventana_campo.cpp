@@ -843,26 +843,54 @@ TextBox* VentanaCampo::CajaDeFila(int fila) {
   return cajaDato(fila);
 }
 
+namespace {
+
+bool EsNivelColor(int fila) { return fila >= FilaNivelColor && fila <= FilaNivelColor + 4; }
+bool EsFilaGris(int fila) { return EsNivelColor(fila) || fila == FilaFondoGris; }
+
+}  // namespace
+
+bool VentanaCampo::FilaDeDeslizador(int fila) {
+  return (panelPreferencias && EsFilaGris(fila)) || VentanaBase::FilaDeDeslizador(fila);
+}
+
 Label* VentanaCampo::RotuloDeFila(int fila) {
+  if (panelPreferencias && EsNivelColor(fila)) return &Label3[fila - FilaNivelColor];
+  if (panelPreferencias && fila == FilaFondoGris) return &Label6[3];
   if (panelPreferencias) return LabelP.exists(fila) && Dato2.exists(fila) ? &LabelP[fila] : nullptr;
   if (LabelD.exists(fila)) return &LabelD[fila];
   return LabelA.exists(fila) ? &LabelA[fila] : nullptr;
 }
 
-float VentanaCampo::ValorDeFila(int fila) const { return param.valorDe(fila); }
+float VentanaCampo::ValorDeFila(int fila) const {
+  if (EsNivelColor(fila))
+    return static_cast<float>(CalculaColores(param.color).niveles[static_cast<size_t>(fila - FilaNivelColor)]);
+  if (fila == FilaFondoGris) return static_cast<float>(GrisFondo(param.color));
+  return param.valorDe(fila);
+}
 
 void VentanaCampo::PonValorFila(int fila, float valor) {
+  if (EsFilaGris(fila)) {
+    if (fila == FilaFondoGris)
+      FijaGrisFondo(param.color, RedondeaEntero(valor));
+    else
+      FijaNivel(param.color, fila - FilaNivelColor, RedondeaEntero(valor));
+    AplicaColores();
+    return;
+  }
   if (!EsFilaCampo(fila)) return;
   TomaValorFila(fila, TextoSimple(valor, separadorLocal));
   MuestraDatos();
 }
 
 PasoValor VentanaCampo::PasoDeValor(int fila) const {
+  if (EsFilaGris(fila)) return {1, 0};
   const EdicionFila e = EdicionDeFila(fila);
   return {e.paso, panelPreferencias ? e.decimalesPreferencias : std::max(0, e.decimalesDatos)};
 }
 
 float VentanaCampo::LimiteDeFila(int fila, Limite cual) const {
+  if (EsFilaGris(fila)) return cual == Limite::Minimo ? 0 : 255;
   if (!EsFilaCampo(fila)) return 0;
   const LimiteFilaCampo& l = param.limites[static_cast<size_t>(fila)];
   return static_cast<float>(cual == Limite::Minimo ? l.bajo : l.alto);
@@ -892,10 +920,20 @@ void VentanaCampo::AbreLimite(Limite cual) {
 
 void VentanaCampo::AlPrepararDeslizador(int fila) {
   Rciego.setEnabled(false);
-  if (panelPreferencias && LabelP.exists(fila)) {
-    Label5.setText(LabelP[fila].text());
-    Label5.show();
+  if (panelPreferencias) {
+    // The slider's caption: the row's, the colour row's ("Color 0".. "nivel de gris") or
+    // the background's.
+    const Label* rotulo = EsNivelColor(fila) ? &Label6[10 + fila - FilaNivelColor]
+                          : fila == FilaFondoGris ? &Label6[3]
+                          : LabelP.exists(fila)   ? &LabelP[fila]
+                                                  : nullptr;
+    if (rotulo) {
+      Label5.setText(rotulo->text());
+      Label5.show();
+    }
   }
+  for (Label* l : Label3.elements()) l->setForeColor(colores[3]);
+  Label6[3].setForeColor(colores[3]);
   for (Label* l : LabelA.elements()) l->setForeColor(colores[3]);
   for (TextBox* c : Dato1.elements()) c->setForeColor(colores[3]);
   for (TextBox* c : DatoA.elements()) c->setForeColor(colores[3]);

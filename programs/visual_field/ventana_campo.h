@@ -19,6 +19,11 @@
 
 namespace veq {
 
+// The preferences slider's two grey modes edit values no box shows: the level of a colour row
+// (0 to 4, the last one the grey b) and the grey of the chosen background, each 0 to 255.
+inline constexpr int FilaNivelColor = 30;  // + the colour row
+inline constexpr int FilaFondoGris = 35;
+
 const DefinicionPrueba& DefinicionCampo();
 std::vector<EntradaIdioma> MapaIdiomaCampo();
 
@@ -173,6 +178,7 @@ class VentanaCampo : public VentanaBase {
   // The rows as the shell's panel, slider and bound boxes edit them: the data and angles
   // panels' boxes, or the preferences panel's while it is open.
   platform::TextBox* CajaDeFila(int fila) override;
+  bool FilaDeDeslizador(int fila) override;
   platform::Label* RotuloDeFila(int fila) override;
   float ValorDeFila(int fila) const override;
   void PonValorFila(int fila, float valor) override;

@@ -181,5 +181,72 @@ TEST(VentanaBase, AWindowsOwnRowIsEditedThroughItsAnswers) {
   EXPECT_EQ(v.cambios.back(), std::make_pair(VentanaFilaPropia::kFila, CambioFila::Tecleado));
 }
 
+// A value no box shows (a grey level 0 to 255) edited by the same slider and +/- buttons; its
+// bound boxes stay closed.
+class VentanaNivel : public VentanaMinima {
+ public:
+  static constexpr int kNivel = 40;
+  using VentanaMinima::VentanaMinima;
+  int nivel = 200;
+  bool FilaDeDeslizador(int fila) override {
+    return fila == kNivel || VentanaMinima::FilaDeDeslizador(fila);
+  }
+  float ValorDeFila(int fila) const override {
+    return fila == kNivel ? static_cast<float>(nivel) : VentanaMinima::ValorDeFila(fila);
+  }
+  void PonValorFila(int fila, float valor) override {
+    if (fila == kNivel)
+      nivel = static_cast<int>(valor);
+    else
+      VentanaMinima::PonValorFila(fila, valor);
+  }
+  PasoValor PasoDeValor(int fila) const override {
+    return fila == kNivel ? PasoValor{1, 0} : VentanaMinima::PasoDeValor(fila);
+  }
+  float LimiteDeFila(int fila, Limite cual) const override {
+    if (fila == kNivel) return cual == Limite::Minimo ? 0 : 255;
+    return VentanaMinima::LimiteDeFila(fila, cual);
+  }
+};
+
+TEST(VentanaBase, TheSliderEditsAValueWithoutABox) {
+  const DefinicionPrueba d = DosFilas();
+  prueba::ArranqueDe<VentanaNivel> a(d);
+  VentanaNivel& v = a.inicia();
+  v.EligeDato(VentanaNivel::kNivel);
+  EXPECT_EQ(v.elegidas, std::vector<int>{VentanaNivel::kNivel});
+  ASSERT_TRUE(v.Deslizador.visible());
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 0"));
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 255"));
+  // No declared row is lit.
+  EXPECT_EQ(v.Dato[0].foreColor(), v.colores[3]);
+  EXPECT_EQ(v.Dato[1].foreColor(), v.colores[3]);
+
+  struct Paso {
+    bool arriba;
+    int nivel;
+  } pasos[] = {{true, 201}, {false, 200}, {false, 199}};
+  for (const Paso& p : pasos) {
+    ASSERT_TRUE((p.arriba ? v.DatMas : v.DatMenos).click());
+    EXPECT_EQ(v.nivel, p.nivel);
+  }
+  // Dragged past the end: the highest level, whole.
+  ASSERT_TRUE(v.Deslizador.mouseDown(1, 0, 30, 30));
+  ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 + 99999, 30));
+  EXPECT_EQ(v.nivel, 255);
+  ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 - 99999, 30));
+  EXPECT_EQ(v.nivel, 0);
+  ASSERT_TRUE(v.Deslizador.mouseUp(1, 0, 0, 30));
+  ASSERT_TRUE(v.DatMenos.click());
+  EXPECT_EQ(v.nivel, 0);
+  EXPECT_EQ(v.cambios.back(), std::make_pair(VentanaNivel::kNivel, CambioFila::Arrastre));
+
+  // Its bounds have no box to type them into.
+  ASSERT_TRUE(v.LblMin.click());
+  ASSERT_TRUE(v.LblMax.click());
+  EXPECT_FALSE(v.ValorMin.visible());
+  EXPECT_FALSE(v.ValorMax.visible());
+}
+
 }  // namespace
 }  // namespace veq

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 namespace veq {
@@ -359,6 +360,64 @@ TEST_F(PanelesCampo, ColoresDelPanelYPreferenciasPorDefecto) {
   a.reloj.advance(1000);
   ASSERT_TRUE(inst.existe(QStringLiteral("Pref/PrefeCampo")));
   EXPECT_TRUE(inst.lee(QStringLiteral("Pref/PrefeCampo")).contains("\"205-0-50\""));
+}
+
+// The preferences slider's grey modes: a colour row's level or the background's grey, 0 to
+// 255, by drag or +/-; the "min"/"max" boxes stay closed.
+TEST_F(PanelesCampo, DeslizadorEnLosModosDeGris) {
+  VentanaCampo& v = inicia();
+  v.CmdAjustes.click();
+  struct Caso {
+    const char* que;
+    std::function<void()> elige;
+    const char* rotulo;
+    int valorInicial;
+    std::function<int()> nivel;   // what the slider drives
+    std::function<int()> efecto;  // where the model takes it
+    int efectoMas1;               // after one +
+    int efectoArrastreMax;        // after a drag past the right end
+  } casos[] = {
+      {"colour 0, background grey c", [&] { v.ColPer[0].click(); }, "Color 0", 205,
+       [&] { return v.Label3[0].text().toInt(); }, [&] { return v.param.color.gris.a; }, 206, 255},
+      {"hue 2", [&] { v.Label3[2].click(); }, "Color 2", 255,
+       [&] { return v.param.color.niveles[1]; }, [&] { return v.param.color.niveles[1]; }, 255, 255},
+      {"grey b", [&] { v.Label6[14].click(); }, "Nivel de gris", 0,
+       [&] { return v.param.color.gris.b; }, [&] { return v.param.color.gris.b; }, 1, 255},
+      // With the complementary background the board's grey is 255 - c.
+      {"background 0", [&] { v.ColFon[0].click(); }, "Fondo", 200,
+       [&] { return 255 - v.param.color.gris.c; }, [&] { return v.param.color.gris.c; }, 54, 0},
+  };
+  for (const Caso& c : casos) {
+    c.elige();
+    ASSERT_TRUE(v.Deslizador.visible()) << c.que;
+    EXPECT_EQ(v.Label5.text(), QString::fromUtf8(c.rotulo)) << c.que;
+    EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 0")) << c.que;
+    EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 255")) << c.que;
+    EXPECT_EQ(c.nivel(), c.valorInicial) << c.que;
+    ASSERT_TRUE(v.DatMas.click());
+    EXPECT_EQ(c.efecto(), c.efectoMas1) << c.que;
+    ASSERT_TRUE(v.Deslizador.mouseDown(1, 0, 30, 30));
+    ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 + 99999, 30));
+    ASSERT_TRUE(v.Deslizador.mouseUp(1, 0, 30, 30));
+    EXPECT_EQ(c.nivel(), 255) << c.que;
+    EXPECT_EQ(c.efecto(), c.efectoArrastreMax) << c.que;
+    ASSERT_TRUE(v.LblMax.click());
+    EXPECT_FALSE(v.ValorMax.visible()) << c.que;
+  }
+  // The swatches follow: background 0 at 255 shows white on the board, colour 0 is 255 - a.
+  EXPECT_EQ(v.Campo.backColor(), platform::rgb(255, 255, 255));
+  EXPECT_EQ(v.ColPer[0].backColor(), platform::rgb(0, 0, 0));
+  EXPECT_EQ(v.Label3[4].text(), QStringLiteral("255"));
+  EXPECT_EQ(v.ColPer[2].backColor(), platform::rgb(255, 255, 255));
+  // Dragging back to 30 on the complementary background: c becomes 225.
+  ASSERT_TRUE(v.Deslizador.mouseDown(1, 0, 30, 30));
+  ASSERT_TRUE(v.Deslizador.mouseMove(1, 0, 30 - 99999, 30));
+  for (int k = 0; k < 30; ++k) ASSERT_TRUE(v.DatMas.click());
+  EXPECT_EQ(v.param.color.gris.c, 225);
+  EXPECT_EQ(v.Campo.backColor(), platform::rgb(30, 30, 30));
+  // Back on a parameter row the slider edits the row again.
+  ASSERT_TRUE(v.LabelP[FilaBlanco].click());
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 20"));
 }
 
 TEST_F(PanelesCampo, ValoresDelArchivoDentroDeSusLimitesYPresentacionNulaRechazada) {
