@@ -63,6 +63,7 @@ void BusquedaCampo::CmdLee_Click() {
   v.CierraPaneles();
   for (Timer* t : {&v.Rciego, &v.Rabre, &v.Apaga, &v.Enciende}) t->setEnabled(false);
   v.resultados.disposicionLeida = v.resultados.disposicionComparacion = false;
+  v.resultados.Leyenda.hide();
   GuardaEstado();
   Coloca();
   v.FrmBusca.show();
@@ -107,16 +108,30 @@ void BusquedaCampo::ListaFichBusca_Click() {
   v.CmdBasura.setEnabled(true);
   v.nombreResultado = nombre;
   if (!v.resultados.LeeResultados()) return;
+  // The maps on the left half; the results, the legend and the panel on the right.
+  ColocaResultados(v.width() / 2 + 120);
   v.resultados.disposicionLeida = true;
   v.resultados.desplazamiento = 0;
+  v.resultados.DibujaLeyenda();
   v.resultados.DibujaCampos();
   v.resultados.MuestraResultados();
   v.FrmBusca.zOrder(0);
 }
 
+void BusquedaCampo::ColocaResultados(double izquierda) {
+  v.FrmResultados.setLeft(izquierda);
+  v.resultados.Coloca();
+}
+
+void BusquedaCampo::DevuelveResultados() {
+  ColocaResultados(v.FrmDatos.left() + v.FrmDatos.width() + 120);
+  v.resultados.Leyenda.hide();
+}
+
 void BusquedaCampo::CmdOKLee_Click() {
   const QString nombre = v.FileBusca.text();
   v.FrmBusca.hide();
+  DevuelveResultados();
   v.resultados.disposicionLeida = false;
   v.resultados.Figura[0].hide();
   v.resultados.Figura[1].hide();
@@ -133,6 +148,7 @@ void BusquedaCampo::CmdOKLee_Click() {
 
 void BusquedaCampo::CmdCancelaBusca_Click() {
   v.FrmBusca.hide();
+  DevuelveResultados();
   v.resultados.disposicionLeida = false;
   RestauraEstado();
   v.resultados.Figura[0].hide();

@@ -48,9 +48,13 @@ class BusquedaCampo {
   void GuardaEstado();
   void RestauraEstado();
   bool abierta() const;
+  // The results panel (with the area panel beside it) back beside the data panel, where a
+  // listed result moved it; the legend gone.
+  void DevuelveResultados();
 
  private:
   void Coloca();
+  void ColocaResultados(double izquierda);
   VentanaCampo& v;
   EstadoGuardadoCampo guardado_;
 };

@@ -31,13 +31,6 @@ QString Entero(int v) { return QString::number(v); }
 // A digit of a "0"/"1" text, 1 for anything but "0".
 int Digito(const QString& texto, int i) { return texto.at(i) == QLatin1Char('0') ? 0 : 1; }
 
-// The row heads of the results panel, Spanish and English.
-const char* const kFilas[2][4] = {
-    {"Medido", "Errores de fijación", "Errores presentados", "Errores de color"},
-    {"Measured", "Fixation error", "Presented errors", "Color error"},
-};
-const char* const kTituloAreas[2] = {"Porcentaje del área encerrada", "Percentage of enclosed area"};
-
 }  // namespace
 
 // ---- the file's record ----------------------------------------------------------------------
@@ -144,7 +137,30 @@ ResultadosCampo::ResultadosCampo(VentanaCampo& ventana)
       Shape3(FrmAreas, QStringLiteral("Shape3")),
       AreaT(FrmAreas, QStringLiteral("AreaT")),
       Figura(ventana, QStringLiteral("Figura")),
+      Leyenda(ventana),
+      TexC(ventana),
+      TexF(ventana),
+      TexP(ventana),
       v(ventana) {
+  Leyenda.setName(QStringLiteral("Leyenda"));
+  Leyenda.setBorderStyle(1);
+  Leyenda.hide();
+  Leyenda.Click = [this] { Leyenda.hide(); };
+  const std::pair<Label*, const char*> leyendas[] = {{&TexC, "TexC"}, {&TexF, "TexF"}, {&TexP, "TexP"}};
+  for (const auto& [l, nombre] : leyendas) {
+    l->setName(QString::fromLatin1(nombre));
+    l->setAutoSize(true);
+    l->setFontSize(9);
+    l->setFontBold(true);
+    l->setBackColor(syscolor::WindowBackground);
+    l->setBorderStyle(1);
+    l->setForeColor(rgb(0, 0, 192));
+    l->hide();
+  }
+  NumFC.MouseMove = [this](int i, int, int, double, double) { MuestraLeyendaCelda(TexF, NumFC[i]); };
+  NumP.MouseMove = [this](int i, int, int, double, double) { MuestraLeyendaCelda(TexP, NumP[i]); };
+  NumFP.MouseMove = [this](int i, int, int, double, double) { MuestraLeyendaCelda(TexC, NumFP[i]); };
+  ColFig.MouseMove = [this](int, int, int, double, double) { OcultaLeyendasCeldas(); };
   FrmAreas.setName(QStringLiteral("FrmAreas"));
   FrmAreas.setBorderStyle(0);
   for (int i = 0; i <= 5; ++i) Label4.add(i).setBackStyle(0);
@@ -172,6 +188,10 @@ ResultadosCampo::ResultadosCampo(VentanaCampo& ventana)
     f.hide();
   }
   Figura.Click = [this](int i) { Figura_Click(i); };
+  // Each caption also goes when the pointer leaves its cell.
+  for (Label* c : NumFC.elements()) c->setHoverCaption(&TexF);
+  for (Label* c : NumP.elements()) c->setHoverCaption(&TexP);
+  for (Label* c : NumFP.elements()) c->setHoverCaption(&TexC);
 }
 
 MedidasCampo& ResultadosCampo::medidas() { return static_cast<PantallaCampo&>(*v.sesion).medidas; }
@@ -182,7 +202,6 @@ const MedidasCampo& ResultadosCampo::medidas() const { return static_cast<const 
 // 0..3 and the blind spot).
 void ResultadosCampo::Coloca() {
   const Tema& t = v.colores;
-  const int idioma = v.comunes.idioma == 0 ? 0 : 1;
   const double fila = v.LblResultados.height();
   const double ancho = v.FrmResultados.width();
   v.FrmResultados.move(v.FrmResultados.left(), v.FrmResultados.top(), ancho, 8 * fila);
@@ -193,10 +212,7 @@ void ResultadosCampo::Coloca() {
     Label4[e].move(x(5 * e), 3 * fila, 5 * celda, fila);
     Label4[e].setAlignment(2);
   }
-  for (int k = 0; k < 4; ++k) {
-    Label4[2 + k].setText(QString::fromUtf8(kFilas[idioma][k]));
-    Label4[2 + k].move(60, (4 + k) * fila, cabeza - 60, fila);
-  }
+  for (int k = 0; k < 4; ++k) Label4[2 + k].move(60, (4 + k) * fila, cabeza - 60, fila);
   for (Label* l : Label4.elements()) l->setForeColor(t[3]);
   const auto celdaEn = [&](Label& l, int i, int banda, int fondo) {
     l.move(x(i) + 15, banda * fila + 15, celda - 30, fila - 30);
@@ -216,7 +232,6 @@ void ResultadosCampo::Coloca() {
   const double anchoAreas = std::max(1200.0, std::min(6.0 * fila, v.width() - izquierda - 120));
   FrmAreas.move(izquierda, v.FrmResultados.top(), anchoAreas, 4 * fila);
   FrmAreas.setBackColor(t[1]);
-  Label2[2].setText(QString::fromUtf8(kTituloAreas[idioma]));
   Label2[2].move(0, 0, anchoAreas, fila);
   Label2[2].setBackStyle(1);
   Label2[2].setBackColor(t[6]);
@@ -224,7 +239,6 @@ void ResultadosCampo::Coloca() {
   const double cabezaA = std::round(anchoAreas * 0.2), celdaA = std::floor((anchoAreas - cabezaA - 60) / 4);
   for (int c = 0; c < 4; ++c) Shape3[c].move(cabezaA + c * celdaA + 60, fila + 60, celdaA - 120, fila - 120);
   for (int e = 0; e < 2; ++e) {
-    Label2[e].setText(v.texto(QStringLiteral("ojo"), e));
     Label2[e].move(60, (2 + e) * fila, cabezaA - 60, fila);
     Label2[e].setForeColor(t[3]);
     for (int c = 0; c < 4; ++c) {
@@ -235,6 +249,22 @@ void ResultadosCampo::Coloca() {
     }
   }
   MuestraResultados();
+}
+
+void ResultadosCampo::PonTextos() {
+  // The counters' rows are headed by their hover captions, without their blanks.
+  const Label* cabezas[] = {&v.LbMedida, &TexF, &TexP, &TexC};
+  for (int k = 0; k < 4; ++k) Label4[2 + k].setText(cabezas[k]->text().trimmed());
+}
+
+void ResultadosCampo::MuestraLeyendaCelda(Label& leyenda, const Label& celda) {
+  for (Label* l : {&TexC, &TexF, &TexP}) l->setVisible(l == &leyenda);
+  leyenda.move(v.FrmResultados.left() + celda.left(), v.FrmResultados.top() + celda.top() + celda.height() + 30);
+  leyenda.zOrder(0);
+}
+
+void ResultadosCampo::OcultaLeyendasCeldas() {
+  for (Label* l : {&TexC, &TexF, &TexP}) l->hide();
 }
 
 void ResultadosCampo::MuestraResultados() {
@@ -355,6 +385,61 @@ void ResultadosCampo::DibujaCampos() {
   }
 }
 
+// The legend of a listed result on the right half, under the search panel: its name, the
+// screen, the settings it ran with and the false points missed.
+void ResultadosCampo::DibujaLeyenda() {
+  const double W = v.width(), H = v.height();
+  const double ancho = W / 2 - 240;
+  const double alto = std::max(600.0, H - (v.FrmBusca.top() + v.FrmBusca.height()) - 240);
+  Leyenda.move(W - ancho - 120, H - alto - 120, ancho, alto);
+  Canvas& lienzo = Leyenda.canvas();
+  lienzo.setScale(0, 0, 100, 10);
+  lienzo.setFontSize(14);
+  lienzo.setFontBold(true);
+  Leyenda.setBackColor(v.colores[2]);
+  lienzo.setForeColor(toQColor(v.colores[3]));
+  lienzo.cls();
+  Leyenda.show();
+  Leyenda.zOrder(0);
+  leyenda.clear();
+  const auto escribe = [&](double x, double y, const QString& texto) {
+    lienzo.moveTo(x, y);
+    lienzo.print(texto);
+    leyenda.push_back({x, y, texto});
+  };
+  const auto rotulo = [this](int fila) {
+    const Control* c = v.control(QStringLiteral("LabelD"), fila);
+    return c ? c->text() : QString();
+  };
+  const auto numero = [this](float x) { return TextoSimple(x, v.separadorLocal); };
+  const ParametrosCampo& p = v.param;
+  const QString grado = QStringLiteral("º");
+  escribe(5, 1, v.nombreResultado);
+  escribe(60, 1, v.textoPantalla);
+  if (p.estatico != 0)
+    escribe(60, 4, v.LabelP[FilaIntervalo].text() + QStringLiteral(": ") + numero(p.valor[FilaIntervalo]) + grado);
+  else
+    escribe(60, 4, v.LabelP[FilaVelocidad].text() + QStringLiteral(": ") + numero(p.valor[FilaVelocidad]));
+  escribe(5, 3, rotulo(FilaDistancia) + QStringLiteral(": ") + numero(p.distancia));
+  escribe(5, 4, rotulo(FilaCentral) + QStringLiteral(": ") + numero(p.valor[FilaCentral]) + grado);
+  escribe(5, 5, rotulo(FilaBlanco) + QStringLiteral(": ") + numero(p.valor[FilaBlanco]) + grado);
+  escribe(60, 7, rotulo(FilaMeridianos) + QStringLiteral(": ") + numero(p.valor[FilaMeridianos]));
+  const int tipo = std::clamp(p.fijacion, 0, static_cast<int>(v.OptFija.elements().size()) - 1);
+  escribe(60, 8, v.Frame4.text() + QStringLiteral(": ") + v.OptFija[tipo].text());
+  escribe(5, 7, rotulo(FilaCiegoX) + QStringLiteral(": ") + numero(p.valor[FilaCiegoX]) + grado);
+  escribe(5, 8, rotulo(FilaCiegoY) + QStringLiteral(": ") + numero(p.valor[FilaCiegoY]) + grado);
+  // The false points: the colour errors (and in the static field the fixation errors too) of
+  // both eyes over those presented.
+  int errores = 0, presentados = 0;
+  for (const auto& ojo : medidas().contadores)
+    for (const ContadoresCampo& k : ojo) {
+      errores += k.errores + (p.estatico != 0 ? k.fijacion : 0);
+      presentados += k.presentados;
+    }
+  escribe(60, 5, v.texto(QStringLiteral("falsos"), p.opciones[OpcionFalsos] != 0 ? 1 : 0) + QStringLiteral(": ") +
+                     QString::number(errores) + QLatin1Char('/') + QString::number(std::max(presentados, errores)));
+}
+
 void ResultadosCampo::OcultaFiguras() {
   for (PictureBox* f : Figura.elements()) f->hide();
 }
@@ -436,6 +521,8 @@ bool ResultadosCampo::LeeResultados() {
   if (!NombreArchivoSeguro(v.nombreResultado)) return falla();
   std::optional<ResultadoCampo> r = LeeResultadoCampo(v.carpetaResultados + QLatin1Char('/') + v.nombreResultado);
   if (!r) return falla();
+  std::array<std::int32_t, 4> bloques{};
+  for (size_t c = 0; c < 4; ++c) bloques[c] = r->contornos[1][c].color;
   // Only a whole, sound file reaches the working state.
   SesionCampo s = SesionDeResultado(std::move(*r), v.param, RedondeaEntero(v.width()), RedondeaEntero(v.height()));
   v.param = s.param;
@@ -447,6 +534,13 @@ bool ResultadosCampo::LeeResultados() {
   fecha = FechaDeNombreCampo(v.nombreResultado);
   v.flags.cargando = true;
   v.AplicaColores();
+  // The swatches show the colours the file's blocks hold (the left eye's, read last).
+  for (size_t c = 0; c < 4; ++c) {
+    const QColor q = ColorCampo(bloques[c]);
+    v.coloresMedida.colores[c] = {q.red(), q.green(), q.blue()};
+    v.ColPer[static_cast<int>(c)].setBackColor(Rgb(v.coloresMedida.colores[c]));
+    v.ColMed[static_cast<int>(c)].setBackColor(Rgb(v.coloresMedida.colores[c]));
+  }
   v.MuestraDatos();
   for (int i = 0; i <= 4; ++i) v.ChkMedida[i].setValue(v.param.medida[static_cast<size_t>(i)]);
   v.MuestraOpcionesPreferencias();

@@ -14,6 +14,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace veq {
 
@@ -63,6 +64,17 @@ class ResultadosCampo {
   platform::ControlArray<platform::Label> AreaT;    // c + 4 e
   // ---- the six map pictures (0, 1 the main screen's; 2 s, 2 s + 1 a comparison row)
   platform::ControlArray<platform::PictureBox> Figura;
+  // ---- the legend of a listed result, and the counter cells' hover captions
+  platform::PictureBox Leyenda;
+  platform::Label TexC, TexF, TexP;  // colour errors, fixation errors, presented
+
+  // What the legend holds, in its scale of 100 x 10.
+  struct LineaLeyenda {
+    double x = 0, y = 0;
+    QString texto;
+    bool operator==(const LineaLeyenda&) const = default;
+  };
+  std::vector<LineaLeyenda> leyenda;
 
   AreasCampo areas{};
   QString fecha;                    // "(yyyy-mm-dd)" after the eye's name on the maps
@@ -80,6 +92,12 @@ class ResultadosCampo {
   void ColocaFiguras();
   void DibujaCampos();
   void OcultaFiguras();
+  void DibujaLeyenda();
+  // The row heads of the panel from the texts of the language (after they are loaded).
+  void PonTextos();
+  // A counter cell's caption under the cell; the others hidden.
+  void MuestraLeyendaCelda(platform::Label& leyenda, const platform::Label& celda);
+  void OcultaLeyendasCeldas();
 
   // The session as the file holds it (the current patient and name), and what the file takes
   // from the machine and the run.

@@ -55,7 +55,7 @@ std::vector<EntradaIdioma> MapaIdiomaCampo() {
     m.push_back(E("TexCmd4", static_cast<int>(k), Espaciado(hoverComparacion[k])));
   }
   // Preferences panel.
-  const std::vector<EntradaIdioma> preferencias{
+  std::vector<EntradaIdioma> preferencias{
       E("LblPreferencias", {I(192)}), E("LabelP", 0, {R(125)}), E("LabelP", 3, {R(150)}),
       E("LabelP", 4, {R(151)}),       E("LabelP", 5, {R(152)}), E("LabelP", 6, {I(619)}),
       E("LabelP", 7, {I(623)}),       E("LabelP", 8, {I(624)}), E("LabelP", 9, {I(475)}),
@@ -70,7 +70,16 @@ std::vector<EntradaIdioma> MapaIdiomaCampo() {
       // Results panel and search box.
       E("LbCiego", {R(154)}),         E("LbMedida", {I(186)}),  E("CmdCancelaBusca", {I(93)}),
       E("LblBusca", {I(99)}),         E("Label1", 0, {I(98)}),
+      E("TexC", {R(139)}),            E("TexF", {R(140)}),      E("TexP", {R(141)}),
+      // Area panel, comparison and progress chart.
+      E("Label2", 0, {I(32)}),        E("Label2", 1, {I(33)}),  E("Label2", 2, {R(126)}),
+      E("Label14", 0, {I(439)}),      E("Label14", 1, {I(440)}), E("Label14", 2, {I(441)}),
+      E("OptBase", 0, {I(104)}),      E("OptBase", 1, {I(105)}),
+      E("LblTexProg", 0, {R(155)}),   E("LblTexProg", 1, {R(156)}),
   };
+  const int lineasProg[] = {122, 123, 121, 256, 76, 628, 629, 627};
+  for (int k = 0; k < 8; ++k) preferencias.push_back(E("LblProg", k, {I(lineasProg[k])}));
+  for (int k = 0; k < 4; ++k) preferencias.push_back(E("ChkColor", k, {I(lineasProg[4 + k])}));
   m.insert(m.end(), preferencias.begin(), preferencias.end());
   return m;
 }
@@ -201,6 +210,31 @@ TextosIncorporados Incorporados(bool espanol) {
       {"LabelM", 3, "Valor máximo", "Highest value"},
       {"LbCiego", -1, "Ciego", "Blind"},
       {"LbMedida", -1, "Medida", "Measure"},
+      {"TexC", -1, " Errores de color ", " Color error "},
+      {"TexF", -1, " Errores de fijación ", " Fixation error "},
+      {"TexP", -1, " Errores presentados ", " Presented errors "},
+      {"Label2", 0, "O.D.", "O.D."},
+      {"Label2", 1, "O.I.", "O.S."},
+      {"Label2", 2, "Porcentaje del área encerrada", "Percentage of enclosed area"},
+      {"Label14", 0, "superior", "upper"},
+      {"Label14", 1, "medio", "middle"},
+      {"Label14", 2, "inferior", "lower"},
+      {"OptBase", 0, "Ojo derecho", "Right eye"},
+      {"OptBase", 1, "Ojo izquierdo", "Left eye"},
+      {"LblTexProg", 0, "Campos funcionales", "Functional fields"},
+      {"LblTexProg", 1, "Porcentaje de la pantalla", "Percentage of the screen"},
+      {"LblProg", 0, "antes", "before"},
+      {"LblProg", 1, "después", "after"},
+      {"LblProg", 2, "Tiempo", "Time"},
+      {"LblProg", 3, "Sesiones", "Sessions"},
+      {"LblProg", 4, "Blanco", "White"},
+      {"LblProg", 5, "Verde", "Green"},
+      {"LblProg", 6, "Azul", "Blue"},
+      {"LblProg", 7, "Rojo", "Red"},
+      {"ChkColor", 0, "Blanco", "White"},
+      {"ChkColor", 1, "Verde", "Green"},
+      {"ChkColor", 2, "Azul", "Blue"},
+      {"ChkColor", 3, "Rojo", "Red"},
   };
   for (const P& x : panel) pon(x.destino, x.indice, x.es, x.en, e);
   if (!e) {

@@ -104,6 +104,10 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   }
   FrmDatos.MouseMove = [this](int, int, double, double) { OcultaLeyendas(); };
   FrmResultados.MouseMove = [this](int, int, double, double) { OcultaLeyendas(); };
+  MouseMove = [this](int b, int s, double x, double y) {
+    Form_MouseMove(b, s, x, y);
+    resultados.OcultaLeyendasCeldas();
+  };
   ChkMedida.Click = [this](int i) {
     if (i >= 0 && i < static_cast<int>(param.medida.size()))
       param.medida[static_cast<size_t>(i)] = ChkMedida[i].value() == 1 ? 1 : 0;
@@ -137,6 +141,8 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   };
   FrmResultados.Click = [this] { DibujaMuestra(); };
   conectaPreferencias();
+  comparacion.Conecta();
+  CmdFigura.Click = [this] { comparacion.CmdFigura_Click(); };
 }
 
 void VentanaCampo::creaPropios() {
@@ -347,6 +353,7 @@ void VentanaCampo::CargaIdioma() {
   if (Label6[3].text().size() > 6) Label6[3].setText(Label6[3].text().left(5) + QLatin1Char('.'));
   if (LbMedida.text().size() > 8) LbMedida.setText(LbMedida.text().left(7));
   LbCiego.setFontSize(LbCiego.text().size() < 6 ? 14 : 12);
+  resultados.PonTextos();
   CargaDiapositivas();
   if (flags.porDefecto) {
     MuestraMensaje(mensaje(30));
@@ -634,7 +641,9 @@ void VentanaCampo::AplicaColores() {
 }
 
 void VentanaCampo::AlCerrarPaneles() {
-  if (FrmBusca.visible()) busqueda.RestauraEstado();
+  if (!FrmBusca.visible()) return;
+  busqueda.RestauraEstado();
+  busqueda.DevuelveResultados();
 }
 
 // ---- save-preferences box, printing, help, exit
@@ -716,7 +725,8 @@ void VentanaCampo::Ayuda_MouseDown(int indice, int button) {
     return;
   }
   FrmPrefe.hide();
-  if (ultimaDiapositiva <= 0) return;
+  // Over the comparison a click closes the slide and shows no other.
+  if (ultimaDiapositiva <= 0 || comparacion.abierta()) return;
   diapositiva = (diapositiva + 1) % ultimaDiapositiva;
   MuestraDiapositiva(diapositiva);
 }

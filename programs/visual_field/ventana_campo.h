@@ -12,6 +12,7 @@
 #include "programs/visual_field/marcas_campo.h"
 #include "programs/visual_field/parametros_campo.h"
 #include "programs/visual_field/busqueda_campo.h"
+#include "programs/visual_field/comparacion_campo.h"
 #include "programs/visual_field/resultados_campo.h"
 #include "shell/ventana_base.h"
 
@@ -95,6 +96,7 @@ class VentanaCampo : public VentanaBase {
   // ---- the results panel's cells, the area panel, the maps, the result file
   ResultadosCampo resultados{*this};
   BusquedaCampo busqueda{*this};
+  ComparacionCampo comparacion{*this};
 
   // ---- state
   ParametrosCampo param;

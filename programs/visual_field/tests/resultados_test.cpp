@@ -407,5 +407,149 @@ TEST_F(ResultadosPrueba, TheBatchRewriteBringsOlderFilesToTheCurrentLayoutOnce) 
   for (const QString& n : platform::listFiles(v().carpetaResultados)) EXPECT_EQ(Lee(n), tras[n]) << n.toStdString();
 }
 
+// The comparison lists one patient's results newest first, by the date and time in the name.
+TEST(ListaPruebasCampo, OnePatientsResultsNewestFirst) {
+  const QStringList nombres{"123(2024-03-05)09h55m7", "123(2024-03-05)10h07m7", "1234(2024-03-06)08h00m7",
+                            "123 sin fecha", "x123(2025-01-01)00h00m", "123(2023-12-31)23h59m"};
+  const std::vector<PruebaListada> esperada{
+      {"123(2024-03-05)10h07m7", "2024-03-05/10h07m", "202403051007"},
+      {"123(2024-03-05)09h55m7", "2024-03-05/09h55m", "202403050955"},
+      {"123(2023-12-31)23h59m", "2023-12-31/23h59m", "202312312359"},
+  };
+  EXPECT_EQ(ListaPruebasCampo(nombres, QStringLiteral("123")), esperada);
+  EXPECT_TRUE(ListaPruebasCampo(nombres, QStringLiteral("12")).empty());
+}
+
+// Three rows of two maps: a slot chosen, a result drawn in it with its captions, one colour
+// filled in every row with its areas, smoothing toggled; leaving gives the operator's state back.
+TEST_F(ResultadosPrueba, TheComparisonDrawsStoredResultsInTheirRowsAndGivesTheStateBack) {
+  Mide();
+  for (const char* n : {"12345(2024-03-05)09h55mDR1", "12345(2024-03-05)10h07mDR1"}) {
+    v().nombreResultado = QString::fromLatin1(n);
+    ASSERT_TRUE(r().GrabaResultados());
+  }
+  r().BorraResultados();
+  v().param.distancia = 57;
+  const ParametrosCampo parametros = v().param;
+  ComparacionCampo& c = v().comparacion;
+  ASSERT_TRUE(v().CmdFigura.click());
+  ASSERT_TRUE(c.Comparador.visible());
+  ASSERT_EQ(c.ListaPruebas.listCount(), 2);
+  EXPECT_EQ(c.ListaPruebas.list(0), QStringLiteral("2024-03-05/10h07m"));
+  EXPECT_EQ(c.Pantallica[0].backColor(), platform::rgb(192, 192, 255));
+
+  // A fill chosen with no slot loaded changes only the buttons.
+  ASSERT_TRUE(c.Relleno[1].click());
+  EXPECT_EQ(c.Relleno[1].backColor(), platform::rgb(128, 255, 128));
+  ASSERT_TRUE(c.Relleno[1].click());
+  EXPECT_EQ(c.Relleno[1].backColor(), platform::rgb(255, 255, 255));
+  for (int i = 0; i <= 5; ++i) EXPECT_FALSE(r().Figura[i].visible()) << i;
+
+  ASSERT_TRUE(c.Pantallica[2].click());
+  EXPECT_EQ(c.Pantallica[0].backColor(), platform::rgb(255, 255, 255));
+  ASSERT_TRUE(c.ListaPruebas.clickItem(1));
+  EXPECT_TRUE(r().Figura[4].visible());
+  EXPECT_TRUE(r().Figura[5].visible());
+  EXPECT_FALSE(r().Figura[0].visible());
+  EXPECT_TRUE(c.FrmMarca[2].visible());
+  EXPECT_EQ(c.Marca[2].text(), QStringLiteral("2024-03-05/09h55m"));
+  EXPECT_EQ(c.Lbl1[2].text(), QStringLiteral("Dinámico  40 cm"));
+  EXPECT_EQ(c.Lbl2[2].text(), QStringLiteral("Estímulo  3.5º"));
+  EXPECT_EQ(c.Lbl3[2].text(), QStringLiteral("4 m"));
+  EXPECT_FALSE(c.FrmArea[2].visible());
+  // The rows stand one above the other at the right; the caption box 240 left of them.
+  EXPECT_EQ(r().Figura[4].top(), r().Figura[0].top() + 2 * (r().Figura[0].height() + 120));
+  EXPECT_EQ(c.FrmMarca[2].left() + c.FrmMarca[2].width(), r().Figura[1].left() - 240);
+
+  struct Caso {
+    int relleno;
+    const char *derecho, *izquierdo;
+  } casos[] = {{0, "O.D. = 25.00%", "O.I. = 0%"}, {2, "O.D. = 6.25%", "O.I. = 0%"}, {3, "O.D. = 0%", "O.I. = 0%"}};
+  for (const Caso& k : casos) {
+    ASSERT_TRUE(c.Relleno[k.relleno].click());
+    EXPECT_TRUE(c.FrmArea[2].visible()) << k.relleno;
+    EXPECT_EQ(c.LblA[4].text(), QString::fromUtf8(k.derecho)) << k.relleno;
+    EXPECT_EQ(c.LblA[5].text(), QString::fromUtf8(k.izquierdo)) << k.relleno;
+  }
+  ASSERT_TRUE(c.Relleno[0].click());
+  // The grey contour's inside takes its map colour.
+  EXPECT_EQ(r().Figura[4].canvas().point(W / 2, H / 2).value_or(QColor()), QColor(192, 192, 192));
+  // The same result in a second row is drawn there too.
+  ASSERT_TRUE(c.Pantallica[0].click());
+  ASSERT_TRUE(c.ListaPruebas.clickItem(1));
+  EXPECT_EQ(c.LblA[0].text(), QStringLiteral("O.D. = 25.00%"));
+  EXPECT_EQ(Mapa(0), Mapa(4));
+
+  // Smoothing is toggled for every row, and its button shows it.
+  const int interpola = v().param.opciones[OpcionInterpola];
+  const QImage antes = Mapa(0);
+  ASSERT_TRUE(c.CmdSmooth.click());
+  EXPECT_EQ(v().param.opciones[OpcionInterpola], 1 - interpola);
+  EXPECT_NE(Mapa(0), antes);
+  EXPECT_EQ(Mapa(0), Mapa(4));
+  EXPECT_EQ(c.CmdSmooth.backColor(), interpola ? platform::syscolor::ButtonFace : platform::rgb(192, 192, 255));
+
+  ASSERT_TRUE(c.CmdSalirC.click());
+  EXPECT_FALSE(c.Comparador.visible());
+  for (int i = 0; i <= 5; ++i) EXPECT_FALSE(r().Figura[i].visible()) << i;
+  EXPECT_EQ(r().rellenos, (std::array<bool, 4>{}));
+  EXPECT_EQ(v().param.distancia, parametros.distancia);
+  EXPECT_EQ(v().param.opciones, parametros.opciones);
+  EXPECT_FALSE(r().hayResultados);
+  EXPECT_TRUE(v().Campo.visible());
+}
+
+// A listed result's legend names the file and the settings it ran with; the counter cells
+// show their captions; the row heads and the swatches come from the texts and the file.
+TEST_F(ResultadosPrueba, AListedResultHasItsLegendAndItsFilesColours) {
+  Mide();
+  v().nombreResultado = QStringLiteral("12345(2025-03-07)09h05mDR1");
+  ResultadoCampo registro = r().Registro();
+  registro.contornos[1][2].color = 255;  // the left eye's block of hue 2 measured in red
+  ASSERT_TRUE(platform::createFolder(v().carpetaResultados));
+  ASSERT_TRUE(GrabaResultadoCampo(Ruta(v().nombreResultado), registro));
+  r().BorraResultados();
+  ASSERT_TRUE(v().CmdLee.click());
+  ASSERT_TRUE(v().ListaFichBusca.clickItem(0));
+  EXPECT_TRUE(r().Leyenda.visible());
+  EXPECT_EQ(v().FrmResultados.left(), v().width() / 2 + 120);
+  using L = ResultadosCampo::LineaLeyenda;
+  const std::vector<L> esperada{
+      {5, 1, "12345(2025-03-07)09h05mDR1"},
+      {60, 1, v().textoPantalla},
+      {60, 4, "Velocidad: 0.1"},
+      {5, 3, "Distancia de trabajo (cm): 40"},
+      {5, 4, "Tamaño del blanco central: 4º"},
+      {5, 5, "Tamaño del blanco móvil: 3.5º"},
+      {60, 7, "Número de meridianos: 4"},
+      {60, 8, "Fijación: Número"},
+      {5, 7, "Centro del punto ciego X: 15º"},
+      {5, 8, "Centro del punto ciego Y: 1.5º"},
+      {60, 5, " Hay falsos : 1/4"},
+  };
+  EXPECT_EQ(r().leyenda, esperada);
+  EXPECT_EQ(v().ColPer[2].backColor(), platform::rgb(255, 0, 0));
+  EXPECT_EQ(v().ColMed[2].backColor(), platform::rgb(255, 0, 0));
+  ASSERT_TRUE(r().Leyenda.click());
+  EXPECT_FALSE(r().Leyenda.visible());
+  ASSERT_TRUE(v().CmdCancelaBusca.click());
+  EXPECT_EQ(v().FrmResultados.left(), v().FrmDatos.left() + v().FrmDatos.width() + 120);
+
+  EXPECT_EQ(r().Label4[3].text(), QStringLiteral("Errores de fijación"));
+  EXPECT_EQ(r().Label4[5].text(), QStringLiteral("Errores de color"));
+  EXPECT_EQ(r().Label2[2].text(), QStringLiteral("Porcentaje del área encerrada"));
+  struct Celda {
+    platform::Label* celda;
+    platform::Label* leyenda;
+  } celdas[] = {{&r().NumFC[1], &r().TexF}, {&r().NumP[6], &r().TexP}, {&r().NumFP[4], &r().TexC}};
+  for (const Celda& k : celdas) {
+    ASSERT_TRUE(k.celda->mouseMove(0, 0, 30, 30));
+    for (platform::Label* l : {&r().TexC, &r().TexF, &r().TexP}) EXPECT_EQ(l->visible(), l == k.leyenda);
+  }
+  EXPECT_EQ(r().TexC.text(), QStringLiteral(" Errores de color "));
+  ASSERT_TRUE(r().ColFig[0].mouseMove(0, 0, 30, 30));
+  EXPECT_FALSE(r().TexC.visible());
+}
+
 }  // namespace
 }  // namespace veq
