@@ -48,6 +48,8 @@ std::vector<EntradaIdioma> MapaIdiomaCampo() {
   const std::array<PiezaTexto, 13> hover{I(65), I(192), I(66), I(67), I(68), R(127), R(128),
                                          R(129), I(70), I(69), I(74), I(75), I(71)};
   for (size_t k = 0; k < hover.size(); ++k) m.push_back(E("TexCmd", static_cast<int>(k), Espaciado(hover[k])));
+  m.push_back(E("TexCmd", 19, Espaciado(I(130))));  // the progress chart's exit and print
+  m.push_back(E("TexCmd", 20, Espaciado(I(150))));
   const std::array<PiezaTexto, 4> hoverPrefe{I(71), I(74), I(75), R(131)};
   const std::array<PiezaTexto, 4> hoverComparacion{I(74), I(70), I(75), R(130)};
   for (size_t k = 0; k < 4; ++k) {
@@ -139,6 +141,8 @@ TextosIncorporados Incorporados(bool espanol) {
                            " Load results", " View Graphics ", " Compare fields ", " Blind spot setup ",
                            " Print ", " Progress graph ", " Help ", " Return to menu ", " Save preferences "};
   for (int k = 0; k < 13; ++k) pon("TexCmd", k, hoverEs[k], hoverEn[k], e);
+  pon("TexCmd", 19, " Exit ", " Exit ", e);
+  pon("TexCmd", 20, " Print ", " Print ", e);
   struct D {
     const char* destino;
     const char *es0, *es1, *en0, *en1;

@@ -142,6 +142,8 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   FrmResultados.Click = [this] { DibujaMuestra(); };
   conectaPreferencias();
   comparacion.Conecta();
+  progreso.Conecta();
+  CmdProgreso.Click = [this] { progreso.CmdProgreso_Click(); };
   CmdFigura.Click = [this] { comparacion.CmdFigura_Click(); };
 }
 

@@ -13,6 +13,7 @@
 #include "programs/visual_field/parametros_campo.h"
 #include "programs/visual_field/busqueda_campo.h"
 #include "programs/visual_field/comparacion_campo.h"
+#include "programs/visual_field/progreso_campo.h"
 #include "programs/visual_field/resultados_campo.h"
 #include "shell/ventana_base.h"
 
@@ -97,6 +98,7 @@ class VentanaCampo : public VentanaBase {
   ResultadosCampo resultados{*this};
   BusquedaCampo busqueda{*this};
   ComparacionCampo comparacion{*this};
+  ProgresoCampo progreso{*this};
 
   // ---- state
   ParametrosCampo param;

@@ -9,9 +9,12 @@
 #include "common/numeros.h"
 #include "common/resultado_campo.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <QFile>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace veq {
@@ -549,6 +552,93 @@ TEST_F(ResultadosPrueba, AListedResultHasItsLegendAndItsFilesColours) {
   EXPECT_EQ(r().TexC.text(), QStringLiteral(" Errores de color "));
   ASSERT_TRUE(r().ColFig[0].mouseMove(0, 0, 30, 30));
   EXPECT_FALSE(r().TexC.visible());
+}
+
+TEST(ProgresoCampoTablas, ScaleLabelAndListLine) {
+  struct Tope {
+    float mayor, tope;
+  } topes[] = {{37.2f, 40}, {40, 45}, {0, 5}, {4.99f, 5}, {0.01f, 5}};
+  for (const Tope& t : topes) EXPECT_EQ(TopeEscalaAreas(t.mayor), t.tope) << t.mayor;
+  EXPECT_EQ(EtiquetaProgresoCampo(QStringLiteral("123(2024-03-05)10h07m7")), QStringLiteral(" 2024-03-05-10h07m"));
+  struct Linea {
+    bool elegido;
+    std::array<float, 4> areas;
+    const char* linea;
+  } lineas[] = {
+      {true, {25, 6.25f, 0, 100}, "\u2022  2024-03-05-10h07m   25.00   6.25   0.00 100.00"},
+      {false, {0.5f, 0, 0, 0}, "   2024-03-05-10h07m    0.50   0.00   0.00   0.00"},
+  };
+  for (const Linea& l : lineas) {
+    const QString x = LineaProgresoCampo(l.elegido, QStringLiteral(" 2024-03-05-10h07m"), l.areas, '.');
+    EXPECT_EQ(x, QString::fromUtf8(l.linea));
+    EXPECT_EQ(x.size(), 49);
+  }
+}
+
+// The area chart over three or more results, oldest first, for the chosen eye; fewer than three
+// only say so. Closing gives the operator's state back.
+TEST_F(ResultadosPrueba, TheAreaChartRunsOverTheResultsOldestFirst) {
+  Mide();
+  v().nombreResultado = QStringLiteral("12345(2024-06-02)10h00mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  v().nombreResultado = QStringLiteral("12345(2024-01-10)10h00mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  r().BorraResultados();
+  v().param.distancia = 57;
+  ProgresoCampo& p = v().progreso;
+  ASSERT_TRUE(v().CmdProgreso.click());
+  EXPECT_FALSE(p.FrmProgreso.visible());
+  EXPECT_TRUE(v().Mensaje.visible());
+  EXPECT_EQ(v().Linea[0].text(), QStringLiteral("Pulse para continuar"));
+
+  // A third, larger grey field.
+  Mide();
+  m().contornos[0][0].puntos = {{W / 10, H / 10}, {9 * W / 10, H / 10}, {9 * W / 10, 9 * H / 10}, {W / 10, 9 * H / 10}};
+  v().nombreResultado = QStringLiteral("12345(2025-01-15)10h00mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  r().BorraResultados();
+  ASSERT_TRUE(v().CmdProgreso.click());
+  ASSERT_TRUE(p.FrmProgreso.visible());
+  EXPECT_EQ(p.etiquetas, (std::vector<QString>{" 2024-01-10-10h00m", " 2024-06-02-10h00m", " 2025-01-15-10h00m"}));
+  EXPECT_EQ(p.tope, 65);  // the largest area 64 %
+  EXPECT_EQ(p.LabelV[1].text(), QStringLiteral("65"));
+  ASSERT_EQ(p.LisProg[0].listCount(), 3);
+  EXPECT_EQ(p.LisProg[0].list(2), LineaProgresoCampo(true, p.etiquetas[2], {64, 0, 6.25f, 0}, '.'));
+  EXPECT_TRUE(p.LisProg[0].visible());
+  EXPECT_FALSE(p.LisProg[1].visible());
+  EXPECT_EQ(p.LblTexProg[2].text(), QStringLiteral("ID: 12345    (") + v().fechaInicio + QStringLiteral(")"));
+  // The grey line rises to the last result at the chart's right edge.
+  const QColor gris = platform::toQColor(p.ChkColor[0].foreColor());
+  EXPECT_EQ(p.Pizarra.canvas().point(1.5, 44.5).value_or(QColor()), gris);
+
+  // The left eye: its list shown; a click on its line takes that result out and redraws.
+  ASSERT_TRUE(p.OptBase[1].click());
+  EXPECT_TRUE(p.LisProg[1].visible());
+  EXPECT_FALSE(p.LisProg[0].visible());
+  ASSERT_TRUE(p.LisProg[1].clickItem(0));
+  EXPECT_EQ(p.elegidos, (std::vector<bool>{false, true, true}));
+  EXPECT_TRUE(p.LisProg[1].list(0).startsWith(QStringLiteral("   2024")));
+  EXPECT_TRUE(p.LisProg[1].visible());
+  // Unticking every colour leaves the last one ticked.
+  for (int c = 0; c <= 3; ++c) ASSERT_TRUE(p.ChkColor[c].click());
+  EXPECT_EQ(p.ChkColor[3].value(), 1);
+  EXPECT_EQ(p.ChkColor[0].value(), 0);
+
+  // Printed without its icons: a PDF page when there is no printer.
+  QTemporaryDir carpeta;
+  const platform::PrintSettings antes = platform::defaultPrintSettings();
+  platform::PrintSettings ajustes;
+  ajustes.pdfFolder = carpeta.path();
+  platform::setDefaultPrintSettings(ajustes);
+  ASSERT_TRUE(p.CmdPrintProg.click());
+  platform::setDefaultPrintSettings(antes);
+  EXPECT_EQ(QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+  EXPECT_TRUE(p.CmdClose.visible());
+
+  ASSERT_TRUE(p.CmdClose.click());
+  EXPECT_FALSE(p.FrmProgreso.visible());
+  EXPECT_EQ(v().param.distancia, 57);
+  EXPECT_FALSE(r().hayResultados);
 }
 
 }  // namespace
