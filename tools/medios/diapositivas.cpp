@@ -12,7 +12,7 @@ namespace {
 
 // The texts of one language.
 struct Textos {
-  QString titulo[5];
+  QString titulo[4];
   QStringList puntos[5];
   // Labels inside the pictures.
   QString fijacion, gabor, izquierdo, derecho, tactil, datos;
@@ -20,8 +20,6 @@ struct Textos {
   QString escalera, presentacionesEje;
   QString resultados[3];
   QString botones[7];
-  QString teclas[9];
-  QString pieTeclas;
 };
 
 Textos TextosEspanol() {
@@ -64,7 +62,6 @@ Textos TextosEspanol() {
       "gráfico de progreso muestra su evolución.",
       "Al volver al menú con resultados sin grabar, el programa pregunta si se graban.",
   };
-  t.titulo[4] = "Teclas durante la prueba";
   t.fijacion = "Fijación";
   t.gabor = "Gabor";
   t.izquierdo = "Botón izquierdo";
@@ -90,16 +87,6 @@ Textos TextosEspanol() {
   t.botones[4] = "Gráfico de progreso";
   t.botones[5] = "Imprime pantalla";
   t.botones[6] = "Vuelve al menú";
-  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
-  t.teclas[1] = "Pausa o reanuda la música";
-  t.teclas[2] = "Muestra u oculta el puntero";
-  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
-  t.teclas[4] = "Pone en marcha o para el metrónomo";
-  t.teclas[5] = "Metrónomo más rápido";
-  t.teclas[6] = "Metrónomo más lento";
-  t.teclas[7] = "Termina el descanso y sigue la prueba";
-  t.teclas[8] = "Termina la sesión y muestra los resultados";
-  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
   return t;
 }
 
@@ -141,7 +128,6 @@ Textos TextosIngles() {
       "progress graph shows how they change.",
       "Going back to the menu with unsaved results asks whether to save them.",
   };
-  t.titulo[4] = "Keys during the test";
   t.fijacion = "Fixation";
   t.gabor = "Gabor";
   t.izquierdo = "Left button";
@@ -167,82 +153,35 @@ Textos TextosIngles() {
   t.botones[4] = "Progress graph";
   t.botones[5] = "Print Screen";
   t.botones[6] = "Menu";
-  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
-  t.teclas[1] = "Pauses or resumes the music";
-  t.teclas[2] = "Shows or hides the pointer";
-  t.teclas[3] = "Pause screen; F5 again to go on";
-  t.teclas[4] = "Starts or stops the metronome";
-  t.teclas[5] = "Metronome faster";
-  t.teclas[6] = "Metronome slower";
-  t.teclas[7] = "Ends the rest and goes on with the test";
-  t.teclas[8] = "Ends the session and shows the results";
-  t.pieTeclas = "The keys work only during a session.";
   return t;
 }
 
-void Diapositiva1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 400, 500), t.puntos[0]);
-  const QRectF tablero(470, 120, 390, 290);
-  Tablero(p, tablero);
-  const QPointF fija = tablero.center();
+// The patch with the fixation mark and the callouts naming them.
+void Fijacion(QPainter& p, const QRectF& tablero, const QPointF& parche) {
   p.setPen(Qt::NoPen);
   p.setBrush(kFijacion);
-  p.drawEllipse(fija, 8, 8);
-  const QImage g = Gabor(110, 15, 5);
-  const QPointF pc(tablero.left() + 95, tablero.top() + 100);
-  p.drawImage(QPointF(pc.x() - 55, pc.y() - 55), g);
-  // Callouts.
+  p.drawEllipse(tablero.center(), 8, 8);
+  p.drawImage(QPointF(parche.x() - 55, parche.y() - 55), Gabor(110, 15, 5));
   p.setPen(QPen(kAcento, 2));
-  p.drawLine(fija + QPointF(12, 10), QPointF(tablero.right() - 70, tablero.bottom() - 50));
-  p.drawLine(pc + QPointF(40, 50), QPointF(pc.x() + 70, tablero.bottom() - 40));
-  Rotulo(p, QRectF(tablero.right() - 140, tablero.bottom() - 50, 130, 28), t.fijacion, 18,
-         Qt::AlignCenter, QColor(255, 255, 255), true);
-  Rotulo(p, QRectF(pc.x() + 30, tablero.bottom() - 40, 100, 28), t.gabor, 18, Qt::AlignCenter,
-         QColor(255, 255, 255), true);
-  // The two tilts the patient tells apart.
-  const double y = 440;
-  p.drawImage(QPointF(540, y), Gabor(90, -15, 4));
-  p.drawImage(QPointF(700, y), Gabor(90, 15, 4));
-  Rotulo(p, QRectF(500, y + 96, 170, 26), "-15°", 20, Qt::AlignCenter, kTitulo, true);
-  Rotulo(p, QRectF(660, y + 96, 170, 26), "+15°", 20, Qt::AlignCenter, kTitulo, true);
+  p.drawLine(tablero.center() + QPointF(12, 10), QPointF(tablero.right() - 70, tablero.bottom() - 50));
+  p.drawLine(parche + QPointF(40, 50), QPointF(parche.x() + 70, tablero.bottom() - 40));
 }
 
-void Diapositiva2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
-  Puntos(p, QRectF(40, 104, 430, 520), t.puntos[1]);
-  // Each tilt with its mouse button, the mouse between them.
-  const double y = 120;
-  p.drawImage(QPointF(500, y), Gabor(120, -15, 4.5));
-  p.drawImage(QPointF(740, y), Gabor(120, 15, 4.5));
-  p.drawImage(QPointF(638, y + 18), IconoBoton(Icono::Raton, 84));
-  Rotulo(p, QRectF(470, y + 126, 180, 26), t.izquierdo, 18, Qt::AlignCenter, kTitulo, true);
-  Rotulo(p, QRectF(710, y + 126, 180, 26), t.derecho, 18, Qt::AlignCenter, kTitulo, true);
-  Rotulo(p, QRectF(500, y + 150, 120, 24), "-15°", 17);
-  Rotulo(p, QRectF(740, y + 150, 120, 24), "+15°", 17);
+// Arrows from the mouse to each tilt's button.
+void Botones(QPainter& p, double y) {
   p.setPen(QPen(kAcento, 3));
   p.drawLine(QPointF(628, y + 60), QPointF(652, y + 50));
   p.drawLine(QPointF(732, y + 60), QPointF(708, y + 50));
-  // Touch mode: the two halves of the screen.
-  const QRectF pantalla(520, 360, 320, 200);
-  Tablero(p, pantalla);
+}
+
+void Mitades(QPainter& p, const QRectF& pantalla) {
   p.setPen(QPen(QColor(255, 255, 255), 2, Qt::DashLine));
   p.drawLine(QPointF(pantalla.center().x(), pantalla.top() + 6),
              QPointF(pantalla.center().x(), pantalla.bottom() - 6));
-  Rotulo(p, QRectF(pantalla.left(), pantalla.top() + 70, pantalla.width() / 2, 60), "-15°", 26,
-         Qt::AlignCenter, QColor(255, 255, 255), true);
-  Rotulo(p, QRectF(pantalla.center().x(), pantalla.top() + 70, pantalla.width() / 2, 60),
-         "+15°", 26, Qt::AlignCenter, QColor(255, 255, 255), true);
-  p.drawImage(QPointF(pantalla.left() - 70, pantalla.top() + 4), IconoBoton(Icono::Tactil, 60));
-  Rotulo(p, QRectF(pantalla.left(), pantalla.bottom() + 6, pantalla.width(), 26), t.tactil, 18,
-         Qt::AlignCenter, kTitulo, true);
 }
 
-void Diapositiva3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[2], 18);
-  // A sketch of the parameter panel, rows alternating as on screen.
-  const QRectF panel(470, 100, 390, 250);
+// A sketch of the parameter panel, rows alternating as on screen, with its slider.
+void PanelDatos(QPainter& p, const QRectF& panel, const Textos& t) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(60, 60, 100));
   p.drawRect(panel);
@@ -262,7 +201,6 @@ void Diapositiva3(QPainter& p, const Textos& t) {
     Rotulo(p, QRectF(fila.right() - 80, fila.top(), 72, fila.height()), valores[i], 16,
            Qt::AlignRight | Qt::AlignVCenter, texto);
   }
-  // The slider under the panel.
   const double sy = panel.bottom() + 30;
   p.drawImage(QPointF(panel.left(), sy - 16), IconoBoton(Icono::DatMenos, 32));
   p.drawImage(QPointF(panel.right() - 32, sy - 16), IconoBoton(Icono::DatMas, 32));
@@ -270,9 +208,10 @@ void Diapositiva3(QPainter& p, const Textos& t) {
               IconoBoton(Icono::PistaDeslizador, QSize(int(panel.width()) - 88, 12)));
   p.drawImage(QPointF(panel.left() + 44 + (panel.width() - 88) * 0.2, sy - 15),
               IconoBoton(Icono::Deslizador, QSize(12, 30)));
+}
 
-  // The staircase: 20 presentations from size 20 to 12, two misses on the way.
-  const QRectF g(520, 450, 330, 135);
+// The staircase: 20 presentations from size 20 to 12, two misses on the way.
+void Escalera(QPainter& p, const QRectF& g, const Textos& t) {
   p.setPen(QPen(kTexto, 2));
   p.drawLine(g.bottomLeft(), g.bottomRight());
   p.drawLine(g.bottomLeft(), g.topLeft());
@@ -304,11 +243,8 @@ void Diapositiva3(QPainter& p, const Textos& t) {
   }
 }
 
-void Diapositiva4(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[3]);
-  Puntos(p, QRectF(40, 104, 420, 300), t.puntos[3]);
-  // The results panel after 12 hits and 8 misses.
-  const QRectF panel(500, 110, 340, 160);
+// The results panel after 12 hits and 8 misses.
+void PanelResultados(QPainter& p, const QRectF& panel, const Textos& t) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(90, 71, 112));
   p.drawRoundedRect(panel, 6, 6);
@@ -322,43 +258,83 @@ void Diapositiva4(QPainter& p, const Textos& t) {
     Rotulo(p, QRectF(fila.right() - 136, fila.top(), 130, fila.height()), valores[i], 19,
            Qt::AlignRight | Qt::AlignVCenter, QColor(20, 20, 70));
   }
-  // The toolbar buttons that deal with the results, each with its caption.
-  const Icono iconos[7] = {Icono::Inicio, Icono::Borra, Icono::Graba, Icono::Lee,
-                           Icono::Progreso, Icono::Imprime, Icono::Vuelve};
-  p.fillRect(QRectF(40, 440, 820, 150), QColor(37, 37, 37));
-  for (int i = 0; i < 7; ++i) {
-    const double x = 56 + i * 115;
-    p.drawImage(QPointF(x + 22, 456), IconoBoton(Icono::Marco, 70));
-    p.drawImage(QPointF(x + 29, 463), IconoBoton(iconos[i], 56));
-    Rotulo(p, QRectF(x - 4, 534, 114, 50), t.botones[i], 16, Qt::AlignHCenter | Qt::AlignTop,
-           QColor(233, 237, 244));
-  }
 }
 
-void Diapositiva5(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[4]);
-  const char* teclas[9] = {"F1", "F2", "F3", "F5", "F10", "F11", "F12", "Enter", "Esc"};
-  for (int i = 0; i < 9; ++i) {
-    const double y = 100 + i * 54;
-    const QRectF tecla(70, y, 110, 42);
-    p.setPen(QPen(QColor(80, 90, 110), 2));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRoundedRect(tecla, 7, 7);
-    p.setPen(QPen(QColor(200, 205, 215), 4));
-    p.drawLine(QPointF(tecla.left() + 8, tecla.bottom() - 2), QPointF(tecla.right() - 8, tecla.bottom() - 2));
-    Rotulo(p, tecla, teclas[i], 21, Qt::AlignCenter, kTitulo, true);
-    Rotulo(p, QRectF(210, y, 640, 42), t.teclas[i], 21, Qt::AlignLeft | Qt::AlignVCenter, kTexto);
+// The toolbar buttons that deal with the results, each with its caption.
+std::vector<Elemento> BarraResultados(const Textos& t) {
+  const Icono iconos[7] = {Icono::Inicio, Icono::Borra, Icono::Graba, Icono::Lee,
+                           Icono::Progreso, Icono::Imprime, Icono::Vuelve};
+  std::vector<Elemento> barra{pieza::Relleno{QRectF(40, 440, 820, 150), QColor(37, 37, 37)}};
+  for (int i = 0; i < 7; ++i) {
+    const double x = 56 + i * 115;
+    barra.push_back(pieza::Imagen{QPointF(x + 22, 456), IconoBoton(Icono::Marco, 70)});
+    barra.push_back(pieza::Imagen{QPointF(x + 29, 463), IconoBoton(iconos[i], 56)});
+    barra.push_back(pieza::Rotulo{QRectF(x - 4, 534, 114, 50), t.botones[i], 16,
+                                  Qt::AlignHCenter | Qt::AlignTop, QColor(233, 237, 244)});
   }
-  Rotulo(p, QRectF(70, 590, 780, 30), t.pieTeclas, 17, Qt::AlignLeft | Qt::AlignVCenter,
-         QColor(90, 90, 110));
+  return barra;
+}
+
+std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
+  const QColor blanco(255, 255, 255);
+  const Qt::Alignment centro = Qt::AlignCenter;
+  const QRectF tablero(470, 120, 390, 290);
+  const QPointF parche(tablero.left() + 95, tablero.top() + 100);
+  const double y1 = 440, y2 = 120;
+  const QRectF pantalla(520, 360, 320, 200);
+  Diapositiva resultados{t.titulo[3],
+                         {pieza::Puntos{QRectF(40, 104, 420, 300), t.puntos[3]},
+                          pieza::Dibujo{[&t](QPainter& p) { PanelResultados(p, QRectF(500, 110, 340, 160), t); }}}};
+  for (Elemento& e : BarraResultados(t)) resultados.elementos.push_back(std::move(e));
+  return {
+      {t.titulo[0],
+       {pieza::Puntos{QRectF(40, 104, 400, 500), t.puntos[0]},
+        pieza::Tablero{tablero},
+        pieza::Dibujo{[=](QPainter& p) { Fijacion(p, tablero, parche); }},
+        pieza::Rotulo{QRectF(tablero.right() - 140, tablero.bottom() - 50, 130, 28), t.fijacion, 18, centro,
+                      blanco, true},
+        pieza::Rotulo{QRectF(parche.x() + 30, tablero.bottom() - 40, 100, 28), t.gabor, 18, centro, blanco, true},
+        // The two tilts the patient tells apart.
+        pieza::Imagen{QPointF(540, y1), Gabor(90, -15, 4)},
+        pieza::Imagen{QPointF(700, y1), Gabor(90, 15, 4)},
+        pieza::Rotulo{QRectF(500, y1 + 96, 170, 26), "-15°", 20, centro, kTitulo, true},
+        pieza::Rotulo{QRectF(660, y1 + 96, 170, 26), "+15°", 20, centro, kTitulo, true}}},
+      {t.titulo[1],
+       {pieza::Puntos{QRectF(40, 104, 430, 520), t.puntos[1]},
+        // Each tilt with its mouse button, the mouse between them.
+        pieza::Imagen{QPointF(500, y2), Gabor(120, -15, 4.5)},
+        pieza::Imagen{QPointF(740, y2), Gabor(120, 15, 4.5)},
+        pieza::Imagen{QPointF(638, y2 + 18), IconoBoton(Icono::Raton, 84)},
+        pieza::Rotulo{QRectF(470, y2 + 126, 180, 26), t.izquierdo, 18, centro, kTitulo, true},
+        pieza::Rotulo{QRectF(710, y2 + 126, 180, 26), t.derecho, 18, centro, kTitulo, true},
+        pieza::Rotulo{QRectF(500, y2 + 150, 120, 24), "-15°"},
+        pieza::Rotulo{QRectF(740, y2 + 150, 120, 24), "+15°"},
+        pieza::Dibujo{[=](QPainter& p) { Botones(p, y2); }},
+        // Touch mode: the two halves of the screen.
+        pieza::Tablero{pantalla},
+        pieza::Dibujo{[=](QPainter& p) { Mitades(p, pantalla); }},
+        pieza::Rotulo{QRectF(pantalla.left(), pantalla.top() + 70, pantalla.width() / 2, 60), "-15°", 26, centro,
+                      blanco, true},
+        pieza::Rotulo{QRectF(pantalla.center().x(), pantalla.top() + 70, pantalla.width() / 2, 60), "+15°", 26,
+                      centro, blanco, true},
+        pieza::Imagen{QPointF(pantalla.left() - 70, pantalla.top() + 4), IconoBoton(Icono::Tactil, 60)},
+        pieza::Rotulo{QRectF(pantalla.left(), pantalla.bottom() + 6, pantalla.width(), 26), t.tactil, 18, centro,
+                      kTitulo, true}}},
+      {t.titulo[2],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[2], 18},
+        pieza::Dibujo{[&t](QPainter& p) { PanelDatos(p, QRectF(470, 100, 390, 250), t); }},
+        pieza::Dibujo{[&t](QPainter& p) { Escalera(p, QRectF(520, 450, 330, 135), t); }}}},
+      resultados,
+      DiapositivaTeclas(idioma, {Tecla::F1, Tecla::F2, Tecla::F3, Tecla::F5, Tecla::F10, Tecla::F11, Tecla::F12,
+                                 Tecla::Enter, Tecla::Esc}),
+  };
 }
 
 }  // namespace
 
 std::vector<QImage> DiapositivasGabor(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
-                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4, Diapositiva5});
+  return PintaDiapositivas(Declara(t, idioma));
 }
 
 }  // namespace veq::medios

@@ -189,22 +189,17 @@ Paginas Ingles() {
 }  // namespace
 
 std::vector<QImage> DiapositivasAdmin(Idioma idioma) {
-  const Paginas paginas = idioma == Idioma::Espanol ? Espanol() : Ingles();
-  std::vector<QImage> diapositivas;
-  for (const Pagina& pagina : paginas) {
-    QImage img(kTamanoDiapositiva, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    Base(p, pagina.titulo);
-    Puntos(p, QRectF(50, 110, kTamanoDiapositiva.width() - 100, kTamanoDiapositiva.height() - 200), pagina.puntos, 21);
-    const QRectF franja(40, kTamanoDiapositiva.height() - 70, kTamanoDiapositiva.width() - 80, 40);
-    p.fillRect(franja, kVioleta);
-    Rotulo(p, franja.adjusted(14, 0, -14, 0), pagina.pie, 18, Qt::AlignLeft | Qt::AlignVCenter, kClaro, true);
-    p.end();
-    diapositivas.push_back(img);
-  }
-  return diapositivas;
+  const QSize tamano = kTamanoDiapositiva;
+  const QRectF franja(40, tamano.height() - 70, tamano.width() - 80, 40);
+  std::vector<Diapositiva> diapositivas;
+  for (const Pagina& pagina : idioma == Idioma::Espanol ? Espanol() : Ingles())
+    diapositivas.push_back(
+        {pagina.titulo,
+         {pieza::Puntos{QRectF(50, 110, tamano.width() - 100, tamano.height() - 200), pagina.puntos, 21},
+          pieza::Relleno{franja, kVioleta},
+          pieza::Rotulo{franja.adjusted(14, 0, -14, 0), pagina.pie, 18, Qt::AlignLeft | Qt::AlignVCenter, kClaro,
+                        true}}});
+  return PintaDiapositivas(diapositivas);
 }
 
 }  // namespace veq::medios

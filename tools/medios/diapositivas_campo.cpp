@@ -121,20 +121,21 @@ Textos TextosIngles() {
   return t;
 }
 
-void Icono(QPainter& p, QPointF arriba, const QImage& imagen) {
-  p.drawImage(arriba, IconoBoton(veq::Icono::Marco, 64));
-  p.drawImage(arriba + QPointF(6, 6), imagen);
+// A command-row button as the program shows it: its picture in the button frame, and its caption.
+void Boton(std::vector<Elemento>& elementos, QPointF arriba, const QImage& imagen, const QRectF& caja,
+           const QString& texto, double letra) {
+  elementos.push_back(pieza::Imagen{arriba, IconoBoton(veq::Icono::Marco, 64)});
+  elementos.push_back(pieza::Imagen{arriba + QPointF(6, 6), imagen});
+  elementos.push_back(pieza::Rotulo{caja, texto, letra, Qt::AlignLeft | Qt::AlignVCenter, kTitulo, true});
 }
 
-void Diapositiva1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 410, 500), t.puntos[0]);
+// The board with four meridians and a spot moving in along one of them.
+void Meridianos(QPainter& p) {
   const QRectF tablero(480, 120, 380, 380);
   p.setPen(QPen(QColor(40, 40, 50), 3));
   p.setBrush(QColor(55, 55, 55));
   p.drawRoundedRect(tablero, 6, 6);
   const QPointF c = tablero.center();
-  // Four meridians and a spot moving in along one of them.
   p.setPen(QPen(QColor(255, 255, 255, 70), 2, Qt::DashLine));
   for (int k = 0; k < 4; ++k) {
     const double a = (45 + 90 * k) * std::numbers::pi / 180;
@@ -149,23 +150,8 @@ void Diapositiva1(QPainter& p, const Textos& t) {
   p.drawLine(punto + QPointF(18, -18), punto + QPointF(6, -6));
 }
 
-void Diapositiva2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
-  Puntos(p, QRectF(40, 104, 480, 520), t.puntos[1], 18);
-  const QImage iconos[5] = {
-      ImagenOpcion(Opcion::Leyendas, 1, 52), ImagenOpcion(Opcion::Sonido, 1, 52),
-      ImagenCampo(IconoCampo::Falsos, 52), ImagenCampo(IconoCampo::Interpola, 52),
-      ImagenCampo(IconoCampo::Dinamico, 52)};
-  for (int i = 0; i < 5; ++i) {
-    const double y = 110 + i * 100;
-    Icono(p, QPointF(560, y), iconos[i]);
-    Rotulo(p, QRectF(640, y + 16, 240, 34), t.opciones[i], 18, Qt::AlignLeft | Qt::AlignVCenter, kTitulo, true);
-  }
-}
-
-void Diapositiva3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 440, 520), t.puntos[2], 18);
+// The fixation marks, the measurement colours and the two background greys.
+void Preferencias(QPainter& p, const Textos& t) {
   for (int i = 0; i < 5; ++i)
     Rotulo(p, QRectF(520, 110 + i * 34, 300, 30), QStringLiteral("•  ") + t.marcas[i], 18,
            Qt::AlignLeft | Qt::AlignVCenter, kTitulo, i == 3);
@@ -183,8 +169,17 @@ void Diapositiva3(QPainter& p, const Textos& t) {
   }
 }
 
-void Diapositiva4(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[3]);
+std::vector<Diapositiva> Declara(const Textos& t) {
+  std::vector<Elemento> opciones{pieza::Puntos{QRectF(40, 104, 480, 520), t.puntos[1], 18}};
+  const QImage iconosOpcion[5] = {
+      ImagenOpcion(Opcion::Leyendas, 1, 52), ImagenOpcion(Opcion::Sonido, 1, 52),
+      ImagenCampo(IconoCampo::Falsos, 52), ImagenCampo(IconoCampo::Interpola, 52),
+      ImagenCampo(IconoCampo::Dinamico, 52)};
+  for (int i = 0; i < 5; ++i) {
+    const double y = 110 + i * 100;
+    Boton(opciones, QPointF(560, y), iconosOpcion[i], QRectF(640, y + 16, 240, 34), t.opciones[i], 18);
+  }
+  std::vector<Elemento> botones;
   const QImage iconos[8] = {
       ImagenCampo(IconoCampo::Graficos, 52), ImagenCampo(IconoCampo::Figura, 52),
       ImagenCampo(IconoCampo::Ciego, 52),    IconoBoton(veq::Icono::Imprime, 52),
@@ -192,17 +187,23 @@ void Diapositiva4(QPainter& p, const Textos& t) {
       IconoBoton(veq::Icono::Vuelve, 52),    ImagenCampo(IconoCampo::Defecto, 52)};
   for (int i = 0; i < 8; ++i) {
     const double x = i < 4 ? 60 : 470, y = 110 + (i % 4) * 120;
-    Icono(p, QPointF(x, y), iconos[i]);
-    Rotulo(p, QRectF(x + 84, y + 14, 300, 36), t.botones[i], 19, Qt::AlignLeft | Qt::AlignVCenter, kTitulo, true);
+    Boton(botones, QPointF(x, y), iconos[i], QRectF(x + 84, y + 14, 300, 36), t.botones[i], 19);
   }
+  return {
+      {t.titulo[0], {pieza::Puntos{QRectF(40, 104, 410, 500), t.puntos[0]}, pieza::Dibujo{Meridianos}}},
+      {t.titulo[1], opciones},
+      {t.titulo[2],
+       {pieza::Puntos{QRectF(40, 104, 440, 520), t.puntos[2], 18},
+        pieza::Dibujo{[&t](QPainter& p) { Preferencias(p, t); }}}},
+      {t.titulo[3], botones},
+  };
 }
 
 }  // namespace
 
 std::vector<QImage> DiapositivasCampo(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
-                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+  return PintaDiapositivas(Declara(t));
 }
 
 }  // namespace veq::medios

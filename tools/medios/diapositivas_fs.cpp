@@ -11,11 +11,9 @@ namespace veq::medios {
 namespace {
 
 struct Textos {
-  QString titulo[4];
+  QString titulo[3];
   QStringList puntos[3];
   QString correcta, incorrecta, izquierdo, derecho, resto, marcas, esquina;
-  QString teclas[8];
-  QString pieTeclas;
 };
 
 Textos TextosEspanol() {
@@ -52,16 +50,6 @@ Textos TextosEspanol() {
       "Un clic en la esquina superior izquierda termina la sesión.",
   };
   t.esquina = "Fin";
-  t.titulo[3] = "Teclas durante la prueba";
-  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
-  t.teclas[1] = "Pausa o reanuda la música";
-  t.teclas[2] = "Muestra u oculta el puntero";
-  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
-  t.teclas[4] = "Pone en marcha o para el metrónomo";
-  t.teclas[5] = "Metrónomo más rápido / más lento";
-  t.teclas[6] = "Termina el descanso y sigue la prueba";
-  t.teclas[7] = "Termina la sesión y muestra los resultados";
-  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
   return t;
 }
 
@@ -99,16 +87,6 @@ Textos TextosIngles() {
       "A click in the top left corner ends the session.",
   };
   t.esquina = "End";
-  t.titulo[3] = "Keys during the test";
-  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
-  t.teclas[1] = "Pauses or resumes the music";
-  t.teclas[2] = "Shows or hides the pointer";
-  t.teclas[3] = "Pause screen; F5 again to go on";
-  t.teclas[4] = "Starts or stops the metronome";
-  t.teclas[5] = "Metronome faster / slower";
-  t.teclas[6] = "Ends the rest and goes on with the test";
-  t.teclas[7] = "Ends the session and shows the results";
-  t.pieTeclas = "The keys work only during a session.";
   return t;
 }
 
@@ -143,27 +121,16 @@ QImage Figura(int forma, int color, int lado) {
   return img;
 }
 
-void Diapositiva1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[0]);
-  const QRectF tablero(470, 130, 390, 220);
-  Tablero(p, tablero);
+// The fixation cross the board shows.
+void Cruz(QPainter& p, const QPointF& c) {
   p.setPen(QPen(kFijacion, 3));
-  const QPointF c(tablero.left() + 130, tablero.center().y());
   p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
   p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
-  p.drawImage(QPointF(tablero.left() + 240, tablero.top() + 60), Figura(2, 0, 90));
-  p.drawImage(QPointF(490, 400), IconoBoton(Icono::Raton, 80));
-  Rotulo(p, QRectF(580, 390, 280, 40), t.izquierdo + ": " + t.correcta, 17, Qt::AlignLeft | Qt::AlignVCenter,
-         kTitulo, true);
-  Rotulo(p, QRectF(580, 440, 280, 40), t.derecho + ": " + t.incorrecta, 17, Qt::AlignLeft | Qt::AlignVCenter,
-         kTitulo, true);
 }
 
-void Diapositiva2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
-  Puntos(p, QRectF(40, 104, 420, 520), t.puntos[1], 18);
-  // The panel: colour 1 ticked, no shape.
+// The correct-figures panel with colour 1 ticked and no shape, and the instruction box with
+// the four correct figures.
+void Correctas(QPainter& p, const Textos& t) {
   const QRectF panel(500, 110, 360, 250);
   p.fillRect(panel, QColor(233, 237, 244));
   Rotulo(p, QRectF(panel.left(), panel.top() + 4, panel.width(), 30), t.titulo[1], 17, Qt::AlignCenter, kTitulo, true);
@@ -174,7 +141,6 @@ void Diapositiva2(QPainter& p, const Textos& t) {
     p.drawImage(QPointF(panel.left() + 190, y), Figura(i, 0, 36).scaled(36, 36));
     Rotulo(p, QRectF(panel.left() + 236, y, 40, 36), QString(QChar(0x2610)), 24);
   }
-  // The instruction box: the four correct figures.
   const QRectF aviso(500, 390, 360, 210);
   p.fillRect(aviso, QColor(208, 216, 232));
   for (int i = 0; i < 4; ++i)
@@ -182,12 +148,8 @@ void Diapositiva2(QPainter& p, const Textos& t) {
   Rotulo(p, QRectF(aviso.left() + 190, aviso.top() + 80, 160, 50), t.resto, 15, Qt::AlignCenter, kTitulo);
 }
 
-void Diapositiva3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 440, 520), t.puntos[2], 18);
-  // Shrinking figures, and the end corner.
-  const QRectF tablero(500, 130, 360, 220);
-  Tablero(p, tablero);
+// Shrinking figures on the board, and the corner that ends the session.
+void Encoge(QPainter& p, const QRectF& tablero, const Textos& t) {
   const int lados[3] = {100, 70, 44};
   double x = tablero.left() + 20;
   for (int k = 0; k < 3; ++k) {
@@ -202,13 +164,34 @@ void Diapositiva3(QPainter& p, const Textos& t) {
          kAcento, true);
 }
 
-void Diapositiva4(QPainter& p, const Textos& t) { DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas); }
+std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
+  const Qt::Alignment izquierda = Qt::AlignLeft | Qt::AlignVCenter;
+  const QRectF tablero(470, 130, 390, 220), tablero3(500, 130, 360, 220);
+  return {
+      {t.titulo[0],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[0]},
+        pieza::Tablero{tablero},
+        pieza::Dibujo{[=](QPainter& p) { Cruz(p, QPointF(tablero.left() + 130, tablero.center().y())); }},
+        pieza::Imagen{QPointF(tablero.left() + 240, tablero.top() + 60), Figura(2, 0, 90)},
+        pieza::Imagen{QPointF(490, 400), IconoBoton(Icono::Raton, 80)},
+        pieza::Rotulo{QRectF(580, 390, 280, 40), t.izquierdo + ": " + t.correcta, 17, izquierda, kTitulo, true},
+        pieza::Rotulo{QRectF(580, 440, 280, 40), t.derecho + ": " + t.incorrecta, 17, izquierda, kTitulo, true}}},
+      {t.titulo[1],
+       {pieza::Puntos{QRectF(40, 104, 420, 520), t.puntos[1], 18},
+        pieza::Dibujo{[&t](QPainter& p) { Correctas(p, t); }}}},
+      {t.titulo[2],
+       {pieza::Puntos{QRectF(40, 104, 440, 520), t.puntos[2], 18},
+        pieza::Tablero{tablero3},
+        pieza::Dibujo{[&t, tablero3](QPainter& p) { Encoge(p, tablero3, t); }}}},
+      DiapositivaTeclas(idioma, kTeclasGabor),
+  };
+}
 
 }  // namespace
 
 std::vector<QImage> DiapositivasFiguraSimple(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t, {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+  return PintaDiapositivas(Declara(t, idioma));
 }
 
 }  // namespace veq::medios

@@ -11,12 +11,10 @@ namespace veq::medios {
 namespace {
 
 struct Textos {
-  QString titulo[4];
+  QString titulo[3];
   QStringList puntos[3];
   QString iguales, distintas, izquierdo, derecho, izquierda, derecha, sinRespuesta;
   QString simetria, sinSimetria;
-  QString teclas[8];
-  QString pieTeclas;
 };
 
 Textos TextosEspanol() {
@@ -54,16 +52,6 @@ Textos TextosEspanol() {
   t.sinRespuesta = "Sin respuesta = distintas";
   t.simetria = "Simetría";
   t.sinSimetria = "Sin simetría";
-  t.titulo[3] = "Teclas durante la prueba";
-  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
-  t.teclas[1] = "Pausa o reanuda la música";
-  t.teclas[2] = "Muestra u oculta el puntero";
-  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
-  t.teclas[4] = "Pone en marcha o para el metrónomo";
-  t.teclas[5] = "Metrónomo más rápido / más lento";
-  t.teclas[6] = "Termina el descanso y sigue la prueba";
-  t.teclas[7] = "Termina la sesión y muestra los resultados";
-  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
   return t;
 }
 
@@ -102,30 +90,11 @@ Textos TextosIngles() {
   t.sinRespuesta = "No answer = different";
   t.simetria = "Symmetry";
   t.sinSimetria = "No symmetry";
-  t.titulo[3] = "Keys during the test";
-  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
-  t.teclas[1] = "Pauses or resumes the music";
-  t.teclas[2] = "Shows or hides the pointer";
-  t.teclas[3] = "Pause screen; F5 again to go on";
-  t.teclas[4] = "Starts or stops the metronome";
-  t.teclas[5] = "Metronome faster / slower";
-  t.teclas[6] = "Ends the rest and goes on with the test";
-  t.teclas[7] = "Ends the session and shows the results";
-  t.pieTeclas = "The keys work only during a session.";
   return t;
 }
 
-// A pair of patches side by side: equal, or the second one tilted the other way.
-void Par(QPainter& p, QPointF arriba, int diametro, bool iguales) {
-  p.drawImage(arriba, Gabor(diametro, 15, 4));
-  p.drawImage(arriba + QPointF(diametro + 12, 0), Gabor(diametro, iguales ? 15 : -15, 4));
-}
-
-void Diapositiva1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 400, 500), t.puntos[0]);
-  const QRectF tablero(470, 130, 390, 290);
-  Tablero(p, tablero);
+// The line between the board's halves and the fixation cross in its middle.
+void Mitades(QPainter& p, const QRectF& tablero) {
   p.setPen(QPen(QColor(255, 255, 255, 90), 2, Qt::DashLine));
   p.drawLine(QPointF(tablero.center().x(), tablero.top() + 6),
              QPointF(tablero.center().x(), tablero.bottom() - 6));
@@ -133,67 +102,78 @@ void Diapositiva1(QPainter& p, const Textos& t) {
   const QPointF c = tablero.center();
   p.drawLine(c + QPointF(-9, 0), c + QPointF(9, 0));
   p.drawLine(c + QPointF(0, -9), c + QPointF(0, 9));
-  p.drawImage(QPointF(tablero.left() + 45, c.y() - 45), Gabor(90, 15, 4));
-  p.drawImage(QPointF(c.x() + 55, c.y() - 45), Gabor(90, -15, 4));
-  Rotulo(p, QRectF(470, 440, 180, 26), "+15°", 20, Qt::AlignCenter, kTitulo, true);
-  Rotulo(p, QRectF(680, 440, 180, 26), "-15°", 20, Qt::AlignCenter, kTitulo, true);
 }
 
-void Diapositiva2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[1]);
-  const double y = 120;
-  Par(p, QPointF(480, y), 80, true);
-  Par(p, QPointF(690, y), 80, false);
-  Rotulo(p, QRectF(470, y + 88, 190, 26), t.iguales, 18, Qt::AlignCenter, kTitulo, true);
-  Rotulo(p, QRectF(680, y + 88, 190, 26), t.distintas, 18, Qt::AlignCenter, kTitulo, true);
-  Rotulo(p, QRectF(470, y + 114, 190, 24), t.izquierdo, 17);
-  Rotulo(p, QRectF(680, y + 114, 190, 24), t.derecho, 17);
-  p.drawImage(QPointF(630, y + 150), IconoBoton(Icono::Raton, 84));
-  // Touch mode: the two halves of the screen.
-  const QRectF pantalla(520, 360, 320, 180);
-  Tablero(p, pantalla);
+void Pantalla(QPainter& p, const QRectF& pantalla) {
   p.setPen(QPen(QColor(255, 255, 255), 2, Qt::DashLine));
   p.drawLine(QPointF(pantalla.center().x(), pantalla.top() + 6),
              QPointF(pantalla.center().x(), pantalla.bottom() - 6));
-  Rotulo(p, QRectF(pantalla.left(), pantalla.top() + 60, pantalla.width() / 2, 60), t.izquierda,
-         22, Qt::AlignCenter, QColor(255, 255, 255), true);
-  Rotulo(p, QRectF(pantalla.center().x(), pantalla.top() + 60, pantalla.width() / 2, 60),
-         t.derecha, 22, Qt::AlignCenter, QColor(255, 255, 255), true);
-  p.drawImage(QPointF(pantalla.left() - 70, pantalla.top() + 4), IconoBoton(Icono::Tactil, 60));
-  Rotulo(p, QRectF(pantalla.left(), pantalla.bottom() + 10, pantalla.width(), 26), t.sinRespuesta,
-         18, Qt::AlignCenter, kAcento, true);
 }
 
-void Diapositiva3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[2], 18);
+std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
+  const QColor blanco(255, 255, 255);
+  const Qt::Alignment centro = Qt::AlignCenter;
+  const QRectF tablero(470, 130, 390, 290);
+  const QPointF c = tablero.center();
+  const double y = 120;
+  const QRectF pantalla(520, 360, 320, 180);
+  std::vector<Elemento> simetria{pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[2], 18}};
   const Icono iconos[2] = {Icono::Simetria, Icono::SinSimetria};
   const QString nombres[2] = {t.simetria, t.sinSimetria};
   for (int i = 0; i < 2; ++i) {
-    const double y = 120 + i * 230;
-    const QRectF tablero(560, y, 300, 170);
-    Tablero(p, tablero);
-    const double yb = tablero.center().y();
-    p.drawImage(QPointF(tablero.left() + 40, yb - 30 - (i == 1 ? 25 : 0)), Gabor(60, 15, 4));
-    p.drawImage(QPointF(tablero.center().x() + 40, yb - 30 + (i == 1 ? 30 : 0)), Gabor(60, -15, 4));
-    p.drawImage(QPointF(470, y + 20), IconoBoton(Icono::Marco, 76));
-    p.drawImage(QPointF(478, y + 28), IconoBoton(iconos[i], 60));
-    Rotulo(p, QRectF(440, y + 104, 136, 40), nombres[i], 16, Qt::AlignHCenter | Qt::AlignTop,
-           kTitulo, true);
+    const double yi = 120 + i * 230;
+    const QRectF caja(560, yi, 300, 170);
+    const double yb = caja.center().y();
+    simetria.insert(simetria.end(),
+                    {pieza::Tablero{caja},
+                     pieza::Imagen{QPointF(caja.left() + 40, yb - 30 - (i == 1 ? 25 : 0)), Gabor(60, 15, 4)},
+                     pieza::Imagen{QPointF(caja.center().x() + 40, yb - 30 + (i == 1 ? 30 : 0)), Gabor(60, -15, 4)},
+                     pieza::Imagen{QPointF(470, yi + 20), IconoBoton(Icono::Marco, 76)},
+                     pieza::Imagen{QPointF(478, yi + 28), IconoBoton(iconos[i], 60)},
+                     pieza::Rotulo{QRectF(440, yi + 104, 136, 40), nombres[i], 16, Qt::AlignHCenter | Qt::AlignTop,
+                                   kTitulo, true}});
   }
-}
-
-void Diapositiva4(QPainter& p, const Textos& t) {
-  DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas);
+  return {
+      {t.titulo[0],
+       {pieza::Puntos{QRectF(40, 104, 400, 500), t.puntos[0]},
+        pieza::Tablero{tablero},
+        pieza::Dibujo{[=](QPainter& p) { Mitades(p, tablero); }},
+        pieza::Imagen{QPointF(tablero.left() + 45, c.y() - 45), Gabor(90, 15, 4)},
+        pieza::Imagen{QPointF(c.x() + 55, c.y() - 45), Gabor(90, -15, 4)},
+        pieza::Rotulo{QRectF(470, 440, 180, 26), "+15°", 20, centro, kTitulo, true},
+        pieza::Rotulo{QRectF(680, 440, 180, 26), "-15°", 20, centro, kTitulo, true}}},
+      {t.titulo[1],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[1]},
+        // Two equal patches, and two that differ.
+        pieza::Imagen{QPointF(480, y), Gabor(80, 15, 4)},
+        pieza::Imagen{QPointF(572, y), Gabor(80, 15, 4)},
+        pieza::Imagen{QPointF(690, y), Gabor(80, 15, 4)},
+        pieza::Imagen{QPointF(782, y), Gabor(80, -15, 4)},
+        pieza::Rotulo{QRectF(470, y + 88, 190, 26), t.iguales, 18, centro, kTitulo, true},
+        pieza::Rotulo{QRectF(680, y + 88, 190, 26), t.distintas, 18, centro, kTitulo, true},
+        pieza::Rotulo{QRectF(470, y + 114, 190, 24), t.izquierdo},
+        pieza::Rotulo{QRectF(680, y + 114, 190, 24), t.derecho},
+        pieza::Imagen{QPointF(630, y + 150), IconoBoton(Icono::Raton, 84)},
+        // Touch mode: the two halves of the screen.
+        pieza::Tablero{pantalla},
+        pieza::Dibujo{[=](QPainter& p) { Pantalla(p, pantalla); }},
+        pieza::Rotulo{QRectF(pantalla.left(), pantalla.top() + 60, pantalla.width() / 2, 60), t.izquierda, 22,
+                      centro, blanco, true},
+        pieza::Rotulo{QRectF(pantalla.center().x(), pantalla.top() + 60, pantalla.width() / 2, 60), t.derecha,
+                      22, centro, blanco, true},
+        pieza::Imagen{QPointF(pantalla.left() - 70, pantalla.top() + 4), IconoBoton(Icono::Tactil, 60)},
+        pieza::Rotulo{QRectF(pantalla.left(), pantalla.bottom() + 10, pantalla.width(), 26), t.sinRespuesta, 18,
+                      centro, kAcento, true}}},
+      {t.titulo[2], simetria},
+      DiapositivaTeclas(idioma, kTeclasGabor),
+  };
 }
 
 }  // namespace
 
 std::vector<QImage> DiapositivasGaborDoble(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
-                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+  return PintaDiapositivas(Declara(t, idioma));
 }
 
 }  // namespace veq::medios

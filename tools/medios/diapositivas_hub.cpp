@@ -259,9 +259,7 @@ void Caja(QPainter& p, const QRectF& r, const QColor& fondo, const QString& text
 
 // ---- page 1: what the hub is ------------------------------------------------------------
 
-void Pagina1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 420, 520), t.puntos[0]);
+void Programa(QPainter& p, const Textos& t) {
   p.drawImage(QPointF(580, 100), Hub(ImagenHub::Escudo, QSizeF(190, 190)));
   Rotulo(p, QRectF(470, 296, 410, 40), t.programa, 26, Qt::AlignCenter, kTitulo, true);
   // Patient, test, results.
@@ -287,9 +285,7 @@ void Pagina1(QPainter& p, const Textos& t) {
 
 // ---- page 2: the cover and its menu -------------------------------------------------------
 
-void Pagina2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
-  Puntos(p, QRectF(40, 104, 350, 520), t.puntos[1], 18);
+void Portada(QPainter& p, const Textos& t) {
   // The cover of a 1024 x 768 screen at half size; its layout follows the hub's own rules.
   const QRectF c(400, 100, 480, 360);
   const double W = c.width(), H = c.height(), twip = W / 15360;
@@ -327,9 +323,7 @@ void Pagina2(QPainter& p, const Textos& t) {
 
 // ---- page 3: the access code --------------------------------------------------------------
 
-void Pagina3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 410, 520), t.puntos[2], 18);
+void ClaveAcceso(QPainter& p, const Textos& t) {
   const QRectF panel(470, 100, 400, 420);
   p.setPen(Qt::NoPen);
   p.setBrush(kVioleta);
@@ -382,9 +376,7 @@ void Pagina3(QPainter& p, const Textos& t) {
 
 // ---- page 4: choosing a patient -----------------------------------------------------------
 
-void Pagina4(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[3]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[3], 18);
+void EligePaciente(QPainter& p, const Textos& t) {
   const QRectF panel(460, 100, 410, 330);
   p.setPen(Qt::NoPen);
   p.setBrush(kVioleta);
@@ -451,9 +443,7 @@ void Pagina4(QPainter& p, const Textos& t) {
 
 // ---- page 5: running a test ---------------------------------------------------------------
 
-void Pagina5(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[4]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[4], 18);
+void AbrePrueba(QPainter& p, const Textos& t) {
   // The ten program buttons in their two columns; the one just pressed has a yellow caption.
   for (int b = 2; b <= 11; ++b) {
     const QRectF r(462 + (b % 2) * 208, 100 + (b / 2 - 1) * 50, 200, 44);
@@ -483,9 +473,7 @@ void Pagina5(QPainter& p, const Textos& t) {
 
 // ---- page 6: calendar and help ------------------------------------------------------------
 
-void Pagina6(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[5]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[5], 18);
+void Calendario(QPainter& p, const Textos& t) {
   // The date box with the help picture above it.
   const QRectF fecha(570, 148, 160, 34);
   p.drawImage(QPointF(fecha.center().x() - 27, 88), Hub(ImagenHub::Ayuda, QSizeF(54, 54)));
@@ -537,12 +525,35 @@ void Pagina6(QPainter& p, const Textos& t) {
   Rotulo(p, QRectF(732, y + 12, 130, 30), t.cierra, 18, Qt::AlignLeft | Qt::AlignVCenter, kTitulo, true);
 }
 
+std::vector<Diapositiva> Declara(const Textos& t) {
+  return {
+      {t.titulo[0],
+       {pieza::Puntos{QRectF(40, 104, 420, 520), t.puntos[0]},
+        pieza::Dibujo{[&t](QPainter& p) { Programa(p, t); }}}},
+      {t.titulo[1],
+       {pieza::Puntos{QRectF(40, 104, 350, 520), t.puntos[1], 18},
+        pieza::Dibujo{[&t](QPainter& p) { Portada(p, t); }}}},
+      {t.titulo[2],
+       {pieza::Puntos{QRectF(40, 104, 410, 520), t.puntos[2], 18},
+        pieza::Dibujo{[&t](QPainter& p) { ClaveAcceso(p, t); }}}},
+      {t.titulo[3],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[3], 18},
+        pieza::Dibujo{[&t](QPainter& p) { EligePaciente(p, t); }}}},
+      {t.titulo[4],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[4], 18},
+        pieza::Dibujo{[&t](QPainter& p) { AbrePrueba(p, t); }}}},
+      {t.titulo[5],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[5], 18},
+        pieza::Dibujo{[&t](QPainter& p) { Calendario(p, t); }}}},
+
+  };
+}
+
 }  // namespace
 
 std::vector<QImage> DiapositivasHub(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
-                                   {Pagina1, Pagina2, Pagina3, Pagina4, Pagina5, Pagina6});
+  return PintaDiapositivas(Declara(t));
 }
 
 }  // namespace veq::medios

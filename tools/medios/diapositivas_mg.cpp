@@ -11,13 +11,12 @@ namespace veq::medios {
 namespace {
 
 struct Textos {
-  QString titulo[4];
+  QString titulo[3];
   QStringList puntos[3];
   QString inicial, final_, espera;
   QString modos[4];
   QString izquierdo, derecho;
-  QString teclas[8];
-  QString pieTeclas;
+  QString f2;  // what F2 does here
 };
 
 Textos TextosEspanol() {
@@ -48,16 +47,7 @@ Textos TextosEspanol() {
       "Tras cada bloque hay un descanso; con tiempo de descanso 0 dura hasta un clic o Enter.",
       "Los resultados dan aciertos, fallos, tiempo medio y contraste medio al marcar.",
   };
-  t.titulo[3] = "Teclas durante la prueba";
-  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
-  t.teclas[1] = "Pausa o reanuda la música y el sonido del vídeo";
-  t.teclas[2] = "Muestra u oculta el puntero";
-  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
-  t.teclas[4] = "Pone en marcha o para el metrónomo";
-  t.teclas[5] = "Metrónomo más rápido / más lento";
-  t.teclas[6] = "Termina el descanso y sigue la prueba";
-  t.teclas[7] = "Termina la sesión y muestra los resultados";
-  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
+  t.f2 = "Pausa o reanuda la música y el sonido del vídeo";
   return t;
 }
 
@@ -89,16 +79,7 @@ Textos TextosIngles() {
       "A rest follows every block; with a rest time of 0 it lasts until a click or Enter.",
       "The results give hits, misses, mean time and the mean contrast at the marks.",
   };
-  t.titulo[3] = "Keys during the test";
-  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
-  t.teclas[1] = "Pauses or resumes the music and the video's sound";
-  t.teclas[2] = "Shows or hides the pointer";
-  t.teclas[3] = "Pause screen; F5 again to go on";
-  t.teclas[4] = "Starts or stops the metronome";
-  t.teclas[5] = "Metronome faster / slower";
-  t.teclas[6] = "Ends the rest and goes on with the test";
-  t.teclas[7] = "Ends the session and shows the results";
-  t.pieTeclas = "The keys work only during a session.";
+  t.f2 = "Pauses or resumes the music and the video's sound";
   return t;
 }
 
@@ -114,9 +95,8 @@ QImage ParcheConContraste(int diametro, double grados, double parte) {
   return gris;
 }
 
-void Diapositiva1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[0]);
+// The patch rising in contrast, and its contrast over time.
+void Rampa(QPainter& p, const Textos& t) {
   // The ramp: the same patch at rising contrast, then held.
   const QRectF tablero(470, 130, 390, 200);
   Tablero(p, tablero);
@@ -148,8 +128,8 @@ void Diapositiva1(QPainter& p, const Textos& t) {
          Qt::AlignCenter, kAcento, true);
 }
 
-void Diapositiva2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
+// The four marking modes, each on a small board with where the click goes.
+void Modos(QPainter& p, const Textos& t) {
   for (int m = 0; m < 4; ++m) {
     const double y = 104 + m * 124;
     const QRectF tablero(40, y, 190, 108);
@@ -177,9 +157,8 @@ void Diapositiva2(QPainter& p, const Textos& t) {
   }
 }
 
-void Diapositiva3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 420, 520), t.puntos[2], 18);
+// The three side buttons, each with where it puts the fixation and the patches.
+void Lados(QPainter& p) {
   const Icono lados[3] = {Icono::Izquierda, Icono::Derecha, Icono::Ambos};
   for (int i = 0; i < 3; ++i) {
     const double y = 110 + i * 120;
@@ -201,16 +180,22 @@ void Diapositiva3(QPainter& p, const Textos& t) {
   }
 }
 
-void Diapositiva4(QPainter& p, const Textos& t) {
-  DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas);
+std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
+  return {
+      {t.titulo[0],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[0]},
+        pieza::Dibujo{[&t](QPainter& p) { Rampa(p, t); }}}},
+      {t.titulo[1], {pieza::Dibujo{[&t](QPainter& p) { Modos(p, t); }}}},
+      {t.titulo[2], {pieza::Puntos{QRectF(40, 104, 420, 520), t.puntos[2], 18}, pieza::Dibujo{Lados}}},
+      DiapositivaTeclas(idioma, kTeclasGabor, {{Tecla::F2, t.f2}}),
+  };
 }
 
 }  // namespace
 
 std::vector<QImage> DiapositivasMarcaGabor(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
-                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+  return PintaDiapositivas(Declara(t, idioma));
 }
 
 }  // namespace veq::medios

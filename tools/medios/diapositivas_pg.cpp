@@ -11,12 +11,11 @@ namespace veq::medios {
 namespace {
 
 struct Textos {
-  QString titulo[4];
+  QString titulo[3];
   QStringList puntos[3];
   QString objetivo, acierto, fallo;
   QString inicial, final_, descanso, presentacion;
-  QString teclas[8];
-  QString pieTeclas;
+  QString f2;  // what F2 does here
 };
 
 Textos TextosEspanol() {
@@ -56,16 +55,7 @@ Textos TextosEspanol() {
       "El gráfico de progreso muestra el porcentaje de aciertos o el contraste mínimo de "
       "cada sesión guardada.",
   };
-  t.teclas[0] = "Muestra u oculta esta ayuda; la prueba espera mientras tanto";
-  t.teclas[1] = "Silencia o devuelve la música y el sonido del vídeo";
-  t.teclas[2] = "Muestra u oculta el puntero";
-  t.teclas[3] = "Pantalla de pausa; otra vez F5 para seguir";
-  t.teclas[4] = "Pone en marcha o para el metrónomo";
-  t.teclas[5] = "Metrónomo más rápido / más lento";
-  t.teclas[6] = "Termina el descanso y sigue la prueba";
-  t.teclas[7] = "Termina la sesión y muestra los resultados";
-  t.pieTeclas = "Las teclas actúan sólo durante una sesión.";
-  t.titulo[3] = "Teclas durante la prueba";
+  t.f2 = "Silencia o devuelve la música y el sonido del vídeo";
   return t;
 }
 
@@ -106,16 +96,7 @@ Textos TextosIngles() {
       "The progress graph shows the percentage of hits or the lowest contrast of every saved "
       "session.",
   };
-  t.teclas[0] = "Shows or hides this help; the test waits meanwhile";
-  t.teclas[1] = "Mutes or gives back the music and the video's sound";
-  t.teclas[2] = "Shows or hides the pointer";
-  t.teclas[3] = "Pause screen; F5 again to go on";
-  t.teclas[4] = "Starts or stops the metronome";
-  t.teclas[5] = "Metronome faster / slower";
-  t.teclas[6] = "Ends the rest and goes on with the test";
-  t.teclas[7] = "Ends the session and shows the results";
-  t.pieTeclas = "The keys work only during a session.";
-  t.titulo[3] = "Keys during the test";
+  t.f2 = "Mutes or gives back the music and the video's sound";
   return t;
 }
 
@@ -127,9 +108,8 @@ void Marca(QPainter& p, const QPointF& centro, double grados, double largo) {
   p.drawLine(centro - d, centro + d);
 }
 
-void Diapositiva1(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[0]);
-  Puntos(p, QRectF(40, 104, 380, 520), t.puntos[0], 18);
+// The board with the mark to look for and the nine patches, one already found.
+void Busqueda(QPainter& p, const Textos& t) {
   const QRectF tablero(440, 110, 430, 320);
   p.fillRect(tablero, QColor(64, 64, 64));
   Marca(p, tablero.topLeft() + QPointF(28, 34), 15, 34);
@@ -156,10 +136,8 @@ void Diapositiva1(QPainter& p, const Textos& t) {
          16, Qt::AlignLeft | Qt::AlignVCenter, QColor(192, 0, 0), true);
 }
 
-void Diapositiva2(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[1]);
-  Puntos(p, QRectF(40, 104, 400, 520), t.puntos[1], 18);
-  // The contrast per presentation on a log scale: steps down, flat across each rest.
+// The contrast per presentation on a log scale: steps down, flat across each rest.
+void Contrastes(QPainter& p, const Textos& t) {
   const QRectF g(480, 140, 370, 300);
   p.setPen(QPen(kTitulo, 2));
   p.drawLine(g.bottomLeft(), g.bottomRight());
@@ -188,9 +166,8 @@ void Diapositiva2(QPainter& p, const Textos& t) {
   Rotulo(p, QRectF(g.left(), g.bottom() + 30, g.width(), 22), t.presentacion, 14, Qt::AlignCenter, kTitulo);
 }
 
-void Diapositiva3(QPainter& p, const Textos& t) {
-  Base(p, t.titulo[2]);
-  Puntos(p, QRectF(40, 104, 820, 420), t.puntos[2], 18);
+// The preview's three tilts, each on a field of the board's grey.
+void Vistas(QPainter& p) {
   const double tilts[3] = {0, 15, -15};
   for (int k = 0; k < 3; ++k) {
     const QRectF campo(200 + k * 180, 500, 150, 100);
@@ -199,16 +176,24 @@ void Diapositiva3(QPainter& p, const Textos& t) {
   }
 }
 
-void Diapositiva4(QPainter& p, const Textos& t) {
-  DiapositivaTeclas(p, t.titulo[3], t.teclas, t.pieTeclas);
+std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
+  return {
+      {t.titulo[0],
+       {pieza::Puntos{QRectF(40, 104, 380, 520), t.puntos[0], 18},
+        pieza::Dibujo{[&t](QPainter& p) { Busqueda(p, t); }}}},
+      {t.titulo[1],
+       {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[1], 18},
+        pieza::Dibujo{[&t](QPainter& p) { Contrastes(p, t); }}}},
+      {t.titulo[2], {pieza::Puntos{QRectF(40, 104, 820, 420), t.puntos[2], 18}, pieza::Dibujo{Vistas}}},
+      DiapositivaTeclas(idioma, kTeclasGabor, {{Tecla::F2, t.f2}}),
+  };
 }
 
 }  // namespace
 
 std::vector<QImage> DiapositivasRejillaGabor(Idioma idioma) {
   const Textos t = idioma == Idioma::Espanol ? TextosEspanol() : TextosIngles();
-  return PintaDiapositivas<Textos>(kTamanoDiapositiva, t,
-                                   {Diapositiva1, Diapositiva2, Diapositiva3, Diapositiva4});
+  return PintaDiapositivas(Declara(t, idioma));
 }
 
 }  // namespace veq::medios

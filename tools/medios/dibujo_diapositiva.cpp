@@ -74,20 +74,105 @@ QImage Gabor(int diametro, double grados, double ciclos) {
   return img;
 }
 
-void DiapositivaTeclas(QPainter& p, const QString& titulo, const QString (&textos)[8],
-                       const QString& pie) {
-  Base(p, titulo);
-  const char* teclas[8] = {"F1", "F2", "F3", "F5", "F10", "F11/F12", "Enter", "Esc"};
-  for (int i = 0; i < 8; ++i) {
-    const double y = 100 + i * 60;
-    const QRectF tecla(60, y, 130, 44);
+namespace {
+
+const char* NombreTecla(Tecla tecla) {
+  switch (tecla) {
+    case Tecla::F1: return "F1";
+    case Tecla::F2: return "F2";
+    case Tecla::F3: return "F3";
+    case Tecla::F5: return "F5";
+    case Tecla::F10: return "F10";
+    case Tecla::F11: return "F11";
+    case Tecla::F12: return "F12";
+    case Tecla::F11F12: return "F11/F12";
+    case Tecla::Enter: return "Enter";
+    case Tecla::Esc: return "Esc";
+  }
+  return "";
+}
+
+void PintaTeclas(QPainter& p, const pieza::Teclas& t) {
+  // Cap left and width, cap height, line step, cap lettering, left of the texts.
+  const double x = t.separadas ? 70 : 60, ancho = t.separadas ? 110 : 130, alto = t.separadas ? 42 : 44;
+  const double paso = t.separadas ? 54 : 60, letra = t.separadas ? 21 : 20, texto = t.separadas ? 210 : 220;
+  for (size_t i = 0; i < t.lineas.size(); ++i) {
+    const double y = 100 + double(i) * paso;
+    const QRectF tecla(x, y, ancho, alto);
     p.setPen(QPen(QColor(80, 90, 110), 2));
     p.setBrush(QColor(255, 255, 255));
     p.drawRoundedRect(tecla, 7, 7);
-    Rotulo(p, tecla, teclas[i], 20, Qt::AlignCenter, kTitulo, true);
-    Rotulo(p, QRectF(220, y, 640, 44), textos[i], 21, Qt::AlignLeft | Qt::AlignVCenter, kTexto);
+    if (t.separadas) {
+      p.setPen(QPen(QColor(200, 205, 215), 4));
+      p.drawLine(QPointF(tecla.left() + 8, tecla.bottom() - 2), QPointF(tecla.right() - 8, tecla.bottom() - 2));
+    }
+    Rotulo(p, tecla, NombreTecla(t.lineas[i].tecla), letra, Qt::AlignCenter, kTitulo, true);
+    Rotulo(p, QRectF(texto, y, 640, alto), t.lineas[i].texto, 21, Qt::AlignLeft | Qt::AlignVCenter, kTexto);
   }
-  Rotulo(p, QRectF(60, 590, 780, 30), pie, 17, Qt::AlignLeft | Qt::AlignVCenter, QColor(90, 90, 110));
+  Rotulo(p, QRectF(x, 590, 780, 30), t.pie, 17, Qt::AlignLeft | Qt::AlignVCenter, QColor(90, 90, 110));
+}
+
+struct Pintor {
+  QPainter& p;
+  void operator()(const pieza::Puntos& e) const { Puntos(p, e.zona, e.puntos, e.letra); }
+  void operator()(const pieza::Rotulo& e) const { Rotulo(p, e.caja, e.texto, e.letra, e.al, e.color, e.negrita); }
+  void operator()(const pieza::Imagen& e) const { p.drawImage(e.arriba, e.imagen); }
+  void operator()(const pieza::Relleno& e) const { p.fillRect(e.caja, e.color); }
+  void operator()(const pieza::Tablero& e) const { Tablero(p, e.caja); }
+  void operator()(const pieza::Teclas& e) const { PintaTeclas(p, e); }
+  void operator()(const pieza::Dibujo& e) const { e.dibuja(p); }
+};
+
+}  // namespace
+
+QString TextoTecla(Tecla tecla, Idioma idioma) {
+  const bool es = idioma == Idioma::Espanol;
+  switch (tecla) {
+    case Tecla::F1:
+      return es ? "Muestra u oculta esta ayuda; la prueba espera mientras tanto"
+                : "Shows or hides this help; the test waits meanwhile";
+    case Tecla::F2: return es ? "Pausa o reanuda la música" : "Pauses or resumes the music";
+    case Tecla::F3: return es ? "Muestra u oculta el puntero" : "Shows or hides the pointer";
+    case Tecla::F5: return es ? "Pantalla de pausa; otra vez F5 para seguir" : "Pause screen; F5 again to go on";
+    case Tecla::F10: return es ? "Pone en marcha o para el metrónomo" : "Starts or stops the metronome";
+    case Tecla::F11: return es ? "Metrónomo más rápido" : "Metronome faster";
+    case Tecla::F12: return es ? "Metrónomo más lento" : "Metronome slower";
+    case Tecla::F11F12: return es ? "Metrónomo más rápido / más lento" : "Metronome faster / slower";
+    case Tecla::Enter: return es ? "Termina el descanso y sigue la prueba" : "Ends the rest and goes on with the test";
+    case Tecla::Esc:
+      return es ? "Termina la sesión y muestra los resultados" : "Ends the session and shows the results";
+  }
+  return {};
+}
+
+Diapositiva DiapositivaTeclas(Idioma idioma, const std::vector<Tecla>& teclas,
+                              const std::vector<pieza::LineaTecla>& propios) {
+  const bool es = idioma == Idioma::Espanol;
+  pieza::Teclas lista;
+  for (Tecla tecla : teclas) {
+    QString texto = TextoTecla(tecla, idioma);
+    for (const pieza::LineaTecla& propio : propios)
+      if (propio.tecla == tecla) texto = propio.texto;
+    lista.lineas.push_back({tecla, texto});
+    if (tecla == Tecla::F11 || tecla == Tecla::F12) lista.separadas = true;
+  }
+  lista.pie = es ? "Las teclas actúan sólo durante una sesión." : "The keys work only during a session.";
+  return {es ? "Teclas durante la prueba" : "Keys during the test", {lista}};
+}
+
+std::vector<QImage> PintaDiapositivas(const std::vector<Diapositiva>& diapositivas) {
+  std::vector<QImage> imagenes;
+  for (const Diapositiva& d : diapositivas) {
+    QImage img(kTamanoDiapositiva, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Base(p, d.titulo);
+    for (const Elemento& e : d.elementos) std::visit(Pintor{p}, e);
+    p.end();
+    imagenes.push_back(img);
+  }
+  return imagenes;
 }
 
 }  // namespace veq::medios

@@ -2,6 +2,8 @@
 // slides of all programs read as one set.
 #pragma once
 
+#include "tools/medios/diapositivas.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -10,7 +12,8 @@
 #include <QString>
 #include <QSize>
 #include <QStringList>
-#include <initializer_list>
+#include <functional>
+#include <variant>
 #include <vector>
 
 namespace veq::medios {
@@ -42,26 +45,91 @@ void Rotulo(QPainter& p, const QRectF& r, const QString& texto, double letra = 1
 // in degrees leans the stripes' tops to the right when positive, as the tests draw them.
 QImage Gabor(int diametro, double grados, double ciclos);
 
-// The keys slide of the Gabor tests whose F11 and F12 share one key cap: the eight keys, what
-// each does (textos[0..7]) and a closing line.
-void DiapositivaTeclas(QPainter& p, const QString& titulo, const QString (&textos)[8],
-                       const QString& pie);
+// ---- The slide builder ---------------------------------------------------------------------
+// How a program adds its help slides: in its own diapositivas_<program>.cpp, a function of the
+// language returns PintaDiapositivas() of its `Diapositiva` list -- each slide a title and its
+// elements in the order they are painted: bullet points, labels, pictures (a patch, a button's
+// own icon), flat boxes, stimulus boards and, for a sketch no element describes, a
+// `pieza::Dibujo` of its own. The keys slide comes whole from `DiapositivaTeclas`, whose texts
+// are written once here; a program names only the lines it words its own way. Then genera.cpp
+// lists the function with the program's help folders, CMakeLists.txt its slide files, and the
+// tests' tables the new set.
 
-// Paints a set of slides, each drawn by one function from the set's texts.
-template <typename Textos>
-std::vector<QImage> PintaDiapositivas(QSize tamano, const Textos& t,
-                                      std::initializer_list<void (*)(QPainter&, const Textos&)> dibuja) {
-  std::vector<QImage> diapositivas;
-  for (auto* d : dibuja) {
-    QImage img(tamano, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    d(p, t);
-    p.end();
-    diapositivas.push_back(img);
-  }
-  return diapositivas;
-}
+enum class Tecla { F1, F2, F3, F5, F10, F11, F12, F11F12, Enter, Esc };
+
+namespace pieza {
+
+struct Puntos {
+  QRectF zona;
+  QStringList puntos;
+  double letra = 19;
+};
+
+struct Rotulo {
+  QRectF caja;
+  QString texto;
+  double letra = 17;
+  Qt::Alignment al = Qt::AlignCenter;
+  QColor color = kTexto;
+  bool negrita = false;
+};
+
+struct Imagen {
+  QPointF arriba;  // top left corner
+  QImage imagen;
+};
+
+struct Relleno {
+  QRectF caja;
+  QColor color;
+};
+
+struct Tablero {
+  QRectF caja;
+};
+
+// What a key does, in the language of the slide.
+struct LineaTecla {
+  Tecla tecla;
+  QString texto;
+};
+
+// The key caps in a column with what each does beside them, and a closing line. With
+// `separadas` the caps are narrower, closer and drawn with a lower edge, so nine lines fit.
+struct Teclas {
+  std::vector<LineaTecla> lineas;
+  QString pie;
+  bool separadas = false;
+};
+
+struct Dibujo {
+  std::function<void(QPainter&)> dibuja;
+};
+
+}  // namespace pieza
+
+using Elemento = std::variant<pieza::Puntos, pieza::Rotulo, pieza::Imagen, pieza::Relleno,
+                              pieza::Tablero, pieza::Teclas, pieza::Dibujo>;
+
+struct Diapositiva {
+  QString titulo;
+  std::vector<Elemento> elementos;
+};
+
+// What a key does during a test, as every test that has the key says it.
+QString TextoTecla(Tecla tecla, Idioma idioma);
+
+// The keys slide of a test: the keys in `teclas` order, each with the shared text unless
+// `propios` words it otherwise, under the shared title and over the shared closing line.
+// F11 and F12 on caps of their own make the slide's nine-line layout.
+Diapositiva DiapositivaTeclas(Idioma idioma, const std::vector<Tecla>& teclas,
+                              const std::vector<pieza::LineaTecla>& propios = {});
+
+// The keys of the Gabor tests, F11 and F12 on one key cap.
+inline const std::vector<Tecla> kTeclasGabor = {Tecla::F1,  Tecla::F2,     Tecla::F3,    Tecla::F5,
+                                                Tecla::F10, Tecla::F11F12, Tecla::Enter, Tecla::Esc};
+
+// Paints the slides, one picture each.
+std::vector<QImage> PintaDiapositivas(const std::vector<Diapositiva>& diapositivas);
 
 }  // namespace veq::medios

@@ -9,6 +9,7 @@
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
 #include "tools/medios/diapositivas_pg.h"
+#include "tools/medios/dibujo_diapositiva.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,36 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
           if (es[k].pixel(x, y) != fondo) ++distintos;
       EXPECT_GT(distintos, es[k].width() * es[k].height() / 9 / 20);
     }
+  }
+}
+
+TEST(Diapositivas, TheKeysSlideTakesTheSharedTextsUnlessTheProgramWordsAKeyItsOwnWay) {
+  const Diapositiva es = DiapositivaTeclas(Idioma::Espanol, kTeclasGabor, {{Tecla::F2, "Propia"}});
+  const Diapositiva en = DiapositivaTeclas(Idioma::Ingles, {Tecla::F1, Tecla::F11, Tecla::F12});
+  EXPECT_EQ(es.titulo, "Teclas durante la prueba");
+  EXPECT_EQ(en.titulo, "Keys during the test");
+  ASSERT_EQ(es.elementos.size(), 1u);
+  ASSERT_EQ(en.elementos.size(), 1u);
+  const auto& teclas = std::get<pieza::Teclas>(es.elementos[0]);
+  const auto& keys = std::get<pieza::Teclas>(en.elementos[0]);
+  ASSERT_EQ(teclas.lineas.size(), kTeclasGabor.size());
+  for (size_t i = 0; i < teclas.lineas.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(teclas.lineas[i].tecla, kTeclasGabor[i]) << "in the order given";
+    EXPECT_EQ(teclas.lineas[i].texto,
+              i == 1 ? QString("Propia") : TextoTecla(kTeclasGabor[i], Idioma::Espanol));
+  }
+  EXPECT_EQ(TextoTecla(Tecla::F1, Idioma::Ingles), keys.lineas[0].texto);
+  EXPECT_EQ(teclas.pie, "Las teclas actúan sólo durante una sesión.");
+  EXPECT_EQ(keys.pie, "The keys work only during a session.");
+  // F11 and F12 on caps of their own take the nine-line layout; one shared cap the eight-line one.
+  EXPECT_FALSE(teclas.separadas);
+  EXPECT_TRUE(keys.separadas);
+  // Every key has a text in both languages, and they differ.
+  for (Tecla k : {Tecla::F1, Tecla::F2, Tecla::F3, Tecla::F5, Tecla::F10, Tecla::F11, Tecla::F12,
+                  Tecla::F11F12, Tecla::Enter, Tecla::Esc}) {
+    EXPECT_FALSE(TextoTecla(k, Idioma::Espanol).isEmpty());
+    EXPECT_NE(TextoTecla(k, Idioma::Espanol), TextoTecla(k, Idioma::Ingles));
   }
 }
 
