@@ -3,8 +3,9 @@
 // patch wider than the screen that covers all of it), tilted and vertical, and 2000x2000
 // patches of the grating and of the Gabor patch. "drawing" is what a presentation pays with
 // the envelope kept from the previous one (it changes only with the box, the blur and the
-// sharp edge); "full" builds the envelope too. Aims: full screen under 3 ms (median), a
-// 2000x2000 patch under 10 ms.
+// sharp edge); "full" builds the envelope too (its quarter-cosine tables are kept by the
+// thread, so from the second build on it pays only for the table). Aims: full screen under
+// 3 ms (median), a 2000x2000 patch under 10 ms.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/rejilla_bench --benchmark_repetitions=9
 

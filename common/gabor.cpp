@@ -443,22 +443,31 @@ namespace {
 // No box wider than this: the lattice's coordinates stay within 16-bit numbers.
 constexpr int kAnchoRejillaMaximo = 32000;
 
-// cos(π/2 × s / d) for s = 0..d, each as the plain expression gives it, for every d asked:
-// a fading column repeats the quarter cosines of its width.
+// cos(π/2 × s / d) for s = 0..d, each as the plain expression gives it, for every d asked: a
+// fading column repeats the quarter cosines of its width, and the widths repeat from one box to
+// the next while the settings are adjusted, so the thread keeps them (up to a bound).
 class CuartosCoseno {
  public:
-  double operator()(int s, int d) {
+  const double* tabla(int d) {
     if (d >= static_cast<int>(tablas_.size())) tablas_.resize(static_cast<std::size_t>(d) + 1);
     std::vector<double>& tabla = tablas_[static_cast<std::size_t>(d)];
     if (tabla.empty()) {
       tabla.resize(static_cast<std::size_t>(d) + 1);
       for (int i = 0; i <= d; ++i) tabla[i] = std::cos(kPi / 2.0 * i / d);
+      guardados_ += tabla.size();
     }
-    return tabla[static_cast<std::size_t>(s)];
+    return tabla.data();
+  }
+  // Forgets every table once they hold more than about 32 MB (only between envelopes).
+  void acota() {
+    if (guardados_ <= (std::size_t{1} << 22)) return;
+    tablas_.clear();
+    guardados_ = 0;
   }
 
  private:
   std::vector<std::vector<double>> tablas_;
+  std::size_t guardados_ = 0;
 };
 
 }  // namespace
@@ -495,8 +504,12 @@ EnvolventeRejilla CreaEnvolventeRejilla(int anchoPixeles, int altoPixeles, float
   e.valores_.assign(
       static_cast<std::size_t>(e.baldosasPorFila_) * filasBaldosas * lado * lado, 0.0);
 
-  CuartosCoseno cuarto;
+  thread_local CuartosCoseno cuartos;
+  cuartos.acota();
   const double exterior2 = (l + 1.0) * (l + 1.0);
+  // The tile layout walked down a column: (j / 8) tile rows, then (j % 8) rows within a tile.
+  const std::size_t pasoBaldosas = static_cast<std::size_t>(e.baldosasPorFila_) * lado * lado;
+  double* valores = e.valores_.data();
   for (int t = 0; t <= e.tMaximo_; ++t) {
     const double t2 = static_cast<double>(t) * t;
     double fx = 1.0;
@@ -507,9 +520,15 @@ EnvolventeRejilla CreaEnvolventeRejilla(int anchoPixeles, int altoPixeles, float
       H = RedondeaEntero(std::sqrt(static_cast<double>(R) * R - t2));
     }
     const int n = std::min(e.jMaximo_, RedondeaEntero(std::sqrt(std::max(0.0, exterior2 - t2))));
-    for (int j = 0; j <= n; ++j) {
-      const double fy = j <= H ? 1.0 : cuarto(j - H, n - H);
-      e.valores_[e.indice(t, j)] = fx * fy;
+    double* columna = valores + static_cast<std::size_t>(t / lado) * lado * lado + t % lado;
+    auto celda = [&](int j) -> double& {
+      return columna[static_cast<std::size_t>(j / lado) * pasoBaldosas + static_cast<std::size_t>(j % lado) * lado];
+    };
+    const int plano = std::min(H, n);
+    for (int j = 0; j <= plano; ++j) celda(j) = fx;  // fx × 1
+    if (plano < n) {
+      const double* cuarto = cuartos.tabla(n - H);  // cos(π/2 s / (n - H))
+      for (int j = plano + 1; j <= n; ++j) celda(j) = fx * cuarto[j - H];
     }
   }
   return e;
@@ -662,13 +681,17 @@ void DibujaRejilla(const EnvolventeRejilla& envolvente, const EstimuloRejilla& e
     }
   };
 
-  for (int j = 0; j < filas; ++j) {
+  // Columns [c0, c1) of row j.
+  auto dibujaFila = [&](int j, int c0, int c1) {
     std::uint32_t* fila = destino.fila(j);
     const double Y = static_cast<double>(j - centroY) * sy;
-    const auto [f0, f1] = TramoDentro(radioFuera, Y, centroX, columnas, 1);
-    std::fill(fila, fila + f0, fondo);
-    std::fill(fila + f1, fila + columnas, fondo);
-    if (f0 >= f1) continue;
+    auto [f0, f1] = TramoDentro(radioFuera, Y, centroX, columnas, 1);
+    if (f0 >= f1) f0 = f1 = c1;
+    f0 = std::clamp(f0, c0, c1);
+    f1 = std::clamp(f1, f0, c1);
+    std::fill(fila + c0, fila + f0, fondo);
+    std::fill(fila + f1, fila + c1, fondo);
+    if (f0 >= f1) return;
 
     const double bj = Y * senTheta;
     tramo.b = bj;
@@ -678,6 +701,8 @@ void DibujaRejilla(const EnvolventeRejilla& envolvente, const EstimuloRejilla& e
 
     auto [p0, p1] = TramoDentro(radioPleno, Y, centroX, columnas, -1);
     if (p0 >= p1) p0 = p1 = f1;
+    p0 = std::clamp(p0, f0, f1);
+    p1 = std::clamp(p1, p0, f1);
     const auto Yf = static_cast<float>(Y);
     const float xj = Yf * senF;
     const float yj = Yf * cosF;
@@ -686,6 +711,31 @@ void DibujaRejilla(const EnvolventeRejilla& envolvente, const EstimuloRejilla& e
     dibuja(tabla, f0, p0);
     dibuja(plena, p0, p1);
     dibuja(tabla, p1, f1);
+  };
+
+  // A half turn about the centre maps the grating onto itself, value for value: the pixel at
+  // (-X, -Y) has the negated phase and lattice point of the one at (X, Y), and every step on
+  // the way (the products, the sums, the rounding half to even, the even cosine and the odd
+  // sine) keeps the sign symmetric. So a row whose mirror row is drawn already is that row
+  // read backwards, and only the columns without a partner are worked out.
+  const int dobleX = 2 * centroX;
+  for (int j = 0; j < filas; ++j) {
+    const int espejo = 2 * centroY - j;
+    if (!atajo || espejo < 0 || espejo >= j) {
+      dibujaFila(j, 0, columnas);
+      continue;
+    }
+    const std::uint32_t* origen = destino.fila(espejo);
+    std::uint32_t* fila = destino.fila(j);
+    const int desde = std::clamp(dobleX - (columnas - 1), 0, columnas);
+    const int hasta = std::clamp(dobleX + 1, desde, columnas);
+    if (desde >= hasta) {
+      dibujaFila(j, 0, columnas);
+      continue;
+    }
+    std::reverse_copy(origen + (dobleX - (hasta - 1)), origen + (dobleX - desde) + 1, fila + desde);
+    if (desde > 0) dibujaFila(j, 0, desde);
+    if (hasta < columnas) dibujaFila(j, hasta, columnas);
   }
 }
 

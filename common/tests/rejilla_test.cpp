@@ -265,6 +265,11 @@ TEST(RejillaDibujo, SameAsThePlainLoopPixelForPixel) {
       // A box larger than the destination, its centre off the middle, and the reverse.
       {500, 500, 30, 180, 16, 0.02, 15, S::TopesIzquierda, 321, 200, 40, 260},
       {101, 81, 30, 180, 16, 0.05, -15, S::TopesIzquierda, 300, 180, 250, 20},
+      // A screen-shaped box, even in both directions: the first row and column have no
+      // partner across the centre; tilted and vertical.
+      {640, 360, 30, 180, 16, 0.032, 15, S::TopesIzquierda, 640, 360, 320, 180},
+      {640, 360, 30, 180, 16, 0.032, 0, S::TopesIzquierda, 640, 360, 320, 180},
+      {641, 361, 30, 128, 50, 0.07, -15, S::TopesDerecha, 641, 361, 320, 180},
       // Huge phases: the plain cosine throughout.
       {65, 65, 30, 180, 16, 1e13, 15, S::TopesIzquierda, 65, 65, 32, 32},
   };
