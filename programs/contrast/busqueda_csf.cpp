@@ -1,5 +1,7 @@
 #include "programs/contrast/busqueda_csf.h"
 
+#include "programs/contrast/resultado_csf.h"
+
 #include "common/numeros.h"
 #include "platform/random.h"
 
@@ -283,25 +285,10 @@ void BusquedaCSF::FrecuenciaSiguiente() {
 }
 
 void BusquedaCSF::CalculaSensibilidades() {
-  CurvaCSF curva;
-  int puntos = 0;
-  for (int j = 1; j <= p_.numFrecuencias(); ++j) {
-    std::array<float, OjosCSF> s{};
-    bool alguno = false;
-    for (int ojo = 0; ojo < OjosCSF; ++ojo)
-      for (int n = 1; n <= p_.numContrastes(); ++n)
-        if (m_.contadores.valor(ojo, n, j) > 0) {
-          s[static_cast<size_t>(ojo)] = p_.contrastes[static_cast<size_t>(n)].sensibilidad;
-          alguno = true;
-          break;
-        }
-    if (!alguno) continue;
-    ++puntos;
-    curva.ponFrecuencia(puntos, p_.frecuenciaLista(j));
-    for (int ojo = 0; ojo < OjosCSF; ++ojo) curva.ponSensibilidad(ojo, puntos, s[static_cast<size_t>(ojo)]);
-  }
-  curva.puntos = puntos;
-  m_.curva = curva;
+  std::vector<float> frecuencias, sensibilidades;
+  for (int j = 1; j <= p_.numFrecuencias(); ++j) frecuencias.push_back(p_.frecuenciaLista(j));
+  for (int n = 1; n <= p_.numContrastes(); ++n) sensibilidades.push_back(p_.contrastes[static_cast<size_t>(n)].sensibilidad);
+  m_.curva = CurvaDeContadores(frecuencias, sensibilidades, m_.contadores);
 }
 
 }  // namespace veq

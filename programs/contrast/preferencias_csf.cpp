@@ -248,9 +248,17 @@ LecturaCSF LeePreferenciasCSF(const QString& ruta, PreferenciasCSF& p) {
 }
 
 void EscribePreferenciasCSF(EscritorSecuencial& w, const QString& paciente, const PreferenciasCSF& p,
-                            const PantallaCSF& pantalla, QChar sep, bool conLinea1) {
+                            const PantallaCSF& pantalla, QChar sep, FormaAjustes forma) {
+  const bool resultado = forma == FormaAjustes::Resultado;
   auto textoNumero = [&](float v) { w.texto(TextoSimple(v, sep)); };
-  if (conLinea1) w.texto(paciente).finRegistro();
+  // The lists and blocks: number texts in the preference file, plain numbers in a result.
+  auto lista = [&](float v) {
+    if (resultado)
+      w.simple(v);
+    else
+      textoNumero(v);
+  };
+  if (!resultado) w.texto(paciente).finRegistro();
   w.entero(RedondeaEntero(p.dato[FilaDistancia]))
       .entero(p.indiceFrecuencia)
       .entero(p.indiceContraste)
@@ -271,26 +279,31 @@ void EscribePreferenciasCSF(EscritorSecuencial& w, const QString& paciente, cons
   w.booleano(pantalla.pulgadas).finRegistro();
   w.entero(p.chkNumeros).entero(0).entero(p.chkColor).entero(0).entero(p.chkID).entero(p.chkLogo);
   for (int o : p.ojos) w.entero(o);
-  w.entero(p.opcionPuntero).texto(QString::number(p.opcionSonido) + QString::number(p.opcionLeyenda)).finRegistro();
+  w.entero(p.opcionPuntero);
+  if (resultado)
+    w.entero(p.opcionSonido).finRegistro();
+  else
+    w.texto(QString::number(p.opcionSonido) + QString::number(p.opcionLeyenda)).finRegistro();
   w.entero(p.numFrecuencias()).entero(p.numContrastes()).finRegistro();
   for (int i = 1; i <= p.numFrecuencias(); ++i) {
-    textoNumero(p.frecuenciaLista(i));
+    lista(p.frecuenciaLista(i));
     w.finRegistro();
   }
   for (int i = 1; i <= p.numContrastes(); ++i) {
     w.simple(p.contrastes[static_cast<size_t>(i)].sensibilidad);
-    textoNumero(p.contrastes[static_cast<size_t>(i)].contraste);
+    lista(p.contrastes[static_cast<size_t>(i)].contraste);
     w.finRegistro();
   }
   for (const NormaFrecuencia& b : p.bloques) {
-    textoNumero(b.frecuencia);
+    lista(b.frecuencia);
     for (float s : b.sensibilidad) w.simple(s);
     w.finRegistro();
     for (float n : b.escalera) {
-      textoNumero(n);
+      lista(n);
       w.finRegistro();
     }
   }
+  if (resultado) return;
   for (size_t i = 0; i < RangosCSF; ++i) w.simple(p.maximos[i]).simple(p.minimos[i]).finRegistro();
   QString banderas = p.bandera0 ? QStringLiteral("1") : QStringLiteral("0");
   for (const NormaFrecuencia& b : p.bloques) banderas += b.activa ? QLatin1Char('1') : QLatin1Char('0');

@@ -124,8 +124,13 @@ struct PantallaCSF {
   float alto = 0;
   bool pulgadas = false;
 };
+// The same items close a result file, in the form of the result layout: without line 1, the
+// sound option alone as line 5's last item, the lists and blocks as plain numbers, and neither
+// the ranges nor the enabled flags.
+enum class FormaAjustes { Preferencias, Resultado };
 void EscribePreferenciasCSF(EscritorSecuencial& w, const QString& paciente, const PreferenciasCSF& p,
-                            const PantallaCSF& pantalla, QChar separador, bool conLinea1 = true);
+                            const PantallaCSF& pantalla, QChar separador,
+                            FormaAjustes forma = FormaAjustes::Preferencias);
 QByteArray BytesPreferenciasCSF(const QString& paciente, const PreferenciasCSF& p, const PantallaCSF& pantalla,
                                 QChar separador);
 

@@ -180,11 +180,12 @@ TEST_F(PrefeCSF, TheSettingsBlockOfAResultFile) {
   base.dato[FilaLado] = 80;
   EscritorSecuencial w;
   w.texto(QStringLiteral("data")).finRegistro();
-  EscribePreferenciasCSF(w, QString(), base, {}, QLatin1Char('.'), false);
+  EscribePreferenciasCSF(w, QString(), base, {}, QLatin1Char('.'), FormaAjustes::Resultado);
   LectorSecuencial l(w.bytes());
   EXPECT_EQ(l.texto(), QStringLiteral("data"));
   PreferenciasCSF p = ValoresIniciales();
-  EXPECT_EQ(LeePreferenciasCSF(l, false, p), LecturaCSF::Completa);
+  // It holds no ranges: the built-in ones, every frequency enabled.
+  EXPECT_EQ(LeePreferenciasCSF(l, false, p), LecturaCSF::Corta);
   EXPECT_FLOAT_EQ(p.dato[FilaLado], 80);
 }
 
