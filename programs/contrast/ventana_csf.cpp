@@ -78,14 +78,19 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   CmdSiF.Click = [this] {
     CuadroFinal.hide();
     QString error;
-    if (!grabaResultados || !grabaResultados(&error)) {
+    if (!GrabaResultados(&error)) {
+      // The program stays, with the result still to be saved.
       MuestraMensaje(mensaje(6), error);
       mensajero.setEnabled(true);
       return;
     }
-    flags.resultadosSinGrabar = false;
+    MuestraMensaje(mensaje(4), nombreResultado);
     Termina();
   };
+  CmdGraba.Click = [this] { CmdGraba_Click(); };
+  CmdOKGraba.Click = [this] { CmdOKGraba_Click(); };
+  CmdCancelaG.Click = [this] { FrmGraba.hide(); };
+  CmdBorra.Click = [this] { CmdBorra_Click(); };
   CmdIzda.Click = [this] { Manual(OrientacionIzquierda); };
   CmdCentro.Click = [this] { Manual(OrientacionCentro); };
   CmdDcha.Click = [this] { Manual(OrientacionDerecha); };
@@ -157,10 +162,11 @@ void VentanaCSF::creaPropios() {
   };
   for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
   // What the second part of the program brings (results, graph, print, search) stays hidden.
-  for (PictureButton* b : {&CmdBorra, &CmdGraba, &CmdLee, &CmdProgreso, &CmdImprime, &CmdBinaural, &CmdExcel,
-                           &CmdAyuda})
-    b->hide();
-  for (int k : {2, 3, 4, 5, 6, 8, 9, 10})
+  for (PictureButton* b : {&CmdLee, &CmdProgreso, &CmdImprime, &CmdBinaural, &CmdExcel, &CmdAyuda}) b->hide();
+  MarcoGrafico.setName(QStringLiteral("Mgrafico"));
+  CmdGrafico.setName(QStringLiteral("CmdGrafico"));
+  CmdGrafico.setHoverCaption(&TexCmd[3]);
+  for (int k : {4, 5, 6, 8, 9, 10})
     if (Marco.exists(k)) Marco[k].hide();
   for (int fila = 0; fila < kFilasDatos; ++fila) {
     LabelD.add(fila).setBackStyle(0);
@@ -283,14 +289,17 @@ void VentanaCSF::RelojInicio_Timer() {
   MuestraDatos();
   FrmDatos.show();
   PreparaFigura();
-  medidas.curva.asegura(FrecuenciasTest);
+  BorraResultados();
   for (int i = 1; i <= FrecuenciasTest; ++i) medidas.curva.ponFrecuencia(i, prefs.bloque(i).frecuencia);
   medidas.curva.puntos = FrecuenciasTest;
   Ojo.setText(QString());
   ActualizaOpciones();
   flags.cargando = false;
   show();
-  if (arranque.abre) CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);
+  if (arranque.abre) {
+    CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);
+    LeeResultados(nombreResultado);
+  }
   if (control.automatico) {
     control.CmdInicio_Click();
     return;
@@ -401,15 +410,16 @@ void VentanaCSF::ColocaPantalla() {
     Icono icono;
     int leyenda;
   };
-  const Boton orden[] = {{&CmdVuelve, 11, Icono::Vuelve, 8},
-                         {&CmdAjustes, 1, Icono::Ajustes, 1},
-                         {&CmdPrefe, 7, Icono::Prefe, 6},
+  const Boton orden[] = {{&CmdVuelve, 11, Icono::Vuelve, 8},  {&CmdAjustes, 1, Icono::Ajustes, 1},
+                         {&CmdBorra, 2, Icono::Borra, 2},     {&CmdGraba, 3, Icono::Graba, 4},
+                         {&CmdGrafico, -1, Icono::Progreso, 3}, {&CmdPrefe, 7, Icono::Prefe, 6},
                          {&CmdInicio, 0, Icono::Inicio, 0}};
   const QImage marco = IconoBoton(Icono::Marco, lado / 15);
   int x = U;
   for (const Boton& o : orden) {
-    Marco[o.marco].move(x, 0, lado, lado);
-    Marco[o.marco].setPicture(marco);
+    Image& m = o.marco >= 0 ? Marco[o.marco] : MarcoGrafico;
+    m.move(x, 0, lado, lado);
+    m.setPicture(marco);
     o.b->move(x + margen, margen, boton, boton);
     o.b->setPicture(IconoBoton(o.icono, boton / 15));
     centroTexCmd[static_cast<size_t>(o.leyenda)] = x + lado / 2.0;
@@ -488,6 +498,8 @@ void VentanaCSF::ColocaPantalla() {
   for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
   Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
   FrmPrefe.move(CmdPrefe.left(), Botones.top() + Botones.height());
+  FrmGraba.move(RedondeaEntero(CmdGraba.left() + CmdGraba.width() / 2 - FrmGraba.width() / 2),
+                Botones.top() + Botones.height());
   if (!flags.cargando) PreparaFigura();
 }
 
@@ -541,6 +553,7 @@ void VentanaCSF::ActualizaOpciones() {
 
 void VentanaCSF::CierraPaneles() {
   FrmPrefe.hide();
+  FrmGraba.hide();
   CuadroFinal.hide();
   Mensaje.hide();
 }
@@ -700,8 +713,10 @@ void VentanaCSF::CmdVuelve_Click() {
     Termina();
     return;
   }
-  LineaFinal[5].setText(nombreResultado + QStringLiteral(" ?"));
-  CmdSiF.setVisible(static_cast<bool>(grabaResultados));
+  // An ID that cannot name a file can still be left without saving.
+  const bool conNombre = NombreSeguro(idPaciente) && NombraFichero();
+  LineaFinal[5].setText(conNombre ? nombreResultado + QStringLiteral(" ?") : QString());
+  CmdSiF.setVisible(conNombre);
   CuadroFinal.show();
 }
 
@@ -822,19 +837,16 @@ void VentanaCSF::celdaMedida(int celda, float sensibilidad) {
 }
 
 void VentanaCSF::terminaAutomatico() {
-  // The result file and the standard export are the writer's. The program ends only once they
-  // are written: without a writer, or when the write fails, the results stay on the screen.
+  // The program ends only once the export and the result are written (or when nothing was
+  // seen, and there is nothing to write): a failed write leaves the results on the screen.
   QString error;
-  if (grabaResultados && grabaResultados(&error)) {
-    flags.resultadosSinGrabar = false;
+  if (GrabaEstandar(&error)) {
     Termina();
     return;
   }
   muestraResultados();
-  if (grabaResultados) {
-    MuestraMensaje(mensaje(5), error);
-    mensajero.setEnabled(true);
-  }
+  MuestraMensaje(mensaje(6), error);
+  mensajero.setEnabled(true);
 }
 
 }  // namespace veq

@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "programs/contrast/arranque_csf.h"
 #include "programs/contrast/control_csf.h"
+#include "programs/contrast/resultado_csf.h"
 #include "shell/tablero_fotogramas.h"
 #include "shell/ventana_base.h"
 
@@ -67,6 +68,9 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::CommandButton CmdSigue{Detencion};
   platform::CommandButton CmdRepite{Detencion};
   platform::CommandButton CmdTermina{Detencion};
+  // The graph button, in a frame of its own on the toolbar.
+  platform::Image MarcoGrafico{Botones};
+  platform::PictureButton CmdGrafico{Botones};
   platform::Timer RelojOnset;  // after the lead-in frame: the grating goes on the next retrace
 
   // ---- state
@@ -84,8 +88,6 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   bool pantallaPrueba = false;  // the test screen: the legend and the eye label are drawn
   int celdaElegida = -1;
   TableroFotogramas fotogramas;
-  // The result writer: empty until the program has one, and then the quit box asks no "SI".
-  std::function<bool(QString* error)> grabaResultados;
 
   // ---- procedures
   void Form_Load();
@@ -108,6 +110,18 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void RellenaValores();
   void ActualizaOpciones();
   void CierraPaneles();
+  // Result files (archivos_csf.cpp).
+  bool NombraFichero();
+  ResultadoCSF ResultadoActual() const;
+  bool GrabaResultados(QString* error);
+  bool LeeResultados(const QString& nombre, bool soloDatos = false);
+  void AplicaResultado(const ResultadoCSF& r);
+  bool GrabaEstandar(QString* error);
+  void CmdGraba_Click();
+  void CmdOKGraba_Click();
+  void CmdBorra_Click();
+  void BorraResultados();
+  std::array<QString, OjosCSF> nombresOjos() const;
 
   // ---- the view of the test control
   void muestraAviso(bool automatico) override;

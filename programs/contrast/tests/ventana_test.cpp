@@ -8,6 +8,7 @@
 #include "shell/testing/arnes_prueba.h"
 #include "tools/textos/fuente_textos.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace veq {
@@ -137,10 +138,10 @@ TEST_F(VentanaContraste, ATestByKeysWithThePanelBetweenEyes) {
   EXPECT_FALSE(v.Detencion.visible());
   EXPECT_TRUE(v.FrmValores.visible());
   EXPECT_EQ(v.EdCurva[2].text(), QStringLiteral("250"));
-  // Back with an unsaved result asks; with no writer yet there is no "SI".
+  // Back with an unsaved result asks.
   v.CmdVuelve.click();
   EXPECT_TRUE(v.CuadroFinal.visible());
-  EXPECT_FALSE(v.CmdSiF.visible());
+  EXPECT_TRUE(v.CmdSiF.visible());
   EXPECT_EQ(a.vecesFin(), 0);
   v.CmdCancelF.click();
   v.Marco[11].click();  // the frame asks the same
@@ -179,16 +180,105 @@ TEST_F(VentanaContraste, AutomaticModeMeasuresAtOnceAndEnds) {
   EXPECT_EQ(v.arranque.rutaPreferencias, inst.pref() + QStringLiteral("Sta/StaCSFB"));
   v.Aviso.click();
   v.keyDown(key::Escape);
-  // Without a result writer nothing would keep the values: the program stays with them.
-  EXPECT_EQ(a.vecesFin(), 0);
-  EXPECT_TRUE(v.FrmValores.visible());
-  int escritos = 0;
-  v.grabaResultados = [&](QString*) { return ++escritos > 0; };
+  // Nothing was seen: there is nothing to export or store, and the program ends.
+  EXPECT_EQ(a.vecesFin(), 1);
+  EXPECT_FALSE(inst.existe(QStringLiteral("Resultados/CSF")) && !QDir(inst.raiz() + QStringLiteral("Resultados/CSF")).isEmpty());
+  EXPECT_FALSE(inst.existe(QStringLiteral("Resultados/Standard")));
+}
+
+TEST_F(VentanaContraste, AutomaticModeWritesTheExportAndTheResultThenEnds) {
+  DatosEnlace e;
+  e.paciente = QStringLiteral("P7");
+  e.lanzador = QStringLiteral("B");
+  e.modoEstandar = true;
+  e.automatico = true;
+  inst.escribeEnlace(e);
+  a.reloj.setWallTime(QDateTime(QDate(2024, 3, 5), QTime(9, 5)));
+  VentanaCSF& v = inicia();
+  v.Aviso.click();
+  const int o = v.actual.orientacion;
+  v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  v.keyDown(key::Escape);
+  EXPECT_EQ(a.vecesFin(), 1);
+  const QByteArray exportado = inst.lee(QStringLiteral("Resultados/Standard/P7(2024-03-05)09h05mCSFB"));
+  ASSERT_FALSE(exportado.isEmpty());
+  EXPECT_TRUE(exportado.startsWith("\"P7\",\"2024-03-05\",\"B\",\"\"\r\n15\r\n\"CSF( 1.5)O.D.\",0\r\n"));
+  const std::optional<ResultadoCSF> r =
+      LeeResultadoCSF(inst.lee(QStringLiteral("Resultados/CSF/P7(2024-03-05)09h05m")), ValoresIniciales());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->curva.sensibilidadDe(2, 1), 34);  // A.O. saw the first grating, at the lower norm
+}
+
+TEST_F(VentanaContraste, SavingOpeningAndClearingAResult) {
+  a.reloj.setWallTime(QDateTime(QDate(2024, 3, 5), QTime(10, 20)));
+  VentanaCSF& v = inicia();
   v.CmdInicio.click();
   v.Aviso.click();
-  v.keyDown(key::Escape);
-  EXPECT_EQ(escritos, 1);
-  EXPECT_EQ(a.vecesFin(), 1);
+  for (int k = 0; k < 10; ++k) {
+    const int o = v.actual.orientacion;
+    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  }
+  ASSERT_FALSE(v.control.teclasActivas);
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  // The results folder is made when missing.
+  inst.borra(QStringLiteral("Resultados/CSF"));
+  v.CmdGraba.click();
+  ASSERT_TRUE(v.FrmGraba.visible());
+  EXPECT_EQ(v.MensaG.text().section(QLatin1Char('\n'), 2), QStringLiteral("          P7(2024-03-05)10h20m ?"));
+  v.CmdOKGraba.click();
+  EXPECT_FALSE(v.flags.resultadosSinGrabar);
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión de contraste - P7(2024-03-05)10h20m"));
+  const QString nombre = QStringLiteral("Resultados/CSF/P7(2024-03-05)10h20m");
+  const std::optional<ResultadoCSF> r = LeeResultadoCSF(inst.lee(nombre), ValoresIniciales());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->informe[0], QStringLiteral("Visión de contraste"));
+  EXPECT_EQ(r->curva.sensibilidadDe(2, 3), 250);
+  // A failed write says so and keeps the result unsaved: a file stands where the folder goes.
+  v.flags.resultadosSinGrabar = true;
+  inst.borra(QStringLiteral("Resultados/CSF"));
+  inst.escribe(QStringLiteral("Resultados/CSF"), "not a folder");
+  v.CmdGraba.click();
+  v.CmdOKGraba.click();
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  EXPECT_TRUE(v.Mensaje.visible());
+  v.CmdVuelve.click();
+  v.CmdSiF.click();
+  EXPECT_EQ(a.vecesFin(), 0);  // the program stays open
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  inst.borra(QStringLiteral("Resultados/CSF"));
+  // Clearing counts as saved; the handed-over file opens at the next start.
+  v.CmdBorra.click();
+  EXPECT_FALSE(v.flags.resultadosSinGrabar);
+  EXPECT_EQ(v.medidas.curva.puntos, 0);
+  EXPECT_EQ(v.EdCurva[2].text(), QStringLiteral("0"));
+}
+
+TEST_F(VentanaContraste, AHandedOverResultOpensWithItsSettings) {
+  ResultadoCSF r;
+  r.id = QStringLiteral("P7");
+  r.fecha = QStringLiteral("2023-12-31");
+  r.ajustes = ValoresIniciales();
+  r.ajustes.dato[FilaFondo] = 128;
+  r.curva.ponFrecuencia(1, 3);
+  r.curva.ponSensibilidad(1, 1, 80);
+  r.curva.puntos = 1;
+  r.frecuencias = {3, 6};
+  r.sensibilidades = {100, 50};
+  r.contadores.suma(0, 1, 1, 1);
+  r.informe = ComponeInformeCSF(r.curva, QStringLiteral("T"), QStringLiteral(" Sens."), {});
+  inst.escribe(QStringLiteral("Resultados/CSF/P7(2023-12-31)23h59m"), BytesResultadoCSF(r, {}, QLatin1Char('.')));
+  DatosEnlace e;
+  e.paciente = QStringLiteral("P7");
+  e.resultado = QStringLiteral("P7(2023-12-31)23h59m");
+  e.abre = true;
+  inst.escribeEnlace(e);
+  VentanaCSF& v = inicia();
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión de contraste - P7(2023-12-31)23h59m"));
+  EXPECT_EQ(v.fechaMostrada, QStringLiteral("2023-12-31"));
+  EXPECT_FLOAT_EQ(v.prefs.dato[FilaFondo], 128);
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(1, 1), 80);
+  EXPECT_TRUE(v.medidas.contadores.vacio());  // the current layout's counters come back as zeros
+  EXPECT_EQ(v.EdCurva[5].text(), QStringLiteral("80"));
 }
 
 TEST_F(VentanaContraste, AMissingHandOverEndsTheStart) {
