@@ -9,6 +9,7 @@
 #include "tools/medios/diapositivas_mg.h"
 #include "tools/medios/diapositivas_pg.h"
 #include "tools/medios/escritores.h"
+#include "tools/medios/pares_estereo.h"
 #include "tools/medios/sonidos.h"
 #include "tools/medios/video_reposo.h"
 
@@ -17,6 +18,7 @@
 #include <QSaveFile>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,21 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
   diapositivas(kAyudaCampo, kDiapositivasCampo, DiapositivasCampo);
+  // The stereo viewer's two installed libraries: each pair is drawn once for its two files.
+  const auto pares = [&plan](const char* carpeta, ParGenerado (*dibuja)(int, int)) {
+    for (int nivel = 1; nivel <= kNivelesEstereo; ++nivel)
+      for (int figura = 1; figura <= kFigurasEstereo; ++figura) {
+        auto par = std::make_shared<std::optional<ParGenerado>>();
+        for (bool derecha : {false, true})
+          plan.emplace_back(QString("%1/%2").arg(carpeta, NombreParGenerado(nivel, figura, derecha)),
+                            [par, dibuja, nivel, figura, derecha] {
+                              if (!*par) *par = dibuja(nivel, figura);
+                              return CodificaJpeg(derecha ? (*par)->derecha : (*par)->izquierda, 92);
+                            });
+      }
+  };
+  pares(kBibliotecaEstereo, ParFigura);
+  pares(kBibliotecaEstereoQT, ParPuntos);
   return plan;
 }
 

@@ -10,6 +10,7 @@
 #include "tools/medios/diapositivas_mg.h"
 #include "tools/medios/diapositivas_pg.h"
 #include "tools/medios/dibujo_diapositiva.h"
+#include "tools/medios/pares_estereo.h"
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,30 @@ TEST(GeneraMedios, SaysWhichFileItCouldNotWrite) {
   QString error;
   EXPECT_FALSE(GeneraMedios(dir.path(), &error));
   EXPECT_TRUE(error.endsWith("Prog/Sonidos/Metro1.wav")) << error.toStdString();
+}
+
+// Each stereo pair puts its figure the level's disparity apart in its two pictures, and the
+// pictures' corner (the viewer's background) is the same in both.
+TEST(ParesEstereo, LaFiguraSeSeparaLaDisparidadDelNivel) {
+  const auto primeraOscura = [](const QImage& im, int y) {
+    for (int x = 0; x < im.width(); ++x)
+      if (qGray(im.pixel(x, y)) < 100) return x;
+    return -1;
+  };
+  for (int nivel = 1; nivel <= kNivelesEstereo; ++nivel) {
+    const ParGenerado par = ParFigura(nivel, 2);  // the square
+    ASSERT_EQ(par.izquierda.size(), QSize(kAnchoParEstereo, kAltoParEstereo));
+    const int y = kAltoParEstereo / 2 + 4;  // between the card's marks
+    EXPECT_EQ(primeraOscura(par.izquierda, y) - primeraOscura(par.derecha, y), DisparidadNivel(nivel));
+    EXPECT_EQ(par.izquierda.pixel(0, 0), par.derecha.pixel(0, 0));
+    const ParGenerado puntos = ParPuntos(nivel, 2);
+    // Inside the square the right picture's dots are the left one's, d pixels further left.
+    const int cx = kAnchoParEstereo / 2, cy = kAltoParEstereo / 2;
+    for (int x = cx - 40; x < cx + 40; ++x)
+      EXPECT_EQ(puntos.derecha.pixel(x - DisparidadNivel(nivel), cy), puntos.izquierda.pixel(x, cy));
+    EXPECT_EQ(puntos.izquierda.pixel(0, 0), qRgb(255, 255, 255));
+  }
+  EXPECT_EQ(NombreParGenerado(2, 3, true), "02-03d.jpg");
 }
 
 }  // namespace
