@@ -79,14 +79,14 @@ EscritorSecuencial EscritorPreferenciasFiguras(const PreferenciasPrueba& p, cons
   e.texto(p.id).texto(p.fecha).finRegistro();
   for (const int fila : kOrdenFilasFiguras) {
     const QString t = fila < p.datos.size() ? p.datos.at(fila) : QString();
-    if (forma.filasComoTexto)
+    if (forma.filas == FilasGuardadas::ComoTexto)
       e.texto(t);
     else
       e.simple(Simple(Rdecimal(t)));
   }
   e.finRegistro();
   e.texto(p.opciones);
-  if (forma.propioComoTexto)
+  if (forma.filas == FilasGuardadas::ComoTexto)
     e.texto(propio);
   else
     e.entero(Entero(propio).value_or(0));
@@ -137,7 +137,9 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
     Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
     return std::nullopt;
   }
-  if (!LeeConjuntos(lector, forma.ranurasResultado, r.normal, r.syntonic) ||
+  const bool cortas = r.medioAntiguo && r.opciones.size() <= forma.largoOpcionesCortas;
+  const int ranuras = cortas ? forma.ranurasAntiguasCortas : forma.ranurasResultado;
+  if (!LeeConjuntos(lector, ranuras, r.normal, r.syntonic) ||
       !ColoresValidos(r.normal, r.syntonic)) {
     Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
     return std::nullopt;
@@ -173,6 +175,28 @@ RegistroFiguras RegistroFigurasDeVentana(const VentanaPrueba& v) {
   RegistroFiguras r;
   TomaComunDeVentana(v, r);
   return r;
+}
+
+void AplicaRegistroFiguras(VentanaPrueba& v, const RegistroFiguras& r) {
+  AplicaCabeceraResultado(v, r);
+  for (int i = 0; i < r.datos.size() && i < static_cast<int>(kOrdenFilasFiguras.size()); ++i)
+    v.PonValorFila(i, Rdecimal(r.datos.at(i), v.separadorLocal));
+  v.op.tamanoFijacion = EnteroDeTexto(r.fijacion, v.separadorLocal);
+  const int filaFijacion = v.FilaDeRol(RolFila::Fijacion);
+  if (filaFijacion >= 0) v.PonValorFila(filaFijacion, static_cast<float>(v.op.tamanoFijacion / 15));
+  v.op.modoSonido = r.ModoSonido();
+  v.op.conjuntoColor = r.Conjunto();
+  v.op.ojo = r.Ojo();
+  v.Ojo.setText(v.texto(QStringLiteral("ojo"), v.op.ojo));
+  AplicaMedios(v, r.musica, r.video, r.medioAntiguo ? std::optional<int>(0) : std::optional<int>(r.binaural));
+  v.ses.aciertos = r.aciertos;
+  v.ses.fallos = r.fallos;
+  v.ses.tiempoMedio = r.tiempoMedio;
+  v.ses.respuestasMedia = r.cuentaMedia;
+  ConjuntoColores normal = v.conjuntos[0], syntonic = v.conjuntos[1];
+  for (size_t k = 0; k < r.normal.size() && k < normal.size(); ++k) normal[k] = r.normal[k];
+  for (size_t k = 0; k < r.syntonic.size() && k < syntonic.size(); ++k) syntonic[k] = r.syntonic[k];
+  v.PonConjuntos(normal, syntonic);
 }
 
 }  // namespace veq

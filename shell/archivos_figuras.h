@@ -31,12 +31,21 @@ namespace veq {
 inline constexpr std::array<int, 8> kOrdenFilasFiguras{1, 2, 3, 6, 7, 4, 0, 5};
 inline constexpr int kFilasFiguras = 9;  // rows with bounds; row 8 is the fixation
 
+// How a preference file stores the rows of line 2 and the program's own item of line 3:
+// the boxes' texts with a quoted item (the single-figure test), or bare numbers with a whole
+// number for the item (the double-figure test).
+enum class FilasGuardadas { ComoTexto, ComoNumero };
+
 // What differs between the figure tests' files.
 struct FormaArchivosFiguras {
-  bool filasComoTexto = true;    // rows as the boxes' texts (else as numbers)
-  bool propioComoTexto = true;   // the program's item of line 3 quoted (else a whole number)
+  FilasGuardadas filas = FilasGuardadas::ComoTexto;
   int minimoOpciones = 11;       // a shorter option text makes a preference file unusable
   int ranurasResultado = 6;      // colour slots a result file keeps of each set
+  // An older result file (its two-flag sound item) whose option text has at most
+  // `largoOpcionesCortas` characters keeps this many slots of each set; a longer one keeps
+  // ranurasResultado.
+  int ranurasAntiguasCortas = 6;
+  int largoOpcionesCortas = 10;
   int largoOpcionesResultado = 13;  // the option text of a result file (zeros past the flags)
 };
 
@@ -84,5 +93,10 @@ QByteArray EscribeRegistroFiguras(const RegistroFiguras& r, const FormaArchivosF
 // the batch rewrite, each file's own patient and date), report lines, rows, fixation, sound,
 // colour set, eye, media, counts and both colour sets.
 RegistroFiguras RegistroFigurasDeVentana(const VentanaPrueba& v);
+
+// A read record into the window, all but the options and the program's item: the head, the
+// rows, the fixation size (and its row), sound mode, colour set and eye, media, counts and
+// mean, and both colour sets (a slot the file does not keep stays as it is).
+void AplicaRegistroFiguras(VentanaPrueba& v, const RegistroFiguras& r);
 
 }  // namespace veq

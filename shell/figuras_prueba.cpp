@@ -34,6 +34,22 @@ std::vector<RanuraColor> RanurasColorFiguras() {
 
 std::vector<int> BandasColorFiguras() { return {0, 1, 6, 2, 3, 4, 5}; }
 
+ConjuntoColores ColoresNormalesFiguras() {
+  return {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0}, ColorRGB{0, 0, 255},
+          ColorRGB{255, 0, 0},  ColorRGB{0, 255, 0},     ColorRGB{128, 255, 255}};
+}
+
+QStringList BotonesCierranPanelesFiguras() {
+  return {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"), QStringLiteral("CmdPrefe"),
+          QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};
+}
+
+QChar DigitoOpcionFiguras(int estado) { return estado == 1 ? QLatin1Char('1') : QLatin1Char('0'); }
+
+int EstadoEnPosicion(const QString& cadena, int posicion) {
+  return posicion >= 1 && cadena.size() >= posicion && cadena.at(posicion - 1) == QLatin1Char('1') ? 1 : 0;
+}
+
 std::uint32_t ColorFigura(const VentanaPrueba& v, int color) {
   const auto& conjunto = v.conjuntos[v.op.conjuntoColor == 1 ? 1 : 0];
   const size_t ranura = static_cast<size_t>(kRanuraPrimeraFigura + (color & 3));

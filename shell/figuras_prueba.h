@@ -19,6 +19,18 @@ std::vector<RanuraColor> RanurasColorFiguras();
 std::vector<int> BandasColorFiguras();
 inline constexpr int kRanuraPrimeraFigura = 2;  // figure colour i is slot i + 2
 
+// The normal set both figure tests start with (their syntonic sets are their own).
+ConjuntoColores ColoresNormalesFiguras();
+
+// The toolbar buttons that close every floating panel before they act in both figure tests
+// (the single-figure test's help button closes them too).
+QStringList BotonesCierranPanelesFiguras();
+
+// The figure tests' option texts: "1" for an option in state 1, else "0"; and the state at a
+// position (from 1) of a stored text, 0 past its end.
+QChar DigitoOpcionFiguras(int estado);
+int EstadoEnPosicion(const QString& cadena, int posicion);
+
 // Figure colour 0..3 of the set in use, as a pixel (0xffRRGGBB).
 std::uint32_t ColorFigura(const VentanaPrueba& v, int color);
 

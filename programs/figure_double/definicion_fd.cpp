@@ -60,8 +60,8 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdTipoFija")};
   d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
   d.estadosVariacion = 2;
-  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"), QStringLiteral("CmdPrefe"),
-                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};
+  // The help button hides what it needs itself.
+  d.botonesCierranPaneles = BotonesCierranPanelesFiguras();
   d.digitosOpciones = {};
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesFD(v.op, cadena); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesFD(v.op); };
@@ -72,9 +72,7 @@ DefinicionPrueba Crea() {
   d.defecto.modoSonido = 2;
   d.defecto.conjuntoColor = 0;
   d.defecto.ojo = 0;
-  d.defecto.normal = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
-                      ColorRGB{0, 0, 255},  ColorRGB{255, 0, 0},     ColorRGB{0, 255, 0},
-                      ColorRGB{128, 255, 255}};
+  d.defecto.normal = ColoresNormalesFiguras();
   d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
                         ColorRGB{0, 0, 255},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},
                         ColorRGB{128, 255, 255}};

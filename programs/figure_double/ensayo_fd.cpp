@@ -129,6 +129,9 @@ void ParteFiguraDoble::LblCriterio_Click() {
 }
 
 ParteFiguraDoble& FiguraDobleDe(VentanaPrueba& v) { return static_cast<ParteFiguraDoble&>(*v.parte); }
+const ParteFiguraDoble& FiguraDobleDe(const VentanaPrueba& v) {
+  return static_cast<const ParteFiguraDoble&>(*v.parte);
+}
 
 void InstalaEnsayoFD(DefinicionPrueba& d) {
   d.creaParte = [](VentanaPrueba& v) -> std::unique_ptr<ParteVentana> { return std::make_unique<ParteFiguraDoble>(v); };

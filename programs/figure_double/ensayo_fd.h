@@ -57,6 +57,7 @@ struct ParteFiguraDoble : ParteVentana {
 };
 
 ParteFiguraDoble& FiguraDobleDe(VentanaPrueba& v);
+const ParteFiguraDoble& FiguraDobleDe(const VentanaPrueba& v);
 
 // The session's values for pairs: the fixation at the centre, no answer on the figure.
 ValoresFiguras ValoresParesDeVentana(const VentanaPrueba& v);

@@ -19,6 +19,11 @@ double Centro(double lado, double divisor, platform::Random& azar) {
 
 int CriterioValido(int criterio) { return criterio >= 0 && criterio < kCriterios ? criterio : kColoresIguales; }
 
+int CriterioDeTexto(const QString& texto, QChar separadorLocal) {
+  const std::optional<double> n = LeeNumero(texto.trimmed(), separadorLocal);
+  return CriterioValido(n && std::isfinite(*n) ? RedondeaEntero(*n) : kColoresIguales);
+}
+
 bool IgualesSegun(int criterio, const TipoFigura& a, const TipoFigura& b) {
   switch (CriterioValido(criterio)) {
     case kFormasIguales:

@@ -15,6 +15,8 @@ inline constexpr int kCriterios = 3;
 
 // A stored criterion outside 0..2 is the default, same colour.
 int CriterioValido(int criterio);
+// A stored criterion: its whole number, or the default when it is not a number.
+int CriterioDeTexto(const QString& texto, QChar separadorLocal);
 // Clicking the criterion row steps 0 -> 1 -> 2 -> 0.
 inline int SiguienteCriterio(int criterio) { return (CriterioValido(criterio) + 1) % kCriterios; }
 

@@ -2,41 +2,35 @@
 
 #include "common/numeros.h"
 #include "programs/figure_double/ensayo_fd.h"
+#include "shell/figuras_prueba.h"
 
 namespace veq {
 
-namespace {
-
-QChar Digito(int v) { return v == 1 ? QLatin1Char('1') : QLatin1Char('0'); }
-int Uno(const QString& s, int posicion) { return s.size() >= posicion && s.at(posicion - 1) == QLatin1Char('1') ? 1 : 0; }
-
-}  // namespace
-
 QString CadenaOpcionesFD(const EstadoOpciones& op) {
   QString s(9, QLatin1Char('0'));
-  s[0] = Digito(op.tactil);
-  s[1] = Digito(op.simetria);
-  s[2] = Digito(op.variacion);
-  s[3] = Digito(op.flash);
-  s[4] = Digito(op.sonido);
-  s[5] = Digito(op.mismaArea);
-  s[6] = Digito(op.leyendas);
-  s[7] = Digito(op.fijacion);
-  s[8] = Digito(op.tipoFija);
+  s[0] = DigitoOpcionFiguras(op.tactil);
+  s[1] = DigitoOpcionFiguras(op.simetria);
+  s[2] = DigitoOpcionFiguras(op.variacion);
+  s[3] = DigitoOpcionFiguras(op.flash);
+  s[4] = DigitoOpcionFiguras(op.sonido);
+  s[5] = DigitoOpcionFiguras(op.mismaArea);
+  s[6] = DigitoOpcionFiguras(op.leyendas);
+  s[7] = DigitoOpcionFiguras(op.fijacion);
+  s[8] = DigitoOpcionFiguras(op.tipoFija);
   return s;
 }
 
 void LeeOpcionesFD(EstadoOpciones& op, const QString& c) {
   if (c.size() < 9) return;
-  op.tactil = Uno(c, 1);
-  op.simetria = Uno(c, 2);
-  op.variacion = Uno(c, 3);
-  op.flash = Uno(c, 4);
-  op.sonido = Uno(c, 5);
-  op.mismaArea = Uno(c, 6);
-  op.leyendas = Uno(c, 7);
-  op.fijacion = Uno(c, 8);
-  op.tipoFija = Uno(c, 9);
+  op.tactil = EstadoEnPosicion(c, 1);
+  op.simetria = EstadoEnPosicion(c, 2);
+  op.variacion = EstadoEnPosicion(c, 3);
+  op.flash = EstadoEnPosicion(c, 4);
+  op.sonido = EstadoEnPosicion(c, 5);
+  op.mismaArea = EstadoEnPosicion(c, 6);
+  op.leyendas = EstadoEnPosicion(c, 7);
+  op.fijacion = EstadoEnPosicion(c, 8);
+  op.tipoFija = EstadoEnPosicion(c, 9);
   op.lado = 2;
   op.marcaPosicion = op.copiaMarca = 0;
 }
@@ -45,8 +39,7 @@ bool LeePreferenciasFD(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba
   QString propio;
   if (!LeePreferenciasFiguras(ruta, kFormaFD, prefe, propio)) return false;
   // A criterion the program does not have is the default one.
-  const auto n = LeeNumero(propio.trimmed(), SeparadorDecimal());
-  FiguraDobleDe(v).criterio = CriterioValido(n ? RedondeaEntero(*n) : kColoresIguales);
+  FiguraDobleDe(v).criterio = CriterioDeTexto(propio, v.separadorLocal);
   return true;
 }
 

@@ -12,7 +12,12 @@
 
 namespace veq {
 
-inline constexpr FormaArchivosFiguras kFormaFD{false, false, 9, 6, 9};
+inline constexpr FormaArchivosFiguras kFormaFD{.filas = FilasGuardadas::ComoNumero,
+                                              .minimoOpciones = 9,
+                                              .ranurasResultado = 7,
+                                              .ranurasAntiguasCortas = 6,
+                                              .largoOpcionesCortas = 10,
+                                              .largoOpcionesResultado = 11};
 
 QString CadenaOpcionesFD(const EstadoOpciones& op);
 // Positions 1 to 9 into the options (a shorter text leaves the rest as they are).

@@ -169,8 +169,8 @@ DefinicionPrueba Crea() {
                      FilaOpcion::Musica, FilaOpcion::Video};
   d.estadosVariacion = 2;
   // Every toolbar command closes the floating panels before it opens its own.
-  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"), QStringLiteral("CmdPrefe"),
-                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};
+  d.botonesCierranPaneles = BotonesCierranPanelesFiguras();
+  d.botonesCierranPaneles.append(QStringLiteral("CmdAyuda"));
   d.digitosOpciones = {};
   d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesFS(v.op, cadena); };
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesFS(v.op); };
@@ -181,9 +181,7 @@ DefinicionPrueba Crea() {
   d.defecto.modoSonido = 3;
   d.defecto.conjuntoColor = 0;
   d.defecto.ojo = 0;
-  d.defecto.normal = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
-                      ColorRGB{0, 0, 255},  ColorRGB{255, 0, 0},     ColorRGB{0, 255, 0},
-                      ColorRGB{128, 255, 255}};
+  d.defecto.normal = ColoresNormalesFiguras();
   d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
                         ColorRGB{0, 0, 204},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},
                         ColorRGB{128, 255, 255}};

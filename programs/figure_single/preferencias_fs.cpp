@@ -1,11 +1,13 @@
 #include "programs/figure_single/preferencias_fs.h"
 
+#include "shell/figuras_prueba.h"
+
 namespace veq {
 
 namespace {
 
-QChar Digito(int v) { return v == 1 ? QLatin1Char('1') : QLatin1Char('0'); }
-bool Uno(const QString& s, int posicion) { return s.size() >= posicion && s.at(posicion - 1) == QLatin1Char('1'); }
+QChar Digito(int v) { return DigitoOpcionFiguras(v); }
+bool Uno(const QString& s, int posicion) { return EstadoEnPosicion(s, posicion) == 1; }
 
 }  // namespace
 
