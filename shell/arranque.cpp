@@ -198,7 +198,8 @@ PreferenciasPrueba VentanaPrueba::PreferenciasDeFabrica() const {
     p.datos.append(TextoSimple(def.filas[static_cast<size_t>(i)].defecto, separadorLocal));
   const int filaFijacion = FilaDeRol(RolFila::Fijacion);
   const float fijacion = filaFijacion >= 0 ? def.filas[static_cast<size_t>(filaFijacion)].defecto : 16;
-  p.tamanoFijacion = TextoSimple(Simple(Redondea(fijacion * 15.0)), separadorLocal);
+  p.tamanoFijacion = def.defecto.tamanoFijacion > 0 ? QString::number(def.defecto.tamanoFijacion)
+                                                   : TextoSimple(Simple(Redondea(fijacion * 15.0)), separadorLocal);
   p.opciones = def.defecto.opciones;
   p.lado = def.defecto.lado;
   p.modoSonido = def.defecto.modoSonido;

@@ -30,6 +30,8 @@ void VentanaPrueba::RedimFicheros() {
 
 void VentanaPrueba::CmdLee_Click() {
   const bool estaba = FrmBusca.visible();
+  // The search button closes its own panel without giving anything back.
+  FrmBusca.hide();
   CierraPaneles();
   // Hiding the panel from here gives nothing back: what the panels show stays.
   if (estaba) return;

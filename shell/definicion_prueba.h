@@ -186,6 +186,7 @@ struct PreferenciasDefecto {
   int binaural = 0;
   ConjuntoColores normal;    // one colour a slot
   ConjuntoColores syntonic;
+  int tamanoFijacion = 0;    // twips; 0: 15 x the fixation row's built-in value
 };
 
 // What the progress chart takes from one stored result file.
@@ -234,6 +235,8 @@ struct ParteVentana {
   virtual void RestauraEstado() {}
   // The option display has been refreshed (ActualizaOpciones), before its preview.
   virtual void TrasOpciones() {}
+  // Before the floating panels close (CierraPaneles).
+  virtual void AntesDeCerrarPaneles() {}
 };
 
 // What a row of the options panel does.
@@ -351,6 +354,8 @@ struct DefinicionPrueba {
   // The rows of final values (FilaParametro::final) share one strip of the parameter panel,
   // which shows the final row of the varied role.
   bool finalesEnUnaFranja = false;
+  // Strips of the parameter panel under its rows for the program's own controls.
+  int franjasPropias = 0;
   // Hiding the slider and closing the panels paint this many rows, labels and boxes, in the
   // text colour; 0: the shell's own rows.
   int filasRepintadas = 0;

@@ -35,9 +35,11 @@ void VentanaPrueba::ActualizaOpciones() {
   for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
   for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
 
-  // 2. The fixation size is held in twips, 15 to the pixel shown in its box.
+  // 2. The fixation size is held in twips, 15 to the pixel shown in its box; a size its box
+  // already shows (451 twips show 30 pixels) is kept as it is.
   const int filaFijacion = FilaDeRol(RolFila::Fijacion);
-  if (filaFijacion >= 0) op.tamanoFijacion = RedondeaEntero(15.0 * ValorDeFila(filaFijacion));
+  if (filaFijacion >= 0 && RedondeaEntero(op.tamanoFijacion / 15.0) != RedondeaEntero(ValorDeFila(filaFijacion)))
+    op.tamanoFijacion = RedondeaEntero(15.0 * ValorDeFila(filaFijacion));
 
   // 3. The colour set's name.
   LblColor.setText(texto(QStringLiteral("conjuntoColor"), op.conjuntoColor));

@@ -400,6 +400,7 @@ void VentanaBase::CierraPaneles() {
 // The layer's lists and swatch panels close first, with the swatch picked when the program
 // forgets it then.
 void VentanaPrueba::AlCerrarPaneles() {
+  if (parte) parte->AntesDeCerrarPaneles();
   for (Control* c : std::initializer_list<Control*>{&Binaurales, &ListaMusic, &ListaVideo, &FrmNormal, &FrmSyntonic})
     c->hide();
   if (def.olvidaColorAlCerrar) OlvidaColorElegido();

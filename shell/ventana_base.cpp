@@ -86,7 +86,7 @@ int VentanaBase::FranjaDeFila(int fila) const {
 }
 
 int VentanaBase::NumeroFranjas() const {
-  return def.filas.empty() ? 1 : FranjaDeFila(static_cast<int>(def.filas.size()) - 1) + 1;
+  return (def.filas.empty() ? 1 : FranjaDeFila(static_cast<int>(def.filas.size()) - 1) + 1) + def.franjasPropias;
 }
 
 bool VentanaBase::PonTexto(const QString& destino, int indice, const QString& valor) {

@@ -1,3 +1,5 @@
+// The double-figure test's rows, instruction box, board name and preview; the session is the
+// figure trial with a pair in place of one figure.
 #include "programs/figure_double/ensayo_fd.h"
 
 #include "common/figuras.h"
@@ -6,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "shell/figuras_prueba.h"
+#include "shell/iconos.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,6 +18,19 @@ namespace veq {
 using namespace platform;
 
 namespace {
+
+Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+
+FontSpec Fuente(double puntos) {
+  FontSpec f;
+  f.name = QStringLiteral("Arial");
+  f.points = puntos;
+  f.bold = true;
+  return f;
+}
+
+// The line that names the matching rule keeps its own colour on every theme.
+constexpr ColorRGB kColorInstruccion{255, 255, 128};
 
 // The board in this test's shape codes.
 class LienzoParesTablero final : public LienzoFiguras {
@@ -41,7 +57,21 @@ class EnsayoParesTablero final : private ConLienzo, public EnsayoParesFiguras {
       : ConLienzo(v),
         EnsayoParesFiguras(
             v.ses, lienzo, [&v] { return ValoresParesDeVentana(v); },
-            [&v] { return AjustesPares{FiguraDobleDe(v).criterio, v.op.simetria == 1}; }) {}
+            [&v] { return AjustesPares{FiguraDobleDe(v).criterio, v.op.simetria == 1}; }),
+        v_(v) {}
+
+  // Each pair shows the criterion's name with the legends; the preview goes on from the last
+  // pair's first shape.
+  void elige() override {
+    EnsayoParesFiguras::elige();
+    ParteFiguraDoble& p = FiguraDobleDe(v_);
+    p.formaMuestra = par.primera.forma;
+    p.Marca.setText(p.NombreCriterio());
+    p.Marca.setVisible(v_.op.leyendas == 1);
+  }
+
+ private:
+  VentanaPrueba& v_;
 };
 
 std::unique_ptr<EnsayoSesion> CreaEnsayoFD(VentanaPrueba& v) { return std::make_unique<EnsayoParesTablero>(v); }
@@ -49,9 +79,19 @@ std::unique_ptr<EnsayoSesion> CreaEnsayoFD(VentanaPrueba& v) { return std::make_
 void DibujaMuestraFD(VentanaPrueba& v, bool nuevo) {
   ParteFiguraDoble& p = FiguraDobleDe(v);
   p.MuestraCriterio();
+  // The final size never exceeds the first one: row 7's highest value follows row 6.
+  const int filaInicial = v.FilaDeRol(RolFila::Tamano), filaFinal = v.FilaDeRol(RolFila::Tamano, true);
+  if (filaInicial >= 0 && filaFinal >= 0) {
+    const float tope = static_cast<float>(RedondeaEntero(v.ValorDeFila(filaInicial)));
+    v.PonLimiteFila(filaFinal, Limite::Maximo, tope);
+    if (v.ValorDeFila(filaFinal) > tope) v.PonValorFila(filaFinal, tope);
+  }
   v.ColocaCampo();
   const bool final_ = v.op.variacion == 1 && v.op.muestraFinal;
   if (nuevo) p.formaMuestra = (p.formaMuestra + 1) & 3;
+  // The figure colour last picked in the colour panel.
+  if (v.destinoColor >= kRanuraPrimeraFigura && v.destinoColor < kRanuraPrimeraFigura + 4)
+    p.colorMuestra = v.destinoColor - kRanuraPrimeraFigura;
   const double Wc = v.Campo.width(), Hc = v.Campo.height();
   v.muestra.px = Redondea(Wc / 3);
   v.muestra.py = v.muestra.fy = Redondea(Hc / 2);
@@ -59,15 +99,54 @@ void DibujaMuestraFD(VentanaPrueba& v, bool nuevo) {
   const float tamano = final_ ? v.ValorDeRol(RolFila::Tamano, true) : v.ValorDeRol(RolFila::Tamano);
   const GeometriaFigura g = CalculaGeometria(static_cast<int>(screenWidthTwips()), tamano, v.op.mismaArea == 1);
   v.Campo.cls();
-  DibujaFiguraEnLienzo(v.Campo.canvas(), FiguraDoble(p.formaMuestra), v.muestra.px, v.muestra.py, ColorFigura(v, 0), g);
-  v.muestra.hf = RedondeaEntero(std::max(150, v.op.tamanoFijacion) / 2.0);
+  DibujaFiguraEnLienzo(v.Campo.canvas(), FiguraDoble(p.formaMuestra), v.muestra.px, v.muestra.py,
+                       ColorFigura(v, p.colorMuestra), g);
+  v.muestra.hf = RedondeaEntero(v.op.tamanoFijacion / 2.0);
   v.DibujaFijacionMuestra();
   v.LbNum.hide();
   v.LbAcFa.hide();
   v.Entra.hide();
 }
 
+void PreparaTableroFD(VentanaPrueba& v) { FiguraDobleDe(v).LlenaAviso(); }
+
+int EligeAvisoFD(VentanaPrueba&) { return kAvisoPares; }
+
+// The two rows under the parameter rows, in the panel's own bands, and the instruction box
+// centred on the screen.
+void ColocaPantallaFD(VentanaPrueba& v) {
+  ParteFiguraDoble& p = FiguraDobleDe(v);
+  const int franjas = v.NumeroFranjas();
+  const double alto = franjas > 0 ? v.FrmDatos.height() / franjas : 0;
+  const double ancho = v.FrmDatos.width();
+  const struct {
+    Label* franja;
+    Label* rotulo;
+    int banda;
+  } filas[] = {{&p.FranjaArea, &p.LblArea, franjas - 2}, {&p.FranjaCriterio, &p.LblCriterio, franjas - 1}};
+  for (const auto& f : filas) {
+    const double arriba = f.banda * alto;
+    f.franja->move(0, arriba, ancho, alto);
+    f.franja->setBackColor((f.banda - 1) % 2 == 0 ? v.colores[1] : v.colores[2]);
+    f.rotulo->move(120, arriba + (alto - 270) / 2, ancho - 240, 270);
+    f.rotulo->setForeColor(v.colores[3]);
+    f.franja->show();
+    f.rotulo->show();
+    f.rotulo->zOrder(0);
+  }
+
+  PictureBox& aviso = v.Aviso[kAvisoPares];
+  aviso.move(RedondeaEntero((v.width() - aviso.width()) / 2), RedondeaEntero((v.height() - aviso.height()) / 2));
+  aviso.setBackColor(v.colores[2]);
+  ControlArray<Label>& t = *p.Label2Pares;
+  t[0].setForeColor(ColorDe(kColorInstruccion));
+  for (int i = 1; i < 5; ++i) t[i].setForeColor(v.colores[3]);
+  p.MuestraCriterio();
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- the pair trial
 
 EnsayoParesFiguras::EnsayoParesFiguras(const EstadoMotor& estado, LienzoFiguras& lienzo,
                                        std::function<ValoresFiguras()> valores,
@@ -105,27 +184,132 @@ ValoresFiguras ValoresParesDeVentana(const VentanaPrueba& v) {
   ValoresFiguras s = ValoresFigurasDeVentana(v);
   s.lado = 2;
   s.marcaPosicion = false;
+  s.tamanoFijacion = v.op.tamanoFijacion;  // no lower bound in this test
   return s;
 }
 
-ParteFiguraDoble::ParteFiguraDoble(VentanaPrueba& ventana) : v(ventana), LblCriterio(ventana) {
+// ---------------------------------------------------------------- the part
+
+ParteFiguraDoble::ParteFiguraDoble(VentanaPrueba& ventana)
+    : v(ventana), FranjaArea(ventana.FrmDatos), LblArea(ventana.FrmDatos), FranjaCriterio(ventana.FrmDatos),
+      LblCriterio(ventana.FrmDatos), Marca(ventana.Tablero) {
+  FranjaArea.setName(QStringLiteral("FranjaArea"));
+  FranjaCriterio.setName(QStringLiteral("FranjaCriterio"));
+  LblArea.setName(QStringLiteral("LblArea"));
   LblCriterio.setName(QStringLiteral("LblCriterio"));
-  LblCriterio.setBackStyle(0);
+  for (Label* l : {&LblArea, &LblCriterio}) {
+    l->setBackStyle(0);
+    l->setFont(Fuente(9));
+    l->setAutoSize(false);
+  }
+  LblArea.Click = [this] { LblArea_Click(); };
+  FranjaArea.Click = [this] { FranjaArea_Click(); };
+  LblCriterio.Click = [this] { LblCriterio_Click(); };
+  FranjaCriterio.Click = [this] { FranjaCriterio_Click(); };
+
+  Marca.setName(QStringLiteral("Marca"));
+  Marca.setBackStyle(0);
+  Marca.setAlignment(2);
+  Marca.setFont(Fuente(12));
+  Marca.hide();
+
+  // The instruction box.
+  PictureBox& aviso = v.Aviso.add(kAvisoPares);
+  aviso.hide();
+  aviso.setWidth(9855);
+  aviso.setHeight(6015);
+  aviso.setBorderStyle(1);
+  Label2Pares = std::make_unique<ControlArray<Label>>(aviso, "Label2");
+  struct Sitio {
+    double x, y, w, h;
+  };
+  const Sitio sitios[5] = {{240, 300, 9375, 720},
+                           {240, 1260, 9375, 420},
+                           {1200, 1920, 8415, 420},
+                           {1200, 2460, 8415, 420},
+                           {240, 5400, 9375, 420}};
+  for (int i = 0; i < 5; ++i) {
+    Label& l = Label2Pares->add(i);
+    l.setBackStyle(0);
+    l.setWordWrap(true);
+    l.setAlignment(i == 2 || i == 3 ? 0 : 2);
+    l.setFont(Fuente(i == 0 ? 12 : 10));
+    l.move(sitios[i].x, sitios[i].y, sitios[i].w, sitios[i].h);
+  }
+  Label2Pares->Click = [this](int i) { v.Label2_Click(i); };
+  ImgAviso = std::make_unique<Image>(aviso);
+  ImgAviso->setName(QStringLiteral("ImgAviso"));
+  ImgAviso->setStretch(true);
+  ImgAviso->move((aviso.width() - 960) / 2, 3300, 960, 960);
+  ImgAviso->Click = [this] { v.Aviso_Click(kAvisoPares); };
+}
+
+void ParteFiguraDoble::AntesDeCerrarPaneles() {
+  if (!v.FrmBusca.visible()) return;
+  // Hidden first: giving the state back must not find the panel open again.
+  v.FrmBusca.hide();
+  v.RestauraEstado();
 }
 
 QString ParteFiguraDoble::NombreCriterio() const {
   return v.texto(QStringLiteral("criterio"), CriterioValido(criterio));
 }
 
-QString ParteFiguraDoble::InstruccionCriterio() const {
-  return v.texto(QStringLiteral("instruccionCriterio"), CriterioValido(criterio));
+QString ParteFiguraDoble::RotuloCriterio() const {
+  return v.texto(QStringLiteral("rotuloCriterio"), CriterioValido(criterio));
 }
 
-void ParteFiguraDoble::MuestraCriterio() { LblCriterio.setText(NombreCriterio()); }
+QStringList ParteFiguraDoble::TextosAviso() const {
+  const int c = CriterioValido(criterio);
+  const int t = v.op.tactil == 1 ? 1 : 0;
+  const QString dosPuntos = QStringLiteral(": ");
+  return {v.texto(QStringLiteral("instruccion"), c), v.texto(QStringLiteral("comoResponder"), t),
+          v.texto(QStringLiteral("izquierda"), t) + dosPuntos + v.texto(QStringLiteral("igual"), c),
+          v.texto(QStringLiteral("derecha"), t) + dosPuntos + v.texto(QStringLiteral("distinto"), c),
+          v.texto(QStringLiteral("sigue"))};
+}
+
+void ParteFiguraDoble::MuestraCriterio() {
+  LblArea.setText(v.texto(QStringLiteral("mismaArea"), v.op.mismaArea == 1 ? 1 : 0));
+  LblCriterio.setText(RotuloCriterio());
+  Marca.setText(NombreCriterio());
+}
+
+void ParteFiguraDoble::FranjaArea_Click() {
+  v.op.mismaArea = 1 - v.op.mismaArea;
+  v.ActualizaOpciones();
+}
+
+void ParteFiguraDoble::LblArea_Click() {
+  v.OcultaDeslizador();
+  FranjaArea_Click();
+}
+
+void ParteFiguraDoble::FranjaCriterio_Click() {
+  criterio = SiguienteCriterio(criterio);
+  v.ActualizaOpciones();
+}
 
 void ParteFiguraDoble::LblCriterio_Click() {
-  criterio = SiguienteCriterio(criterio);
-  MuestraCriterio();
+  v.OcultaDeslizador();
+  FranjaCriterio_Click();
+}
+
+void ParteFiguraDoble::LlenaAviso() {
+  // The criterion's name under the figures, in the flash colour, until the first pair.
+  const double W = v.Tablero.width(), H = v.Tablero.height();
+  Marca.setText(NombreCriterio());
+  Marca.setForeColor(ColorDe(v.colorFlash));
+  Marca.move(0, Redondea(0.9 * H), W, 480);
+  Marca.hide();
+
+  PictureBox& aviso = v.Aviso[kAvisoPares];
+  aviso.cls();
+  const QStringList textos = TextosAviso();
+  ControlArray<Label>& t = *Label2Pares;
+  for (int i = 0; i < textos.size() && t.exists(i); ++i) t[i].setText(textos[i]);
+  ImgAviso->setPicture(IconoBoton(v.op.tactil == 1 ? Icono::Tactil : Icono::Raton, 64));
+  ImgAviso->setLeft((aviso.width() - ImgAviso->width()) / 2);
 }
 
 ParteFiguraDoble& FiguraDobleDe(VentanaPrueba& v) { return static_cast<ParteFiguraDoble&>(*v.parte); }
@@ -137,7 +321,11 @@ void InstalaEnsayoFD(DefinicionPrueba& d) {
   d.creaParte = [](VentanaPrueba& v) -> std::unique_ptr<ParteVentana> { return std::make_unique<ParteFiguraDoble>(v); };
   d.sesion.creaEnsayo = CreaEnsayoFD;
   d.sesion.rechazaInicio = RechazaInicioFiguras;
+  d.sesion.preparaTablero = PreparaTableroFD;
+  d.sesion.eligeAviso = EligeAvisoFD;
+  d.sesion.f2SilenciaVideo = true;
   d.dibujaMuestra = DibujaMuestraFD;
+  d.colocaPantalla = ColocaPantallaFD;
 }
 
 }  // namespace veq

@@ -1,14 +1,18 @@
 #pragma once
-// The double-figure test's own part of the window: its matching criterion (the row that steps
-// it, with the criterion's name), the pair trial on the figure engine, the board that draws
-// this test's shape codes, and the preview of a sample figure.
+// The double-figure test's own part of the window: the same-area and matching-criterion rows
+// under the parameter rows, the criterion's name on the board, the instruction box before a
+// session, the pair trial on the figure engine, the board that draws this test's shape codes,
+// and the preview of a sample figure.
 
 #include "platform/controls.h"
 #include "programs/figure_double/pares_fd.h"
 #include "shell/ensayo_figuras.h"
 #include "shell/ventana_prueba.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <memory>
 
 namespace veq {
 
@@ -30,7 +34,10 @@ class EnsayoParesFiguras : public EnsayoFiguras {
   void elige() override;
   void dibuja() override;
   Desenlace responde(const Respuesta& r) override;
-  bool sinRespuesta() override { return par.coincide; }
+  // The score of a pair left unanswered: a miss when it matches, a hit when it does not,
+  // each with its tone.
+  bool sinRespuesta() override { return !par.coincide; }
+  bool pitaSinRespuesta() const override { return true; }
   bool clicTerminaSesion(double, double) const override { return false; }
 
   AjustesPares ajustes;
@@ -40,20 +47,44 @@ class EnsayoParesFiguras : public EnsayoFiguras {
   std::function<AjustesPares()> ajustes_;
 };
 
+// The instruction box's element in the shell's array of instruction boxes.
+inline constexpr int kAvisoPares = 3;
+
 struct ParteFiguraDoble : ParteVentana {
   explicit ParteFiguraDoble(VentanaPrueba& v);
 
   VentanaPrueba& v;
   int criterio = kColoresIguales;
-  int formaMuestra = 0;  // the preview's shape code (this test's codes)
-  // The criterion row: its name; a click steps the criterion.
-  platform::Label LblCriterio;
+  int criterioGuardado = kColoresIguales;  // kept with the window's state
+  int formaMuestra = 0;   // the preview's shape code (this test's codes)
+  int colorMuestra = 0;   // the preview's figure colour 0..3
+  // Two more rows of the parameter panel, each a band (a click on it acts, the slider stays)
+  // with its caption (a click on it hides the slider first): same area, and the criterion.
+  platform::Label FranjaArea, LblArea, FranjaCriterio, LblCriterio;
+  // The criterion's name on the board, shown during presentations with the legends.
+  platform::Label Marca;
+  // The instruction box's texts: 0 the criterion's instruction, 1 how to answer, 2 and 3 the
+  // left and right answers, 4 "click to go on"; and the picture of the answer mode.
+  std::unique_ptr<platform::ControlArray<platform::Label>> Label2Pares;
+  std::unique_ptr<platform::Image> ImgAviso;
 
+  void GuardaEstado() override { criterioGuardado = criterio; }
+  void RestauraEstado() override { criterio = criterioGuardado; }
+  void TrasOpciones() override { MuestraCriterio(); }
+  // With the search panel open, closing the panels gives back the state kept when it opened.
+  void AntesDeCerrarPaneles() override;
+
+  void LblArea_Click();
+  void FranjaArea_Click();
   void LblCriterio_Click();
-  void MuestraCriterio();
-  // The criterion's name, and the instruction of the box before a session.
+  void FranjaCriterio_Click();
+  void MuestraCriterio();  // both rows' captions and the board's name as the state holds them
+  // The criterion's name, the caption of its row, and the instruction box's five texts for
+  // the criterion and the answer mode.
   QString NombreCriterio() const;
-  QString InstruccionCriterio() const;
+  QString RotuloCriterio() const;
+  QStringList TextosAviso() const;
+  void LlenaAviso();  // the instruction box before a session
 };
 
 ParteFiguraDoble& FiguraDobleDe(VentanaPrueba& v);
@@ -62,7 +93,7 @@ const ParteFiguraDoble& FiguraDobleDe(const VentanaPrueba& v);
 // The session's values for pairs: the fixation at the centre, no answer on the figure.
 ValoresFiguras ValoresParesDeVentana(const VentanaPrueba& v);
 
-// Puts the trial, preview and panel hooks into the definition.
+// Puts the trial, preview, panel and layout hooks into the definition.
 void InstalaEnsayoFD(DefinicionPrueba& d);
 
 }  // namespace veq

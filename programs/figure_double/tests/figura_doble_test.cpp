@@ -1,6 +1,8 @@
 // The double-figure test: its pairs under each criterion over many seeded draws, their places,
-// the criterion's cycle and texts, the pair trial's scoring, and the first start's preference
-// file on a temporary installation.
+// the criterion's cycle and texts, the pair trial's scoring; and the program on a temporary
+// installation and the virtual clock: the first start's preference file, the instruction box,
+// a session, typed values, the preview, the result file in both forms, the search panel's
+// kept state and the refused save.
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "programs/figure_double/definicion_fd.h"
@@ -10,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace veq {
@@ -147,7 +153,7 @@ TEST(EnsayoPares, LeftSaysSameAnyOtherButtonOrTheRightHalfDifferent) {
     EXPECT_TRUE(d.terminado);
     EXPECT_EQ(d.acierto, c.acierto) << c.tactil << " " << c.boton << " " << c.x << " " << c.coincide;
     EXPECT_FALSE(e.clicTerminaSesion(0, 0));
-    EXPECT_EQ(e.sinRespuesta(), c.coincide);  // a matching pair left unanswered is a miss
+    EXPECT_EQ(e.sinRespuesta(), !c.coincide);  // a matching pair left unanswered is a miss
   }
 }
 
@@ -189,11 +195,11 @@ TEST(FiguraDoble, AFirstStartWritesItsPreferencesAndTheNextStartReadsThem) {
   const QByteArray esperado =
       "\"" + v.IDPaciente.text().toUtf8() + "\",\"" + v.fechaInicio.toUtf8() + "\"\r\n"
       "20,4,0.2,30,15,2,40,5\r\n"
-      "\"101110110\",1,450,2,0,0\r\n"
+      "\"101110110\",1,451,2,0,0\r\n"
       "0,0,0\r\n"
       "64,64,64\r\n224,224,224\r\n255,255,0\r\n0,0,255\r\n255,0,0\r\n0,255,0\r\n128,255,255\r\n"
       "64,64,64\r\n224,224,224\r\n255,255,0\r\n0,0,255\r\n255,0,0\r\n0,204,0\r\n128,255,255\r\n"
-      "5000,0\r\n100,0\r\n100,1\r\n10,0\r\n30,0\r\n60,0\r\n90,5\r\n60,5\r\n100,15\r\n";
+      "5000,0\r\n100,0\r\n100,1\r\n10,0\r\n30,0\r\n60,0\r\n90,5\r\n30,5\r\n100,15\r\n";
   EXPECT_EQ(a.inst.lee(QStringLiteral("Pref/PrefeOvrinFD")), esperado);
 
   // The next start: a criterion and options of its own, the rows as numbers read back.
@@ -225,20 +231,299 @@ TEST(FiguraDoble, ClickingTheCriterionRowStepsItWithItsTexts) {
   ParteFiguraDoble& p = FiguraDobleDe(v);
   struct Paso {
     int criterio;
+    const char* rotulo;
     const char* nombre;
-    const char* instruccion;
   };
   const Paso pasos[] = {
-      {kFormaYColor, "Igual color y forma", "¿Son iguales en color y forma las dos figuras?"},
-      {kFormasIguales, "Formas iguales", "¿Tienen las dos figuras la misma forma?"},
-      {kColoresIguales, "Colores iguales", "¿Tienen las dos figuras el mismo color?"},
+      {kFormaYColor, "Marca forma y color iguales ", "Igual color y forma"},
+      {kFormasIguales, "Marca figuras de la misma forma ", "Formas iguales"},
+      {kColoresIguales, "Marca figuras del mismo color ", "Colores iguales"},
   };
   for (const Paso& s : pasos) {
     p.LblCriterio_Click();
     EXPECT_EQ(p.criterio, s.criterio);
-    EXPECT_EQ(p.LblCriterio.text(), QString::fromUtf8(s.nombre));
-    EXPECT_TRUE(p.InstruccionCriterio().startsWith(QString::fromUtf8(s.instruccion))) << s.criterio;
+    EXPECT_EQ(p.LblCriterio.text(), QString::fromUtf8(s.rotulo));
+    EXPECT_EQ(p.Marca.text(), QString::fromUtf8(s.nombre));
   }
+  // The band steps it too, and the same-area row toggles.
+  p.FranjaCriterio_Click();
+  EXPECT_EQ(p.criterio, kFormaYColor);
+  p.FranjaArea_Click();
+  EXPECT_EQ(v.op.mismaArea, 1);
+  EXPECT_EQ(p.LblArea.text(), QString::fromUtf8("Figuras de la misma área"));
+}
+
+// ---------------------------------------------------------------- the program on its window
+
+struct Programa {
+  Arranque a{DefinicionFiguraDoble()};
+  VentanaPrueba& v;
+  Programa() : v(a.inicia()) {}
+  ParteFiguraDoble& parte() { return FiguraDobleDe(v); }
+  EnsayoParesFiguras& ensayo() { return static_cast<EnsayoParesFiguras&>(v.Ensayo()); }
+  void guarda(const char* nombre, const QByteArray& bytes) {
+    a.inst.escribe(QStringLiteral("Resultados/OvrinFD/") + QString::fromLatin1(nombre), bytes);
+  }
+  // The pair of the presentation in progress, shown.
+  void aparece() {
+    ASSERT_TRUE(v.Reloj1.enabled());
+    a.reloj.advance(v.ses.retardoMs);
+    ASSERT_TRUE(v.ses.ventanaRespuesta);
+  }
+};
+
+TEST(FiguraDoble, TheInstructionBoxFollowsTheCriterionAndTheAnswerMode) {
+  struct Caso {
+    int criterio;
+    int tactil;
+    const char* textos[5];
+  };
+  const Caso casos[] = {
+      {kColoresIguales,
+       0,
+       {"Se marcan figuras del mismo color", "Pulse el ratón después de ver las figuras:",
+        "- Botón izquierdo: mismo color", "- Botón derecho: distinto color", "Pulse sobre este cuadro para continuar"}},
+      {kFormaYColor,
+       1,
+       {"Marca figuras de forma y color iguales", "Toque la pantalla tras ver las figuras:",
+        "- Lado izquierdo: forma y color iguales", "- Lado derecho: forma o color distintos",
+        "Pulse sobre este cuadro para continuar"}},
+      {kFormasIguales,
+       0,
+       {"Se marcan figuras de la misma forma", "Pulse el ratón después de ver las figuras:",
+        "- Botón izquierdo: misma forma", "- Botón derecho: distinta forma", "Pulse sobre este cuadro para continuar"}},
+  };
+  for (const Caso& c : casos) {
+    Programa p;
+    VentanaPrueba& v = p.v;
+    p.parte().criterio = c.criterio;
+    v.op.tactil = c.tactil;
+    v.CmdInicio_Click();
+    ASSERT_TRUE(v.ses.avisoVisible) << c.criterio;
+    ASSERT_TRUE(v.Aviso[kAvisoPares].visible());
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ((*p.parte().Label2Pares)[i].text(), QString::fromUtf8(c.textos[i])) << c.criterio << " " << i;
+    EXPECT_FALSE(p.parte().Marca.visible());
+  }
+}
+
+TEST(FiguraDoble, ASessionShowsBothFiguresScoresSameAndDifferentAndEnds) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.op.tactil = 0;
+  v.op.variacion = 0;
+  v.Dato[1].setText(QStringLiteral("3"));
+  v.Dato_LostFocus(1);
+  v.CmdInicio_Click();
+  v.Aviso[kAvisoPares].click();
+  ASSERT_FALSE(v.ses.avisoVisible);
+
+  // Pair 1: both figures go into the board, each in its own colour; the criterion is named.
+  p.aparece();
+  const ParFiguras par = p.ensayo().par;
+  const QImage tablero = v.Tablero.canvas().image();
+  for (const auto& [f, x, y] : {std::tuple{par.primera, par.x1, par.y1}, std::tuple{par.segunda, par.x2, par.y2}}) {
+    const ColorRGB c = v.conjuntos[0][static_cast<size_t>(f.color + 2)];
+    EXPECT_EQ(tablero.pixel(static_cast<int>(x / 15), static_cast<int>(y / 15)) & 0xffffff,
+              qRgb(c.r, c.g, c.b) & 0xffffff);
+  }
+  EXPECT_TRUE(p.parte().Marca.visible());
+  EXPECT_EQ(p.parte().Marca.text(), QStringLiteral("Colores iguales"));
+  // The right answer for the pair: left for "same", right for "different".
+  v.Tablero.mouseDown(par.coincide ? Left : Right, 0, 100, 100);
+  EXPECT_EQ(v.ses.aciertos, 1);
+  EXPECT_TRUE(v.ses.activa);  // the top-left corner is an ordinary answer
+
+  // Pair 2 left unanswered: a miss with the low tone when it matches, else a hit with the high.
+  p.aparece();
+  const bool coincide = p.ensayo().par.coincide;
+  p.a.tonos.clear();
+  for (int i = 0; i < 400 && v.ses.aciertos + v.ses.fallos < 2; ++i) p.a.reloj.advance(25);
+  EXPECT_EQ(v.ses.aciertos, coincide ? 1 : 2);
+  EXPECT_EQ(v.ses.fallos, coincide ? 1 : 0);
+  ASSERT_FALSE(p.a.tonos.calls().empty());
+  EXPECT_EQ(p.a.tonos.calls().front().pitchHz, coincide ? v.comunes.tonoBajo : v.comunes.tonoAlto);
+
+  // Pair 3: the wrong button, and the session ends with the report under this program's title.
+  p.aparece();
+  v.Tablero.mouseDown(p.ensayo().par.coincide ? Right : Left, 0, 5000, 5000);
+  EXPECT_FALSE(v.ses.activa);
+  EXPECT_EQ(v.ses.aciertos + v.ses.fallos, 3);
+  EXPECT_EQ(v.ses.informe[0], QStringLiteral("Figuras dobles"));
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+}
+
+TEST(FiguraDoble, TypedValuesAreReadWithEitherSeparatorAndHeldWithinTheirRows) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  struct Caso {
+    int fila;
+    const char* tecleado;
+    bool conEnter;
+    const char* queda;
+  };
+  const Caso casos[] = {
+      {3, "12", false, "10"},  {3, "0,5", true, "0.5"},  {3, "0.7", false, "0.7"},
+      {1, "abc", true, "0"},   {2, "0", false, "1"},     {7, "75", true, "30"},  // row 6 bounds row 7
+  };
+  for (const Caso& c : casos) {
+    v.Dato[c.fila].setText(QString::fromUtf8(c.tecleado));
+    if (c.conEnter) {
+      int tecla = 13;
+      v.Dato_KeyPress(c.fila, tecla);
+    } else {
+      v.Dato_LostFocus(c.fila);
+    }
+    EXPECT_EQ(v.Dato[c.fila].text(), QString::fromUtf8(c.queda)) << c.fila << " " << c.tecleado;
+  }
+  // A lower first size lowers the highest last size with the next preview.
+  v.Dato[6].setText(QStringLiteral("20"));
+  v.Dato_LostFocus(6);
+  v.DibujaMuestra(false);
+  EXPECT_EQ(v.Dato[7].text(), QStringLiteral("20"));
+  v.Dato[7].setText(QStringLiteral("30"));
+  v.Dato_LostFocus(7);
+  EXPECT_EQ(v.Dato[7].text(), QStringLiteral("20"));
+}
+
+TEST(FiguraDoble, ThePreviewStepsThroughTheShapesFromTheCross) {
+  Programa p;
+  EXPECT_EQ(p.parte().formaMuestra, 1);  // the cross
+  const int siguientes[] = {2, 3, 0, 1};  // circle, triangle, square, cross
+  for (const int forma : siguientes) {
+    p.v.DibujaMuestra(true);
+    EXPECT_EQ(p.parte().formaMuestra, forma);
+  }
+}
+
+// A session of 20 pairs saved on 1 March 2024: criterion 2, syntonic set, left eye.
+const char kGuardado[] =
+    "\"P7\",\"2024-03-01\",3\r\n"
+    "\"Figuras dobles\"\r\n\"          Aciertos = 15 - 75 %\"\r\n\"            Fallos = 5 - 25 %\"\r\n"
+    "\"20\",\"4\",\"0.5\",\"30\",\"10\",\"2\",\"40\",\"5\"\r\n"
+    "\"01111011100\",\"2\",\"300\",\"3\",\"1\",\"2\"\r\n"
+    "0,0,0\r\n"
+    "15,5,0.75,12\r\n"
+    "10,10,10\r\n224,224,224\r\n255,255,0\r\n0,0,255\r\n255,0,0\r\n0,255,0\r\n128,255,255\r\n"
+    "20,20,20\r\n224,224,224\r\n255,255,0\r\n0,0,255\r\n255,0,0\r\n0,204,0\r\n1,2,3\r\n";
+
+TEST(FiguraDoble, AStoredSessionOf22LinesIsReadAndWrittenBackTheSame) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  EXPECT_EQ(QByteArray(kGuardado).count("\r\n"), 22);
+  p.guarda("P7(2024-03-01)09h05mD1", kGuardado);
+  v.nombreResultado = QStringLiteral("P7(2024-03-01)09h05mD1");
+  ASSERT_TRUE(v.LeeResultados(false)) << v.detalleLectura.toStdString();
+  EXPECT_EQ(v.Dato[3].text(), QStringLiteral("0.5"));
+  EXPECT_EQ(v.Dato[8].text(), QStringLiteral("20"));
+  EXPECT_EQ(p.parte().criterio, kFormaYColor);
+  EXPECT_EQ(v.op.tactil, 0);
+  EXPECT_EQ(v.op.simetria, 1);
+  EXPECT_EQ(v.op.flash, 1);
+  EXPECT_EQ(v.op.mismaArea, 0);
+  EXPECT_EQ(v.op.tipoFija, 1);
+  EXPECT_EQ(v.op.modoSonido, 3);
+  EXPECT_EQ(v.op.conjuntoColor, 1);
+  EXPECT_EQ(v.op.ojo, 2);
+  EXPECT_EQ(v.conjuntos[1][6], (ColorRGB{1, 2, 3}));  // the fixation colour is stored here
+  EXPECT_EQ(v.Resul[0].text(), QStringLiteral("15"));
+  EXPECT_EQ(p.parte().LblCriterio.text(), QStringLiteral("Marca forma y color iguales "));
+
+  v.flags.lecturaLote = true;  // written back with the file's own patient and date
+  ASSERT_TRUE(v.GrabaResultados());
+  EXPECT_EQ(p.a.inst.lee(QStringLiteral("Resultados/OvrinFD/P7(2024-03-01)09h05mD1")), QByteArray(kGuardado));
+}
+
+TEST(FiguraDoble, AnOlderFileOf20LinesReadsWithItsOwnForms) {
+  struct Caso {
+    const char* opciones;
+    const char* sonido;
+    bool seisRanuras;
+    int modoSonido, tipoFija;
+  };
+  const Caso casos[] = {
+      {"0111101110", "10", true, 2, 0},    // ten characters: six slots, music
+      {"01111011010", "11", false, 3, 1},  // eleven: seven slots, video, position 10 the type
+  };
+  for (const Caso& c : casos) {
+    Programa p;
+    VentanaPrueba& v = p.v;
+    QByteArray viejo(kGuardado);
+    viejo.replace("\"01111011100\",\"2\",\"300\",\"3\"",
+                  "\"" + QByteArray(c.opciones) + "\",\"0\",\"300\",\"" + QByteArray(c.sonido) + "\"");
+    viejo.replace("0,0,0\r\n15,5", "0,0\r\n15,5");
+    if (c.seisRanuras) {
+      viejo.replace("128,255,255\r\n20,20,20", "20,20,20");
+      viejo.replace("\r\n1,2,3\r\n", "\r\n");
+      EXPECT_EQ(viejo.count("\r\n"), 20);
+    }
+    p.guarda("P7(2024-03-01)09h05mD1", viejo);
+    v.nombreResultado = QStringLiteral("P7(2024-03-01)09h05mD1");
+    v.op.indiceBinaural = 3;
+    ASSERT_TRUE(v.LeeResultados(false)) << c.opciones << " " << v.detalleLectura.toStdString();
+    EXPECT_EQ(v.op.conjuntoColor, 0) << c.opciones;
+    EXPECT_EQ(v.op.modoSonido, c.modoSonido) << c.opciones;
+    EXPECT_EQ(v.op.tipoFija, c.tipoFija) << c.opciones;
+    EXPECT_EQ(v.op.simetria, 1);
+    EXPECT_EQ(v.op.fijacion, 1);
+    EXPECT_EQ(v.op.indiceBinaural, 0);  // two media items
+    EXPECT_EQ(p.parte().criterio, kFormasIguales);
+    EXPECT_EQ(v.conjuntos[1][0], (ColorRGB{20, 20, 20}));
+  }
+  // A damaged file is refused and changes nothing.
+  Programa p;
+  p.guarda("P7(2024-03-02)09h05mD1", QByteArray(kGuardado).left(250));
+  p.v.nombreResultado = QStringLiteral("P7(2024-03-02)09h05mD1");
+  p.parte().criterio = kFormasIguales;
+  EXPECT_FALSE(p.v.LeeResultados(false));
+  EXPECT_EQ(p.parte().criterio, kFormasIguales);
+}
+
+TEST(FiguraDoble, ClosingThePanelsWithTheSearchPanelOpenGivesBackTheKeptState) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.IDPaciente.setText(QStringLiteral("P8"));
+  p.parte().criterio = kColoresIguales;
+  v.Dato[3].setText(QStringLiteral("1"));
+  v.Dato_LostFocus(3);
+  v.ses.aciertos = 2;
+  v.ses.fallos = 1;
+  v.MuestraResultados();
+  ASSERT_TRUE(v.flags.resultadosSinGrabar);
+
+  p.guarda("P7(2024-03-01)09h05mD1", kGuardado);
+  v.CmdLee_Click();
+  v.IDBusca.setText(QStringLiteral("P7"));
+  v.CmdIniciaBusca_Click();
+  v.ListaFichBusca.setListIndex(0);
+  v.ListaFichBusca_Click();
+  ASSERT_EQ(p.parte().criterio, kFormaYColor);  // the stored session is shown
+  ASSERT_EQ(v.ses.aciertos, 15);
+
+  // The save button closes the panels: the unsaved session is back, and so is its patient.
+  v.CmdGraba_Click();
+  EXPECT_FALSE(v.FrmBusca.visible());
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P8"));
+  EXPECT_EQ(p.parte().criterio, kColoresIguales);
+  EXPECT_EQ(v.Dato[3].text(), QStringLiteral("1"));
+  EXPECT_EQ(v.ses.aciertos, 2);
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  EXPECT_TRUE(v.FrmGraba.visible());
+  EXPECT_TRUE(v.nombreResultado.startsWith(QStringLiteral("P8(")));
+}
+
+TEST(FiguraDoble, SavingWithoutAPatientIsRefusedWithMessage1) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.IDPaciente.setText(QString());
+  v.ses.aciertos = 3;
+  v.MuestraResultados();
+  v.CmdGraba_Click();
+  ASSERT_EQ(p.a.cajas.count(), 1);
+  EXPECT_TRUE(p.a.cajas.last().text.contains(QStringLiteral("Debe dar un I.D. del paciente")));
+  EXPECT_FALSE(v.FrmGraba.visible());
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  EXPECT_TRUE(QDir(p.a.inst.raiz() + QStringLiteral("Resultados/OvrinFD")).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace
