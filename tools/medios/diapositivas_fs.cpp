@@ -90,37 +90,6 @@ Textos TextosIngles() {
   return t;
 }
 
-const QColor kColores[4] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
-
-// A figure of the tests (shape code 0 circle, 1 square, 2 triangle, 3 cross), `lado` pixels
-// across, of the square's area, on the board grey.
-QImage Figura(int forma, int color, int lado) {
-  QImage img(lado, lado, QImage::Format_RGB32);
-  img.fill(kTablero);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kColores[color & 3]);
-  const double e = lado * 0.6, c = lado / 2.0;
-  switch (forma) {
-    case 0: p.drawEllipse(QPointF(c, c), e / 1.7725, e / 1.7725); break;
-    case 2: {
-      const double s = e * 1.5197, h = s * 0.4330;
-      const QPointF v[3] = {{c - s / 2, c + h}, {c + s / 2, c + h}, {c, c - h}};
-      p.drawPolygon(v, 3);
-      break;
-    }
-    case 3: {
-      const double b = e * 1.3416;
-      p.drawRect(QRectF(c - b / 6, c - b / 2, b / 3, b));
-      p.drawRect(QRectF(c - b / 2, c - b / 6, b, b / 3));
-      break;
-    }
-    default: p.drawRect(QRectF(c - e / 2, c - e / 2, e, e)); break;
-  }
-  return img;
-}
-
 // The fixation cross the board shows.
 void Cruz(QPainter& p, const QPointF& c) {
   p.setPen(QPen(kFijacion, 3));
@@ -136,15 +105,15 @@ void Correctas(QPainter& p, const Textos& t) {
   Rotulo(p, QRectF(panel.left(), panel.top() + 4, panel.width(), 30), t.titulo[1], 17, Qt::AlignCenter, kTitulo, true);
   for (int i = 0; i < 4; ++i) {
     const double y = panel.top() + 44 + i * 50;
-    p.fillRect(QRectF(panel.left() + 30, y, 36, 36), kColores[i]);
+    p.fillRect(QRectF(panel.left() + 30, y, 36, 36), kColoresFiguras[i]);
     Rotulo(p, QRectF(panel.left() + 76, y, 40, 36), QString(QChar(i == 0 ? 0x2611 : 0x2610)), 24);
-    p.drawImage(QPointF(panel.left() + 190, y), Figura(i, 0, 36).scaled(36, 36));
+    p.drawImage(QPointF(panel.left() + 190, y), FiguraPrueba(i, 0, 36).scaled(36, 36));
     Rotulo(p, QRectF(panel.left() + 236, y, 40, 36), QString(QChar(0x2610)), 24);
   }
   const QRectF aviso(500, 390, 360, 210);
   p.fillRect(aviso, QColor(208, 216, 232));
   for (int i = 0; i < 4; ++i)
-    p.drawImage(QPointF(aviso.left() + 20 + (i % 2) * 80, aviso.top() + 30 + (i / 2) * 80), Figura(i, 0, 70));
+    p.drawImage(QPointF(aviso.left() + 20 + (i % 2) * 80, aviso.top() + 30 + (i / 2) * 80), FiguraPrueba(i, 0, 70));
   Rotulo(p, QRectF(aviso.left() + 190, aviso.top() + 80, 160, 50), t.resto, 15, Qt::AlignCenter, kTitulo);
 }
 
@@ -153,7 +122,7 @@ void Encoge(QPainter& p, const QRectF& tablero, const Textos& t) {
   const int lados[3] = {100, 70, 44};
   double x = tablero.left() + 20;
   for (int k = 0; k < 3; ++k) {
-    p.drawImage(QPointF(x, tablero.center().y() - lados[k] / 2.0), Figura(k + 1, k + 1, lados[k]));
+    p.drawImage(QPointF(x, tablero.center().y() - lados[k] / 2.0), FiguraPrueba(k + 1, k + 1, lados[k]));
     x += lados[k] + 20;
   }
   const QRectF esquina(tablero.left(), tablero.top(), tablero.width() / 15 * 2, tablero.height() / 15 * 2);
@@ -172,7 +141,7 @@ std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
        {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[0]},
         pieza::Tablero{tablero},
         pieza::Dibujo{[=](QPainter& p) { Cruz(p, QPointF(tablero.left() + 130, tablero.center().y())); }},
-        pieza::Imagen{QPointF(tablero.left() + 240, tablero.top() + 60), Figura(2, 0, 90)},
+        pieza::Imagen{QPointF(tablero.left() + 240, tablero.top() + 60), FiguraPrueba(2, 0, 90)},
         pieza::Imagen{QPointF(490, 400), IconoBoton(Icono::Raton, 80)},
         pieza::Rotulo{QRectF(580, 390, 280, 40), t.izquierdo + ": " + t.correcta, 17, izquierda, kTitulo, true},
         pieza::Rotulo{QRectF(580, 440, 280, 40), t.derecho + ": " + t.incorrecta, 17, izquierda, kTitulo, true}}},

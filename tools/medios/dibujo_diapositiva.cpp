@@ -175,4 +175,32 @@ std::vector<QImage> PintaDiapositivas(const std::vector<Diapositiva>& diapositiv
   return imagenes;
 }
 
+QImage FiguraPrueba(int forma, int color, int lado) {
+  QImage img(lado, lado, QImage::Format_RGB32);
+  img.fill(kTablero);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kColoresFiguras[color & 3]);
+  const double e = lado * 0.6, c = lado / 2.0;
+  switch (forma) {
+    case 0: p.drawEllipse(QPointF(c, c), e / 1.7725, e / 1.7725); break;
+    case 2: {
+      const double s = e * 1.5197, h = s * 0.4330;
+      const QPointF v[3] = {{c - s / 2, c + h}, {c + s / 2, c + h}, {c, c - h}};
+      p.drawPolygon(v, 3);
+      break;
+    }
+    case 3: {
+      const double b = e * 1.3416;
+      p.drawRect(QRectF(c - b / 6, c - b / 2, b / 3, b));
+      p.drawRect(QRectF(c - b / 2, c - b / 6, b, b / 3));
+      break;
+    }
+    default: p.drawRect(QRectF(c - e / 2, c - e / 2, e, e)); break;
+  }
+  return img;
+}
+
+
 }  // namespace veq::medios

@@ -41,6 +41,12 @@ void Tablero(QPainter& p, const QRectF& r);
 void Rotulo(QPainter& p, const QRectF& r, const QString& texto, double letra = 17,
             Qt::Alignment al = Qt::AlignCenter, const QColor& color = kTexto, bool negrita = false);
 
+// The four figure colours of the figure tests, and one of their figures (0 circle, 1 square,
+// 2 triangle, 3 cross), `lado` pixels across, of the square's area, on the board grey.
+inline const QColor kColoresFiguras[4] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0),
+                                          QColor(0, 255, 0)};
+QImage FiguraPrueba(int forma, int color, int lado);
+
 // A Gabor patch on a grey board: mean grey, cosine stripes, flat top and soft edge; the tilt
 // in degrees leans the stripes' tops to the right when positive, as the tests draw them.
 QImage Gabor(int diametro, double grados, double ciclos);

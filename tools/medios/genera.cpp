@@ -3,6 +3,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_campo.h"
+#include "tools/medios/diapositivas_fd.h"
 #include "tools/medios/diapositivas_fs.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
@@ -66,6 +67,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaMarcaGabor, kDiapositivasMarcaGabor, DiapositivasMarcaGabor);
   diapositivas(kAyudaRejillaGabor, kDiapositivasRejillaGabor, DiapositivasRejillaGabor);
   diapositivas(kAyudaFiguraSimple, kDiapositivasFiguraSimple, DiapositivasFiguraSimple);
+  diapositivas(kAyudaFiguraDoble, kDiapositivasFiguraDoble, DiapositivasFiguraDoble);
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
   diapositivas(kAyudaCampo, kDiapositivasCampo, DiapositivasCampo);

@@ -4,6 +4,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_campo.h"
+#include "tools/medios/diapositivas_fd.h"
 #include "tools/medios/diapositivas_fs.h"
 #include "tools/medios/diapositivas_gd.h"
 #include "tools/medios/diapositivas_hub.h"
@@ -297,6 +298,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       {kAyudaRejillaGabor[1], kDiapositivasRejillaGabor, kDiapositivasRejillaGabor},
       {kAyudaFiguraSimple[0], kDiapositivasFiguraSimple, kDiapositivasFiguraSimple},
       {kAyudaFiguraSimple[1], kDiapositivasFiguraSimple, kDiapositivasFiguraSimple},
+      {kAyudaFiguraDoble[0], kDiapositivasFiguraDoble, kDiapositivasFiguraDoble},
+      {kAyudaFiguraDoble[1], kDiapositivasFiguraDoble, kDiapositivasFiguraDoble},
       // The hub looks in its language's help folder + "/VEQOvrin4" for its six pages.
       {"Prog/Ayuda/VEQOvrin4", kPaginasHub, kPaginasHub},
       {"Prog/Help/VEQOvrin4", kPaginasHub, kPaginasHub},
@@ -333,6 +336,7 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
                           {"marking Gabor", DiapositivasMarcaGabor, size_t(kDiapositivasMarcaGabor)},
                           {"grid Gabor", DiapositivasRejillaGabor, size_t(kDiapositivasRejillaGabor)},
                           {"single figure", DiapositivasFiguraSimple, size_t(kDiapositivasFiguraSimple)},
+                          {"double figure", DiapositivasFiguraDoble, size_t(kDiapositivasFiguraDoble)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)},
                           {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
                           {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)}};
