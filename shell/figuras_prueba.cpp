@@ -1,6 +1,7 @@
 #include "shell/figuras_prueba.h"
 
 #include "common/numeros.h"
+#include "shell/textos_prueba.h"
 
 #include <cmath>
 
@@ -48,6 +49,65 @@ QChar DigitoOpcionFiguras(int estado) { return estado == 1 ? QLatin1Char('1') : 
 
 int EstadoEnPosicion(const QString& cadena, int posicion) {
   return posicion >= 1 && cadena.size() >= posicion && cadena.at(posicion - 1) == QLatin1Char('1') ? 1 : 0;
+}
+
+std::vector<EntradaIdioma> MapaIdiomaFiguras() {
+  std::vector<EntradaIdioma> m = MapaIdiomaComun();
+  const PiezaTexto b = Fijo(QStringLiteral(" "));
+  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
+    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
+  };
+  e("mensaje", 15, {I(655)});
+  e("mensaje", 16, {I(656)});
+  e("valorMuestra", 0, {I(655)});
+  e("valorMuestra", 1, {I(656)});
+  e("sigue", 0, {R(99)});
+  e("mismaArea", 0, {R(213)});
+  e("mismaArea", 1, {R(214)});
+  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 657, 658, 659};
+  for (int i = 0; i < 9; ++i) {
+    std::vector<PiezaTexto> p{I(etiquetas[i])};
+    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
+    e("LabelD", i, p);
+  }
+  const PiezaTexto modos[] = {R(197), I(72), R(194), R(195)};
+  for (int i = 0; i < 4; ++i) e("modoSonido", i, {b, modos[i], b});
+  e("variacion", 0, {R(215)});
+  e("variacion", 1, {R(216)});
+  return m;
+}
+
+TextosIncorporados EspanolFiguras() {
+  TextosIncorporados t = EspanolComun();
+  std::vector<TextoFijo>& l = t.textos;
+  Anade(l, "mensaje", 15, "Valor inicial");
+  Anade(l, "mensaje", 16, "Valor final");
+  Anade(l, "valorMuestra", {"Valor inicial", "Valor final"});
+  Anade(l, "sigue", 0, "Pulse sobre este cuadro para continuar");
+  Anade(l, "mismaArea", {"Figuras del mismo tamaño", "Figuras de la misma área"});
+  Anade(l, "LabelD",
+        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
+         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
+         "Tamaño máximo de figuras(%)", "Tamaño mínimo de figuras(%)", "Tamaño de fijación"});
+  Anade(l, "variacion", {"Tamaño fijo", "Tamaño variable"});
+  return t;
+}
+
+TextosIncorporados InglesFiguras() {
+  TextosIncorporados t = InglesComun();
+  std::vector<TextoFijo>& l = t.textos;
+  Anade(l, "TexCmd", {" Print screen ", " Save preferences "}, 6);
+  Anade(l, "TexCmd", 11, " Return to menu ");
+  Anade(l, "sigue", 0, "Click on this frame to continue");
+  Anade(l, "LabelD",
+        {"Working distance (cm)", "Number of presentations", "Non-stop presentations",
+         "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Initial figure size (%)",
+         "Final figure size (%)", "Fization size"});
+  Anade(l, "variacion", {"Fixed figure size", "Variable size"});
+  Anade(l, "ChkColor", 1, "Average time of response");
+  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
+  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
+  return t;
 }
 
 std::uint32_t ColorFigura(const VentanaPrueba& v, int color) {

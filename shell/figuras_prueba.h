@@ -31,6 +31,14 @@ QStringList BotonesCierranPanelesFiguras();
 QChar DigitoOpcionFiguras(int estado);
 int EstadoEnPosicion(const QString& cadena, int posicion);
 
+// The language texts both figure tests word alike, to start each one's own from: the map
+// entries of the shell's controls and of "valorMuestra" 0..1, "sigue", "mismaArea" 0..1,
+// "variacion" 0..1, "modoSonido" 0..3 and the nine rows' captions, and the built-in Spanish and
+// English of what they word the same way.
+std::vector<EntradaIdioma> MapaIdiomaFiguras();
+TextosIncorporados EspanolFiguras();
+TextosIncorporados InglesFiguras();
+
 // Figure colour 0..3 of the set in use, as a pixel (0xffRRGGBB).
 std::uint32_t ColorFigura(const VentanaPrueba& v, int color);
 

@@ -17,19 +17,13 @@ namespace {
 // 0..1; "modoSonido" 0..3.
 
 std::vector<EntradaIdioma> Mapa() {
-  std::vector<EntradaIdioma> m = MapaIdiomaComun();
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
+  std::vector<EntradaIdioma> m = MapaIdiomaFiguras();
   const PiezaTexto guion = Fijo(QStringLiteral("- "));
   auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
     m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
   };
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
 
   e("titulo", 0, {G(160)});
-  e("mensaje", 15, {I(655)});
-  e("mensaje", 16, {I(656)});
-  e("valorMuestra", 0, {I(655)});
-  e("valorMuestra", 1, {I(656)});
   for (int c = 0; c < kCriterios; ++c) {
     e("instruccion", c, {R(198 + c)});
     e("rotuloCriterio", c, {R(198 + c)});
@@ -43,32 +37,14 @@ std::vector<EntradaIdioma> Mapa() {
   e("izquierda", 1, {guion, R(211)});
   e("derecha", 0, {guion, R(210)});
   e("derecha", 1, {guion, R(212)});
-  e("sigue", 0, {R(99)});
-  e("mismaArea", 0, {R(213)});
-  e("mismaArea", 1, {R(214)});
-  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 657, 658, 659};
-  for (int i = 0; i < 9; ++i) {
-    std::vector<PiezaTexto> p{I(etiquetas[i])};
-    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
-    e("LabelD", i, p);
-  }
   e("LblNormal", -1, {I(147)});
-  eb("modoSonido", 0, R(197));
-  eb("modoSonido", 1, I(72));
-  eb("modoSonido", 2, R(194));
-  eb("modoSonido", 3, R(195));
-  e("variacion", 0, {R(215)});
-  e("variacion", 1, {R(216)});
   return m;
 }
 
 TextosIncorporados Espanol() {
-  TextosIncorporados t = EspanolComun();
+  TextosIncorporados t = EspanolFiguras();
   auto& l = t.textos;
   Anade(l, "titulo", 0, "Figuras dobles");
-  Anade(l, "mensaje", 15, "Valor inicial");
-  Anade(l, "mensaje", 16, "Valor final");
-  Anade(l, "valorMuestra", {"Valor inicial", "Valor final"});
   Anade(l, "criterio", {"Formas iguales", "Colores iguales", "Igual color y forma"});
   Anade(l, "rotuloCriterio",
         {"Marca figuras de la misma forma ", "Marca figuras del mismo color ", "Marca forma y color iguales "});
@@ -80,26 +56,17 @@ TextosIncorporados Espanol() {
   Anade(l, "derecha", {"- Botón derecho", "- Lado derecho"});
   Anade(l, "igual", {"misma forma", "mismo color", "forma y color iguales"});
   Anade(l, "distinto", {"distinta forma", "distinto color", "forma o color distintos"});
-  Anade(l, "sigue", 0, "Pulse sobre este cuadro para continuar");
-  Anade(l, "mismaArea", {"Figuras del mismo tamaño", "Figuras de la misma área"});
-  Anade(l, "LabelD",
-        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
-         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
-         "Tamaño máximo de figuras(%)", "Tamaño mínimo de figuras(%)", "Tamaño de fijación"});
-  Anade(l, "variacion", {"Tamaño fijo", "Tamaño variable"});
   return t;
 }
 
 TextosIncorporados Ingles() {
-  TextosIncorporados t = InglesComun();
+  TextosIncorporados t = InglesFiguras();
   auto& l = t.textos;
   Anade(l, "titulo", 0, "Double figures");
   Anade(l, "mensaje", 15, "Highest value");
   Anade(l, "mensaje", 16, "Lowest value");
   Anade(l, "valorMuestra", {"Highest value", "Lowest value"});
   Anade(l, "TexCmd", {" Erase results ", " Save results ", " Load results "}, 2);
-  Anade(l, "TexCmd", {" Print screen ", " Save preferences "}, 6);
-  Anade(l, "TexCmd", 11, " Return to menu ");
   Anade(l, "criterio", {"Same shape", "Same color", "Same color and shape"});
   Anade(l, "rotuloCriterio", {"Check same shape figures ", "Check same color figures", "Check same shape and color "});
   Anade(l, "instruccion",
@@ -109,15 +76,8 @@ TextosIncorporados Ingles() {
   Anade(l, "derecha", {"- Right button", "- Right side"});
   Anade(l, "igual", {"same shape", "same color", "same shape and color"});
   Anade(l, "distinto", {"different shape", "different color", "different shape or color"});
-  Anade(l, "sigue", 0, "Click on this frame to continue");
   Anade(l, "mismaArea", {"Same size figures", "Same area figures"});
-  Anade(l, "LabelD",
-        {"Working distance (cm)", "Number of presentations", "Non-stop presentations", "Presentation time (s)",
-         "Waiting time (s)", "Break time (s)", "Maximum figure size(%)", "Minimum figure size(%)", "Fization size"});
-  Anade(l, "variacion", {"Fixed figure size", "Variable size"});
-  Anade(l, "ChkColor", 1, "Average time of response");
-  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
-  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
+  Anade(l, "LabelD", {"Maximum figure size(%)", "Minimum figure size(%)"}, 6);
   return t;
 }
 

@@ -20,8 +20,7 @@ QString CadenaOpcionesFD(const EstadoOpciones& op) {
   return s;
 }
 
-void LeeOpcionesFD(EstadoOpciones& op, const QString& c) {
-  if (c.size() < 9) return;
+void LeeOpcionesComunesFD(EstadoOpciones& op, const QString& c) {
   op.tactil = EstadoEnPosicion(c, 1);
   op.simetria = EstadoEnPosicion(c, 2);
   op.variacion = EstadoEnPosicion(c, 3);
@@ -30,9 +29,14 @@ void LeeOpcionesFD(EstadoOpciones& op, const QString& c) {
   op.mismaArea = EstadoEnPosicion(c, 6);
   op.leyendas = EstadoEnPosicion(c, 7);
   op.fijacion = EstadoEnPosicion(c, 8);
-  op.tipoFija = EstadoEnPosicion(c, 9);
   op.lado = 2;
   op.marcaPosicion = op.copiaMarca = 0;
+}
+
+void LeeOpcionesFD(EstadoOpciones& op, const QString& c) {
+  if (c.size() < 9) return;
+  LeeOpcionesComunesFD(op, c);
+  op.tipoFija = EstadoEnPosicion(c, 9);
 }
 
 bool LeePreferenciasFD(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba& prefe) {

@@ -20,8 +20,11 @@ inline constexpr FormaArchivosFiguras kFormaFD{.filas = FilasGuardadas::ComoNume
                                               .largoOpcionesResultado = 11};
 
 QString CadenaOpcionesFD(const EstadoOpciones& op);
-// Positions 1 to 9 into the options (a shorter text leaves the rest as they are).
+// Positions 1 to 9 into the options (a shorter text leaves them as they are).
 void LeeOpcionesFD(EstadoOpciones& op, const QString& cadena);
+// Positions 1 to 8, which every form of the option text keeps in the same places; the side is
+// both, there is no position mark.
+void LeeOpcionesComunesFD(EstadoOpciones& op, const QString& cadena);
 
 bool LeePreferenciasFD(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba& prefe);
 bool GrabaPreferenciasFD(VentanaPrueba& v, const QString& ruta, QString* error);

@@ -26,19 +26,10 @@ bool EsNumero(const QString& texto) {
 void AplicaOpcionesAntiguasFD(EstadoOpciones& op, const QString& opciones) {
   const QString c = opciones.trimmed();
   if (!EsNumero(c)) return;
-  op.tactil = EstadoEnPosicion(c, 1);
-  op.simetria = EstadoEnPosicion(c, 2);
-  op.variacion = EstadoEnPosicion(c, 3);
-  op.flash = EstadoEnPosicion(c, 4);
-  op.sonido = EstadoEnPosicion(c, 5);
-  op.mismaArea = EstadoEnPosicion(c, 6);
-  op.leyendas = EstadoEnPosicion(c, 7);
-  op.fijacion = EstadoEnPosicion(c, 8);
+  LeeOpcionesComunesFD(op, c);
   const bool larga = c.size() > 10;
   op.tipoFija = larga ? EstadoEnPosicion(c, 10) : 0;
   op.modoSonido = larga ? 3 : 2;
-  op.lado = 2;
-  op.marcaPosicion = op.copiaMarca = 0;
 }
 
 RegistroFiguras RegistroFD(const VentanaPrueba& v) {

@@ -16,7 +16,7 @@ namespace {
 // states "puntero", "tactil", "lado" 0..2, "modoSonido" 0..3, "variacion" 0..1, "si", "no".
 
 std::vector<EntradaIdioma> Mapa() {
-  std::vector<EntradaIdioma> m = MapaIdiomaComun();
+  std::vector<EntradaIdioma> m = MapaIdiomaFiguras();
   const PiezaTexto b = Fijo(QStringLiteral(" "));
   auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
     m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
@@ -24,10 +24,6 @@ std::vector<EntradaIdioma> Mapa() {
   auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
 
   e("titulo", 0, {G(159)});
-  e("mensaje", 15, {I(655)});
-  e("mensaje", 16, {I(656)});
-  e("valorMuestra", 0, {I(655)});
-  e("valorMuestra", 1, {I(656)});
   e("mensaje", 17, {R(219)});
   e("mensaje", 18, {R(220)});
   for (int i = 0; i < 4; ++i) e("instruccion", i, {R(221 + i)});
@@ -37,44 +33,26 @@ std::vector<EntradaIdioma> Mapa() {
   e("izquierda", 1, {R(211)});
   e("derecha", 0, {R(210)});
   e("derecha", 1, {R(212)});
-  e("sigue", 0, {R(99)});
   e("resto", 0, {R(227)});
   e("LblSeleccion", 0, {R(228)});
-  e("mismaArea", 0, {R(213)});
-  e("mismaArea", 1, {R(214)});
-  const int etiquetas[] = {64, 240, 646, 353, 83, 647, 657, 658, 659};
-  for (int i = 0; i < 9; ++i) {
-    std::vector<PiezaTexto> p{I(etiquetas[i])};
-    if (i == 3) p.push_back(Fijo(QStringLiteral(" (s)")));
-    e("LabelD", i, p);
-  }
   e("LabelO", 1, {R(230)});
   e("LblNormal", -1, {I(165)});
   eb("lado", 0, I(347));
   eb("lado", 1, I(348));
   eb("lado", 2, I(653));
-  eb("modoSonido", 0, R(197));
-  eb("modoSonido", 1, I(72));
-  eb("modoSonido", 2, R(194));
-  eb("modoSonido", 3, R(195));
-  e("variacion", 0, {R(215)});
-  e("variacion", 1, {R(216)});
   return m;
 }
 
 using Lista = std::vector<TextoFijo>;
 
 TextosIncorporados Espanol() {
-  TextosIncorporados t = EspanolComun();
+  TextosIncorporados t = EspanolFiguras();
   Lista& l = t.textos;
-  Anade(l, "mensaje", 15, "Valor inicial");
-  Anade(l, "mensaje", 16, "Valor final");
   Anade(l, "mensaje", 17, "No se puede cambiar la opción");
   Anade(l, "mensaje", 18, "con pantalla táctil");
   Anade(l, "mensaje", 21, "No hay suficientes resultados ");
   Anade(l, "mensaje", 22, "para crear el fichero de progreso");
   Anade(l, "titulo", 0, "Figura simple");
-  Anade(l, "valorMuestra", {"Valor inicial", "Valor final"});
   Anade(l, "instruccion",
         {"Pulse en cualquier lugar de la pantalla, usando el botón apropiado del ratón:",
          "Pulse SOBRE LA FIGURA, usando el botón apropiado del ratón:",
@@ -84,26 +62,17 @@ TextosIncorporados Espanol() {
   Anade(l, "incorrectas", 0, "Figura incorrecta:");
   Anade(l, "izquierda", {"Botón izquierdo", "Lado izquierdo"});
   Anade(l, "derecha", {"Botón derecho", "lado derecho"});
-  Anade(l, "sigue", 0, "Pulse sobre este cuadro para continuar");
   Anade(l, "resto", 0, "El resto de figuras");
   Anade(l, "sinMarcas", 0, "Debe marcar alguna figura correcta");
   Anade(l, "LblSeleccion", 0, "Figuras correctas");
-  Anade(l, "mismaArea", {"Figuras del mismo tamaño", "Figuras de la misma área"});
-  Anade(l, "LabelD",
-        {"Distancia de trabajo (cm)", "Número de presentaciones", "Presentaciones seguidas",
-         "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
-         "Tamaño máximo de figuras(%)", "Tamaño mínimo de figuras(%)", "Tamaño de fijación"});
   Anade(l, "LabelO", 1, "Marca sobre la figura ");
   Anade(l, "LblNormal", -1, "Color normal");
   Anade(l, "lado", {"izquierda", "derecha", "Ambos lados"});
-  Anade(l, "variacion", {"Tamaño fijo", "Tamaño variable"});
-  t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
-  t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
 }
 
 TextosIncorporados Ingles() {
-  TextosIncorporados t = InglesComun();
+  TextosIncorporados t = InglesFiguras();
   Lista& l = t.textos;
   Anade(l, "mensaje", 15, "Initial value");
   Anade(l, "mensaje", 16, "Final value");
@@ -114,8 +83,6 @@ TextosIncorporados Ingles() {
   Anade(l, "titulo", 0, "Single figure");
   Anade(l, "valorMuestra", {"Initial value", "Final value"});
   Anade(l, "TexCmd", {" Erase Results ", " Save Results ", " Load Results "}, 2);
-  Anade(l, "TexCmd", {" Print screen ", " Save preferences "}, 6);
-  Anade(l, "TexCmd", 11, " Return to menu ");
   Anade(l, "instruccion",
         {"Click on any place of the screen, using the appropriate mouse button:",
          "Click ON THE FIGURE, using the appropriate mouse button:",
@@ -125,21 +92,12 @@ TextosIncorporados Ingles() {
   Anade(l, "incorrectas", 0, "Wrong figure:");
   Anade(l, "izquierda", {"left button", "left side"});
   Anade(l, "derecha", {"right button", "right side"});
-  Anade(l, "sigue", 0, "Click on this frame to continue");
   Anade(l, "resto", 0, "The remaining figures");
   Anade(l, "sinMarcas", 0, "Some correct figure must be ticked");
   Anade(l, "LblSeleccion", 0, "Right figures");
   Anade(l, "mismaArea", {"Figures of same size", "Figures of same area"});
-  Anade(l, "LabelD",
-        {"Working distance (cm)", "Number of presentations", "Non-stop presentations",
-         "Presentation time (s)", "Waiting time (s)", "Break time (s)", "Initial figure size (%)",
-         "Final figure size (%)", "Fization size"});
   Anade(l, "LabelO", 1, "Check on the figure");
   Anade(l, "lado", {" left side ", " right side ", " both sides "});
-  Anade(l, "variacion", {"Fixed figure size", "Variable size"});
-  Anade(l, "ChkColor", 1, "Average time of response");
-  t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
-  t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
   return t;
 }
 

@@ -95,13 +95,6 @@ Textos TextosIngles() {
   return t;
 }
 
-// The fixation cross the board shows.
-void Cruz(QPainter& p, const QPointF& c) {
-  p.setPen(QPen(kFijacion, 3));
-  p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
-  p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
-}
-
 // A pair under each criterion: the matching one on the left of its row, a different one on
 // the right (shape codes 0 circle, 1 square, 2 triangle, 3 cross).
 void Criterios(QPainter& p, const Textos& t) {
@@ -131,7 +124,7 @@ void Criterios(QPainter& p, const Textos& t) {
 
 // The symmetric pair: the second figure half the board to the right of the first.
 void Simetria(QPainter& p, const QRectF& tablero) {
-  Cruz(p, tablero.center());
+  CruzFijacion(p, tablero.center());
   const double x = tablero.left() + tablero.width() * 0.25 - 35, y = tablero.center().y() - 60;
   p.drawImage(QPointF(x, y), FiguraPrueba(3, 2, 70));
   p.drawImage(QPointF(x + tablero.width() / 2, y), FiguraPrueba(0, 2, 70));
@@ -146,7 +139,7 @@ std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
       {t.titulo[0],
        {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[0]},
         pieza::Tablero{tablero},
-        pieza::Dibujo{[=](QPainter& p) { Cruz(p, tablero.center()); }},
+        pieza::Dibujo{[=](QPainter& p) { CruzFijacion(p, tablero.center()); }},
         pieza::Imagen{QPointF(tablero.left() + 50, tablero.top() + 70), FiguraPrueba(2, 0, 80)},
         pieza::Imagen{QPointF(tablero.right() - 130, tablero.top() + 70), FiguraPrueba(2, 1, 80)},
         pieza::Imagen{QPointF(490, 400), IconoBoton(Icono::Raton, 80)},

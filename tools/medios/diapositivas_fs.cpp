@@ -90,13 +90,6 @@ Textos TextosIngles() {
   return t;
 }
 
-// The fixation cross the board shows.
-void Cruz(QPainter& p, const QPointF& c) {
-  p.setPen(QPen(kFijacion, 3));
-  p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
-  p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
-}
-
 // The correct-figures panel with colour 1 ticked and no shape, and the instruction box with
 // the four correct figures.
 void Correctas(QPainter& p, const Textos& t) {
@@ -140,7 +133,7 @@ std::vector<Diapositiva> Declara(const Textos& t, Idioma idioma) {
       {t.titulo[0],
        {pieza::Puntos{QRectF(40, 104, 400, 520), t.puntos[0]},
         pieza::Tablero{tablero},
-        pieza::Dibujo{[=](QPainter& p) { Cruz(p, QPointF(tablero.left() + 130, tablero.center().y())); }},
+        pieza::Dibujo{[=](QPainter& p) { CruzFijacion(p, QPointF(tablero.left() + 130, tablero.center().y())); }},
         pieza::Imagen{QPointF(tablero.left() + 240, tablero.top() + 60), FiguraPrueba(2, 0, 90)},
         pieza::Imagen{QPointF(490, 400), IconoBoton(Icono::Raton, 80)},
         pieza::Rotulo{QRectF(580, 390, 280, 40), t.izquierdo + ": " + t.correcta, 17, izquierda, kTitulo, true},

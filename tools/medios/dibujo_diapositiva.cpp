@@ -203,4 +203,10 @@ QImage FiguraPrueba(int forma, int color, int lado) {
 }
 
 
+void CruzFijacion(QPainter& p, const QPointF& c) {
+  p.setPen(QPen(kFijacion, 3));
+  p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
+  p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
+}
+
 }  // namespace veq::medios

@@ -46,6 +46,8 @@ void Rotulo(QPainter& p, const QRectF& r, const QString& texto, double letra = 1
 inline const QColor kColoresFiguras[4] = {QColor(255, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0),
                                           QColor(0, 255, 0)};
 QImage FiguraPrueba(int forma, int color, int lado);
+// The fixation cross of the figure tests' board, centred on c.
+void CruzFijacion(QPainter& p, const QPointF& c);
 
 // A Gabor patch on a grey board: mean grey, cosine stripes, flat top and soft edge; the tilt
 // in degrees leans the stripes' tops to the right when positive, as the tests draw them.

@@ -526,5 +526,26 @@ TEST(FiguraDoble, SavingWithoutAPatientIsRefusedWithMessage1) {
   EXPECT_TRUE(QDir(p.a.inst.raiz() + QStringLiteral("Resultados/OvrinFD")).entryList(QDir::Files).isEmpty());
 }
 
+TEST(FiguraDoble, TheProgressRowsComeFromCurrentAndOlderFiles) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.IDPaciente.setText(QStringLiteral("P7"));
+  QByteArray sinTiempos(kGuardado);
+  sinTiempos.replace("15,5,0.75,12", "6,0,0,0");  // different pairs left unanswered only
+  QByteArray viejo(kGuardado);
+  viejo.replace("\"01111011100\",\"2\",\"300\",\"3\"", "\"0111101110\",\"2\",\"300\",\"10\"");
+  viejo.replace("0,0,0\r\n15,5,0.75,12", "0,0\r\n9,3,1.25,10");
+  viejo.replace("128,255,255\r\n20,20,20", "20,20,20");
+  viejo.replace("\r\n1,2,3\r\n", "\r\n");
+  p.guarda("P7(2024-03-01)09h05mD1", kGuardado);
+  p.guarda("P7(2024-03-02)10h00mD1", sinTiempos);
+  p.guarda("P7(2024-02-01)08h30mD1", viejo);
+  v.CmdProgreso_Click();
+  ASSERT_TRUE(v.FrmProgreso.visible());
+  ASSERT_EQ(v.ListProg.listCount(), 2);
+  EXPECT_EQ(v.ListProg.list(0), QString::fromUtf8("\u2022  2024-02-01 - 08h30m    75.0    1.25"));
+  EXPECT_EQ(v.ListProg.list(1), QString::fromUtf8("\u2022  2024-03-01 - 09h05m    75.0    0.75"));
+}
+
 }  // namespace
 }  // namespace veq
