@@ -39,6 +39,8 @@ class EnsayoParesFiguras : public EnsayoFiguras {
   bool sinRespuesta() override { return !par.coincide; }
   bool pitaSinRespuesta() const override { return true; }
   bool clicTerminaSesion(double, double) const override { return false; }
+  // After a pause the same pair shows again, after the delay drawn for it.
+  TrasPausa trasPausa() const override { return TrasPausa::MismoEstimulo; }
 
   AjustesPares ajustes;
   ParFiguras par;  // the presentation's pair

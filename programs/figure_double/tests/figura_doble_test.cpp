@@ -547,5 +547,58 @@ TEST(FiguraDoble, TheProgressRowsComeFromCurrentAndOlderFiles) {
   EXPECT_EQ(v.ListProg.list(1), QString::fromUtf8("\u2022  2024-03-01 - 09h05m    75.0    0.75"));
 }
 
+TEST(FiguraDoble, APauseShowsTheSamePairAgainAfterTheFullDelay) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.CmdInicio_Click();
+  v.Aviso[kAvisoPares].click();
+  p.aparece();
+  const ParFiguras antes = p.ensayo().par;
+  v.PausaSesion(PausaPantalla);
+  EXPECT_FALSE(v.ses.ventanaRespuesta);
+  v.ReanudaSesion(PausaPantalla);
+  EXPECT_EQ(v.ses.presentacion, 1);
+  ASSERT_TRUE(v.Reloj1.enabled());
+  p.a.reloj.advance(v.ses.retardoMs - 1);
+  EXPECT_FALSE(v.ses.ventanaRespuesta);
+  p.a.reloj.advance(1);
+  ASSERT_TRUE(v.ses.ventanaRespuesta);
+  EXPECT_EQ(p.ensayo().par.primera, antes.primera);
+  EXPECT_EQ(p.ensayo().par.segunda, antes.segunda);
+  EXPECT_EQ(p.ensayo().par.x2, antes.x2);
+  EXPECT_EQ(v.ses.aciertos + v.ses.fallos, 0);
+}
+
+TEST(FiguraDoble, TextsFromTheLanguageFilesAndTheBuiltInEnglish) {
+  // Numbered texts: each destination shows its line.
+  {
+    Arranque a{DefinicionFiguraDoble()};
+    a.inst.escribeTextos(0);
+    VentanaPrueba& v = a.inicia();
+    EXPECT_EQ(a.cajas.count(), 0);
+    ParteFiguraDoble& p = FiguraDobleDe(v);
+    EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("G160"));
+    EXPECT_EQ(p.LblCriterio.text(), QStringLiteral("R199"));
+    EXPECT_EQ(p.Marca.text(), QStringLiteral("R205"));
+    EXPECT_EQ(p.TextosAviso(), (QStringList{QStringLiteral("R199"), QStringLiteral("R202"),
+                                            QStringLiteral("- R211: R205"), QStringLiteral("- R212: R206"),
+                                            QStringLiteral("R99")}));
+    EXPECT_EQ(v.mensaje(1), QStringLiteral("I37"));
+  }
+  // No files for language 1: the built-in English.
+  Arranque a{DefinicionFiguraDoble()};
+  ConfigComunes c;
+  c.idioma = 1;
+  a.inst.escribeComunes(c);
+  VentanaPrueba& v = a.inicia();
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Double figures"));
+  EXPECT_EQ(v.LabelD[6].text(), QStringLiteral("Maximum figure size(%)"));
+  EXPECT_EQ(v.LabelD[0].text(), QStringLiteral("Working distance (cm)"));
+  EXPECT_EQ(v.mensaje(15), QStringLiteral("Highest value"));
+  EXPECT_EQ(v.mensaje(1), QStringLiteral("A patient I.D. is required"));
+  EXPECT_EQ(FiguraDobleDe(v).LblCriterio.text(), QStringLiteral("Check same color figures"));
+  EXPECT_EQ(FiguraDobleDe(v).TextosAviso().at(2), QStringLiteral("- Left side: same color"));
+}
+
 }  // namespace
 }  // namespace veq
