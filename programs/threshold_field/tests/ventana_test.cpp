@@ -1,0 +1,214 @@
+// The threshold test's window on a temporary installation, on the virtual clock: the first start
+// without preferences, a whole measurement clicked through to the map and saved, a save that
+// cannot be written, the stored results looked at and cancelled with an unsaved run in memory,
+// training marks set on the map, and a short language file.
+#include "programs/threshold_field/ventana_umbral.h"
+
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "shell/testing/arnes_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace veq {
+namespace {
+
+namespace key = platform::key;
+
+class UmbralPrueba : public ::testing::Test {
+ protected:
+  UmbralPrueba() {
+    ConfigComunes c;
+    c.idioma = 0;
+    c.doctor = QStringLiteral("DR");
+    inst.escribeComunes(c);
+    DatosEnlace e;
+    e.paciente = QStringLiteral("ANA1");
+    inst.escribeEnlace(e);
+  }
+  VentanaUmbral& inicia() {
+    a.crea();
+    return a.inicia();
+  }
+  // A measurement on a 5 x 3 grid with the fast ramp, every point clicked at level 12.
+  void Mide(VentanaUmbral& v) {
+    v.PonValorFila(FilaFilas, 3);
+    v.PonValorFila(FilaPresentacion, 0);
+    v.opciones[OpcionModoEntreno] = 0;
+    v.CalculaCuadricula();
+    ASSERT_TRUE(v.CmdInicio.click());
+    ASSERT_TRUE(v.motor.tablero());
+    for (int p = 0; p < 15; ++p) {
+      reloj.advance(250);  // levels 11 and 12
+      ASSERT_EQ(v.motor.nivel(), 12) << p;
+      ASSERT_TRUE(v.Campo.mouseDown(1, 0, 100, 100));
+      reloj.advance(v.motor.Retardo.interval());  // the delay between points
+    }
+  }
+
+  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1920, 1080)};
+  platform::VirtualClock& reloj = a.reloj;
+  platform::ScriptedMessageBoxes& cajas = a.cajas;
+  prueba::Instalacion& inst = a.inst;
+};
+
+TEST_F(UmbralPrueba, FirstStartTakesTheDefaultsAndWritesThemASecondLater) {
+  VentanaUmbral& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_TRUE(v.visible());
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("ANA1"));
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Umbrales de campo"));
+  EXPECT_EQ(v.Ojo.text(), QStringLiteral("A.O."));
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se toman preferencias por defecto"));
+  const char* filas[] = {"300", "9", "3", "5", "20", "9", "6", "10"};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(v.Dato[k].text(), QString::fromLatin1(filas[k])) << k;
+  EXPECT_EQ(v.medidas.cuadricula.columnas, 10);
+  EXPECT_EQ(v.LabelO[0].text(), QStringLiteral("Tratamiento"));
+  EXPECT_FALSE(inst.existe(QStringLiteral("Pref/PrefeUmbral")));
+  reloj.advance(1000);
+  EXPECT_TRUE(inst.lee(QStringLiteral("Pref/PrefeUmbral")).startsWith("\"ANA1\"\r\n\"300\",\"9\",\"3\",\"9\",\"5\",\"6\"\r\n"));
+}
+
+TEST_F(UmbralPrueba, AMeasurementEndsOnTheMapAndIsSaved) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  Mide(v);
+  EXPECT_FALSE(v.motor.tablero());
+  EXPECT_TRUE(v.Contenedor.visible());
+  EXPECT_TRUE(v.vistas.numeros);
+  EXPECT_EQ(v.Resul[0].text(), QStringLiteral("15"));
+  EXPECT_EQ(v.Resul[3].text(), QStringLiteral("100.0"));
+  EXPECT_EQ(v.Resul[6].text(), QStringLiteral("0.631"));
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  // Any key but space closes the map.
+  v.Cuadro.keyPress('x');
+  EXPECT_FALSE(v.Contenedor.visible());
+
+  ASSERT_TRUE(v.CmdGraba.click());
+  ASSERT_TRUE(v.FrmGraba.visible());
+  const QString nombre = v.nombreResultado;
+  EXPECT_TRUE(nombre.startsWith(QStringLiteral("ANA1(")));
+  EXPECT_TRUE(nombre.endsWith(QStringLiteral("mDR")));
+  ASSERT_TRUE(v.CmdOKGraba.click());
+  EXPECT_FALSE(v.flags.resultadosSinGrabar);
+  const std::optional<QByteArray> bytes = platform::readAll(v.carpetaResultados + QLatin1Char('/') + nombre);
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->startsWith("\"ANA1\",\"" + nombre.toLatin1() +
+                                "\",3\r\n\"Umbrales de campo   5 x 3\"\r\n\"Aciertos: 15 Fallos: 0 Faltan: 0 \"\r\n"));
+  const LecturaUmbral l = LeeResultadoUmbral(*bytes, v.width(), v.height());
+  ASSERT_TRUE(l.registro);
+  EXPECT_EQ(l.registro->medidas.nivel, std::vector<int>(15, 12));
+  // Nothing unsaved: the exit asks nothing.
+  ASSERT_TRUE(v.CmdVuelve.click());
+  EXPECT_EQ(a.vecesFin(), 1);
+}
+
+TEST_F(UmbralPrueba, AFailedWriteIsSaidAndTheResultsStayUnsaved) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  Mide(v);
+  v.CierraMapa();
+  // A file where the results folder should be.
+  platform::removeTree(v.carpetaResultados);
+  inst.escribe(v.carpetaResultados.mid(inst.raiz().size()), "x");
+  ASSERT_TRUE(v.CmdGraba.click());
+  ASSERT_TRUE(v.CmdOKGraba.click());
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("No se han grabado los resultados"));
+  // The exit offers the save again; a second failure keeps the program open.
+  ASSERT_TRUE(v.CmdVuelve.click());
+  ASSERT_TRUE(v.CuadroFinal.visible());
+  ASSERT_TRUE(v.CmdSiF.click());
+  EXPECT_EQ(a.vecesFin(), 0);
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+}
+
+TEST_F(UmbralPrueba, CancelOfTheSearchPanelGivesTheUnsavedRunBack) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  Mide(v);
+  v.CierraMapa();
+  v.medidas.marca[2] = true;
+  // A stored file of another patient and grid: 2 x 3, one point seen.
+  RegistroUmbral otro;
+  otro.id = QStringLiteral("B7");
+  otro.nombre = QStringLiteral("B7(2024-01-02)09h00m");
+  Cuadricula g;
+  g.columnas = 2;
+  g.filas = 3;
+  otro.ajustes.valor[FilaFilas] = 3;
+  otro.ajustes.valor[FilaDistancia] = 120;
+  otro.medidas.Redimensiona(g);
+  otro.medidas.nivel[0] = 5;
+  otro.medidas.presentado[0] = true;
+  ASSERT_TRUE(GrabaResultadoUmbral(v.carpetaResultados, otro, RotulosUmbral{}, QLatin1Char('.')));
+
+  ASSERT_TRUE(v.CmdLee.click());
+  ASSERT_TRUE(v.FrmBusca.visible());
+  v.IDBusca.setText(QStringLiteral("B7"));
+  ASSERT_TRUE(v.CmdIniciaBusca.click());
+  ASSERT_EQ(v.ListaFichBusca.listCount(), 1);
+  ASSERT_TRUE(v.ListaFichBusca.clickItem(0));
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("B7"));
+  EXPECT_EQ(v.medidas.cuadricula.columnas, 2);
+  EXPECT_EQ(v.Dato[0].text(), QStringLiteral("120"));
+  EXPECT_FALSE(v.flags.resultadosSinGrabar);
+
+  ASSERT_TRUE(v.CmdCancelaBusca.click());
+  EXPECT_FALSE(v.FrmBusca.visible());
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("ANA1"));
+  EXPECT_EQ(v.medidas.cuadricula.columnas, 5);
+  EXPECT_EQ(v.medidas.cuadricula.filas, 3);
+  EXPECT_EQ(v.medidas.nivel, std::vector<int>(15, 12));
+  EXPECT_TRUE(v.medidas.marca[2]);
+  EXPECT_EQ(v.Dato[0].text(), QStringLiteral("300"));
+  EXPECT_EQ(v.Resul[0].text(), QStringLiteral("15"));
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  // So the exit still asks to save.
+  ASSERT_TRUE(v.CmdVuelve.click());
+  EXPECT_TRUE(v.CuadroFinal.visible());
+  EXPECT_EQ(a.vecesFin(), 0);
+}
+
+TEST_F(UmbralPrueba, MapClicksMarkSquaresAndTrainingNeedsOne) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  // Training (the default mode) with nothing marked: messages 13 and 14, nothing starts.
+  ASSERT_TRUE(v.CmdInicio.click());
+  EXPECT_FALSE(v.motor.tablero());
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Marque al menos un cuadrante"));
+  EXPECT_EQ(v.Linea[2].text(), QStringLiteral("para presentar en tratamiento"));
+  ASSERT_TRUE(v.CmdAjustes.click());
+  ASSERT_TRUE(v.Contenedor.visible());
+  EXPECT_TRUE(v.vistas.entreno);
+  const MitadCelda m = v.mitadMapa;
+  ASSERT_TRUE(v.Cuadro.mouseDown(1, 0, 3 * m.hw, m.hh));  // row 1, column 2
+  EXPECT_TRUE(v.medidas.marca[1]);
+  // The strip right of the last column changes nothing.
+  const double derecha = 2.0 * m.hw * v.medidas.cuadricula.columnas + 1;
+  if (derecha < v.Cuadro.width()) {
+    v.Cuadro.mouseDown(1, 0, derecha, m.hh);
+    EXPECT_EQ(std::count(v.medidas.marca.begin(), v.medidas.marca.end(), true), 1);
+  }
+  v.Cuadro.keyPress(' ');  // space: the training view off
+  EXPECT_FALSE(v.vistas.entreno);
+  v.Cuadro.keyPress(key::Escape);
+  EXPECT_FALSE(v.Contenedor.visible());
+  ASSERT_TRUE(v.CmdInicio.click());
+  EXPECT_TRUE(v.motor.tablero());
+  EXPECT_EQ(v.motor.puntoActual(), 2);
+  v.Campo.keyDown(key::Escape);
+  EXPECT_FALSE(v.motor.tablero());
+}
+
+TEST_F(UmbralPrueba, AShortLanguageFileEndsTheStart) {
+  inst.escribeTextos(0, 400, 300, 669);
+  inicia();
+  EXPECT_EQ(a.vecesFin(), 1);
+  ASSERT_GE(cajas.count(), 1);
+  EXPECT_EQ(cajas.last().text, QStringLiteral("Error en idioma"));
+}
+
+}  // namespace
+}  // namespace veq
