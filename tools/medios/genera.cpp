@@ -9,6 +9,7 @@
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
 #include "tools/medios/diapositivas_pg.h"
+#include "tools/medios/diapositivas_umbral.h"
 #include "tools/medios/escritores.h"
 #include "tools/medios/pares_estereo.h"
 #include "tools/medios/sonidos.h"
@@ -86,6 +87,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   };
   pares(kBibliotecaEstereo, ParFigura);
   pares(kBibliotecaEstereoQT, ParPuntos);
+  diapositivas(kAyudaUmbral, kDiapositivasUmbral, DiapositivasUmbral);
   return plan;
 }
 

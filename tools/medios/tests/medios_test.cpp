@@ -10,6 +10,7 @@
 #include "tools/medios/diapositivas_hub.h"
 #include "tools/medios/diapositivas_mg.h"
 #include "tools/medios/diapositivas_pg.h"
+#include "tools/medios/diapositivas_umbral.h"
 #include "tools/medios/dibujo_diapositiva.h"
 #include "tools/medios/pares_estereo.h"
 
@@ -309,6 +310,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       // The visual field test: at least three (its preferences help is the third).
       {kAyudaCampo[0], kDiapositivasCampo, kDiapositivasCampo},
       {kAyudaCampo[1], kDiapositivasCampo, kDiapositivasCampo},
+      {kAyudaUmbral[0], kDiapositivasUmbral, kDiapositivasUmbral},
+      {kAyudaUmbral[1], kDiapositivasUmbral, kDiapositivasUmbral},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.carpeta);
@@ -339,7 +342,8 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
                           {"double figure", DiapositivasFiguraDoble, size_t(kDiapositivasFiguraDoble)},
                           {"hub", DiapositivasHub, size_t(kPaginasHub)},
                           {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
-                          {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)}};
+                          {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)},
+                          {"threshold field", DiapositivasUmbral, size_t(kDiapositivasUmbral)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
     const auto es = juego.dibuja(Idioma::Espanol);
