@@ -202,6 +202,79 @@ TEST_F(UmbralPrueba, MapClicksMarkSquaresAndTrainingNeedsOne) {
   EXPECT_FALSE(v.motor.tablero());
 }
 
+TEST_F(UmbralPrueba, ColourModesAndSlotsFromThePalettes) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  const double banda = v.FrmColor.height() / 5;
+  // The title band steps the mode 0 -> 1 -> 2 -> 0, each with its palette.
+  struct Paso {
+    int modo;
+    const char* nombre;
+    bool syntonic;
+  } pasos[] = {{1, "Fototerapia", true}, {2, "Anaglifo", false}, {0, "Color normal", false}};
+  for (const Paso& p : pasos) {
+    ASSERT_TRUE(v.FrmColor.mouseDown(1, 0, 100, banda / 2));
+    EXPECT_EQ(v.modoColor, p.modo);
+    EXPECT_EQ(v.LblColor[0].text(), QString::fromUtf8(p.nombre));
+    EXPECT_EQ(v.FrmSyntonic.visible(), p.syntonic);
+    EXPECT_EQ(v.FrmNormal.visible(), !p.syntonic);
+  }
+  v.CierraPaneles();
+  // A slot with nothing marked opens the mode's palette and changes nothing.
+  const ColoresModos antes = v.colores3;
+  ASSERT_TRUE(v.FrmColor.mouseDown(1, 0, 100, 2.5 * banda));
+  EXPECT_TRUE(v.FrmNormal.visible());
+  EXPECT_EQ(v.colores3, antes);
+  // A normal swatch marked, then the target slot: only that slot of mode 0 changes.
+  const std::vector<ColorRGB> normal = v.tabla.paletaNormal();
+  ASSERT_GT(normal.size(), 3u);
+  ASSERT_TRUE(v.ColNor[3].click());
+  EXPECT_TRUE(v.ShN.visible());
+  EXPECT_TRUE(v.CmdVerNor.enabled());
+  ASSERT_TRUE(v.FrmColor.mouseDown(1, 0, 100, 2.5 * banda));
+  EXPECT_EQ(v.colores3[0].blanco, normal[3]);
+  EXPECT_EQ(v.colores3[0].fondo, antes[0].fondo);
+  EXPECT_EQ(v.colores3[1], antes[1]);
+  EXPECT_EQ(v.colores3[2], antes[2]);
+  EXPECT_FALSE(v.ShN.visible());
+  EXPECT_FALSE(v.CmdVerNor.enabled());
+  EXPECT_TRUE(v.FrmNormal.visible());  // the palette stays open for the next slot
+  // Swatches of both palettes marked: the normal one is the colour that stays.
+  v.ColSyn_Click(0);
+  v.ColNor_Click(1);
+  v.EligeColor(1);
+  EXPECT_EQ(v.colores3[0].fondo, normal[1]);
+  EXPECT_EQ(v.pickNormal, -1);
+  EXPECT_EQ(v.pickSyntonic, -1);
+}
+
+TEST_F(UmbralPrueba, ResultsInMemoryAskBeforeMeasuringAgain) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  Mide(v);
+  v.CierraMapa();
+  // Every point presented and seen: nothing left, so "SI" clears and measures all again.
+  ASSERT_TRUE(v.CmdInicio.click());
+  ASSERT_TRUE(v.Aviso.visible());
+  EXPECT_EQ(v.LineaAviso[6].text(), QStringLiteral("Hay medidas previas en memoria."));
+  EXPECT_EQ(v.LineaAviso[7].text(), QStringLiteral("Se borrarán los datos antes de medir"));
+  EXPECT_EQ(v.LineaAviso[8].text(), QStringLiteral("¿Está de acuerdo?"));
+  ASSERT_TRUE(v.CmdCancelB.click());
+  EXPECT_FALSE(v.motor.tablero());
+  EXPECT_EQ(v.medidas.nivel, std::vector<int>(15, 12));
+  // Two points left unpresented: only they are measured.
+  v.medidas.nivel[4] = v.medidas.nivel[9] = 0;
+  v.medidas.presentado[4] = v.medidas.presentado[9] = false;
+  ASSERT_TRUE(v.CmdInicio.click());
+  EXPECT_EQ(v.LineaAviso[7].text(), QStringLiteral("Se van a medir puntos no presentados."));
+  ASSERT_TRUE(v.CmdSiB.click());
+  ASSERT_TRUE(v.motor.tablero());
+  const int primero = v.motor.puntoActual();
+  EXPECT_TRUE(primero == 5 || primero == 10) << primero;
+  v.Campo.keyDown(key::Escape);
+  EXPECT_EQ(v.medidas.nivel[0], 12);  // the others keep their levels
+}
+
 TEST_F(UmbralPrueba, AShortLanguageFileEndsTheStart) {
   inst.escribeTextos(0, 400, 300, 669);
   inicia();
