@@ -190,7 +190,7 @@ void VentanaCSF::BorraResultados() {
   const float frecuencias[] = {1.5f, 3, 6, 12, 18};
   for (int i = 1; i <= FrecuenciasTest; ++i) medidas.curva.ponFrecuencia(i, frecuencias[i - 1]);
   medidas.curva.puntos = 0;
-  for (Label* c : EdCurva.elements()) c->setText(QStringLiteral("0"));
+  for (TextBox* c : EdCurva.elements()) c->setText(QStringLiteral("0"));
   fechaMostrada = fechaInicio;
 }
 

@@ -91,6 +91,9 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   CmdOKGraba.Click = [this] { CmdOKGraba_Click(); };
   CmdCancelaG.Click = [this] { FrmGraba.hide(); };
   CmdBorra.Click = [this] { CmdBorra_Click(); };
+  CmdGrafico.Click = [this] { CmdGrafico_Click(); };
+  CmdGrafico.MouseMove = [this](int, int, double, double) { MuestraTexCmd(3); };
+  EdCurva.KeyPress = [this](int k, int& tecla) { EdCurva_KeyPress(k, tecla); };
   CmdIzda.Click = [this] { Manual(OrientacionIzquierda); };
   CmdCentro.Click = [this] { Manual(OrientacionCentro); };
   CmdDcha.Click = [this] { Manual(OrientacionDerecha); };
@@ -159,6 +162,7 @@ void VentanaCSF::creaPropios() {
       {&LabelFranja, "LabelFranja"}, {&FrmValores, "FrmValores"}, {&LblComprueba, "LblComprueba"},
       {&Aviso, "Aviso"},         {&Maviso, "Maviso"},     {&Detencion, "Detencion"}, {&Label8, "Label8"},
       {&CmdSigue, "CmdSigue"},   {&CmdRepite, "CmdRepite"}, {&CmdTermina, "CmdTermina"},
+      {&Grafico, "Grafico"},
   };
   for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
   // What the second part of the program brings (results, graph, print, search) stays hidden.
@@ -190,7 +194,7 @@ void VentanaCSF::creaPropios() {
   CmdLeyendas.setHoverCaption(&TexCmd[12]);
   for (int i = 0; i <= 2; ++i) LblCon.add(i).setBackStyle(0);
   for (int k = 0; k < OjosCSF * FrecuenciasTest; ++k) {
-    Label& c = EdCurva.add(k);
+    TextBox& c = EdCurva.add(k);
     c.setAlignment(2);
     c.setForeColor(rgb(0xC0, 0xC0, 0xFF));
   }
@@ -214,7 +218,7 @@ void VentanaCSF::creaPropios() {
   for (Label* l : {&FyC, &Espera}) l->setAutoSize(true);
   for (Control* c : std::initializer_list<Control*>{&FrmCalibra, &FrmCuadro, &Franja, &LabelFranja, &Leyenda,
                                                     &FyC, &Espera, &NuevaF, &Aviso, &Detencion, &FrmValores,
-                                                    &Figura})
+                                                    &Figura, &Grafico})
     c->hide();
 }
 
@@ -484,7 +488,7 @@ void VentanaCSF::ColocaPantalla() {
   for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba, &Label8, &Leyenda, &LabelFranja, &Pixeles})
     l->setForeColor(t[3]);
   for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba}) l->setBackColor(t[6]);
-  for (Label* l : EdCurva.elements()) l->setBackColor(t[2]);
+  for (TextBox* l : EdCurva.elements()) l->setBackColor(t[2]);
   for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelC.elements()) l->setForeColor(t[3]);
   for (Label* l : LblCon.elements()) l->setForeColor(t[3]);
@@ -814,6 +818,7 @@ void VentanaCSF::muestraResultados() {
   RellenaValores();
   FrmValores.show();
   DibujaEstimulo();
+  DibujaGrafico();
 }
 
 void VentanaCSF::avisa(int entrada) {
@@ -829,7 +834,13 @@ void VentanaCSF::ayudaPrueba(bool) {}
 
 void VentanaCSF::puntero(bool visible) { setPointerVisible(visible); }
 
-void VentanaCSF::alternaGrafico() {}
+void VentanaCSF::alternaGrafico() {
+  // The curve measured so far, as it stands (not one rebuilt from the answer counters).
+  if (Grafico.visible())
+    Grafico.hide();
+  else
+    DibujaGrafico();
+}
 
 void VentanaCSF::celdaMedida(int celda, float sensibilidad) {
   if (celda >= 0 && celda < OjosCSF * FrecuenciasTest)

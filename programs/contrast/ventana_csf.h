@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "programs/contrast/arranque_csf.h"
 #include "programs/contrast/control_csf.h"
+#include "programs/contrast/grafico_csf.h"
 #include "programs/contrast/resultado_csf.h"
 #include "shell/tablero_fotogramas.h"
 #include "shell/ventana_base.h"
@@ -56,7 +57,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::Label LabelFranja{*this};
   // The values table: 15 cells (eye × frequency) and "Medida".
   platform::Frame FrmValores{*this};
-  platform::ControlArray<platform::Label> EdCurva{FrmValores, "EdCurva"};
+  platform::ControlArray<platform::TextBox> EdCurva{FrmValores, "EdCurva"};
   platform::Label LblComprueba{FrmValores};
   // Instruction screen.
   platform::Frame Aviso{*this};
@@ -68,6 +69,8 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::CommandButton CmdSigue{Detencion};
   platform::CommandButton CmdRepite{Detencion};
   platform::CommandButton CmdTermina{Detencion};
+  // The sensitivity graph.
+  platform::PictureBox Grafico{*this};
   // The graph button, in a frame of its own on the toolbar.
   platform::Image MarcoGrafico{Botones};
   platform::PictureButton CmdGrafico{Botones};
@@ -122,6 +125,11 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void CmdBorra_Click();
   void BorraResultados();
   std::array<QString, OjosCSF> nombresOjos() const;
+  // The graph (grafico_ventana_csf.cpp).
+  int vistaOjos = 3;  // OptGojo: one eye 0..2, or all
+  void DibujaGrafico();
+  void CmdGrafico_Click();
+  void EdCurva_KeyPress(int celda, int& tecla);
 
   // ---- the view of the test control
   void muestraAviso(bool automatico) override;

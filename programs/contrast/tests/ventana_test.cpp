@@ -321,3 +321,67 @@ TEST_F(VentanaContraste, GratingsGoOnTheFrameClock) {
 
 }  // namespace
 }  // namespace veq
+
+namespace veq {
+namespace {
+
+// The graph box's pixel at a point of the graph's drawing scale.
+QRgb EnGrafico(VentanaCSF& v, double x, double y) {
+  const QImage& i = v.Grafico.canvas().image();
+  const QPointF p = PixelGraficoCSF(i.size(), {}, x, y);
+  return i.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+}
+
+TEST_F(VentanaContraste, TheGraphAndItsTable) {
+  VentanaCSF& v = inicia();
+  EXPECT_FALSE(v.Grafico.visible());
+  v.CmdGrafico.click();
+  ASSERT_TRUE(v.Grafico.visible());
+  EXPECT_FALSE(v.FrmDatos.visible());
+  EXPECT_FALSE(v.Figura.visible());
+  EXPECT_TRUE(v.FrmValores.visible());
+  // 0.707 as wide as high, under the toolbar.
+  EXPECT_NEAR(v.Grafico.width() / v.Grafico.height(), 0.707, 0.01);
+  EXPECT_EQ(EnGrafico(v, XFrecuenciaCSF(4.5), YSensibilidadCSF(130)), ColorBandaCSF.rgb());
+  // A value typed into a cell and Enter: the A.O. curve at 3 c/deg goes through it.
+  v.EdCurva[11].setText(QStringLiteral("150"));
+  int enter = key::Enter;
+  v.EdCurva.KeyPress(11, enter);
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(2, 2), 150);
+  v.EdCurva[10].setText(QStringLiteral("150"));
+  enter = key::Enter;
+  v.EdCurva.KeyPress(10, enter);
+  EXPECT_EQ(EnGrafico(v, XFrecuenciaCSF(2.2), YSensibilidadCSF(150)), qRgb(255, 0, 0));
+  // An emptied cell is 0: the point leaves the curve.
+  int espacio = ' ';
+  v.EdCurva.KeyPress(10, espacio);
+  EXPECT_TRUE(v.EdCurva[10].text().isEmpty());
+  enter = key::Enter;
+  v.EdCurva.KeyPress(10, enter);
+  EXPECT_EQ(v.EdCurva[10].text(), QStringLiteral("0"));
+  EXPECT_NE(EnGrafico(v, XFrecuenciaCSF(2.2), YSensibilidadCSF(150)), qRgb(255, 0, 0));
+  v.CmdGrafico.click();
+  EXPECT_FALSE(v.Grafico.visible());
+  EXPECT_TRUE(v.FrmDatos.visible());
+  EXPECT_TRUE(v.Figura.visible());
+}
+
+TEST_F(VentanaContraste, BackspaceShowsTheCurveMeasuredSoFar) {
+  VentanaCSF& v = inicia();
+  v.CmdInicio.click();
+  v.Aviso.click();
+  // The first grating seen at 1.5 c/deg: the curve holds its value.
+  const int o = v.actual.orientacion;
+  v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  const float visto = v.medidas.curva.sensibilidadDe(2, 1);
+  ASSERT_GT(visto, 0);
+  v.keyPress(key::Backspace);
+  ASSERT_TRUE(v.Grafico.visible());
+  EXPECT_EQ(v.medidas.curva.puntos, FrecuenciasTest);  // not rebuilt from the counters
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(2, 1), visto);
+  v.keyPress(key::Backspace);
+  EXPECT_FALSE(v.Grafico.visible());
+}
+
+}  // namespace
+}  // namespace veq
