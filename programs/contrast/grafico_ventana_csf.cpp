@@ -17,6 +17,16 @@ void VentanaCSF::DibujaGrafico() {
   const int alto = std::max(15, RedondeaEntero(height()) - arriba - 240) / 15 * 15;
   const int ancho = RedondeaEntero(0.707 * alto) / 15 * 15;
   Grafico.move((RedondeaEntero(width()) - ancho) / 2, arriba, ancho, alto);
+  const DatosGraficoCSF d = DatosDelGrafico();
+  QImage imagen(ancho / 15, alto / 15, QImage::Format_RGB32);
+  DibujaGraficoCSF(imagen, d);
+  Grafico.canvas().setImage(imagen);
+  Grafico.show();
+  // The results table stays in front of the graph it goes with.
+  if (FrmValores.visible()) FrmValores.zOrder(0);
+}
+
+DatosGraficoCSF VentanaCSF::DatosDelGrafico() const {
   DatosGraficoCSF d = DatosGrafico(prefs, medidas.curva);
   d.vista = vistaOjos;
   d.fecha = fechaMostrada;
@@ -29,12 +39,7 @@ void VentanaCSF::DibujaGrafico() {
   d.textos.sens = mensaje(27);
   d.textos.sensUnOjo = mensaje(28);
   d.textos.ojos = nombresOjos();
-  QImage imagen(ancho / 15, alto / 15, QImage::Format_RGB32);
-  DibujaGraficoCSF(imagen, d);
-  Grafico.canvas().setImage(imagen);
-  Grafico.show();
-  // The results table stays in front of the graph it goes with.
-  if (FrmValores.visible()) FrmValores.zOrder(0);
+  return d;
 }
 
 void VentanaCSF::CmdGrafico_Click() {
@@ -42,6 +47,7 @@ void VentanaCSF::CmdGrafico_Click() {
   if (Grafico.visible()) {
     Grafico.hide();
     FrmValores.hide();
+    FrmOpciones.hide();
     FrmDatos.show();
     Figura.show();
     return;
@@ -51,6 +57,7 @@ void VentanaCSF::CmdGrafico_Click() {
     c->hide();
   RellenaValores();
   FrmValores.show();
+  MuestraOpcionesGrafico();
   DibujaGrafico();
 }
 

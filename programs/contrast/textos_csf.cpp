@@ -38,6 +38,10 @@ std::vector<EntradaIdioma> MapaIdiomaCSF() {
       E("LabelD", 8, {I(216)}), E("LabelD", 9, {I(214)}),
       E("LblCalibra", {I(193)}), E("Leyenda", {I(205)}), E("LblDatos", {I(129)}), E("Frame2", {I(196)}),
       E("Espera", {I(217)}), E("LblComprueba", {I(186)}), E("CmdTermina", {I(706)}),
+      E("OptGojo", 0, {I(32)}), E("OptGojo", 1, {I(33)}), E("OptGojo", 2, {I(34)}), E("OptGojo", 3, {I(219)}),
+      E("ChkNumeros", {I(220)}), E("ChkColor", {I(221)}), E("LblClipboard", {I(222)}), E("ChkID", {I(224)}),
+      E("ChkLogo", {I(225)}), E("LblOpciones", {I(226)}), E("LblImprimeGrafico", {I(150), F(" "), I(194)}),
+      E("TexPrintG", {I(150), F(" "), I(194)}),
       E("LblAviso", 0, {I(197)}), E("LblAviso", 1, {R(318)}), E("LblAviso", 2, {I(347)}),
       E("LblAviso", 3, {I(440)}), E("LblAviso", 4, {I(348)}), E("LblAviso", 5, {R(297)}),
       E("LblAviso", 6, {R(321)}), E("LblAviso", 11, {R(99)}), E("LblAviso", 12, {R(319)}),
@@ -128,6 +132,16 @@ TextosIncorporados Incorporados(bool e) {
   pon("Espera", -1, "Espere...", "Wait...");
   pon("LblComprueba", -1, "Medida", "Measure");
   pon("CmdTermina", -1, "Termina", "End");
+  for (int o = 0; o < 3; ++o) pon("OptGojo", o, ojos[o], eyes[o]);
+  pon("OptGojo", 3, "Todos", "All");
+  pon("ChkNumeros", -1, "Muestra datos numéricos", "Show numeric data");
+  pon("ChkColor", -1, "Curvas de distinto color", "Curves in different colours");
+  pon("ChkID", -1, "Incluye ID", "Include ID");
+  pon("ChkLogo", -1, "Incluye logotipo", "Include logo");
+  pon("LblOpciones", -1, "Opciones del Gráfico CSF", "CSF Graph Options");
+  pon("LblClipboard", -1, "Copia al portapapeles", "Copy to clipboard");
+  pon("LblImprimeGrafico", -1, "Imprime gráfico", "Print graph");
+  pon("TexPrintG", -1, "Imprime gráfico", "Print graph");
   const M aviso[] = {
       {0, "Sensibilidad al contraste", "Contrast sensitivity"},
       {1, "Diga hacia dónde se inclinan las rayas", "Tell which way the stripes lean"},

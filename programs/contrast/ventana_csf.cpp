@@ -92,6 +92,21 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   CmdCancelaG.Click = [this] { FrmGraba.hide(); };
   CmdBorra.Click = [this] { CmdBorra_Click(); };
   CmdGrafico.Click = [this] { CmdGrafico_Click(); };
+  for (CheckBox* c : {&ChkNumeros, &ChkColor, &ChkID, &ChkLogo}) c->Click = [this] { AplicaOpcionesGrafico(); };
+  OptGojo.Click = [this](int) { AplicaOpcionesGrafico(); };
+  LblImprimeGrafico.Click = [this] { ImprimeGrafico(); };
+  LblClipboard.Click = [this] { CopiaGrafico(); };
+  CmdImprime.Click = [this] { CmdImprime_Click(); };
+  CmdOKPrint.Click = [this] { CmdOKPrint_Click(); };
+  CmdCancelP.Click = [this] { FrmImprime.hide(); };
+  Grafico.Click = [this] { AbrePagina(); };
+  FormDibujo.Click = [this] {
+    CmdPrint.show();
+    FormDibujo.hide();
+  };
+  CmdPrint.Click = [this] { ImprimePagina(); };
+  CmdPrint.MouseMove = [this](int, int, double, double) { TexPrintG.show(); };
+  FormDibujo.MouseMove = [this](int, int, double, double) { TexPrintG.hide(); };
   CmdGrafico.MouseMove = [this](int, int, double, double) { MuestraTexCmd(3); };
   EdCurva.KeyPress = [this](int k, int& tecla) { EdCurva_KeyPress(k, tecla); };
   CmdIzda.Click = [this] { Manual(OrientacionIzquierda); };
@@ -162,15 +177,21 @@ void VentanaCSF::creaPropios() {
       {&LabelFranja, "LabelFranja"}, {&FrmValores, "FrmValores"}, {&LblComprueba, "LblComprueba"},
       {&Aviso, "Aviso"},         {&Maviso, "Maviso"},     {&Detencion, "Detencion"}, {&Label8, "Label8"},
       {&CmdSigue, "CmdSigue"},   {&CmdRepite, "CmdRepite"}, {&CmdTermina, "CmdTermina"},
-      {&Grafico, "Grafico"},
+      {&Grafico, "Grafico"},     {&FrmOpciones, "FrmOpciones"}, {&LblOpciones, "LblOpciones"},
+      {&ChkNumeros, "ChkNumeros"}, {&ChkColor, "ChkColor"}, {&ChkID, "ChkID"}, {&ChkLogo, "ChkLogo"},
+      {&LblImprimeGrafico, "LblImprimeGrafico"}, {&LblClipboard, "LblClipboard"}, {&FormDibujo, "FormDibujo"},
+      {&CmdPrint, "CmdPrint"}, {&TexPrintG, "TexPrintG"},
   };
+  for (int i = 0; i < 4; ++i) OptGojo.add(i);
+  FrmOpciones.setBorderStyle(0);
+  CmdPrint.setPicture(IconoBoton(Icono::Imprime, 855 / 15));
   for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
   // What the second part of the program brings (results, graph, print, search) stays hidden.
-  for (PictureButton* b : {&CmdLee, &CmdProgreso, &CmdImprime, &CmdBinaural, &CmdExcel, &CmdAyuda}) b->hide();
+  for (PictureButton* b : {&CmdLee, &CmdProgreso, &CmdBinaural, &CmdExcel, &CmdAyuda}) b->hide();
   MarcoGrafico.setName(QStringLiteral("Mgrafico"));
   CmdGrafico.setName(QStringLiteral("CmdGrafico"));
   CmdGrafico.setHoverCaption(&TexCmd[3]);
-  for (int k : {4, 5, 6, 8, 9, 10})
+  for (int k : {4, 5, 8, 9, 10})
     if (Marco.exists(k)) Marco[k].hide();
   for (int fila = 0; fila < kFilasDatos; ++fila) {
     LabelD.add(fila).setBackStyle(0);
@@ -218,7 +239,7 @@ void VentanaCSF::creaPropios() {
   for (Label* l : {&FyC, &Espera}) l->setAutoSize(true);
   for (Control* c : std::initializer_list<Control*>{&FrmCalibra, &FrmCuadro, &Franja, &LabelFranja, &Leyenda,
                                                     &FyC, &Espera, &NuevaF, &Aviso, &Detencion, &FrmValores,
-                                                    &Figura, &Grafico})
+                                                    &Figura, &Grafico, &FrmOpciones, &FormDibujo})
     c->hide();
 }
 
@@ -416,7 +437,8 @@ void VentanaCSF::ColocaPantalla() {
   };
   const Boton orden[] = {{&CmdVuelve, 11, Icono::Vuelve, 8},  {&CmdAjustes, 1, Icono::Ajustes, 1},
                          {&CmdBorra, 2, Icono::Borra, 2},     {&CmdGraba, 3, Icono::Graba, 4},
-                         {&CmdGrafico, -1, Icono::Progreso, 3}, {&CmdPrefe, 7, Icono::Prefe, 6},
+                         {&CmdGrafico, -1, Icono::Progreso, 3}, {&CmdImprime, 6, Icono::Imprime, 7},
+                         {&CmdPrefe, 7, Icono::Prefe, 6},
                          {&CmdInicio, 0, Icono::Inicio, 0}};
   const QImage marco = IconoBoton(Icono::Marco, lado / 15);
   int x = U;
@@ -504,6 +526,34 @@ void VentanaCSF::ColocaPantalla() {
   FrmPrefe.move(CmdPrefe.left(), Botones.top() + Botones.height());
   FrmGraba.move(RedondeaEntero(CmdGraba.left() + CmdGraba.width() / 2 - FrmGraba.width() / 2),
                 Botones.top() + Botones.height());
+  FrmImprime.move(RedondeaEntero(CmdImprime.left() + CmdImprime.width() / 2 - FrmImprime.width() / 2),
+                  Botones.top() + Botones.height());
+  // The graph's options where the data panel stands.
+  FrmOpciones.move(U / 2, arriba, anchoPanel, 9 * fila);
+  FrmOpciones.setBackColor(t[1]);
+  LblOpciones.move(0, 0, anchoPanel, fila);
+  LblOpciones.setBackColor(t[6]);
+  for (int i = 0; i < 4; ++i) OptGojo[i].move(120 + i * (anchoPanel - 240) / 4, fila + 60, (anchoPanel - 240) / 4, fila);
+  CheckBox* marcas[] = {&ChkNumeros, &ChkColor, &ChkID, &ChkLogo};
+  for (int i = 0; i < 4; ++i) {
+    marcas[i]->move(120, (i + 2) * fila + 120, anchoPanel - 240, fila);
+    marcas[i]->setBackColor(t[1]);
+    marcas[i]->setForeColor(t[3]);
+  }
+  for (OptionButton* o : OptGojo.elements()) {
+    o->setBackColor(t[1]);
+    o->setForeColor(t[3]);
+  }
+  LblImprimeGrafico.move(120, 6 * fila + 240, anchoPanel - 240, fila);
+  LblClipboard.move(120, 7 * fila + 300, anchoPanel - 240, fila);
+  for (Label* l : {&LblImprimeGrafico, &LblClipboard, &LblOpciones}) {
+    l->setAlignment(2);
+    l->setForeColor(t[3]);
+  }
+  LblImprimeGrafico.setBackColor(t[2]);
+  LblClipboard.setBackColor(t[2]);
+  CmdPrint.move(120, 0, 855, 855);
+  TexPrintG.move(75, 840, 3000, 300);
   if (!flags.cargando) PreparaFigura();
 }
 
@@ -558,6 +608,7 @@ void VentanaCSF::ActualizaOpciones() {
 void VentanaCSF::CierraPaneles() {
   FrmPrefe.hide();
   FrmGraba.hide();
+  FrmImprime.hide();
   CuadroFinal.hide();
   Mensaje.hide();
 }

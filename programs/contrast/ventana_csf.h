@@ -9,6 +9,7 @@
 #include "programs/contrast/arranque_csf.h"
 #include "programs/contrast/control_csf.h"
 #include "programs/contrast/grafico_csf.h"
+#include "programs/contrast/pagina_csf.h"
 #include "programs/contrast/resultado_csf.h"
 #include "shell/tablero_fotogramas.h"
 #include "shell/ventana_base.h"
@@ -71,6 +72,20 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::CommandButton CmdTermina{Detencion};
   // The sensitivity graph.
   platform::PictureBox Grafico{*this};
+  // The graph's options beside it, with its print and clipboard boxes.
+  platform::Frame FrmOpciones{*this};
+  platform::Label LblOpciones{FrmOpciones};
+  platform::ControlArray<platform::OptionButton> OptGojo{FrmOpciones, "OptGojo"};
+  platform::CheckBox ChkNumeros{FrmOpciones};
+  platform::CheckBox ChkColor{FrmOpciones};
+  platform::CheckBox ChkID{FrmOpciones};
+  platform::CheckBox ChkLogo{FrmOpciones};
+  platform::Label LblImprimeGrafico{FrmOpciones};
+  platform::Label LblClipboard{FrmOpciones};
+  // The graph's A4 print page, shown over the window.
+  platform::PictureBox FormDibujo{*this};
+  platform::PictureButton CmdPrint{FormDibujo};
+  platform::Label TexPrintG{FormDibujo};
   // The graph button, in a frame of its own on the toolbar.
   platform::Image MarcoGrafico{Botones};
   platform::PictureButton CmdGrafico{Botones};
@@ -130,6 +145,17 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void DibujaGrafico();
   void CmdGrafico_Click();
   void EdCurva_KeyPress(int celda, int& tecla);
+  DatosGraficoCSF DatosDelGrafico() const;
+  // Options and prints (impresion_csf.cpp).
+  void AplicaOpcionesGrafico();
+  void MuestraOpcionesGrafico();
+  QImage LogoPagina() const;
+  void ImprimeGrafico();
+  void CopiaGrafico();
+  void CmdImprime_Click();
+  void CmdOKPrint_Click();
+  void AbrePagina();
+  void ImprimePagina();
 
   // ---- the view of the test control
   void muestraAviso(bool automatico) override;
@@ -157,6 +183,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   PantallaCSF pantalla() const;
   QString nombreOjo(int ojo) const;
   EnvolventeRejilla envolvente_;
+  QImage paginaImpresa_;
   std::array<int, 4> claveEnvolvente_{-1, -1, -1, -1};
 };
 

@@ -3,12 +3,15 @@
 // keys with the panel between eyes, the automatic mode and the way out.
 #include "programs/contrast/ventana_csf.h"
 
+#include "platform/capture.h"
 #include "platform/frames.h"
+#include "platform/printer.h"
 #include "platform/keys.h"
 #include "shell/testing/arnes_prueba.h"
 #include "tools/textos/fuente_textos.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace veq {
@@ -381,6 +384,99 @@ TEST_F(VentanaContraste, BackspaceShowsTheCurveMeasuredSoFar) {
   EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(2, 1), visto);
   v.keyPress(key::Backspace);
   EXPECT_FALSE(v.Grafico.visible());
+}
+
+}  // namespace
+}  // namespace veq
+
+namespace veq {
+namespace {
+
+// Print jobs go to a temporary folder as PDF files while it lives.
+class CarpetaImpresion {
+ public:
+  explicit CarpetaImpresion(const QString& carpeta) : antes_(platform::defaultPrintSettings()) {
+    platform::PrintSettings ajustes;
+    ajustes.pdfFolder = carpeta;
+    platform::setDefaultPrintSettings(ajustes);
+  }
+  ~CarpetaImpresion() { platform::setDefaultPrintSettings(antes_); }
+
+ private:
+  platform::PrintSettings antes_;
+};
+
+int Pdfs(const QString& carpeta) { return static_cast<int>(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).size()); }
+
+TEST_F(VentanaContraste, GraphOptionsClipboardAndPrints) {
+  VentanaCSF& v = inicia();
+  v.medidas.curva.ponSensibilidad(2, 1, 150);
+  v.medidas.curva.ponSensibilidad(2, 3, 150);
+  v.CmdGrafico.click();
+  ASSERT_TRUE(v.FrmOpciones.visible());
+  EXPECT_EQ(v.ChkColor.value(), 1);
+  EXPECT_EQ(v.OptGojo[3].text(), QStringLiteral("Todos"));
+  const double x = XFrecuenciaCSF(3), y = YSensibilidadCSF(150);
+  EXPECT_EQ(EnGrafico(v, x, y), qRgb(255, 0, 0));
+  v.ChkColor.click();  // black curves
+  EXPECT_EQ(v.prefs.chkColor, 0);
+  EXPECT_EQ(EnGrafico(v, x, y), qRgb(0, 0, 0));
+  v.OptGojo[1].click();  // O.I. alone: the A.O. curve goes
+  EXPECT_EQ(v.vistaOjos, 1);
+  EXPECT_NE(EnGrafico(v, x, y), qRgb(0, 0, 0));
+  v.OptGojo[3].click();
+  // The clipboard holds the graph's picture.
+  v.LblClipboard.click();
+  EXPECT_EQ(platform::clipboardImage().convertToFormat(QImage::Format_RGB32),
+            v.Grafico.canvas().image().convertToFormat(QImage::Format_RGB32));
+  // The graph box and the whole screen print, here as PDF files, and the program goes on.
+  QTemporaryDir carpeta;
+  {
+    CarpetaImpresion impresion(carpeta.path());
+    v.LblImprimeGrafico.click();
+    EXPECT_EQ(Pdfs(carpeta.path()), 1);
+    v.CmdImprime.click();
+    ASSERT_TRUE(v.FrmImprime.visible());
+    v.CmdOKPrint.click();
+    EXPECT_FALSE(v.FrmImprime.visible());
+    EXPECT_EQ(Pdfs(carpeta.path()), 2);
+  }
+  // A print that cannot go anywhere is said, and nothing ends.
+  {
+    CarpetaImpresion impresion(inst.raiz() + QStringLiteral("Pref/Comunes/none"));
+    const qsizetype cajas = a.textosCajas().size();
+    v.LblImprimeGrafico.click();
+    ASSERT_GT(a.textosCajas().size(), cajas);
+    EXPECT_TRUE(a.textosCajas().back().startsWith(QStringLiteral("No se ha podido imprimir")));
+    EXPECT_EQ(a.vecesFin(), 0);
+  }
+}
+
+TEST_F(VentanaContraste, ThePrintPageWithTheLogo) {
+  QImage logo(400, 100, QImage::Format_RGB32);
+  logo.fill(qRgb(10, 20, 30));
+  ASSERT_TRUE(logo.save(inst.raiz() + QStringLiteral("Prog/Logo.bmp"), "BMP"));
+  VentanaCSF& v = inicia();
+  v.CmdGrafico.click();
+  v.Grafico.click();
+  ASSERT_TRUE(v.FormDibujo.visible());
+  const QImage& pagina = v.FormDibujo.canvas().image();
+  ASSERT_EQ(pagina.size(), QSize(700, 990));
+  EXPECT_EQ(pagina.pixel(110, 60), qRgb(10, 20, 30));
+  EXPECT_TRUE(v.CmdPrint.visible());
+  QTemporaryDir carpeta;
+  {
+    CarpetaImpresion impresion(carpeta.path());
+    v.CmdPrint.click();
+  }
+  EXPECT_EQ(Pdfs(carpeta.path()), 1);
+  EXPECT_FALSE(v.FormDibujo.visible());
+  // Without the logo option the page has none, though the file is there.
+  v.ChkLogo.click();
+  v.Grafico.click();
+  EXPECT_EQ(v.FormDibujo.canvas().image().pixel(110, 60), qRgb(255, 255, 255));
+  v.FormDibujo.click();  // closed without printing
+  EXPECT_FALSE(v.FormDibujo.visible());
 }
 
 }  // namespace
