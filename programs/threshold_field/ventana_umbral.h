@@ -189,6 +189,7 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
   // The rows the shell's panel edits: row 7 is shown only.
   platform::TextBox* CajaDeFila(int fila) override;
   void PonValorFila(int fila, float valor) override;
+  void PonLimiteFila(int fila, Limite cual, float valor) override;
   void FilaCambiada(int fila, CambioFila como) override;
   void AlSoltarDeslizador() override;
 

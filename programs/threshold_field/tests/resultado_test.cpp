@@ -2,6 +2,7 @@
 // layouts, damaged files, the columns taken from the first report line, and a write that fails.
 #include "programs/threshold_field/resultado_umbral.h"
 
+#include "common/nombre_resultado.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,12 @@ TEST(ResultadoUmbral, WriteCreatesTheFolderAndAFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(*platform::readAll(ruta), kPequeno);
   const LecturaUmbral l = LeeResultadoUmbral(ruta, kAncho, kAlto);
   ASSERT_TRUE(l.registro);
+  // The hub's reports read the common head of it.
+  const LecturaCabecera cab = LeeCabeceraResultado(ruta);
+  ASSERT_TRUE(cab.completa());
+  EXPECT_EQ(cab.cabecera.id, QStringLiteral("ANA1"));
+  EXPECT_EQ(cab.cabecera.lineas.size(), 3);
+  EXPECT_EQ(cab.cabecera.lineas.front(), QStringLiteral("Umbrales de campo   2 x 3"));
 
   // A name that would leave the folder, and a folder that cannot be made (a file stands there).
   RegistroUmbral fuera = r;

@@ -195,6 +195,12 @@ TEST_F(UmbralPrueba, MapClicksMarkSquaresAndTrainingNeedsOne) {
   EXPECT_FALSE(v.vistas.entreno);
   v.Cuadro.keyPress(key::Escape);
   EXPECT_FALSE(v.Contenedor.visible());
+  // A theme switch keeps the marks, rows and options.
+  ASSERT_TRUE(v.LblID.click());
+  EXPECT_TRUE(v.flags.temaClaro);
+  EXPECT_TRUE(v.medidas.marca[1]);
+  EXPECT_EQ(v.Dato[FilaFilas].text(), QStringLiteral("6"));
+  EXPECT_EQ(v.opciones[OpcionModoEntreno], 1);
   ASSERT_TRUE(v.CmdInicio.click());
   EXPECT_TRUE(v.motor.tablero());
   EXPECT_EQ(v.motor.puntoActual(), 2);
@@ -273,6 +279,32 @@ TEST_F(UmbralPrueba, ResultsInMemoryAskBeforeMeasuringAgain) {
   EXPECT_TRUE(primero == 5 || primero == 10) << primero;
   v.Campo.keyDown(key::Escape);
   EXPECT_EQ(v.medidas.nivel[0], 12);  // the others keep their levels
+}
+
+TEST_F(UmbralPrueba, TypedLimitsAreWholeNumbersAndKeepAGrid) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  v.EligeDato(FilaFilas);
+  struct Caso {
+    Limite cual;
+    const char* tecleado;
+    float queda;
+  } casos[] = {
+      {Limite::Minimo, "4.6", 5},   // rounded
+      {Limite::Minimo, "-3", 1},    // never below one row
+      {Limite::Maximo, "12.4", 12},
+  };
+  for (const Caso& c : casos) {
+    platform::TextBox& caja = c.cual == Limite::Minimo ? v.MinValor : v.MaxValor;
+    v.AbreLimite(c.cual);
+    caja.setText(QString::fromLatin1(c.tecleado));
+    int enter = key::Enter;
+    if (c.cual == Limite::Minimo)
+      v.MinValor_KeyPress(enter);
+    else
+      v.MaxValor_KeyPress(enter);
+    EXPECT_EQ(v.LimiteDeFila(FilaFilas, c.cual), c.queda) << c.tecleado;
+  }
 }
 
 TEST_F(UmbralPrueba, AShortLanguageFileEndsTheStart) {
