@@ -409,9 +409,10 @@ void VentanaUmbral::FaltaArchivo(const QString& ruta) {
 void VentanaUmbral::CargaInicio() {
   flags.cargando = true;
   BorraResultados();
-  const std::optional<TablaColores> t = LeeTablaColores(rutas.carpetaPref);
+  FalloLectura fallo;
+  const std::optional<TablaColores> t = LeeTablaColores(rutas.carpetaPref, &fallo);
   if (!t) {
-    FaltaArchivo(rutas.carpetaPref + QStringLiteral("ColorNormal"));
+    FaltaArchivo(fallo.archivo.isEmpty() ? rutas.carpetaPref + QStringLiteral("ColorNormal") : fallo.archivo);
     return;
   }
   tabla = *t;

@@ -307,6 +307,14 @@ TEST_F(UmbralPrueba, TypedLimitsAreWholeNumbersAndKeepAGrid) {
   }
 }
 
+TEST_F(UmbralPrueba, AMissingColourTableEndsTheStartNamingIt) {
+  inst.borra(QStringLiteral("Pref/ColorSyntonic"));
+  inicia();
+  EXPECT_EQ(a.vecesFin(), 1);
+  ASSERT_GE(cajas.count(), 1);
+  EXPECT_TRUE(cajas.last().text.contains(QStringLiteral("ColorSyntonic"))) << cajas.last().text.toStdString();
+}
+
 TEST_F(UmbralPrueba, AShortLanguageFileEndsTheStart) {
   inst.escribeTextos(0, 400, 300, 669);
   inicia();
