@@ -16,6 +16,7 @@
 #include "common/almacenes_iniciales.h"
 #include "common/diario_cambios.h"
 #include "common/enlace.h"
+#include "common/textos_lectura.h"
 #include "common/textos_plataforma.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -76,13 +77,16 @@ void VentanaAdmin::PreparaMensaje() {
 // A first run: the results root with its two stores.
 bool VentanaAdmin::PreparaResultados() {
   const QString res = rutas_.raizResultados;
-  QString error;
-  if (RecuperaRaizApartada(res, &error))
-    qInfo().noquote() << "VEQ_Admin: the results root set aside by an unfinished restore was put back:" << error;
-  error.clear();
+  QString aviso, error;
+  if (RecuperaRaizApartada(res, &aviso))
+    qInfo().noquote() << "VEQ_Admin: the results root set aside by an unfinished restore was put back:" << aviso;
   if (platform::isFolder(res)) return true;
-  if (platform::exists(res + QLatin1String(SufijoRaizApartada)))
-    error = res + QLatin1String(SufijoRaizApartada) + QStringLiteral(": the results set aside by an unfinished restore could not be put back");
+  const QString apartada = res + QLatin1String(SufijoRaizApartada);
+  if (platform::exists(apartada)) {
+    // Why the move failed, when the platform said.
+    error = textosLectura().parte.arg(apartada, textosLectura().apartadosSinDevolver);
+    if (!aviso.isEmpty()) error += QStringLiteral("\n") + aviso;
+  }
   if (error.isEmpty() && !platform::createFolder(res)) error = platform::texts().cannotCreateFolder.arg(res);
   if (error.isEmpty()) CreaAlmacenesIniciales(res, NombrePacienteInicialAdministracion, &error);
   if (!error.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "common/archivo_secuencial.h"
 #include "common/cp1252.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -55,17 +56,17 @@ void TablaTextos::falla(FalloTextos fallo, const QString& detalle) {
 TablaTextos TablaTextos::lee(const QString& ruta) {
   if (!platform::isFile(ruta)) {
     TablaTextos tabla;
-    tabla.falla(FalloTextos::NoExiste, QStringLiteral("%1 does not exist").arg(ruta));
+    tabla.falla(FalloTextos::NoExiste, textosLectura().noExiste.arg(ruta));
     return tabla;
   }
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
   if (!bytes) {
     TablaTextos tabla;
-    tabla.falla(FalloTextos::NoExiste, QStringLiteral("%1 cannot be opened").arg(ruta));
+    tabla.falla(FalloTextos::NoExiste, textosLectura().noAbre.arg(ruta));
     return tabla;
   }
   TablaTextos tabla = deBytes(*bytes);
-  if (!tabla.leida()) tabla.detalle_ = ruta + QStringLiteral(": ") + tabla.detalle_;
+  if (!tabla.leida()) tabla.detalle_ = textosLectura().parte.arg(ruta, tabla.detalle_);
   return tabla;
 }
 
@@ -81,8 +82,7 @@ TablaTextos TablaTextos::deBytes(const QByteArray& bytes) {
   LectorSecuencial lectorCuenta(CodificaCp1252(primera));
   const std::int32_t cuenta = lectorCuenta.entero();
   if (!lector.ok() || !lectorCuenta.ok() || cuenta < 0) {
-    tabla.falla(FalloTextos::CuentaErronea,
-                QStringLiteral("the first line \"%1\" is not a count of texts").arg(primera.left(40)));
+    tabla.falla(FalloTextos::CuentaErronea, textosLectura().noEsCuentaTextos.arg(CitaItem(primera)));
     return tabla;
   }
 
@@ -91,9 +91,7 @@ TablaTextos TablaTextos::deBytes(const QByteArray& bytes) {
   for (std::int32_t i = 1; i <= cuenta; ++i) {
     const QString linea = lector.linea();
     if (!lector.ok()) {
-      tabla.falla(FalloTextos::Corto, QStringLiteral("the count is %1 but the file ends after %2 texts")
-                                          .arg(cuenta)
-                                          .arg(i - 1));
+      tabla.falla(FalloTextos::Corto, textosLectura().faltanTextos.arg(cuenta).arg(i - 1));
       return tabla;
     }
     tabla.textos_.append(TextoDeLinea(linea));
@@ -131,8 +129,7 @@ TextosIdioma TextosIdioma::carga(const QString& carpetaPref, int idioma,
     if (!tabla.leida()) {
       textos.archivoFallido_ = archivo;
       textos.fallo_ = tabla.fallo();
-      textos.detalle_ = idioma < 0 ? QStringLiteral("language %1 has no files").arg(idioma)
-                                   : tabla.detalle();
+      textos.detalle_ = idioma < 0 ? textosLectura().idiomaSinArchivos.arg(idioma) : tabla.detalle();
       return textos;
     }
   }

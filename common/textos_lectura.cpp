@@ -40,6 +40,12 @@ TextosLectura TextosLecturaIdioma(int idioma) {
   t.lineasColores = L("hay %1 líneas de colores y hacen falta %2");
   t.masEntradas = L("hay más de %1 entradas");
   t.noEsNombreFichero = L("%1 no es un nombre de fichero");
+  t.noExiste = L("%1 no existe");
+  t.noEsCuentaTextos = L("la primera línea %1 no es una cuenta de textos");
+  t.faltanTextos = L("la cuenta es %1 pero el fichero termina tras %2 textos");
+  t.idiomaSinArchivos = L("el idioma %1 no tiene ficheros");
+  t.sinResultados = L("este programa no graba resultados");
+  t.apartadosSinDevolver = L("los resultados apartados por una recuperación sin terminar no se han podido devolver a su sitio");
 
   t.anchoPantalla = L("la anchura de pantalla");
   t.altoPantalla = L("la altura de pantalla");
@@ -84,6 +90,14 @@ TextosLectura TextosLecturaIdioma(int idioma) {
   t.meridianos = L("la cuenta de meridianos");
   t.distanciaTrabajo = L("la distancia de trabajo");
   t.color = L("un color");
+  t.lineas = L("líneas %1-%2");
+  t.limites = L("límites");
+  t.cotaSuperiorFila = L("la cota superior de la fila %1");
+  t.cotaInferiorFila = L("la cota inferior de la fila %1");
+  t.conjuntoColores = L("el juego de colores");
+  t.modoSonido = L("el tipo de sonido");
+  t.ojo = L("el ojo");
+  t.sonidoBinaural = L("el sonido binaural");
   return t;
 }
 

@@ -37,6 +37,13 @@ struct TextosLectura {
   QString lineasColores = QStringLiteral("%1 colour lines, %2 needed");
   QString masEntradas = QStringLiteral("more than %1 entries");
   QString noEsNombreFichero = QStringLiteral("%1 is not a file name");
+  QString noExiste = QStringLiteral("%1 does not exist");
+  QString noEsCuentaTextos = QStringLiteral("the first line %1 is not a count of texts");
+  QString faltanTextos = QStringLiteral("the count is %1 but the file ends after %2 texts");
+  QString idiomaSinArchivos = QStringLiteral("language %1 has no files");
+  QString sinResultados = QStringLiteral("this program does not save results");
+  QString apartadosSinDevolver =
+      QStringLiteral("the results set aside by an unfinished restore could not be put back");
 
   // The items and parts of the files.
   QString anchoPantalla = QStringLiteral("the screen width");
@@ -82,6 +89,14 @@ struct TextosLectura {
   QString meridianos = QStringLiteral("the count of meridians");
   QString distanciaTrabajo = QStringLiteral("the working distance");
   QString color = QStringLiteral("a colour");
+  QString lineas = QStringLiteral("lines %1-%2");
+  QString limites = QStringLiteral("bounds");
+  QString cotaSuperiorFila = QStringLiteral("the upper bound of row %1");
+  QString cotaInferiorFila = QStringLiteral("the lower bound of row %1");
+  QString conjuntoColores = QStringLiteral("the colour set");
+  QString modoSonido = QStringLiteral("the sound kind");
+  QString ojo = QStringLiteral("the eye");
+  QString sonidoBinaural = QStringLiteral("the binaural sound");
 };
 
 // The texts in use, and the program's choice of them.

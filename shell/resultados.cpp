@@ -203,7 +203,7 @@ bool VentanaPrueba::GrabaResultados(QString* error) {
     if (error) *error = porque;
     return false;
   };
-  if (!def.grabaResultados) return falla(QStringLiteral("no result layout"));
+  if (!def.grabaResultados) return falla(textosLectura().sinResultados);
   if (!NombreArchivoSeguro(nombreResultado))
     return falla(textosLectura().noEsNombreFichero.arg(CitaItem(nombreResultado)));
   if (!createFolder(carpetaResultados))

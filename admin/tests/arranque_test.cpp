@@ -63,6 +63,23 @@ TEST(ArranqueAdmin, UnComunesDanadoDiceQueTieneEnEspanol) {
   EXPECT_EQ(r.cajas().last().buttons, platform::MessageButtons::Ok);
 }
 
+// Results set aside by a restore that stopped, which cannot be put back (here a file stands
+// under their name): no new, empty root is made over them, and the operator is told in Spanish
+// before the settings are read.
+TEST(ArranqueAdmin, ResultadosApartadosQueNoVuelvenTerminanElArranque) {
+  RaizAdmin r;
+  r.escribe(r.res() + ".anterior", "?");
+  VentanaAdmin& a = r.arranca();
+  EXPECT_TRUE(a.terminado());
+  EXPECT_FALSE(r.existe(r.res()));
+  ASSERT_EQ(r.cajas().count(), 1);
+  EXPECT_EQ(r.cajas().last().text.toStdString(),
+            (QStringLiteral("Error: ") + r.res() +
+             QStringLiteral(".anterior: los resultados apartados por una recuperación sin terminar no se han "
+                            "podido devolver a su sitio"))
+                .toStdString());
+}
+
 TEST(ArranqueAdmin, ResultadosSePrefiereAResul) {
   RaizAdmin r;
   r.escribe(r.raiz() + "Resultados/Pacientes", "-1\r\n\"R1\",\"" + Codificada("Uno") + "\"\r\n");

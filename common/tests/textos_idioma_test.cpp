@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "common/cp1252.h"
+#include "common/textos_plataforma.h"
 
 namespace veq {
 namespace {
@@ -77,6 +78,33 @@ TEST(TextosIdioma, LaAdministracionLeeSoloGeneralEIdioma) {
   EXPECT_TRUE(textos.leidos()) << "no Grupos file is needed";
   EXPECT_EQ(textos.G(2), QStringLiteral("Ayuda"));
   EXPECT_EQ(textos.I(1), QStringLiteral("Niño"));
+}
+
+// What went wrong reaches the log and the messages in the operator's language.
+TEST(TextosIdioma, ElFalloSeDiceEnElIdiomaDelOperador) {
+  QTemporaryDir carpeta;
+  const QString falta = carpeta.filePath(QStringLiteral("General0"));
+  const struct {
+    int idioma;
+    const char* cuenta;
+    const char* corto;
+    const char* noExiste;
+    const char* sinArchivos;
+  } casos[] = {
+      {0, "la primera línea \"dos\" no es una cuenta de textos",
+       "la cuenta es 3 pero el fichero termina tras 2 textos", "%1 no existe", "el idioma -1 no tiene ficheros"},
+      {1, "the first line \"dos\" is not a count of texts", "the count is 3 but the file ends after 2 texts",
+       "%1 does not exist", "language -1 has no files"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    FijaTextosPlataforma(c.idioma);
+    EXPECT_EQ(TablaTextos::deBytes("dos\r\nuno\r\n").detalle(), QString::fromUtf8(c.cuenta));
+    EXPECT_EQ(TablaTextos::deBytes("3\r\nuno\r\ndos\r\n").detalle(), QString::fromUtf8(c.corto));
+    EXPECT_EQ(TablaTextos::lee(falta).detalle(), QString::fromUtf8(c.noExiste).arg(falta));
+    EXPECT_EQ(TextosIdioma::carga(carpeta.path(), -1).detalle(), QString::fromUtf8(c.sinArchivos));
+  }
+  FijaTextosPlataforma(1);
 }
 
 TEST(TablaTextos, FormatoDelArchivo) {

@@ -1,6 +1,7 @@
 #include "programs/gabor_grid/preferencias_pg.h"
 
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "shell/archivos_prueba.h"
 
 #include <cmath>
@@ -95,22 +96,29 @@ std::optional<PreferenciasRejilla> LeePreferenciasRejilla(const QByteArray& byte
   p.musica = l.texto();
   p.video = l.texto();
   p.binaural = l.entero();
-  if (!l.ok()) return Falla(detalle, QStringLiteral("lines 1-5: ") + l.detalle());
+  const TextosLectura& t = textosLectura();
+  if (!l.ok()) return Falla(detalle, t.parte.arg(t.lineas.arg(1).arg(5), l.detalle()));
   for (ColorRGB& c : p.normal) LeeColor(l, c);
   for (ColorRGB& c : p.syntonic) LeeColor(l, c);
-  if (!l.ok()) return Falla(detalle, QStringLiteral("colours: ") + l.detalle());
+  if (!l.ok()) return Falla(detalle, t.parte.arg(t.colores, l.detalle()));
   if (!ColoresValidos(p.normal, p.syntonic))
-    return Falla(detalle, QStringLiteral("a colour outside 0..255"));
+    return Falla(detalle, t.fueraDe.arg(t.color).arg(0).arg(255));
 
   for (int i = 0; i < kFilasRejilla; ++i)
     if (!LeeNumero(p.datos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, QStringLiteral("row %1 is not a number").arg(i));
+      return Falla(detalle, t.noEsNumero.arg(t.fila.arg(i)));
   for (int i = 0; i < 6 && i < p.opciones.size(); ++i)
     if (p.opciones.at(i) != QLatin1Char('0') && p.opciones.at(i) != QLatin1Char('1'))
-      return Falla(detalle, QStringLiteral("option digit %1").arg(i + 1));
-  if (p.conjuntoColor < 0 || p.conjuntoColor > 1 || p.modoSonido < 0 || p.modoSonido > 3 ||
-      p.ojo < 0 || p.ojo > 2 || p.binaural < 0)
-    return Falla(detalle, QStringLiteral("colour set, sound kind, eye or binaural out of range"));
+      return Falla(detalle, t.fueraDe.arg(t.cifraOpcion.arg(i + 1)).arg(0).arg(1));
+  const struct {
+    int valor, maximo;
+    const QString& nombre;
+  } enteros[] = {{p.conjuntoColor, 1, t.conjuntoColores},
+                 {p.modoSonido, 3, t.modoSonido},
+                 {p.ojo, 2, t.ojo}};
+  for (const auto& e : enteros)
+    if (e.valor < 0 || e.valor > e.maximo) return Falla(detalle, t.fueraDe.arg(e.nombre).arg(0).arg(e.maximo));
+  if (p.binaural < 0) return Falla(detalle, t.fueraDeLimites.arg(t.sonidoBinaural));
 
   if (l.finDeArchivo()) return p;  // the older form: built-in bounds
   std::array<float, kLimitesRejilla> maximos{}, minimos{};
@@ -118,11 +126,13 @@ std::optional<PreferenciasRejilla> LeePreferenciasRejilla(const QByteArray& byte
     maximos[static_cast<std::size_t>(i)] = l.simple();
     minimos[static_cast<std::size_t>(i)] = l.simple();
   }
-  if (!l.ok()) return Falla(detalle, QStringLiteral("bounds: ") + l.detalle());
-  for (int i = 0; i < kLimitesRejilla; ++i)
-    if (!std::isfinite(maximos[static_cast<std::size_t>(i)]) ||
-        !std::isfinite(minimos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, QStringLiteral("bound %1 is not a finite number").arg(i));
+  if (!l.ok()) return Falla(detalle, t.parte.arg(t.limites, l.detalle()));
+  for (int i = 0; i < kLimitesRejilla; ++i) {
+    if (!std::isfinite(maximos[static_cast<std::size_t>(i)]))
+      return Falla(detalle, t.noEsNumero.arg(t.cotaSuperiorFila.arg(i)));
+    if (!std::isfinite(minimos[static_cast<std::size_t>(i)]))
+      return Falla(detalle, t.noEsNumero.arg(t.cotaInferiorFila.arg(i)));
+  }
   p.maximos = maximos;
   p.minimos = minimos;
   p.conLimites = true;

@@ -345,6 +345,24 @@ TEST(DefinicionMinima, TheSlotsAndCountsGoThroughTheResultFile) {
   EXPECT_EQ(progreso->aciertos, 3);
 }
 
+// A program that declares no result file saves nothing, and says so in the operator's language.
+TEST(DefinicionMinima, WithoutAResultFileASaveIsRefusedInTheOperatorsLanguage) {
+  for (const int idioma : {0, 1}) {
+    SCOPED_TRACE(idioma);
+    Minima m;
+    m.d.grabaResultados = nullptr;
+    prueba::Arranque a(m.d);
+    ConfigComunes comunes;
+    comunes.idioma = idioma;
+    a.inst.escribeComunes(comunes);
+    VentanaPrueba& v = a.inicia();
+    QString error;
+    EXPECT_FALSE(v.GrabaResultados(&error));
+    EXPECT_EQ(error, idioma == 0 ? QStringLiteral("este programa no graba resultados")
+                                 : QStringLiteral("this program does not save results"));
+  }
+}
+
 // The parameter panel's declared answers: a typed value taken as typed or held to the bounds,
 // the slider kept or hidden when the focus leaves a box, and the decimals a step rounds to.
 TEST(DefinicionMinima, TheRowsTypingLeavingAndStepsFollowTheDeclaration) {

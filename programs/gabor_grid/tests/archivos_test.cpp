@@ -6,6 +6,7 @@
 #include "programs/gabor_grid/resultados_pg.h"
 
 #include "common/numeros.h"
+#include "common/textos_plataforma.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,46 @@ TEST(Preferencias, ADamagedFileIsNotUsedAtAll) {
     EXPECT_FALSE(LeePreferenciasRejilla(c.bytes, &detalle));
     EXPECT_FALSE(detalle.isEmpty());
   }
+}
+
+// What is wrong is said in the operator's language, naming the item.
+TEST(Preferencias, WhatIsWrongIsSaidInTheOperatorsLanguage) {
+  auto cambia = [](const char* de, const char* a) {
+    QByteArray b = kPrefeFresca;
+    b.replace(de, a);
+    return b;
+  };
+  struct Caso {
+    QByteArray bytes;
+    const char* es;
+    const char* en;  // the whole detail, or how it starts when it ends with ": "
+  };
+  const Caso casos[] = {
+      {kPrefeFresca.left(kPrefeFresca.indexOf("\"15\"")), "líneas 1-5: ", "lines 1-5: "},
+      {cambia("64,64,64", "64,x,64"), "colores: ", "colours: "},
+      {cambia("30,0.01", "30,\"no\""), "límites: ", "bounds: "},
+      {cambia("\"300\"", "\"abc\""), "la fila 0 no es un número", "row 0 is not a number"},
+      {cambia("\"00010100\"", "\"000x0100\""), "la cifra de opción 4 está fuera de 0..1",
+       "option digit 4 is outside 0..1"},
+      {cambia(",,,0,1,0", ",,,0,4,0"), "el tipo de sonido está fuera de 0..3", "the sound kind is outside 0..3"},
+      {cambia(",,,0,1,0", ",,,0,1,3"), "el ojo está fuera de 0..2", "the eye is outside 0..2"},
+      {cambia(",,,0,1,0", ",,,2,1,0"), "el juego de colores está fuera de 0..1", "the colour set is outside 0..1"},
+      {cambia("224,224,224", "224,256,224"), "un color está fuera de 0..255", "a colour is outside 0..255"},
+  };
+  for (const int idioma : {0, 1}) {
+    FijaTextosPlataforma(idioma);
+    for (const Caso& c : casos) {
+      const QString esperado = QString::fromUtf8(idioma == 0 ? c.es : c.en);
+      SCOPED_TRACE(esperado.toStdString());
+      QString detalle;
+      EXPECT_FALSE(LeePreferenciasRejilla(c.bytes, &detalle));
+      if (esperado.endsWith(QStringLiteral(": ")))
+        EXPECT_TRUE(detalle.startsWith(esperado)) << detalle.toStdString();
+      else
+        EXPECT_EQ(detalle, esperado);
+    }
+  }
+  FijaTextosPlataforma(1);
 }
 
 // ---------------------------------------------------------------------------------------------
