@@ -275,6 +275,12 @@ enum class FalloCarga {
   Calla,    // goes on silently with what it could read, a media file without "." included
 };
 
+// What the language loading does when the files lack a line the program's texts take.
+enum class FalloIdioma {
+  Termina,       // says "Error en idioma" and the program ends
+  Incorporados,  // the built-in texts instead
+};
+
 // The toolbar of the timed stimulus programs: back, preview switch, erase, save, read,
 // progress, print, preferences, binaural, help, start.
 inline QStringList BarraComun() {
@@ -378,6 +384,9 @@ struct DefinicionPrueba {
   std::array<PiezaTexto, 2> lineasMensaP{I(102), I(103)};
   TextosIncorporados espanol;
   TextosIncorporados ingles;
+  int mensajes = 31;         // the message table's texts, 0 to mensajes - 1
+  int mensajeDefecto = 20;   // the message that says the built-in preferences were taken
+  FalloIdioma falloIdioma = FalloIdioma::Termina;
 
   std::array<Tema, 2> temas = TemasComunes();  // 0 dark (every start), 1 light
   Disposicion disposicion;

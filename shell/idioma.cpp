@@ -13,9 +13,6 @@ using namespace platform;
 
 namespace {
 
-// The message table holds texts 0 to 30; numbers without a text stay empty.
-constexpr int kMensajes = 31;
-
 // The program words this destination itself (the shell's caption from its declaration is then
 // not even read from the files).
 template <typename Lista>
@@ -33,8 +30,100 @@ QString VentanaBase::CentraLinea(const QString& texto) {
   return QString(blancos > 0 ? blancos : 0, QLatin1Char(' ')) + texto;
 }
 
-void VentanaPrueba::CargaIdioma() {
-  // Faces and sizes of the dialog buttons and boxes.
+std::vector<EntradaIdioma> VentanaBase::MapaIdioma() const {
+  std::vector<EntradaIdioma> m = MapaIdiomaCajas();
+  m.insert(m.end(), def.mapaIdioma.begin(), def.mapaIdioma.end());
+  return m;
+}
+
+std::vector<TextoFijo> VentanaBase::TextosFijos(bool espanol) const {
+  std::vector<TextoFijo> l = TextosCajas(espanol).textos;
+  const TextosIncorporados& propios = espanol ? def.espanol : def.ingles;
+  l.insert(l.end(), propios.textos.begin(), propios.textos.end());
+  return l;
+}
+
+// The boxes' texts, then the captions the declaration gives (rows, colour bands, option
+// states) unless the program words them itself, then the program's own.
+std::vector<EntradaIdioma> VentanaPrueba::MapaIdioma() const {
+  std::vector<EntradaIdioma> m = MapaIdiomaCajas();
+  for (const EntradaIdioma& e : MapaIdiomaDeclarado(def))
+    if (!Redacta(def.mapaIdioma, e.destino, e.indice)) m.push_back(e);
+  m.insert(m.end(), def.mapaIdioma.begin(), def.mapaIdioma.end());
+  return m;
+}
+
+std::vector<TextoFijo> VentanaPrueba::TextosFijos(bool espanol) const {
+  std::vector<TextoFijo> l = TextosCajas(espanol).textos;
+  const TextosIncorporados& propios = espanol ? def.espanol : def.ingles;
+  for (const TextoFijo& t : TextosDeclarados(def, espanol))
+    if (!Redacta(propios.textos, t.destino, t.indice)) l.push_back(t);
+  l.insert(l.end(), propios.textos.begin(), propios.textos.end());
+  return l;
+}
+
+void VentanaBase::CargaIdioma() {
+  PreparaIdioma();
+  textos[QStringLiteral("mensaje")] = QStringList(def.mensajes, QString());
+
+  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
+  bool conArchivos = archivos.leidos();
+  if (conArchivos) {
+    auto compone = [&archivos](const std::vector<PiezaTexto>& piezas) {
+      QString s;
+      for (const PiezaTexto& p : piezas)
+        s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
+      return s;
+    };
+    std::vector<TextoFijo> compuestos;
+    for (const EntradaIdioma& e : MapaIdioma()) compuestos.push_back({e.destino, e.indice, compone(e.piezas)});
+    const QString f1 = compone({def.lineasMensaF[0]});
+    const QString f2 = compone({def.lineasMensaF[1]});
+    const QString p1 = compone({def.lineasMensaP[0]});
+    const QString p2 = compone({def.lineasMensaP[1]});
+    if (!ComponIdioma(archivos, compuestos)) conArchivos = false;
+    if (archivos.faltanLineas()) {
+      if (def.falloIdioma == FalloIdioma::Termina) {
+        for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
+        messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::None,
+                   def.programa, widget());
+        Termina();
+        return;
+      }
+      conArchivos = false;
+    }
+    if (conArchivos) {
+      for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
+      const QString salto = QStringLiteral("\n");
+      MensaF.setText(salto + CentraLinea(f1) + salto + CentraLinea(f2));
+      MensaP.setText(salto + CentraLinea(p1) + salto + CentraLinea(p2));
+      QString ayuda = texto(QStringLiteral("carpetaAyuda"));
+      ayuda.replace(QLatin1Char('\\'), QLatin1Char('/'));
+      carpetaAyuda = rutas.carpetaPrograma + ayuda;
+    }
+  }
+  if (!conArchivos) {
+    const bool espanol = archivos.incorporadosEnEspanol();
+    const TextosIncorporados cajas = TextosCajas(espanol);
+    const TextosIncorporados& inc = espanol ? def.espanol : def.ingles;
+    for (const TextoFijo& t : TextosFijos(espanol)) PonTexto(t.destino, t.indice, t.texto);
+    carpetaAyuda = rutas.carpetaPrograma + (inc.carpetaAyuda.isEmpty() ? cajas.carpetaAyuda : inc.carpetaAyuda);
+    MensaF.setText(inc.mensaF.isEmpty() ? cajas.mensaF : inc.mensaF);
+    MensaP.setText(inc.mensaP.isEmpty() ? cajas.mensaP : inc.mensaP);
+  }
+  TrasIdioma(conArchivos);
+
+  CargaDiapositivas();
+  if (!flags.porDefecto) return;
+  MuestraMensaje(mensaje(def.mensajeDefecto));
+  if (flags.copiaDanada) {
+    Linea[2].setText(AvisoCopiaDanada(RutaPreferencias(), comunes.idioma == 0));
+    Linea[2].show();
+  }
+}
+
+// Faces and sizes of the dialog buttons and boxes.
+void VentanaPrueba::PreparaIdioma() {
   for (Control* c : std::initializer_list<Control*>{&CmdPrograma, &CmdVerSyn, &CmdOKSyn,
                                                      &CmdVerNor, &CmdOKNorm}) {
     c->setFontName(QStringLiteral("Tahoma"));
@@ -50,53 +139,6 @@ void VentanaPrueba::CargaIdioma() {
     l->setForeColor(rgb(0, 0, 128));
     l->setFontName(QStringLiteral("Arial"));
     l->setFontSize(12);
-  }
-
-  textos[QStringLiteral("mensaje")] = QStringList(kMensajes, QString());
-
-  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
-  if (archivos.leidos()) {
-    auto compone = [&archivos](const std::vector<PiezaTexto>& piezas) {
-      QString s;
-      for (const PiezaTexto& p : piezas)
-        s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
-      return s;
-    };
-    for (const EntradaIdioma& e : MapaIdiomaDeclarado(def))
-      if (!Redacta(def.mapaIdioma, e.destino, e.indice)) PonTexto(e.destino, e.indice, compone(e.piezas));
-    for (const EntradaIdioma& e : def.mapaIdioma) PonTexto(e.destino, e.indice, compone(e.piezas));
-    const QString f1 = compone({def.lineasMensaF[0]});
-    const QString f2 = compone({def.lineasMensaF[1]});
-    const QString p1 = compone({def.lineasMensaP[0]});
-    const QString p2 = compone({def.lineasMensaP[1]});
-    if (archivos.faltanLineas()) {
-      messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::None,
-                 def.programa, widget());
-      Termina();
-      return;
-    }
-    const QString salto = QStringLiteral("\n");
-    MensaF.setText(salto + CentraLinea(f1) + salto + CentraLinea(f2));
-    MensaP.setText(salto + CentraLinea(p1) + salto + CentraLinea(p2));
-    QString ayuda = texto(QStringLiteral("carpetaAyuda"));
-    ayuda.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    carpetaAyuda = rutas.carpetaPrograma + ayuda;
-  } else {
-    const TextosIncorporados& inc = archivos.incorporadosEnEspanol() ? def.espanol : def.ingles;
-    for (const TextoFijo& t : TextosDeclarados(def, archivos.incorporadosEnEspanol()))
-      if (!Redacta(inc.textos, t.destino, t.indice)) PonTexto(t.destino, t.indice, t.texto);
-    for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
-    carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
-    MensaF.setText(inc.mensaF);
-    MensaP.setText(inc.mensaP);
-  }
-
-  CargaDiapositivas();
-  if (!flags.porDefecto) return;
-  MuestraMensaje(mensaje(20));
-  if (flags.copiaDanada) {
-    Linea[2].setText(AvisoCopiaDanada(rutas.carpetaPref + def.archivoPreferencias, comunes.idioma == 0));
-    Linea[2].show();
   }
 }
 

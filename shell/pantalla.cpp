@@ -372,7 +372,7 @@ void VentanaBase::MuestraMensaje(const QString& primera, const QString& tercera)
   mensajero.setEnabled(true);
 }
 
-void VentanaPrueba::mensajero_Timer() {
+void VentanaBase::mensajero_Timer() {
   mensajero.setEnabled(false);
   Mensaje.hide();
   // After a start on the built-in defaults they are written once, when their message goes.

@@ -18,9 +18,8 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   // With a blank at each end.
   auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
 
-  e("carpetaAyuda", 0, {I(2)});
   const std::pair<int, PiezaTexto> mensajes[] = {
-      {0, I(36)},  {1, I(37)},  {2, I(38)},   {3, I(39)},   {4, I(40)},   {5, I(320)},
+      {1, I(37)},  {3, I(39)},   {5, I(320)},
       {6, I(42)},  {7, I(346)}, {10, I(51)},  {11, I(268)}, {12, I(268)}, {13, I(643)},
       {20, I(52)}, {21, I(114)}, {22, I(115)}, {28, G(307)}, {29, G(284)}, {30, G(306)}};
   for (const auto& [n, p] : mensajes) e("mensaje", n, {p});
@@ -44,7 +43,6 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("conjuntoColor", 0, {I(165)});
   e("conjuntoColor", 1, {I(166)});
   e("LblResultados", -1, {I(94)});
-  e("LblDatos", -1, {I(129)});
   e("LblOpciones", -1, {I(456)});
   e("LblBusca", -1, {I(99)});
   e("LabelR", 0, {I(237)});
@@ -61,14 +59,8 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   eb("tipoFija", 1, I(446));
   eb("flash", 0, I(284));
   eb("flash", 1, I(624));
-  e("CmdOKPrefe", -1, {I(91)});
-  e("CmdCancelPrefe", -1, {I(93)});
-  e("CmdCancelP", -1, {I(93)});
   e("CmdOKGraba", -1, {I(90)});
   e("CmdOKLee", -1, {I(90)});
-  e("CmdCancelaG", -1, {I(93)});
-  e("CmdCancelaBusca", -1, {I(93)});
-  e("CmdOKPrint", -1, {I(90)});
   e("CmdOKNorm", -1, {I(181)});
   e("CmdVerNor", -1, {I(182)});
   e("CmdOKSyn", -1, {I(181)});
@@ -83,6 +75,40 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("LblProg", 1, {I(123)});
   e("LblProg", 2, {I(121)});
   return m;
+}
+
+std::vector<EntradaIdioma> MapaIdiomaCajas() {
+  std::vector<EntradaIdioma> m;
+  auto e = [&m](const char* destino, int indice, PiezaTexto p) { m.push_back({QString::fromLatin1(destino), indice, {p}}); };
+  e("carpetaAyuda", 0, I(2));
+  e("mensaje", 0, I(36));
+  e("mensaje", 2, I(38));
+  e("mensaje", 4, I(40));
+  e("LblDatos", -1, I(129));
+  e("CmdOKPrefe", -1, I(91));
+  for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"}) e(c, -1, I(93));
+  e("CmdOKPrint", -1, I(90));
+  return m;
+}
+
+TextosIncorporados TextosCajas(bool espanol) {
+  TextosIncorporados t;
+  std::vector<TextoFijo>& l = t.textos;
+  const bool e = espanol;
+  Anade(l, "mensaje", 0, e ? "¿Desea borrar el fichero" : "Do you want to erase ");
+  Anade(l, "mensaje", 2, e ? "Página enviada a la impresora." : "Page sent to printer.");
+  Anade(l, "mensaje", 4, e ? "Resultados grabados en" : "Data saved in ");
+  Anade(l, "LblDatos", -1, e ? "Datos" : "Data");
+  Anade(l, "CmdOKPrefe", -1, e ? "SI" : "Yes");
+  for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
+    Anade(l, c, -1, e ? "Cancela" : "Cancel");
+  Anade(l, "CmdOKPrint", -1, "OK");
+  t.carpetaAyuda = e ? QStringLiteral("Ayuda") : QStringLiteral("Help");
+  t.mensaF = e ? QStringLiteral("\n         ¿Graba las preferencias\n   actuales como permanentes? ")
+               : QStringLiteral("\n     Do you want to save current \n      preferences as permanent? ");
+  t.mensaP = e ? QStringLiteral("\n       Se va a imprimir la pantalla.\n         Compruebe la impresora.\n")
+               : QStringLiteral("\n    Screen is going to be printed.\n     Check the printer is ready\n            and on line.");
+  return t;
 }
 
 namespace {
@@ -221,11 +247,8 @@ void Anade(std::vector<TextoFijo>& l, const char* destino, std::initializer_list
 TextosIncorporados EspanolComun() {
   TextosIncorporados t;
   std::vector<TextoFijo>& l = t.textos;
-  Anade(l, "mensaje", 0, "¿Desea borrar el fichero");
   Anade(l, "mensaje", 1, "Debe dar un I.D. del paciente");
-  Anade(l, "mensaje", 2, "Página enviada a la impresora.");
   Anade(l, "mensaje", 3, "¿Quiere grabar los datos en ");
-  Anade(l, "mensaje", 4, "Resultados grabados en");
   Anade(l, "mensaje", 5, "Error en indentificacion de cuadrantes");
   Anade(l, "mensaje", 6, "Error en lectura de preferencias");
   Anade(l, "mensaje", 9, "El tiempo de presentación debe ser mayor que cero");
@@ -255,7 +278,6 @@ TextosIncorporados EspanolComun() {
   Anade(l, "LblSyntonic", -1, "Fototerapia");
   Anade(l, "conjuntoColor", {"Color normal", "Fototerapia"});
   Anade(l, "LblResultados", -1, "Resultados");
-  Anade(l, "LblDatos", -1, "Datos");
   Anade(l, "LblOpciones", -1, "Opciones");
   Anade(l, "LblBusca", -1, "Busca Resultados");
   Anade(l, "LabelR", {"Aciertos", "Fallos", "Tiempo medio (s)"});
@@ -266,16 +288,12 @@ TextosIncorporados EspanolComun() {
   Anade(l, "leyendas", {" Sin leyendas ", " Leyendas "});
   Anade(l, "flash", {" Sin flash ", " Flash "});
   Anade(l, "modoSonido", {"Silencio", "Binaural", "Música", "Video"});
-  Anade(l, "CmdOKPrefe", -1, "SI");
-  for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
-    Anade(l, c, -1, "Cancela");
-  for (const char* c : {"CmdOKGraba", "CmdOKLee", "CmdOKPrint"}) Anade(l, c, -1, "OK");
+  for (const char* c : {"CmdOKGraba", "CmdOKLee"}) Anade(l, c, -1, "OK");
   Anade(l, "CmdOKNorm", -1, "Cerrar");
   Anade(l, "CmdOKSyn", -1, "Cerrar");
   Anade(l, "CmdVerNor", -1, "Ver");
   Anade(l, "CmdVerSyn", -1, "Ver");
   Anade(l, "Label1", 0, "Nombre de fichero");
-  t.carpetaAyuda = QStringLiteral("Ayuda");
   t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
   t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;
@@ -284,11 +302,8 @@ TextosIncorporados EspanolComun() {
 TextosIncorporados InglesComun() {
   TextosIncorporados t;
   std::vector<TextoFijo>& l = t.textos;
-  Anade(l, "mensaje", 0, "Do you want to erase ");
   Anade(l, "mensaje", 1, "A patient I.D. is required");
-  Anade(l, "mensaje", 2, "Page sent to printer.");
   Anade(l, "mensaje", 3, "      Saving Results in File:");
-  Anade(l, "mensaje", 4, "Data saved in ");
   Anade(l, "mensaje", 5, "Quadrant Identification Error");
   Anade(l, "mensaje", 6, "Error in Preference Reading");
   Anade(l, "mensaje", 9, "Presentation Time must be greater than zero");
@@ -315,7 +330,6 @@ TextosIncorporados InglesComun() {
   Anade(l, "LblSyntonic", -1, "Phototherapy");
   Anade(l, "conjuntoColor", {"Normal color", "Phototherapy"});
   Anade(l, "LblResultados", -1, "Results");
-  Anade(l, "LblDatos", -1, "Data");
   Anade(l, "LblOpciones", -1, "Options");
   Anade(l, "LblBusca", -1, "Search for Results");
   Anade(l, "LabelR", {"Right", "Wrong", "Average time (s)"});
@@ -326,10 +340,7 @@ TextosIncorporados InglesComun() {
   Anade(l, "leyendas", {"No legends", "Legends"});
   Anade(l, "flash", {" No flash ", " Flash "});
   Anade(l, "modoSonido", {"Silence", "Binaural", "Music", "Video"});
-  Anade(l, "CmdOKPrefe", -1, "Yes");
-  for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
-    Anade(l, c, -1, "Cancel");
-  for (const char* c : {"CmdOKGraba", "CmdOKLee", "CmdOKPrint"}) Anade(l, c, -1, "OK");
+  for (const char* c : {"CmdOKGraba", "CmdOKLee"}) Anade(l, c, -1, "OK");
   Anade(l, "CmdOKNorm", -1, "Close");
   Anade(l, "CmdOKSyn", -1, "Close");
   Anade(l, "CmdVerNor", -1, "View");
@@ -338,7 +349,6 @@ TextosIncorporados InglesComun() {
   Anade(l, "LblFicheros", {"Sessions", "% Right", "Av Time"});
   Anade(l, "ChkColor", {"Percentage of right answers", "Average time of response"});
   Anade(l, "LblProg", {"before", "after", "Time"});
-  t.carpetaAyuda = QStringLiteral("Help");
   t.mensaF = QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
   t.mensaP = QStringLiteral("\n                  Printing Screen\n         Check the printer is ready");
   return t;

@@ -10,7 +10,15 @@
 
 namespace veq {
 
-// The map entries of the shell's own controls.
+// The texts of the base window's boxes, the same in every test program: the help folder, the
+// erase, print and saved messages, the parameter panel's title, the buttons of the save,
+// print and search boxes. Map entries, and the built-in Spanish or English (with the help
+// folder and the two centred boxes' texts, for a program that gives none of its own). The
+// base window puts them before the program's own, which may word them again.
+std::vector<EntradaIdioma> MapaIdiomaCajas();
+TextosIncorporados TextosCajas(bool espanol);
+
+// The map entries of the stimulus layer's own controls.
 std::vector<EntradaIdioma> MapaIdiomaComun();
 
 // The built-in texts of the shell's own controls, in Spanish and in English.

@@ -42,6 +42,8 @@ void VentanaBase::Termina() {
   if (finPrograma) finPrograma();
 }
 
+QString VentanaBase::RutaPreferencias() const { return rutas.carpetaPref + def.archivoPreferencias; }
+
 Control* VentanaBase::control(const QString& nombre, int indice) const {
   for (Control* c : controls())
     if (c->index() == indice && c->name() == nombre) return c;
@@ -329,6 +331,7 @@ void VentanaBase::creaControles() {
 void VentanaBase::conectaEventos() {
   Load = [this] { Form_Load(); };
   RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
+  mensajero.onTimer = [this] { mensajero_Timer(); };
   LblID.Click = [this] { LblID_Click(); };
 
   // Parameter panel and slider.

@@ -16,6 +16,7 @@
 
 #include "common/config_comunes.h"
 #include "common/rutas.h"
+#include "common/textos_idioma.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/definicion_prueba.h"
@@ -302,6 +303,30 @@ class VentanaBase : public platform::Form {
 
   // idioma.cpp
   static QString CentraLinea(const QString& texto);
+  // Every text the window shows, from the language files or the built-in texts, then the help
+  // slides; after a start on the built-in preferences it says so.
+  void CargaIdioma();
+  // The map entries and the built-in texts of one language, in the order they are put: the
+  // boxes', then (a layer's own, then) the program's.
+  virtual std::vector<EntradaIdioma> MapaIdioma() const;
+  virtual std::vector<TextoFijo> TextosFijos(bool espanol) const;
+  // ---- the language loading's steps a layer or a program adds to
+  // Before the texts: the faces of the boxes.
+  virtual void PreparaIdioma() {}
+  // Texts the program puts together from the files itself, added to the map's; false when the
+  // files cannot serve the program (the built-in texts are taken).
+  virtual bool ComponIdioma(TextosIdioma& /*archivos*/, std::vector<TextoFijo>& /*compuestos*/) { return true; }
+  // After the texts were put (from the files or built in), before the help slides load.
+  virtual void TrasIdioma(bool /*conArchivos*/) {}
+  // The help slides of the help folder.
+  virtual void CargaDiapositivas() {}
+
+  // The message panel's timer: the panel hides, and built-in preferences still to be written
+  // are written once.
+  void mensajero_Timer();
+  // The program's preference file, and its writing from the window; false when not written.
+  virtual QString RutaPreferencias() const;
+  virtual bool GrabaPreferencias() { return false; }
 
   // pantalla.cpp
   virtual void ColocaPantalla();

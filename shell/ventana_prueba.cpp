@@ -251,7 +251,6 @@ void VentanaPrueba::ApilaControles() {
 }
 
 void VentanaPrueba::conectaEventos() {
-  mensajero.onTimer = [this] { mensajero_Timer(); };
 
   Ojo.Click = [this] { Ojo_Click(); };
 

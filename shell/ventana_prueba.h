@@ -6,7 +6,7 @@
 //
 // The procedures are grouped by the file that holds them:
 //   arranque.cpp     start-up: the layer's stages, CargaInicio, LeeEnlace
-//   idioma.cpp       language texts: CargaIdioma
+//   idioma.cpp       language texts: the layer's captions and faces
 //   pantalla.cpp     the layer's panels and option column in the layout, its panels closed
 //   panel_datos.cpp  the layer's answers to the parameter panel (preview, fixation size)
 //   opciones.cpp     option buttons, options panel, save-preferences box, preference file
@@ -246,14 +246,15 @@ class VentanaPrueba : public VentanaBase {
   void LeeEnlace();
 
   // idioma.cpp
-  void CargaIdioma();
+  std::vector<EntradaIdioma> MapaIdioma() const override;
+  std::vector<TextoFijo> TextosFijos(bool espanol) const override;
+  void PreparaIdioma() override;
 
   // pantalla.cpp
   void ColocaPantalla() override;
   platform::Frame* ColocaPanelesCentrales() override;
   void AlCerrarPaneles() override;
   void Progreso_MouseMove(int button, int shift, double x, double y);
-  void mensajero_Timer();
 
   // panel_datos.cpp
   void AlPrepararDeslizador(int fila) override;
@@ -287,7 +288,7 @@ class VentanaPrueba : public VentanaBase {
   void CmdPrefe_Click();
   void CmdOKPrefe_Click();
   void CmdCancelPrefe_Click();
-  bool GrabaPreferencias();
+  bool GrabaPreferencias() override;
   // The shell's preference layout (the single-Gabor one); a program with its own layout
   // gives DefinicionPrueba::leePreferencias / grabaPreferencias.
   bool LeePreferencias(const QString& ruta, PreferenciasPrueba& prefe);
@@ -344,7 +345,7 @@ class VentanaPrueba : public VentanaBase {
   void BorraResultados();
   void EligeMedios();
   bool LeeResultados();
-  void CargaDiapositivas();
+  void CargaDiapositivas() override;
 
   // ---- result files, search panel, progress screen, printing, help and exit
   // (resultados.cpp, busqueda.cpp, progreso.cpp, impresion.cpp; LeeResultados, BorraResultados,

@@ -17,8 +17,7 @@ std::vector<PiezaTexto> Espaciado(PiezaTexto p) { return {F(" "), p, F(" ")}; }
 
 std::vector<EntradaIdioma> MapaIdiomaCSF() {
   std::vector<EntradaIdioma> m{
-      E("carpetaAyuda", {I(2)}), E("titulo", {G(120)}),
-      E("mensaje", 0, {I(36)}), E("mensaje", 1, {I(37)}), E("mensaje", 2, {I(38)}), E("mensaje", 4, {I(40)}),
+      E("titulo", {G(120)}), E("mensaje", 1, {I(37)}),
       E("mensaje", 5, {I(41)}), E("mensaje", 6, {I(49)}), E("mensaje", 7, {I(42)}), E("mensaje", 8, {I(51)}),
       E("mensaje", 9, {I(185)}), E("mensaje", 10, {I(185)}), E("mensaje", 16, {I(52)}),
       E("mensaje", 18, {I(113)}), E("mensaje", 19, {I(187)}), E("mensaje", 20, {I(182), F(" "), I(113)}),
@@ -36,7 +35,7 @@ std::vector<EntradaIdioma> MapaIdiomaCSF() {
       E("LabelD", 2, {I(113), F(" (%) (test)")}), E("LabelD", 3, {I(203), F(" "), I(187)}),
       E("LabelD", 4, {I(207)}), E("LabelD", 5, {I(208)}), E("LabelD", 6, {I(215)}), E("LabelD", 7, {I(206)}),
       E("LabelD", 8, {I(216)}), E("LabelD", 9, {I(214)}),
-      E("LblCalibra", {I(193)}), E("Leyenda", {I(205)}), E("LblDatos", {I(129)}), E("Frame2", {I(196)}),
+      E("LblCalibra", {I(193)}), E("Leyenda", {I(205)}), E("Frame2", {I(196)}),
       E("Espera", {I(217)}), E("LblComprueba", {I(186)}), E("CmdTermina", {I(706)}),
       E("OptGojo", 0, {I(32)}), E("OptGojo", 1, {I(33)}), E("OptGojo", 2, {I(34)}), E("OptGojo", 3, {I(219)}),
       E("ChkNumeros", {I(220)}), E("ChkColor", {I(221)}), E("LblClipboard", {I(222)}), E("ChkID", {I(224)}),
@@ -47,10 +46,8 @@ std::vector<EntradaIdioma> MapaIdiomaCSF() {
       E("LblAviso", 6, {R(321)}), E("LblAviso", 11, {R(99)}), E("LblAviso", 12, {R(319)}),
       E("LblAviso", 13, {R(320)}),
       E("Linea", 3, {I(88)}), E("Linea", 4, {I(89)}), E("CmdSiF", {I(91)}), E("CmdNoF", {I(92)}),
-      E("CmdOKPrefe", {I(91)}), E("CmdOKPrint", {I(90)}),
+      E("CmdCancelF", {I(93)}),
   };
-  for (const char* c : {"CmdCancelaBusca", "CmdCancelaG", "CmdCancelP", "CmdCancelF", "CmdCancelPrefe"})
-    m.push_back(E(c, {I(93)}));
   const std::pair<int, int> hover[] = {{0, 65}, {1, 193}, {2, 66}, {3, 194}, {4, 67}, {5, 68},
                                        {6, 71}, {7, 70},  {8, 75}, {9, 74},  {10, 69}};
   for (const auto& [k, linea] : hover) m.push_back(E("TexCmd", k, Espaciado(I(linea))));
@@ -65,18 +62,14 @@ TextosIncorporados Incorporados(bool e) {
   auto pon = [&l, e](const char* destino, int indice, const char* es, const char* en) {
     Anade(l, destino, indice, e ? es : en);
   };
-  t.carpetaAyuda = e ? QStringLiteral("Ayuda") : QStringLiteral("Help");
   pon("titulo", -1, "Visión de contraste", "Contrast vision");
   struct M {
     int n;
     const char *es, *en;
   };
   const M mensajes[] = {
-      {0, "¿Desea borrar el fichero", "Do you want to erase "},
       {1, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
-      {2, "Página enviada a la impresora.", "Page sent to printer."},
       {3, "          ¿Quiere grabar los datos en ", "           Saving Results in File:"},
-      {4, "Resultados grabados en", "Data saved in "},
       {5, "Error en lectura de datos", "Data reading error"},
       {6, "Error en grabación de preferencias", "Preferences Saving Error"},
       {7, "Error en lectura de preferencias", "Error in Preference Reading"},
@@ -127,7 +120,6 @@ TextosIncorporados Incorporados(bool e) {
   pon("LblCalibra", -1, "Ajustes", "Set up");
   pon("Leyenda", -1, "Mida el lado del cuadro en la pantalla y ajuste X hasta que mida lo indicado",
       "Measure the side of the square on the screen and set X until it measures as given");
-  pon("LblDatos", -1, "Datos", "Data");
   pon("Frame2", -1, "Ojos", "Eyes");
   pon("Espera", -1, "Espere...", "Wait...");
   pon("LblComprueba", -1, "Medida", "Measure");
@@ -159,10 +151,7 @@ TextosIncorporados Incorporados(bool e) {
   pon("Linea", 4, "  ¿Graba resultados en", "     Save results in");
   pon("CmdSiF", -1, "SI", "Yes");
   pon("CmdNoF", -1, "No", "No");
-  pon("CmdOKPrefe", -1, "SI", "Yes");
-  pon("CmdOKPrint", -1, "OK", "OK");
-  for (const char* c : {"CmdCancelaBusca", "CmdCancelaG", "CmdCancelP", "CmdCancelF", "CmdCancelPrefe"})
-    pon(c, -1, "Cancela", "Cancel");
+  pon("CmdCancelF", -1, "Cancela", "Cancel");
   const M hover[] = {{0, " Inicia ", " Start "},
                      {1, " Ajustes ", " Set up "},
                      {2, " Inicializa resultados ", " Erase Results "},
@@ -175,10 +164,6 @@ TextosIncorporados Incorporados(bool e) {
                      {9, " Ayuda ", " Help "},
                      {10, " Gráfico de progreso ", " Progress graph "}};
   for (const M& h : hover) pon("TexCmd", h.n, h.es, h.en);
-  t.mensaF = e ? QStringLiteral("\n         ¿Graba las preferencias\n   actuales como permanentes? ")
-               : QStringLiteral("\n     Do you want to save current \n      preferences as permanent? ");
-  t.mensaP = e ? QStringLiteral("\n       Se va a imprimir la pantalla.\n         Compruebe la impresora.\n")
-               : QStringLiteral("\n    Screen is going to be printed.\n     Check the printer is ready\n            and on line.");
   return t;
 }
 
@@ -199,6 +184,9 @@ const DefinicionPrueba& DefinicionCSF() {
                          {QStringLiteral("CmdBinaural"), 14}, {QStringLiteral("CmdAyuda"), 9}};
     def.espanol = Incorporados(true);
     def.ingles = Incorporados(false);
+    def.mensajes = 36;
+    def.mensajeDefecto = 16;
+    def.falloIdioma = FalloIdioma::Incorporados;
     return def;
   }();
   return d;

@@ -23,7 +23,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kMensajesCSF = 36;
 // The first data rows stand on the data panel, the others on the settings panel.
 constexpr int kFilasDatos = 4;
 
@@ -36,7 +35,6 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   creaPropios();
   Load = [this] { Form_Load(); };
   RelojInicio.onTimer = [this] { RelojInicio_Timer(); };
-  mensajero.onTimer = [this] { mensajero_Timer(); };
   mensajero.setEnabled(false);
   // A frame and a half: the lead-in frame has swapped by then, whatever the phase of the
   // retrace the answer came in.
@@ -335,15 +333,6 @@ void VentanaCSF::RelojInicio_Timer() {
   orientacionManual = 0;
 }
 
-void VentanaCSF::mensajero_Timer() {
-  mensajero.setEnabled(false);
-  Mensaje.hide();
-  if (!flags.porDefecto) return;
-  flags.porDefecto = false;
-  if (flags.preferenciasPorGrabar) GrabaPreferencias();
-  flags.preferenciasPorGrabar = false;
-}
-
 bool VentanaCSF::GrabaPreferencias() {
   prefs.pixeles = geometria.figura.pixeles;
   prefs.mmPorTwip = geometria.mmPorTwip;
@@ -364,49 +353,23 @@ bool VentanaCSF::GrabaPreferencias() {
   return true;
 }
 
-void VentanaCSF::CargaIdioma() {
-  textos[QStringLiteral("mensaje")] = QStringList(kMensajesCSF, QString());
-  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
-  bool conArchivos = archivos.leidos();
-  std::vector<TextoFijo> compuestos;
-  if (conArchivos) {
-    for (const EntradaIdioma& e : def.mapaIdioma) {
-      QString s;
-      for (const PiezaTexto& p : e.piezas) s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
-      compuestos.push_back({e.destino, e.indice, s});
-    }
-    const QString guarda = archivos.toma(ArchivoTextos::Idioma, 39);
-    compuestos.push_back({QStringLiteral("mensaje"), 3,
-                          QString(std::max<qsizetype>(0, 32 - guarda.size()), QLatin1Char(' ')) + guarda});
-    const QString sens = archivos.toma(ArchivoTextos::Idioma, 187);
-    compuestos.push_back({QStringLiteral("mensaje"), 27, QStringLiteral(" ") + sens.left(4) + QStringLiteral(".")});
-    compuestos.push_back({QStringLiteral("mensaje"), 29, QStringLiteral("CSF   ") + sens.left(4) + QStringLiteral(".")});
-    if (archivos.faltanLineas()) conArchivos = false;
-  }
-  if (conArchivos) {
-    for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
-    const QString salto = QStringLiteral("\n");
-    MensaF.setText(salto + CentraLinea(archivos.I(100)) + salto + CentraLinea(archivos.I(101)));
-    MensaP.setText(salto + CentraLinea(archivos.I(102)) + salto + CentraLinea(archivos.I(103)));
-    carpetaAyuda = rutas.carpetaPrograma + texto(QStringLiteral("carpetaAyuda")).replace('\\', '/');
-  } else {
-    const TextosIncorporados& inc = comunes.idioma == 0 ? def.espanol : def.ingles;
-    for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
-    carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
-    MensaF.setText(inc.mensaF);
-    MensaP.setText(inc.mensaP);
-  }
-  carpetaAyuda += QStringLiteral("/VEQ_CSF");
-  LabelFranja.setText(LabelC[9].text());
-  if (flags.porDefecto) {
-    MuestraMensaje(mensaje(16));
-    if (flags.copiaDanada) {
-      Linea[2].setText(AvisoCopiaDanada(arranque.rutaPreferencias, comunes.idioma == 0));
-      Linea[2].show();
-    }
-    mensajero.setEnabled(true);
-  }
+// The save question's number right-aligned on 32 characters and the sensitivity's short names.
+bool VentanaCSF::ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) {
+  const QString guarda = archivos.toma(ArchivoTextos::Idioma, 39);
+  compuestos.push_back({QStringLiteral("mensaje"), 3,
+                        QString(std::max<qsizetype>(0, 32 - guarda.size()), QLatin1Char(' ')) + guarda});
+  const QString sens = archivos.toma(ArchivoTextos::Idioma, 187);
+  compuestos.push_back({QStringLiteral("mensaje"), 27, QStringLiteral(" ") + sens.left(4) + QStringLiteral(".")});
+  compuestos.push_back({QStringLiteral("mensaje"), 29, QStringLiteral("CSF   ") + sens.left(4) + QStringLiteral(".")});
+  return true;
 }
+
+void VentanaCSF::TrasIdioma(bool) {
+  carpetaAyuda += QLatin1Char('/') + def.carpetaAyudaPrograma;
+  LabelFranja.setText(LabelC[9].text());
+}
+
+QString VentanaCSF::RutaPreferencias() const { return arranque.rutaPreferencias; }
 
 // ---- layout -----------------------------------------------------------------------------------
 

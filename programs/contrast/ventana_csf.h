@@ -110,9 +110,10 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   // ---- procedures
   void Form_Load();
   void RelojInicio_Timer();
-  void mensajero_Timer();
-  bool GrabaPreferencias();
-  void CargaIdioma();
+  bool GrabaPreferencias() override;
+  bool ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) override;
+  void TrasIdioma(bool conArchivos) override;
+  QString RutaPreferencias() const override;
   void ColocaPantalla();
   void PreparaFigura();
   void CentraFigura();

@@ -18,8 +18,7 @@ std::vector<PiezaTexto> Espaciado(PiezaTexto p) { return {Fijo(QStringLiteral(" 
 
 std::vector<EntradaIdioma> MapaIdiomaCampo() {
   std::vector<EntradaIdioma> m{
-      E("carpetaAyuda", {I(2)}),  E("titulo", {G(156)}),
-      E("mensaje", 0, {I(36)}),   E("mensaje", 2, {I(38)}),  E("mensaje", 4, {I(40)}),
+      E("titulo", {G(156)}),
       E("mensaje", 7, {I(49)}),   E("mensaje", 10, {I(51)}), E("mensaje", 11, {R(109)}),
       E("mensaje", 12, {R(110), Fijo(QStringLiteral("\n\n")), R(111)}),
       E("mensaje", 14, {R(112)}), E("mensaje", 17, {R(115)}), E("mensaje", 20, {I(41)}),
@@ -38,12 +37,11 @@ std::vector<EntradaIdioma> MapaIdiomaCampo() {
       E("tipo", 0, Espaciado(I(477))),     E("tipo", 1, Espaciado(I(476))),
       E("tipoPlano", 0, {I(477)}),         E("tipoPlano", 1, {I(476)}),
       E("explicaFalsos", 0, {R(137)}),     E("explicaFalsos", 1, {R(138)}),
-      E("LblDatos", {I(129)}),    E("LabelD", 21, {I(64)}),  E("LabelD", 0, {R(146)}),
+      E("LabelD", 21, {I(64)}),  E("LabelD", 0, {R(146)}),
       E("LabelD", 1, {R(147)}),   E("LabelD", 2, {R(148)}),
       E("LabelD", 11, {R(149), Fijo(QStringLiteral(" X"))}), E("LabelD", 12, {R(149), Fijo(QStringLiteral(" Y"))}),
       E("LblAngulos", {R(132), Fijo(QStringLiteral(" (")), R(123), Fijo(QStringLiteral(")"))}),
-      E("LblResultados", {I(94)}), E("CmdOKPrefe", {I(91)}), E("CmdCancelPrefe", {I(93)}),
-      E("CmdCancelP", {I(93)}),   E("CmdCancelaG", {I(93)}), E("CmdOKGraba", {I(90)}), E("CmdOKPrint", {I(90)}),
+      E("LblResultados", {I(94)}), E("CmdOKGraba", {I(90)}),
   };
   const std::array<PiezaTexto, 13> hover{I(65), I(192), I(66), I(67), I(68), R(127), R(128),
                                          R(129), I(70), I(69), I(74), I(75), I(71)};
@@ -70,7 +68,7 @@ std::vector<EntradaIdioma> MapaIdiomaCampo() {
       E("LabelM", 0, {I(53)}),        E("LabelM", 1, {I(54)}),  E("LabelM", 2, {I(53)}),
       E("LabelM", 3, {I(54)}),
       // Results panel and search box.
-      E("LbCiego", {R(154)}),         E("LbMedida", {I(186)}),  E("CmdCancelaBusca", {I(93)}),
+      E("LbCiego", {R(154)}),         E("LbMedida", {I(186)}),
       E("LblBusca", {I(99)}),         E("Label1", 0, {I(98)}),
       E("TexC", {R(139)}),            E("TexF", {R(140)}),      E("TexP", {R(141)}),
       // Area panel, comparison and progress chart.
@@ -102,10 +100,7 @@ TextosIncorporados Incorporados(bool espanol) {
     const char *es, *en;
   };
   const M mensajes[] = {
-      {0, "¿Desea borrar el fichero", "Do you want to erase "},
-      {2, "Página enviada a la impresora.", "Page sent to printer."},
       {3, "¿Quiere grabar los datos en ", "Saving Results in File:"},
-      {4, "Resultados grabados en", "Data saved in "},
       {7, "Error en grabación de preferencias", "Preferences Saving Error"},
       // No built-in text of its own in the older texts: a zero timer interval is refused.
       {9, "El tiempo de presentación no puede ser 0", "The presentation time cannot be 0"},
@@ -161,7 +156,6 @@ TextosIncorporados Incorporados(bool espanol) {
     pon(d.destino, 0, d.es0, d.en0, e);
     pon(d.destino, 1, d.es1, d.en1, e);
   }
-  pon("LblDatos", -1, "Datos", "Data", e);
   pon("LabelD", 21, "Distancia de trabajo (cm)", "Working distance (cm)", e);
   pon("LabelD", 0, "Número de meridianos", "Number of meridians", e);
   pon("LabelD", 1, "Tamaño del blanco central", "Central target size", e);
@@ -170,7 +164,6 @@ TextosIncorporados Incorporados(bool espanol) {
   pon("LabelD", 12, "Centro del punto ciego Y", "Blind Spot Y Center", e);
   pon("LblAngulos", -1, "Ángulos en grados", "Angles in degrees", e);
   pon("LblResultados", -1, "Resultados", "Results", e);
-  pon("CmdOKPrefe", -1, "SI", "Yes", e);
   const char* hoverPrefeEs[] = {" Graba preferencias ", " Ayuda ", " Menú ", " Preferencias por defecto "};
   const char* hoverPrefeEn[] = {" Save preferences ", " Help ", " Exit ", " Default preferences "};
   const char* hoverCompEs[] = {" Ayuda ", " Imprime ", " Menú ", " Orden "};
@@ -243,15 +236,9 @@ TextosIncorporados Incorporados(bool espanol) {
   for (const P& x : panel) pon(x.destino, x.indice, x.es, x.en, e);
   if (!e) {
     // The Spanish screen keeps the window's own texts of the search box.
-    pon("CmdCancelaBusca", -1, "", "Cancel", e);
     pon("LblBusca", -1, "", "Search for Results", e);
     pon("Label1", 0, "", "File Name", e);
   }
-  for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG"}) pon(c, -1, "Cancela", "Cancel", e);
-  t.mensaF = e ? QStringLiteral("\n         ¿Graba las preferencias\n   actuales como permanentes? ")
-               : QStringLiteral("\n     Do you want to save current \n      preferences as permanent? ");
-  t.mensaP = e ? QStringLiteral("\n       Se va a imprimir la pantalla.\n         Compruebe la impresora.\n")
-               : QStringLiteral("\n    Screen is going to be printed.\n     Check the printer is ready\n            and on line.");
   return t;
 }
 
@@ -270,6 +257,9 @@ const DefinicionPrueba& DefinicionCampo() {
     def.mapaIdioma = MapaIdiomaCampo();
     def.espanol = Incorporados(true);
     def.ingles = Incorporados(false);
+    def.mensajes = 36;
+    def.mensajeDefecto = 30;
+    def.falloIdioma = FalloIdioma::Incorporados;
     return def;
   }();
   return d;

@@ -28,7 +28,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kMensajesCampo = 36;
 // The highest line of each language file the program's texts take.
 constexpr int kLineasIdioma = 629, kLineasGrupos = 157, kLineasGeneral = 307;
 
@@ -49,7 +48,6 @@ constexpr OpcionColumna kColumna[] = {
 VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& carpetaEjecutable)
     : VentanaBase(definicion, carpetaEjecutable) {
   creaPropios();
-  mensajero.onTimer = [this] { mensajero_Timer(); };
   mensajero.setEnabled(false);
   Rciego.onTimer = [this] { Rciego_Timer(); };
   Rabre.onTimer = [this] { Rabre_Timer(); };
@@ -292,7 +290,8 @@ void VentanaCampo::MuestraDatos() {
   for (TextBox* caja : Dato2.elements()) muestra(*caja, caja->index());
 }
 
-void VentanaCampo::CargaIdioma() {
+// The narrow buttons of the third language and the boxes' faces.
+void VentanaCampo::PreparaIdioma() {
   if (comunes.idioma == 2)
     for (CommandButton* b : {&CmdCancelP, &CmdCancelaG, &CmdCancelF, &CmdCancelaBusca}) b->setWidth(1200);
   for (Label* l : {&MensaF, &MensaG, &MensaP}) {
@@ -301,48 +300,26 @@ void VentanaCampo::CargaIdioma() {
   }
   for (CommandButton* b : {&CmdOKPrefe, &CmdCancelPrefe, &CmdOKPrint, &CmdCancelP, &CmdOKGraba, &CmdCancelaG})
     b->setFont(fuente(12));
-  textos[QStringLiteral("mensaje")] = QStringList(kMensajesCampo, QString());
-  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
-  bool conArchivos = archivos.leidos();
-  std::vector<TextoFijo> compuestos;
-  if (conArchivos) {
-    for (const EntradaIdioma& e : def.mapaIdioma) {
-      QString s;
-      for (const PiezaTexto& p : e.piezas) s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
-      compuestos.push_back({e.destino, e.indice, s});
-    }
-    // The save question's number is right-aligned on 32 characters: a longer one cannot be.
-    const QString guarda = archivos.toma(ArchivoTextos::Idioma, 39);
-    if (guarda.size() > 32) conArchivos = false;
-    compuestos.push_back({QStringLiteral("mensaje"), 3, QString(32 - guarda.size(), QLatin1Char(' ')) + guarda});
-    const QString ayuda = archivos.toma(ArchivoTextos::Idioma, 2);
-    // A text the map needs that the files lack (the whole map, the panels still to come
-    // included, reaches these lines), or a missing help folder: the built-in texts.
-    const bool cortos = archivos.tabla(ArchivoTextos::Idioma).cuenta() < kLineasIdioma ||
-                        archivos.tabla(ArchivoTextos::Grupos).cuenta() < kLineasGrupos ||
-                        archivos.tabla(ArchivoTextos::General).cuenta() < kLineasGeneral;
-    if (cortos || archivos.faltanLineas() || !QDir(rutas.carpetaPrograma + QString(ayuda).replace('\\', '/')).exists())
-      conArchivos = false;
-  }
-  if (conArchivos) {
-    for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
-    const QString salto = QStringLiteral("\n");
-    MensaF.setText(salto + CentraLinea(archivos.I(100)) + salto + CentraLinea(archivos.I(101)));
-    MensaP.setText(salto + CentraLinea(archivos.I(102)) + salto + CentraLinea(archivos.I(103)));
-    carpetaAyuda = rutas.carpetaPrograma + texto(QStringLiteral("carpetaAyuda")).replace('\\', '/');
-    textos[QStringLiteral("grados")] = QStringList{QStringLiteral(" ") + mensaje(29)};
-  } else {
-    const TextosIncorporados& inc = comunes.idioma == 0 ? def.espanol : def.ingles;
-    for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
-    carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
-    MensaF.setText(inc.mensaF);
-    MensaP.setText(inc.mensaP);
-    textos[QStringLiteral("grados")] = QStringList{QString()};
-  }
-  carpetaAyuda += QStringLiteral("/VEQ_Campo");
+}
+
+bool VentanaCampo::ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) {
+  // The save question's number is right-aligned on 32 characters: a longer one cannot be.
+  const QString guarda = archivos.toma(ArchivoTextos::Idioma, 39);
+  compuestos.push_back({QStringLiteral("mensaje"), 3, QString(std::max<qsizetype>(0, 32 - guarda.size()), QLatin1Char(' ')) + guarda});
+  const QString ayuda = archivos.toma(ArchivoTextos::Idioma, 2);
+  // A text the map needs that the files lack (the whole map, the panels still to come
+  // included, reaches these lines), or a missing help folder: the built-in texts.
+  const bool cortos = archivos.tabla(ArchivoTextos::Idioma).cuenta() < kLineasIdioma ||
+                      archivos.tabla(ArchivoTextos::Grupos).cuenta() < kLineasGrupos ||
+                      archivos.tabla(ArchivoTextos::General).cuenta() < kLineasGeneral;
+  return guarda.size() <= 32 && !cortos && QDir(rutas.carpetaPrograma + QString(ayuda).replace('\\', '/')).exists();
+}
+
+void VentanaCampo::TrasIdioma(bool conArchivos) {
+  textos[QStringLiteral("grados")] = QStringList{conArchivos ? QStringLiteral(" ") + mensaje(29) : QString()};
+  carpetaAyuda += QLatin1Char('/') + def.carpetaAyudaPrograma;
   // Messages the language files have no line for keep their built-in wording.
-  const TextosIncorporados& propios = comunes.idioma == 0 ? def.espanol : def.ingles;
-  for (const TextoFijo& t : propios.textos)
+  for (const TextoFijo& t : TextosFijos(comunes.idioma == 0))
     if (t.destino == QLatin1String("mensaje") && mensaje(t.indice).isEmpty()) PonTexto(t.destino, t.indice, t.texto);
   for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY})
     if (Control* c = control(QStringLiteral("LabelD"), fila)) {
@@ -356,24 +333,6 @@ void VentanaCampo::CargaIdioma() {
   if (LbMedida.text().size() > 8) LbMedida.setText(LbMedida.text().left(7));
   LbCiego.setFontSize(LbCiego.text().size() < 6 ? 14 : 12);
   resultados.PonTextos();
-  CargaDiapositivas();
-  if (flags.porDefecto) {
-    MuestraMensaje(mensaje(30));
-    if (flags.copiaDanada) {
-      Linea[2].setText(AvisoCopiaDanada(rutas.carpetaPref + def.archivoPreferencias, comunes.idioma == 0));
-      Linea[2].show();
-    }
-    mensajero.setEnabled(true);
-  }
-}
-
-void VentanaCampo::mensajero_Timer() {
-  mensajero.setEnabled(false);
-  Mensaje.hide();
-  if (!flags.porDefecto) return;
-  flags.porDefecto = false;
-  if (flags.preferenciasPorGrabar) GrabaPreferencias();
-  flags.preferenciasPorGrabar = false;
 }
 
 bool VentanaCampo::GrabaPreferencias() {

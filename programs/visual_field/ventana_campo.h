@@ -123,9 +123,10 @@ class VentanaCampo : public VentanaBase {
 
   // ---- procedures
   void CargaInicio() override;
-  void mensajero_Timer();
-  bool GrabaPreferencias();
-  void CargaIdioma();
+  bool GrabaPreferencias() override;
+  void PreparaIdioma() override;
+  bool ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) override;
+  void TrasIdioma(bool conArchivos) override;
   void MuestraDatos();
   void CalculaPantalla();
   void ColocaPantalla() override;
@@ -146,7 +147,7 @@ class VentanaCampo : public VentanaBase {
   void CmdImprime_Click();
   void CmdOKPrint_Click();
   void ImprimePantalla();
-  void CargaDiapositivas();
+  void CargaDiapositivas() override;
   void CmdAyuda_Click();
   void Ayuda_MouseDown(int indice, int button);
   void Form_Click();
