@@ -125,8 +125,8 @@ TEST(Menu, LaHojaDeCalculoOfreceYArrancaLosConversoresInstalados) {
 
 // ---- the help pages ---------------------------------------------------------------------------
 
-TEST(Ayuda, CadaIconoAbreSuPaginaYLosClicsPasanPagina) {
-  RaizAdmin r;
+// The eleven help pages, each of its own colour.
+void EscribePaginas(RaizAdmin& r) {
   for (int k = 1; k <= 11; ++k) {
     QImage img(300, 200, QImage::Format_RGB32);
     img.fill(QColor(10 * k, 100, 100));
@@ -134,6 +134,11 @@ TEST(Ayuda, CadaIconoAbreSuPaginaYLosClicsPasanPagina) {
     r.escribe(ruta);
     ASSERT_TRUE(img.save(ruta, "JPEG"));
   }
+}
+
+TEST(Ayuda, CadaIconoAbreSuPaginaYLosClicsPasanPagina) {
+  RaizAdmin r;
+  ASSERT_NO_FATAL_FAILURE(EscribePaginas(r));
   VentanaAdmin& a = r.arranca();
   ASSERT_EQ(a.Ayuda.count(), 11);
   a.ImgAyuda0.mouseDown(1, 0, 0, 0);  // the cover: the first page
@@ -156,6 +161,29 @@ TEST(Ayuda, CadaIconoAbreSuPaginaYLosClicsPasanPagina) {
   EXPECT_EQ(a.diapositivaVisible(), 9);
   a.panelCopias().CmdM7.click();  // the back button hides the page
   EXPECT_EQ(a.diapositivaVisible(), -1);
+}
+
+// A page lies over the panel whose icon opened it, so a click on it pages on.
+TEST(Ayuda, LaPaginaQuedaEncimaDelPanelQueLaAbre) {
+  RaizAdmin r;
+  ASSERT_NO_FATAL_FAILURE(EscribePaginas(r));
+  VentanaAdmin& a = r.arranca();
+  const auto encima = [&a](int k) {
+    const platform::PictureBox& d = a.Ayuda[k];
+    const QPoint centro(platform::twipsToPixels(d.left() + d.width() / 2),
+                        platform::twipsToPixels(d.top() + d.height() / 2));
+    return a.widget()->childAt(centro) == d.widget();
+  };
+  a.ImgAyuda0.mouseDown(1, 0, 0, 0);
+  EXPECT_TRUE(encima(0)) << "over the cover";
+  a.Ayuda[0].mouseDown(2, 0, 0, 0);
+  r.tecleaClave(ClaveAdministradorDefecto());
+  a.LblM0[5].click();
+  a.panelCopias().ImgAyuda8.mouseDown(1, 0, 0, 0);
+  ASSERT_EQ(a.diapositivaVisible(), 10);
+  EXPECT_TRUE(encima(10)) << "over the backups panel";
+  a.Ayuda[10].mouseDown(1, 0, 0, 0);
+  EXPECT_TRUE(encima(0)) << "the next page too";
 }
 
 // ---- the change log ---------------------------------------------------------------------------
