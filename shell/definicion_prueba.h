@@ -142,6 +142,7 @@ struct Disposicion {
   double anchoDatos = 9.5;      // the parameter panel, in U
   double anchoCajaDato = 2.0;   // the value boxes of the parameter panel, in U
   double arribaDatos = 4.5;     // the parameter panel's top, in U, plus arribaDatosTwips
+  double arribaColumna = 4.0;   // the option column's first frame, in U
   int arribaDatosTwips = 0;
   int anchoOpciones = 5020;     // the options panel, twips
   int anchoResultados = 4200;   // the results panel, twips

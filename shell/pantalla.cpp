@@ -283,7 +283,7 @@ Frame* VentanaPrueba::ColocaPanelesCentrales() {
   int k = 0;
   for (const BotonBarra& b : ColumnaDeclarada()) {
     const double x = RedondeaEntero(0.5 * U);
-    const double y = 4.0 * U + k * ladoMarco;
+    const double y = RedondeaEntero(d.arribaColumna * U) + k * ladoMarco;
     ++k;
     MarcoOpcion[b.caption].move(x, y, ladoMarco, ladoMarco);
     b.boton->move(x + dentro, y + dentro, ladoBoton, ladoBoton);

@@ -125,6 +125,8 @@ DefinicionPrueba Crea() {
   d.temas[0][0] = platform::rgb(78, 62, 57);
   d.temas[1][0] = platform::rgb(79, 129, 189);
   d.disposicion.arribaMinimaProgreso = 240;
+  // The option column starts right under the toolbar (1.6 U down, 2 U high).
+  d.disposicion.arribaColumna = 3.6;
   // A binaural sound picked becomes the session's sound.
   d.manejadores.binauralElegido = [](VentanaPrueba& v, int indice) {
     if (indice < 0) return;

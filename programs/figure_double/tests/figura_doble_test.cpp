@@ -600,5 +600,25 @@ TEST(FiguraDoble, TextsFromTheLanguageFilesAndTheBuiltInEnglish) {
   EXPECT_EQ(FiguraDobleDe(v).TextosAviso().at(2), QStringLiteral("- Left side: same color"));
 }
 
+TEST(FiguraDoble, TheLayoutPlacesItsOwnRowsColumnAndBox) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  ParteFiguraDoble& parte = p.parte();
+  // The option column starts right under the toolbar, touch first and symmetry last.
+  EXPECT_NEAR(v.MarcoOpcion[13].top(), v.Botones.top() + v.Botones.height(), 1);
+  EXPECT_TRUE(v.CmdSimetria.visible());
+  EXPECT_FALSE(v.CmdPuntero.visible());
+  EXPECT_FALSE(v.CmdLado.visible());
+  // Same area and criterion fill the parameter panel's last two bands, above the slider.
+  const double banda = v.FrmDatos.height() / 12;
+  EXPECT_NEAR(parte.FranjaArea.top(), 10 * banda, 1);
+  EXPECT_NEAR(parte.FranjaCriterio.top() + parte.FranjaCriterio.height(), v.FrmDatos.height(), 1);
+  EXPECT_GT(v.LinDes.top(), v.FrmDatos.top() + v.FrmDatos.height());
+  // The dark theme's parameter panel, and the instruction box centred.
+  EXPECT_EQ(v.FrmDatos.backColor(), platform::rgb(78, 62, 57));
+  const platform::PictureBox& aviso = v.Aviso[kAvisoPares];
+  EXPECT_NEAR(aviso.left() + aviso.width() / 2, v.width() / 2, 1);
+}
+
 }  // namespace
 }  // namespace veq
