@@ -16,7 +16,9 @@ void VentanaCSF::DibujaGrafico() {
   const int arriba = RedondeaEntero(FrmDatos.top());
   const int alto = std::max(15, RedondeaEntero(height()) - arriba - 240) / 15 * 15;
   const int ancho = RedondeaEntero(0.707 * alto) / 15 * 15;
-  Grafico.move((RedondeaEntero(width()) - ancho) / 2, arriba, ancho, alto);
+  // Beside the editor it stands at the right edge.
+  const int izquierda = editorVisible_ ? RedondeaEntero(width()) - ancho - 120 : (RedondeaEntero(width()) - ancho) / 2;
+  Grafico.move(izquierda, arriba, ancho, alto);
   const DatosGraficoCSF d = DatosDelGrafico();
   QImage imagen(ancho / 15, alto / 15, QImage::Format_RGB32);
   DibujaGraficoCSF(imagen, d);

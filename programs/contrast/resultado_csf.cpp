@@ -118,11 +118,20 @@ void EscribeResultadoCSF(EscritorSecuencial& w, const ResultadoCSF& r, const Pan
     for (int ojo = 0; ojo < OjosCSF; ++ojo) w.simple(r.curva.sensibilidadDe(ojo, i));
     w.finRegistro();
   }
-  const int nF = static_cast<int>(r.frecuencias.size());
-  const int nC = static_cast<int>(r.sensibilidades.size());
+  // A count of 0 would read back as the older layout, without the settings: lists missing
+  // from the record are those of its settings.
+  std::vector<float> frecuencias = r.frecuencias, sensibilidades = r.sensibilidades;
+  if (frecuencias.empty()) {
+    for (int i = 1; i <= r.ajustes.numFrecuencias(); ++i) frecuencias.push_back(r.ajustes.frecuenciaLista(i));
+    sensibilidades.clear();
+    for (int i = 1; i <= r.ajustes.numContrastes(); ++i)
+      sensibilidades.push_back(r.ajustes.contrastes[static_cast<size_t>(i)].sensibilidad);
+  }
+  const int nF = static_cast<int>(frecuencias.size());
+  const int nC = static_cast<int>(sensibilidades.size());
   w.entero(-nF).entero(nC).finRegistro();
-  for (float f : r.frecuencias) w.simple(f).finRegistro();
-  for (float s : r.sensibilidades) w.simple(s).finRegistro();
+  for (float f : frecuencias) w.simple(f).finRegistro();
+  for (float s : sensibilidades) w.simple(s).finRegistro();
   for (int f = 1; f <= nF; ++f) {
     for (int nivel = 1; nivel <= nC; ++nivel) {
       for (int ojo = 0; ojo < OjosCSF; ++ojo) w.entero(r.contadores.valor(ojo, nivel, f));

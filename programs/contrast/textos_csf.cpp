@@ -41,6 +41,10 @@ std::vector<EntradaIdioma> MapaIdiomaCSF() {
       E("ChkNumeros", {I(220)}), E("ChkColor", {I(221)}), E("LblClipboard", {I(222)}), E("ChkID", {I(224)}),
       E("ChkLogo", {I(225)}), E("LblOpciones", {I(226)}), E("LblImprimeGrafico", {I(150), F(" "), I(194)}),
       E("TexPrintG", {I(150), F(" "), I(194)}),
+      E("LblVerTablas", {I(204)}), E("LblDefecto", {I(496)}), E("Label7", 0, {I(209)}), E("Label7", 1, {I(211)}),
+      E("Label7", 2, {I(212)}), E("Label7", 3, {I(210)}), E("Label10", 0, {I(191), F(" "), I(213)}),
+      E("mensaje", 22, {I(188), F(" "), I(113)}), E("mensaje", 23, {I(188), F(" "), I(187)}),
+      E("LblBusca", {I(99)}), E("Label1", 0, {I(98)}),
       E("LblAviso", 0, {I(197)}), E("LblAviso", 1, {R(318)}), E("LblAviso", 2, {I(347)}),
       E("LblAviso", 3, {I(440)}), E("LblAviso", 4, {I(348)}), E("LblAviso", 5, {R(297)}),
       E("LblAviso", 6, {R(321)}), E("LblAviso", 11, {R(99)}), E("LblAviso", 12, {R(319)}),
@@ -134,6 +138,18 @@ TextosIncorporados Incorporados(bool e) {
   pon("LblClipboard", -1, "Copia al portapapeles", "Copy to clipboard");
   pon("LblImprimeGrafico", -1, "Imprime gráfico", "Print graph");
   pon("TexPrintG", -1, "Imprime gráfico", "Print graph");
+  pon("LblVerTablas", -1, "Frecuencias y contrastes", "Frequencies and contrasts");
+  pon("LblDefecto", -1, "Valores por defecto", "Default values");
+  const M normas[] = {{0, "Valor arriba", "Top value"}, {1, "Normal superior", "Upper normal"},
+                      {2, "Normal inferior", "Lower normal"}, {3, "Valor abajo", "Bottom value"}};
+  for (const M& n : normas) pon("Label7", n.n, n.es, n.en);
+  pon("Label10", 0, "Frecuencia de test", "Test frequency");
+  pon("mensaje", 20, "Ver Contraste", "View Contrast");
+  pon("mensaje", 21, "Ver Sensibilidad", "View Sensitivity");
+  pon("mensaje", 22, "Tabla de Contraste", "Contrast Table");
+  pon("mensaje", 23, "Tabla de Sensibilidad", "Sensitivity Table");
+  pon("LblBusca", -1, "Busca Resultados", "Search for Results");
+  pon("Label1", 0, "Nombre de fichero", "File name");
   const M aviso[] = {
       {0, "Sensibilidad al contraste", "Contrast sensitivity"},
       {1, "Diga hacia dónde se inclinan las rayas", "Tell which way the stripes lean"},

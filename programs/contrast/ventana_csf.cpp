@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/tone.h"
 #include "shell/iconos.h"
+#include "shell/impresion.h"
 
 #include <QDir>
 #include <QImage>
@@ -103,6 +104,47 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
     FormDibujo.hide();
   };
   CmdPrint.Click = [this] { ImprimePagina(); };
+  // The norm editor.
+  LblVerTablas.Click = [this] { MuestraTablas(); };
+  LblDefecto.Click = [this] { CargaDefecto(); };
+  LblSoC.Click = [this] { CambiaVistaNormas(); };
+  FrmEditor2.Click = [this] { CierraEditor(); };
+  FrEd.Click = [this](int k) { FrEd_Click(k); };
+  FrEd.KeyPress = [this](int k, int& t) { FrEd_KeyPress(k, t); };
+  for (int r = 0; r < 4; ++r) {
+    cajasNorma(r).LostFocus = [this, r](int k) { TomaNorma(r, k); };
+    cajasNorma(r).KeyPress = [this, r](int k, int& t) {
+      if (t == ' ') {
+        cajasNorma(r)[k].setText(QString());
+        t = 0;
+      } else if (t == key::Enter) {
+        t = 0;
+        TomaNorma(r, k);
+      }
+    };
+  }
+  // Stored results.
+  CmdLee.Click = [this] { CmdLee_Click(); };
+  CmdIniciaBusca.Click = [this] { BuscaFicheros(); };
+  IDBusca.KeyPress = [this](int& t) {
+    if (t != key::Escape) return;
+    IDBusca.setText(QString());
+    t = 0;
+  };
+  ListaFichBusca.Click = [this] { ListaFichBusca_Click(); };
+  CmdOKLee.Click = [this] { CmdOKLee_Click(); };
+  CmdBasura.Click = [this] { CmdBasura_Click(); };
+  CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
+  // Help.
+  CmdAyuda.Click = [this] { CmdAyuda_Click(); };
+  Ayuda.Click = [this](int k) { Ayuda_Click(k); };
+  Ayuda.MouseDown = [this](int k, int boton, int, double, double) {
+    if (boton == 2 && Ayuda.exists(k)) Ayuda[k].hide();
+  };
+  TextoCSF.Click = [this] {
+    TextoCSF.hide();
+    control.ayudaF1 = false;
+  };
   CmdPrint.MouseMove = [this](int, int, double, double) { TexPrintG.show(); };
   FormDibujo.MouseMove = [this](int, int, double, double) { TexPrintG.hide(); };
   CmdGrafico.MouseMove = [this](int, int, double, double) { MuestraTexCmd(3); };
@@ -178,18 +220,28 @@ void VentanaCSF::creaPropios() {
       {&Grafico, "Grafico"},     {&FrmOpciones, "FrmOpciones"}, {&LblOpciones, "LblOpciones"},
       {&ChkNumeros, "ChkNumeros"}, {&ChkColor, "ChkColor"}, {&ChkID, "ChkID"}, {&ChkLogo, "ChkLogo"},
       {&LblImprimeGrafico, "LblImprimeGrafico"}, {&LblClipboard, "LblClipboard"}, {&FormDibujo, "FormDibujo"},
-      {&CmdPrint, "CmdPrint"}, {&TexPrintG, "TexPrintG"},
+      {&CmdPrint, "CmdPrint"}, {&TexPrintG, "TexPrintG"}, {&LblVerTablas, "LblVerTablas"},
+      {&LblDefecto, "LblDefecto"}, {&FrmEditor2, "FrmEditor2"}, {&LblEditor2, "LblEditor2"}, {&LblSoC, "LblSoC"},
+      {&TextoCSF, "TextoCSF"},
   };
+  for (int i = 0; i < 2; ++i) Label10.add(i).setBackStyle(0);
+  for (int i = 0; i < 4; ++i) Label7.add(i).setBackStyle(0);
+  for (int k = 0; k < FrecuenciasTest; ++k) {
+    FrEd.add(k).setAlignment(2);
+    for (int r = 0; r < 4; ++r) cajasNorma(r).add(k).setAlignment(2);
+  }
+  FrmEditor2.setBorderStyle(0);
+  for (Label* l : {&LblVerTablas, &LblDefecto}) l->setAlignment(2);
   for (int i = 0; i < 4; ++i) OptGojo.add(i);
   FrmOpciones.setBorderStyle(0);
   CmdPrint.setPicture(IconoBoton(Icono::Imprime, 855 / 15));
   for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
   // What the second part of the program brings (results, graph, print, search) stays hidden.
-  for (PictureButton* b : {&CmdLee, &CmdProgreso, &CmdBinaural, &CmdExcel, &CmdAyuda}) b->hide();
+  for (PictureButton* b : {&CmdProgreso, &CmdBinaural, &CmdExcel}) b->hide();
   MarcoGrafico.setName(QStringLiteral("Mgrafico"));
   CmdGrafico.setName(QStringLiteral("CmdGrafico"));
   CmdGrafico.setHoverCaption(&TexCmd[3]);
-  for (int k : {4, 5, 8, 9, 10})
+  for (int k : {5, 8, 9})
     if (Marco.exists(k)) Marco[k].hide();
   for (int fila = 0; fila < kFilasDatos; ++fila) {
     LabelD.add(fila).setBackStyle(0);
@@ -237,7 +289,8 @@ void VentanaCSF::creaPropios() {
   for (Label* l : {&FyC, &Espera}) l->setAutoSize(true);
   for (Control* c : std::initializer_list<Control*>{&FrmCalibra, &FrmCuadro, &Franja, &LabelFranja, &Leyenda,
                                                     &FyC, &Espera, &NuevaF, &Aviso, &Detencion, &FrmValores,
-                                                    &Figura, &Grafico, &FrmOpciones, &FormDibujo})
+                                                    &Figura, &Grafico, &FrmOpciones, &FormDibujo, &FrmEditor2,
+                                                    &TextoCSF, &FrmBusca})
     c->hide();
 }
 
@@ -369,6 +422,16 @@ void VentanaCSF::TrasIdioma(bool) {
   LabelFranja.setText(LabelC[9].text());
 }
 
+void VentanaCSF::CargaDiapositivas() {
+  // Without the help folder the program works without help.
+  ultimaDiapositiva = std::max(0, CargaDiapositivasDe(*this, carpetaAyuda));
+  if (ultimaDiapositiva > 0 && Ayuda.exists(ultimaDiapositiva - 1)) {
+    const Image& ultima = Ayuda[ultimaDiapositiva - 1];
+    TextoCSF.setPicture(ultima.picture());
+    TextoCSF.move(0, 0, ultima.width(), ultima.height());
+  }
+}
+
 QString VentanaCSF::RutaPreferencias() const { return arranque.rutaPreferencias; }
 
 // ---- layout -----------------------------------------------------------------------------------
@@ -400,8 +463,9 @@ void VentanaCSF::ColocaPantalla() {
   };
   const Boton orden[] = {{&CmdVuelve, 11, Icono::Vuelve, 8},  {&CmdAjustes, 1, Icono::Ajustes, 1},
                          {&CmdBorra, 2, Icono::Borra, 2},     {&CmdGraba, 3, Icono::Graba, 4},
-                         {&CmdGrafico, -1, Icono::Progreso, 3}, {&CmdImprime, 6, Icono::Imprime, 7},
-                         {&CmdPrefe, 7, Icono::Prefe, 6},
+                         {&CmdLee, 4, Icono::Lee, 5},         {&CmdGrafico, -1, Icono::Progreso, 3},
+                         {&CmdImprime, 6, Icono::Imprime, 7}, {&CmdPrefe, 7, Icono::Prefe, 6},
+                         {&CmdAyuda, 10, Icono::Ayuda, 9},
                          {&CmdInicio, 0, Icono::Inicio, 0}};
   const QImage marco = IconoBoton(Icono::Marco, lado / 15);
   int x = U;
@@ -442,7 +506,13 @@ void VentanaCSF::ColocaPantalla() {
     arribaTexCmd[static_cast<size_t>(leyendas[i])] = FrmDatos.top() + 8 * fila + 180 + ladoOpcion;
   }
   // Settings panel in the same place: title, rows 4..8, the pixels.
-  FrmCalibra.move(U / 2, arriba, anchoPanel, 7 * fila);
+  FrmCalibra.move(U / 2, arriba, anchoPanel, 9 * fila + 120);
+  LblVerTablas.move(120, 7 * fila + 60, anchoPanel - 240, fila);
+  LblDefecto.move(120, 8 * fila + 90, anchoPanel - 240, fila);
+  for (Label* l : {&LblVerTablas, &LblDefecto}) {
+    l->setBackColor(t[2]);
+    l->setForeColor(t[3]);
+  }
   FrmCalibra.setBackColor(t[1]);
   LblCalibra.move(0, 0, anchoPanel, fila);
   for (int f = kFilasDatos; f < FilasCSF; ++f) {
@@ -569,6 +639,8 @@ void VentanaCSF::ActualizaOpciones() {
 }
 
 void VentanaCSF::CierraPaneles() {
+  FrmBusca.hide();
+  for (Image* a : Ayuda.elements()) a->hide();
   FrmPrefe.hide();
   FrmGraba.hide();
   FrmImprime.hide();
@@ -650,6 +722,8 @@ void VentanaCSF::ActualizaAjustes() {
 void VentanaCSF::CmdAjustes_Click() {
   CierraPaneles();
   const bool abre = !FrmCalibra.visible();
+  if (!abre && editorVisible_) CierraEditor();
+  LblDefecto.setEnabled(false);
   FrmCalibra.setVisible(abre);
   FrmDatos.setVisible(!abre);
   FrmValores.hide();
@@ -844,7 +918,27 @@ void VentanaCSF::avisa(int entrada) {
   mensajero.setEnabled(true);
 }
 
-void VentanaCSF::ayudaPrueba(bool) {}
+void VentanaCSF::ayudaPrueba(bool visible) {
+  if (TextoCSF.picture().isNull()) return;
+  TextoCSF.move((width() - TextoCSF.width()) / 2, (height() - TextoCSF.height()) / 2);
+  TextoCSF.setVisible(visible);
+  if (visible) TextoCSF.zOrder(0);
+}
+
+void VentanaCSF::CmdAyuda_Click() {
+  CierraPaneles();
+  if (!Ayuda.exists(0)) return;
+  Ayuda[0].show();
+  Ayuda[0].zOrder(0);
+}
+
+void VentanaCSF::Ayuda_Click(int k) {
+  if (Ayuda.exists(k)) Ayuda[k].hide();
+  if (k + 1 < ultimaDiapositiva && Ayuda.exists(k + 1)) {
+    Ayuda[k + 1].show();
+    Ayuda[k + 1].zOrder(0);
+  }
+}
 
 void VentanaCSF::puntero(bool visible) { setPointerVisible(visible); }
 

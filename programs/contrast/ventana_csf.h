@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "programs/contrast/arranque_csf.h"
 #include "programs/contrast/control_csf.h"
+#include "programs/contrast/editor_csf.h"
 #include "programs/contrast/grafico_csf.h"
 #include "programs/contrast/pagina_csf.h"
 #include "programs/contrast/resultado_csf.h"
@@ -86,6 +87,21 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::PictureBox FormDibujo{*this};
   platform::PictureButton CmdPrint{FormDibujo};
   platform::Label TexPrintG{FormDibujo};
+  // The frequency and norm table editor beside the settings panel, opened from it.
+  platform::Label LblVerTablas{FrmCalibra};
+  platform::Label LblDefecto{FrmCalibra};
+  platform::Frame FrmEditor2{*this};
+  platform::Label LblEditor2{FrmEditor2};
+  platform::Label LblSoC{FrmEditor2};
+  platform::ControlArray<platform::Label> Label10{FrmEditor2, "Label10"};
+  platform::ControlArray<platform::Label> Label7{FrmEditor2, "Label7"};
+  platform::ControlArray<platform::TextBox> FrEd{FrmEditor2, "FrEd"};
+  platform::ControlArray<platform::TextBox> Maximo{FrmEditor2, "Maximo"};
+  platform::ControlArray<platform::TextBox> Superior{FrmEditor2, "Superior"};
+  platform::ControlArray<platform::TextBox> Inferior{FrmEditor2, "Inferior"};
+  platform::ControlArray<platform::TextBox> Minimo{FrmEditor2, "Minimo"};
+  // The last help slide, which F1 shows over a running test.
+  platform::Image TextoCSF{*this};
   // The graph button, in a frame of its own on the toolbar.
   platform::Image MarcoGrafico{Botones};
   platform::PictureButton CmdGrafico{Botones};
@@ -113,6 +129,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   bool GrabaPreferencias() override;
   bool ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) override;
   void TrasIdioma(bool conArchivos) override;
+  void CargaDiapositivas() override;
   QString RutaPreferencias() const override;
   void ColocaPantalla();
   void PreparaFigura();
@@ -157,6 +174,33 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void CmdOKPrint_Click();
   void AbrePagina();
   void ImprimePagina();
+  // The norm editor (editor_ventana_csf.cpp).
+  VistaNormas vistaNormas() const;
+  platform::ControlArray<platform::TextBox>& cajasNorma(int fila);
+  void ColocaEditor();
+  void MuestraTablas();
+  void CierraEditor();
+  void RellenaEditor();
+  void FrEd_Click(int k);
+  void FrEd_KeyPress(int k, int& tecla);
+  void TomaNorma(int fila, int k);
+  void CambiaVistaNormas();
+  void CargaDefecto();
+  bool editorVisible() const { return editorVisible_; }
+  // Stored results (busqueda_resultados_csf.cpp).
+  void ColocaPanelBusca();
+  void CmdLee_Click();
+  void BuscaFicheros();
+  void ListaFichBusca_Click();
+  void CmdOKLee_Click();
+  void CmdCancelaBusca_Click();
+  void CmdBasura_Click();
+  void GuardaEstado();
+  void RestauraEstado();
+  void ActualizaInforme();
+  // Help.
+  void CmdAyuda_Click();
+  void Ayuda_Click(int k);
 
   // ---- the view of the test control
   void muestraAviso(bool automatico) override;
@@ -185,6 +229,17 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   QString nombreOjo(int ojo) const;
   EnvolventeRejilla envolvente_;
   QImage paginaImpresa_;
+  bool editorVisible_ = false;
+  // The test on the screen while the stored results panel shows others.
+  struct EstadoGuardadoCSF {
+    QString id;
+    PreferenciasCSF prefs;
+    MedidasCSF medidas;
+    QString nombre;
+    QString titulo;
+    bool sinGrabar = false;
+  };
+  std::optional<EstadoGuardadoCSF> guardado_;
   std::array<int, 4> claveEnvolvente_{-1, -1, -1, -1};
 };
 

@@ -3,6 +3,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_campo.h"
+#include "tools/medios/diapositivas_csf.h"
 #include "tools/medios/diapositivas_fd.h"
 #include "tools/medios/diapositivas_fs.h"
 #include "tools/medios/diapositivas_gd.h"
@@ -72,6 +73,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaHub, kPaginasHub, DiapositivasHub);
   diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
   diapositivas(kAyudaCampo, kDiapositivasCampo, DiapositivasCampo);
+  diapositivas(kAyudaContraste, kDiapositivasContraste, DiapositivasContraste);
   // The stereo viewer's two installed libraries: each pair is drawn once for its two files.
   const auto pares = [&plan](const char* carpeta, ParGenerado (*dibuja)(int, int)) {
     for (int nivel = 1; nivel <= kNivelesEstereo; ++nivel)

@@ -90,6 +90,17 @@ TEST_F(ResultadoCSFTest, TheCurrentLayoutByteForByte) {
       << bytes.right(200).toStdString();
 }
 
+TEST_F(ResultadoCSFTest, ARecordWithoutListsStaysInTheCurrentLayout) {
+  ResultadoCSF r = Medido();
+  r.frecuencias.clear();
+  r.sensibilidades.clear();
+  const std::optional<ResultadoCSF> leido = LeeResultadoCSF(BytesResultadoCSF(r, kPantalla, '.'), ValoresIniciales());
+  ASSERT_TRUE(leido);
+  EXPECT_TRUE(leido->actual);
+  EXPECT_EQ(leido->frecuencias.size(), 20u);
+  EXPECT_EQ(leido->ajustes.dato[FilaFondo], 128);
+}
+
 TEST_F(ResultadoCSFTest, RoundTripOfTheCurrentLayout) {
   const ResultadoCSF r = Medido();
   const QByteArray bytes = BytesResultadoCSF(r, kPantalla, QLatin1Char('.'));

@@ -4,6 +4,7 @@
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_campo.h"
+#include "tools/medios/diapositivas_csf.h"
 #include "tools/medios/diapositivas_fd.h"
 #include "tools/medios/diapositivas_fs.h"
 #include "tools/medios/diapositivas_gd.h"
@@ -312,6 +313,8 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       {kAyudaCampo[1], kDiapositivasCampo, kDiapositivasCampo},
       {kAyudaUmbral[0], kDiapositivasUmbral, kDiapositivasUmbral},
       {kAyudaUmbral[1], kDiapositivasUmbral, kDiapositivasUmbral},
+      {kAyudaContraste[0], kDiapositivasContraste, kDiapositivasContraste},
+      {kAyudaContraste[1], kDiapositivasContraste, kDiapositivasContraste},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.carpeta);
@@ -343,7 +346,8 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
                           {"hub", DiapositivasHub, size_t(kPaginasHub)},
                           {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
                           {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)},
-                          {"threshold field", DiapositivasUmbral, size_t(kDiapositivasUmbral)}};
+                          {"threshold field", DiapositivasUmbral, size_t(kDiapositivasUmbral)},
+                          {"contrast", DiapositivasContraste, size_t(kDiapositivasContraste)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
     const auto es = juego.dibuja(Idioma::Espanol);

@@ -1,0 +1,212 @@
+// The contrast test's stored results panel, its help slides and its norm editor, driven as an
+// operator does on a temporary installation.
+#include "programs/contrast/ventana_csf.h"
+
+#include "platform/keys.h"
+#include "shell/testing/arnes_prueba.h"
+#include "tools/textos/fuente_textos.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace veq {
+namespace {
+
+namespace key = platform::key;
+
+class PanelesContraste : public ::testing::Test {
+ protected:
+  PanelesContraste() {
+    ConfigComunes c;
+    c.anchoPantalla = 53;
+    c.altoPantalla = 30;
+    inst.escribeComunes(c);
+    DatosEnlace e;
+    e.paciente = QStringLiteral("P7");
+    inst.escribeEnlace(e);
+    QString error;
+    const std::optional<textos::FuentesTextos> fuentes = textos::LeeFuentes(QStringLiteral(VEQ_DATA_DIR "/textos"), &error);
+    EXPECT_TRUE(fuentes && textos::GeneraTextos(*fuentes, inst.pref(), &error)) << error.toStdString();
+    QFile defecto(QStringLiteral(VEQ_DATA_DIR "/root/Pref/CSFdefecto"));
+    EXPECT_TRUE(defecto.open(QIODevice::ReadOnly));
+    inst.escribe(QStringLiteral("Pref/CSFdefecto"), defecto.readAll());
+  }
+  VentanaCSF& inicia() {
+    a.crea();
+    VentanaCSF& v = a.inicia();
+    a.reloj.advance(50);
+    return v;
+  }
+  // A stored result of the current layout with one value.
+  void Guarda(const QString& nombre, float sensibilidad) {
+    ResultadoCSF r;
+    r.id = nombre.section(QLatin1Char('('), 0, 0);
+    r.fecha = nombre.section(QLatin1Char('('), 1).left(10);
+    r.ajustes = ValoresIniciales();
+    r.curva.ponFrecuencia(1, 6);
+    r.curva.ponSensibilidad(2, 1, sensibilidad);
+    r.curva.puntos = 1;
+    r.informe = QStringList{QStringLiteral("T")};
+    inst.escribe(QStringLiteral("Resultados/CSF/") + nombre, BytesResultadoCSF(r, {}, QLatin1Char('.')));
+  }
+  prueba::ArranqueDe<VentanaCSF> a{DefinicionCSF(), QSize(1920, 1080)};
+  prueba::Instalacion& inst = a.inst;
+};
+
+QStringList Lista(VentanaCSF& v) {
+  QStringList l;
+  for (int i = 0; i < v.ListaFichBusca.listCount(); ++i) l.append(v.ListaFichBusca.list(i));
+  return l;
+}
+
+TEST_F(PanelesContraste, StoredResultsNewestFirstLookedAtOpenedAndCancelled) {
+  Guarda(QStringLiteral("P7(2024-03-05)09h05m"), 40);
+  Guarda(QStringLiteral("P7(2023-12-31)23h59m"), 50);
+  Guarda(QStringLiteral("P7(2024-03-05)10h20m"), 60);
+  Guarda(QStringLiteral("p7(2024-06-01)10h00m"), 70);  // another patient: small letters differ
+  VentanaCSF& v = inicia();
+  v.medidas.curva.ponSensibilidad(2, 1, 99);  // the test on the screen
+  v.CmdLee.click();
+  ASSERT_TRUE(v.FrmBusca.visible());
+  EXPECT_EQ(v.IDBusca.text(), QStringLiteral("P7"));
+  EXPECT_EQ(Lista(v), (QStringList{QStringLiteral("P7(2024-03-05)10h20m"), QStringLiteral("P7(2024-03-05)09h05m"),
+                                   QStringLiteral("P7(2023-12-31)23h59m")}));
+  // Looking at one shows its values; Cancela gives the test back.
+  v.ListaFichBusca.setListIndex(2);
+  v.ListaFichBusca_Click();
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(2, 1), 50);
+  EXPECT_EQ(v.fechaMostrada, QStringLiteral("2023-12-31"));
+  EXPECT_TRUE(v.CmdOKLee.enabled());
+  v.ListaFichBusca.setListIndex(0);
+  v.ListaFichBusca_Click();
+  v.CmdCancelaBusca.click();
+  EXPECT_FALSE(v.FrmBusca.visible());
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(2, 1), 99);
+  // OK opens the chosen file.
+  v.CmdLee.click();
+  v.ListaFichBusca.setListIndex(1);
+  v.ListaFichBusca_Click();
+  v.CmdOKLee.click();
+  EXPECT_FALSE(v.FrmBusca.visible());
+  EXPECT_FLOAT_EQ(v.medidas.curva.sensibilidadDe(2, 1), 40);
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión de contraste - P7(2024-03-05)09h05m"));
+  // Deleting asks first; Cancel keeps the file, OK deletes it.
+  v.CmdLee.click();
+  v.ListaFichBusca.setListIndex(0);
+  v.ListaFichBusca_Click();
+  a.cajas.answerNext(platform::MessageAnswer::Cancel);
+  v.CmdBasura.click();
+  EXPECT_TRUE(inst.existe(QStringLiteral("Resultados/CSF/P7(2024-03-05)10h20m")));
+  v.ListaFichBusca.setListIndex(0);
+  v.ListaFichBusca_Click();
+  a.cajas.answerNext(platform::MessageAnswer::Ok);
+  v.CmdBasura.click();
+  EXPECT_FALSE(inst.existe(QStringLiteral("Resultados/CSF/P7(2024-03-05)10h20m")));
+  EXPECT_EQ(Lista(v).size(), 2);
+}
+
+TEST_F(PanelesContraste, ListingEveryoneRewritesOnlyOlderFiles) {
+  const QByteArray antiguo =
+      "\"P2\",\"2019-11-02\",1\r\n\"CSF\"\r\n0\r\n2,2\r\n3\r\n6\r\n250\r\n100\r\n"
+      "0,0,1\r\n0,0,0\r\n0,0,0\r\n0,0,0\r\n";
+  inst.escribe(QStringLiteral("Resultados/CSF/P2(2019-11-02)10h00m"), antiguo);
+  Guarda(QStringLiteral("P7(2024-03-05)09h05m"), 40);
+  const QByteArray actual = inst.lee(QStringLiteral("Resultados/CSF/P7(2024-03-05)09h05m"));
+  const QByteArray danado = antiguo.left(antiguo.size() - 8);
+  inst.escribe(QStringLiteral("Resultados/CSF/P3(2020-01-01)10h00m"), danado);
+  VentanaCSF& v = inicia();
+  v.CmdLee.click();
+  v.IDBusca.setText(QString());
+  v.CmdIniciaBusca.click();
+  EXPECT_EQ(Lista(v).size(), 3);
+  // The older file now in the current layout, its own ID, date, counters and derived point kept.
+  const std::optional<ResultadoCSF> r =
+      LeeResultadoCSF(inst.lee(QStringLiteral("Resultados/CSF/P2(2019-11-02)10h00m")), ValoresIniciales());
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->actual);
+  EXPECT_EQ(r->id, QStringLiteral("P2"));
+  EXPECT_EQ(r->fecha, QStringLiteral("2019-11-02"));
+  EXPECT_EQ(r->contadores.valor(2, 1, 1), 1);
+  ASSERT_EQ(r->curva.puntos, 1);
+  EXPECT_FLOAT_EQ(r->curva.sensibilidadDe(2, 1), 250);
+  // The current file and the damaged one stay byte for byte; the damaged one is named.
+  EXPECT_EQ(inst.lee(QStringLiteral("Resultados/CSF/P7(2024-03-05)09h05m")), actual);
+  EXPECT_EQ(inst.lee(QStringLiteral("Resultados/CSF/P3(2020-01-01)10h00m")), danado);
+  ASSERT_FALSE(a.textosCajas().isEmpty());
+  EXPECT_TRUE(a.textosCajas().back().contains(QStringLiteral("P3(2020-01-01)10h00m")));
+  // A second pass changes nothing.
+  const QByteArray reescrito = inst.lee(QStringLiteral("Resultados/CSF/P2(2019-11-02)10h00m"));
+  v.CmdIniciaBusca.click();
+  EXPECT_EQ(inst.lee(QStringLiteral("Resultados/CSF/P2(2019-11-02)10h00m")), reescrito);
+  // The panel's test comes back.
+  v.CmdCancelaBusca.click();
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P7"));
+}
+
+TEST_F(PanelesContraste, HelpSlidesAndTheF1Overlay) {
+  inst.creaCarpeta(QStringLiteral("Prog/Ayuda/VEQ_CSF"));
+  for (int k = 1; k <= 3; ++k) {
+    QImage diapositiva(300, 200, QImage::Format_RGB32);
+    diapositiva.fill(qRgb(10 * k, 20, 30));
+    ASSERT_TRUE(diapositiva.save(inst.raiz() + QStringLiteral("Prog/Ayuda/VEQ_CSF/Diapositiva%1.jpg").arg(k), "JPEG"));
+  }
+  VentanaCSF& v = inicia();
+  ASSERT_EQ(v.ultimaDiapositiva, 3);
+  v.CmdAyuda.click();
+  EXPECT_TRUE(v.Ayuda[0].visible());
+  v.Ayuda.Click(0);
+  EXPECT_TRUE(v.Ayuda[1].visible());
+  v.Ayuda.Click(1);
+  v.Ayuda.Click(2);
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(v.Ayuda[k].visible());
+  // F1 over a running test shows the last slide; a click hides it.
+  v.CmdInicio.click();
+  v.Aviso.click();
+  v.keyDown(key::F1);
+  EXPECT_TRUE(v.TextoCSF.visible());
+  v.TextoCSF.click();
+  EXPECT_FALSE(v.TextoCSF.visible());
+}
+
+TEST_F(PanelesContraste, TheNormEditor) {
+  VentanaCSF& v = inicia();
+  v.CmdAjustes.click();
+  v.LblVerTablas.click();
+  ASSERT_TRUE(v.FrmEditor2.visible());
+  EXPECT_TRUE(v.Grafico.visible());
+  EXPECT_FALSE(v.Figura.visible());
+  EXPECT_EQ(v.Inferior[2].text(), QStringLiteral("80"));
+  // In the sensitivity view 50 typed into "normal inferior" at 6 c/deg is a contrast of 2 %.
+  v.Inferior[2].setText(QStringLiteral("50"));
+  int enter = key::Enter;
+  v.Inferior.KeyPress(2, enter);
+  EXPECT_FLOAT_EQ(v.prefs.bloque(3).contraste[NormalInferior], 2);
+  v.LblSoC.click();
+  EXPECT_EQ(v.prefs.opcionSoC, 1);
+  EXPECT_EQ(v.Inferior[2].text(), QStringLiteral("2.00"));
+  // 0 is refused: the box shows the stored value again.
+  v.Superior[2].setText(QStringLiteral("0"));
+  v.Superior.LostFocus(2);
+  EXPECT_FLOAT_EQ(v.prefs.bloque(3).sensibilidad[NormalSuperior], 250);
+  EXPECT_EQ(v.Superior[2].text(), QStringLiteral("0.40"));
+  // A click on a frequency switches it off and on again.
+  v.FrEd.Click(1);
+  EXPECT_FALSE(v.prefs.bloque(2).activa);
+  v.FrEd.Click(1);
+  EXPECT_TRUE(v.prefs.bloque(2).activa);
+  // The installed defaults come back.
+  v.LblDefecto.click();
+  EXPECT_FLOAT_EQ(v.prefs.bloque(3).sensibilidad[NormalInferior], 80);
+  // A click on the editor closes it; the next click on the label opens it again.
+  v.FrmEditor2.click();
+  EXPECT_FALSE(v.FrmEditor2.visible());
+  EXPECT_TRUE(v.Figura.visible());
+  v.LblVerTablas.click();
+  EXPECT_TRUE(v.FrmEditor2.visible());
+  v.CmdAjustes.click();  // closing the settings panel closes the editor
+  EXPECT_FALSE(v.FrmEditor2.visible());
+}
+
+}  // namespace
+}  // namespace veq
