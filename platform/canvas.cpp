@@ -227,6 +227,31 @@ void Canvas::changed(const QRect& pixels) {
     hook_(r);
 }
 
+Canvas::PixelView::PixelView(Canvas& canvas, const QRect& area)
+    : canvas_(&canvas), area_(area.intersected(canvas.image_.rect())) {
+  if (area_.isEmpty()) return;
+  // bits() detaches the bitmap from any copy handed out before, so those copies keep what
+  // they showed.
+  stride_ = canvas.image_.bytesPerLine();
+  origin_ = canvas.image_.bits() + area_.top() * stride_ + area_.left() * 4;
+}
+
+Canvas::PixelView::PixelView(PixelView&& other) noexcept
+    : canvas_(other.canvas_), area_(other.area_), origin_(other.origin_), stride_(other.stride_) {
+  other.canvas_ = nullptr;
+  other.area_ = QRect();
+}
+
+Canvas::PixelView::~PixelView() {
+  if (canvas_) canvas_->changed(area_);
+}
+
+std::uint32_t* Canvas::PixelView::row(int y) const {
+  return reinterpret_cast<std::uint32_t*>(origin_ + static_cast<std::ptrdiff_t>(y) * stride_);
+}
+
+Canvas::PixelView Canvas::pixels(const QRect& area) { return PixelView(*this, area); }
+
 void Canvas::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
   const QRect r = pending_.intersected(image_.rect());

@@ -18,6 +18,8 @@
 #include <QRect>
 #include <QString>
 #include <QVector>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -237,6 +239,38 @@ class Canvas {
   // Iterative, any size. Returns the number of pixels filled (0: the point is outside, on the
   // border colour in Border mode, or not of the colour in Surface mode).
   long long floodFill(int px, int py, const QColor& color, FloodMode mode);
+
+  // ---- direct access to the bitmap, for renderers that write rows of pixels themselves
+  // A view of a rectangle of the bitmap (clipped to it): rows of 32-bit pixels 0xffRRGGBB the
+  // caller writes straight into, with no copy out and back. While a view lives nothing else
+  // may draw on the canvas or resize it; when the view ends its rectangle is reported as
+  // changed, as after any drawing call.
+  class PixelView {
+   public:
+    ~PixelView();
+    PixelView(PixelView&& other) noexcept;
+    PixelView(const PixelView&) = delete;
+    PixelView& operator=(const PixelView&) = delete;
+    PixelView& operator=(PixelView&&) = delete;
+
+    const QRect& area() const { return area_; }  // canvas pixels; empty: nothing was inside
+    bool empty() const { return area_.isEmpty(); }
+    int width() const { return area_.width(); }
+    int height() const { return area_.height(); }
+    // Row y of the view (0 is area().top()), starting at area().left(); rows lie
+    // bytesPerLine() bytes apart.
+    std::uint32_t* row(int y) const;
+    std::ptrdiff_t bytesPerLine() const { return stride_; }
+
+   private:
+    friend class Canvas;
+    PixelView(Canvas& canvas, const QRect& area);
+    Canvas* canvas_;
+    QRect area_;
+    uchar* origin_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
+  };
+  PixelView pixels(const QRect& area);
 
   // ---- pixels (device pixels; colours as opaque RGB)
   bool contains(int px, int py) const { return px >= 0 && py >= 0 && px < width() && py < height(); }

@@ -167,12 +167,11 @@ void DibujaFiguraEnLienzo(platform::Canvas& lienzo, Figura forma, double x, doub
                            QPoint((cx + mitad) / kTwipsPorPixel + 1, (cy + mitad) / kTwipsPorPixel + 1))
                          .intersected(QRect(0, 0, lienzo.width(), lienzo.height()));
   if (caja.isEmpty()) return;
-  QImage parte = lienzo.image().copy(caja).convertToFormat(QImage::Format_RGB32);
-  const DestinoPixeles destino{reinterpret_cast<std::uint32_t*>(parte.bits()), parte.width(),
-                               parte.height(), parte.bytesPerLine()};
+  // Straight into the canvas's own pixels; the box is reported changed when the view ends.
+  const platform::Canvas::PixelView vista = lienzo.pixels(caja);
+  const DestinoPixeles destino{vista.row(0), vista.width(), vista.height(), vista.bytesPerLine()};
   DibujaFigura(destino, forma, cx - caja.left() * kTwipsPorPixel, cy - caja.top() * kTwipsPorPixel,
                color, g, kTwipsPorPixel);
-  lienzo.bitBlt(caja.left(), caja.top(), caja.width(), caja.height(), parte);
 }
 
 }  // namespace veq

@@ -626,3 +626,39 @@ TEST(CanvasState, BackColorClearsAndHookReportsChanges) {
   EXPECT_EQ(c.pixel(2, 2), rgb(kBlack));
   EXPECT_EQ(c.pixel(55, 45), rgb(kBlue));
 }
+
+TEST(CanvasPixels, AViewWritesStraightIntoTheBitmapAndReportsItsRectangleWhenDone) {
+  Canvas c = pixelCanvas(50, 40);
+  c.setBackColor(kWhite);
+  std::vector<QRect> seen;
+  c.setChangeHook([&](const QRect& r) { seen.push_back(r); });
+  const QImage before = c.image();  // a copy handed out earlier keeps what it showed
+  {
+    Canvas::PixelView v = c.pixels(QRect(45, 30, 20, 20));  // clipped to the bitmap
+    ASSERT_EQ(v.area(), QRect(45, 30, 5, 10));
+    for (int y = 0; y < v.height(); ++y)
+      for (int x = 0; x < v.width(); ++x) v.row(y)[x] = rgb(kRed);
+    EXPECT_TRUE(seen.empty());  // nothing reported while the view is open
+    EXPECT_EQ(c.pixel(45, 30), rgb(kRed));
+  }
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], QRect(45, 30, 5, 10));
+  EXPECT_EQ(countColor(c, kRed), 5 * 10);
+  EXPECT_EQ(c.pixel(44, 30), rgb(kWhite));
+  EXPECT_EQ(before.pixel(45, 30), rgb(kWhite));
+
+  // Inside a batch the view's rectangle joins the batch's one report; outside the bitmap
+  // there is nothing to write and nothing is reported.
+  seen.clear();
+  {
+    Canvas::Batch lote(c);
+    { Canvas::PixelView v = c.pixels(QRect(0, 0, 2, 2)); v.row(1)[1] = rgb(kBlue); }
+    c.setPixel(10, 10, kBlack);
+  }
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], QRect(QPoint(0, 0), QPoint(10, 10)));
+  EXPECT_EQ(c.pixel(1, 1), rgb(kBlue));
+  seen.clear();
+  { EXPECT_TRUE(c.pixels(QRect(60, 60, 5, 5)).empty()); }
+  EXPECT_TRUE(seen.empty());
+}
