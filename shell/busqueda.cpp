@@ -39,6 +39,7 @@ void VentanaPrueba::CmdLee_Click() {
   FrmBusca.show();
   FrmBusca.zOrder(0);
   Tablero.hide();
+  if (parte) parte->AlAbrirBusqueda();
   GuardaEstado();
   FileBusca.setText(QString());
   IDBusca.setText(IDPaciente.text());
@@ -108,6 +109,7 @@ void VentanaPrueba::ListaFichBusca_Click() {
 void VentanaPrueba::CmdOKLee_Click() {
   const QString nombre = FileBusca.text();
   FrmBusca.hide();
+  if (parte) parte->AlCerrarBusqueda();
   // A typed name is only ever opened inside the results folder.
   if (!NombreArchivoSeguro(nombre)) {
     const QString anterior = nombreResultado;
@@ -124,6 +126,7 @@ void VentanaPrueba::CmdOKLee_Click() {
 
 void VentanaPrueba::CmdCancelaBusca_Click() {
   FrmBusca.hide();
+  if (parte) parte->AlCerrarBusqueda();
   RestauraEstado();
   ActualizaOpciones();
 }

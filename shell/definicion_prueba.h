@@ -238,6 +238,10 @@ struct ParteVentana {
   virtual void TrasOpciones() {}
   // Before the floating panels close (CierraPaneles).
   virtual void AntesDeCerrarPaneles() {}
+  // The search panel of stored results has opened, and has closed (by any of its buttons or
+  // with the other floating panels).
+  virtual void AlAbrirBusqueda() {}
+  virtual void AlCerrarBusqueda() {}
 };
 
 // What a row of the options panel does.
@@ -267,6 +271,11 @@ struct ManejadoresPropios {
   // In place of hiding the slider when the focus leaves a parameter box for another control
   // than a bound box.
   std::function<void(VentanaBase&, int fila)> saleDato;
+  // A press on the parameter panel at height y (its twips), and a click on the caption of a
+  // row past the declared ones: the program's own rows (switch rows with no value box); true
+  // when the program answered the press, else the shell's panel does.
+  std::function<bool(VentanaPrueba&, double y)> pulsaPanelDatos;
+  std::function<bool(VentanaPrueba&, int fila)> pulsaRotuloDatos;
 };
 
 // What a stage of the start-up does when it cannot read its colour table or a media folder.
@@ -313,6 +322,8 @@ struct DefinicionPrueba {
   // Toolbar buttons, by control name, whose hover caption has another number in this program
   // than in the shell's row ({"CmdImprime", 8}); the others keep the shell's numbers.
   std::vector<std::pair<QString, int>> leyendasBarra;
+  // The same for the option buttons ({"CmdTactil", 12}): their hover caption and frame.
+  std::vector<std::pair<QString, int>> leyendasOpcion;
   // The option string, one digit an option, in order (preference and result files).
   std::vector<DigitoOpcion> digitosOpciones = DigitosOpcionesGabor();
   // The states set after every reading of the option string (preferences, results).

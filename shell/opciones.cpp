@@ -51,25 +51,29 @@ void VentanaPrueba::ActualizaOpciones() {
     Opcion opcion;
     int estado;
     const char* clave;
-    int caption;
   };
   const Boton botones[] = {
-      {&CmdPuntero, Opcion::Puntero, op.puntero, "puntero", 12},
-      {&CmdTactil, Opcion::Tactil, op.tactil, "tactil", 13},
-      {&CmdSonido, Opcion::Sonido, op.sonido, "sonido", 14},
-      {&CmdLeyendas, Opcion::Leyendas, op.leyendas, "leyendas", 15},
-      {&CmdFijacion, Opcion::Fijacion, op.fijacion, "fijacion", 16},
-      {&CmdTipoFija, Opcion::TipoFija, op.tipoFija, "tipoFija", 17},
-      {&CmdFlash, Opcion::Flash, op.flash, "flash", 18},
-      {&CmdLado, Opcion::Lado, op.lado, "lado", 20},
-      {&CmdSimetria, Opcion::Simetria, op.simetria, "simetria", 19},
+      {&CmdPuntero, Opcion::Puntero, op.puntero, "puntero"},
+      {&CmdTactil, Opcion::Tactil, op.tactil, "tactil"},
+      {&CmdSonido, Opcion::Sonido, op.sonido, "sonido"},
+      {&CmdLeyendas, Opcion::Leyendas, op.leyendas, "leyendas"},
+      {&CmdFijacion, Opcion::Fijacion, op.fijacion, "fijacion"},
+      {&CmdTipoFija, Opcion::TipoFija, op.tipoFija, "tipoFija"},
+      {&CmdFlash, Opcion::Flash, op.flash, "flash"},
+      {&CmdLado, Opcion::Lado, op.lado, "lado"},
+      {&CmdSimetria, Opcion::Simetria, op.simetria, "simetria"},
   };
-  for (const Boton& b : botones) {
-    const int dibujo = b.opcion == Opcion::Lado && b.estado >= 0 && b.estado <= 2
-                           ? def.dibujoLado[static_cast<size_t>(b.estado)]
-                           : b.estado;
-    b.boton->setPicture(ImagenOpcion(b.opcion, dibujo, lado));
-    TexCmd[b.caption].setText(texto(QString::fromLatin1(b.clave), b.estado));
+  // The program's own buttons last: a hidden one may share a caption number with them.
+  for (const bool propios : {false, true}) {
+    for (const Boton& b : botones) {
+      if (def.botonesOpcion.contains(b.boton->name()) != propios) continue;
+      const int dibujo = b.opcion == Opcion::Lado && b.estado >= 0 && b.estado <= 2
+                             ? def.dibujoLado[static_cast<size_t>(b.estado)]
+                             : b.estado;
+      b.boton->setPicture(ImagenOpcion(b.opcion, dibujo, lado));
+      const int caption = CaptionDeOpcion(*b.boton);
+      if (TexCmd.exists(caption)) TexCmd[caption].setText(texto(QString::fromLatin1(b.clave), b.estado));
+    }
   }
 
   // 5. Nothing varies: there is no final value to preview.
@@ -117,7 +121,7 @@ void VentanaPrueba::ActualizaOpciones() {
 void VentanaPrueba::ParpadeaTactil() {
   // A wait that serves no events: the operator sees the blinks and nothing else happens.
   // A program without the touch button keeps it hidden.
-  Image& marco = MarcoOpcion[13];
+  Image& marco = MarcoOpcion[CaptionDeOpcion(CmdTactil)];
   const bool boton = CmdTactil.visible();
   const bool conMarco = marco.visible();
   for (int vez = 0; vez < 3; ++vez) {
@@ -131,6 +135,17 @@ void VentanaPrueba::ParpadeaTactil() {
     CmdTactil.refresh();
     marco.refresh();
     platform::clock().waitBlocking(kParpadeoMs);
+  }
+}
+
+void VentanaPrueba::AlternaMarcaPosicion() {
+  op.marcaPosicion = 1 - op.marcaPosicion;
+  if (op.tactil == 1) {
+    op.marcaPosicion = 0;
+    MuestraMensaje(mensaje(17), mensaje(18));
+    ParpadeaTactil();
+  } else {
+    op.copiaMarca = op.marcaPosicion;
   }
 }
 
@@ -228,14 +243,7 @@ void VentanaPrueba::LabelO_Click(int fila) {
       op.variacion = (op.variacion + 1) % std::max(1, def.estadosVariacion);
       break;
     case static_cast<int>(FilaOpcion::MarcaPosicion):
-      op.marcaPosicion = 1 - op.marcaPosicion;
-      if (op.tactil == 1) {
-        op.marcaPosicion = 0;
-        MuestraMensaje(mensaje(17), mensaje(18));
-        ParpadeaTactil();
-      } else {
-        op.copiaMarca = op.marcaPosicion;
-      }
+      AlternaMarcaPosicion();
       break;
     case static_cast<int>(FilaOpcion::ModoSonido):
       op.modoSonido = (op.modoSonido + 1) % 4;

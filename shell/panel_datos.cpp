@@ -231,7 +231,10 @@ void VentanaBase::OcultaDeslizador() {
 
 void VentanaBase::Dato_Click(int fila) { EligeDato(fila); }
 
-void VentanaBase::LabelD_Click(int fila) { EligeDato(fila); }
+void VentanaBase::LabelD_Click(int fila) {
+  if (PulsaRotuloDatos(fila)) return;
+  EligeDato(fila);
+}
 
 void VentanaBase::FrmDatos_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
   if (PulsaPanelDatos(y)) return;
@@ -467,6 +470,14 @@ void VentanaPrueba::PulsaLimite(Limite cual) {
 
 void VentanaPrueba::PulsaRotuloLimite() {
   if (def.manejadores.pulsaRotuloLimite) def.manejadores.pulsaRotuloLimite(*this);
+}
+
+bool VentanaPrueba::PulsaPanelDatos(double y) {
+  return def.manejadores.pulsaPanelDatos && def.manejadores.pulsaPanelDatos(*this, y);
+}
+
+bool VentanaPrueba::PulsaRotuloDatos(int fila) {
+  return def.manejadores.pulsaRotuloDatos && def.manejadores.pulsaRotuloDatos(*this, fila);
 }
 
 }  // namespace veq

@@ -101,30 +101,7 @@ void VentanaBase::ColocaPantalla() {
   const double izquierdaResul = columna ? columna->left() + columna->width() + sep : izquierdaColumna;
   const double altoResul = columna ? columna->height() : FrmDatos.height();
   const double anchoResul = std::max(600.0, std::min<double>(d.anchoResultados, W - izquierdaResul - sep));
-  const double filaResul = altoResul / 4;
-  FrmResultados.move(izquierdaResul, FrmDatos.top(), anchoResul, altoResul);
-  FrmResultados.setBackColor(c1);
-  LblResultados.move(0, 0, anchoResul, filaResul);
-  LblResultados.setBackColor(c1);
-  LblResultados.setForeColor(c3);
-  for (int i = 0; i <= 2; ++i) {
-    const double arriba = (i + 1) * filaResul;
-    LabelR[i].move(120, arriba + (filaResul - 270) / 2, anchoResul * 0.5 - 120, 270);
-    LabelR[i].setForeColor(c3);
-  }
-  const double anchoValor = anchoResul * 0.22;
-  auto colocaResul = [&](int k, int fila, int columna) {
-    // Values stand on the same line as their captions.
-    Resul[k].move(anchoResul * 0.52 + columna * (anchoValor + 30),
-                  (fila + 1) * filaResul + (filaResul - 270) / 2, anchoValor, 270);
-    Resul[k].setBackColor(c1);
-    Resul[k].setForeColor(c3);
-  };
-  colocaResul(0, 0, 0);
-  colocaResul(2, 0, 1);
-  colocaResul(1, 1, 0);
-  colocaResul(3, 1, 1);
-  colocaResul(4, 2, 0);
+  ColocaResultados(izquierdaResul, FrmDatos.top(), anchoResul, altoResul);
 
   // 8-11. Toolbar, buttons centred in their frames.
   const double dentro = (ladoMarco - ladoBoton) / 2.0;
@@ -199,6 +176,34 @@ void VentanaBase::ColocaPantalla() {
   for (Frame* f : {&ValorMin, &ValorMax}) f->setBackColor(c1);
   LabelMMin[0].setForeColor(c3);
   LabelMMax[1].setForeColor(c3);
+}
+
+void VentanaBase::ColocaResultados(double izquierda, double arribaPanel, double anchoResul, double altoResul) {
+  const Color c1 = colores[1], c3 = colores[3];
+  const double filaResul = altoResul / 4;
+  FrmResultados.move(izquierda, arribaPanel, anchoResul, altoResul);
+  FrmResultados.setBackColor(c1);
+  LblResultados.move(0, 0, anchoResul, filaResul);
+  LblResultados.setBackColor(c1);
+  LblResultados.setForeColor(c3);
+  for (int i = 0; i <= 2; ++i) {
+    const double arriba = (i + 1) * filaResul;
+    LabelR[i].move(120, arriba + (filaResul - 270) / 2, anchoResul * 0.5 - 120, 270);
+    LabelR[i].setForeColor(c3);
+  }
+  const double anchoValor = anchoResul * 0.22;
+  auto colocaResul = [&](int k, int fila, int columna) {
+    // Values stand on the same line as their captions.
+    Resul[k].move(anchoResul * 0.52 + columna * (anchoValor + 30),
+                  (fila + 1) * filaResul + (filaResul - 270) / 2, anchoValor, 270);
+    Resul[k].setBackColor(c1);
+    Resul[k].setForeColor(c3);
+  };
+  colocaResul(0, 0, 0);
+  colocaResul(2, 0, 1);
+  colocaResul(1, 1, 0);
+  colocaResul(3, 1, 1);
+  colocaResul(4, 2, 0);
 }
 
 Frame* VentanaPrueba::ColocaPanelesCentrales() {
@@ -290,7 +295,7 @@ Frame* VentanaPrueba::ColocaPanelesCentrales() {
     if (b.boton->picture().isNull())
       b.boton->setPicture(ImagenOpcion(OpcionDeCaption(b.caption), 0, Px(ladoBoton)));
     centroTexCmd[static_cast<size_t>(b.caption)] = x + ladoMarco / 2.0;
-    arribaTexCmd[static_cast<size_t>(b.caption)] = y + ladoMarco + (b.caption == 14 ? 15 : 0);
+    arribaTexCmd[static_cast<size_t>(b.caption)] = y + ladoMarco + (b.boton == &CmdSonido ? 15 : 0);
   }
   return &FrmOpciones;
 }
@@ -400,6 +405,7 @@ void VentanaBase::CierraPaneles() {
 // The layer's lists and swatch panels close first, with the swatch picked when the program
 // forgets it then.
 void VentanaPrueba::AlCerrarPaneles() {
+  if (FrmBusca.visible() && parte) parte->AlCerrarBusqueda();
   if (parte) parte->AntesDeCerrarPaneles();
   for (Control* c : std::initializer_list<Control*>{&Binaurales, &ListaMusic, &ListaVideo, &FrmNormal, &FrmSyntonic})
     c->hide();

@@ -273,6 +273,9 @@ class VentanaBase : public platform::Form {
   // A press on the parameter panel, for a window whose panel is not the declared rows' strips
   // (bands of its own, switch rows): true when the window answered it.
   virtual bool PulsaPanelDatos(double /*y*/) { return false; }
+  // A click on a row's caption, for a window with rows of its own past the declared ones: true
+  // when the window answered it.
+  virtual bool PulsaRotuloDatos(int /*fila*/) { return false; }
   // The "min"/"max" captions: the base shows or hides that bound's box with the bound in force.
   virtual void AbreLimite(Limite cual);
   // A click on a bound box outside its text box, and on a bound box's caption: nothing here.
@@ -330,6 +333,8 @@ class VentanaBase : public platform::Form {
 
   // pantalla.cpp
   virtual void ColocaPantalla();
+  // The results panel at that place and size, its captions and values on four strips.
+  void ColocaResultados(double izquierda, double arriba, double ancho, double alto);
   void LblID_Click();
   void CierraPaneles();
   void MuestraTexCmd(int caption);

@@ -36,9 +36,19 @@ float VentanaPrueba::ValorMostrado(RolFila rol) const {
 }
 
 std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::columnaOpciones() {
-  return {{&CmdPuntero, 12},  {&CmdTactil, 13},   {&CmdSonido, 14}, {&CmdLeyendas, 15},
-          {&CmdFijacion, 16}, {&CmdTipoFija, 17}, {&CmdFlash, 18},  {&CmdLado, 20},
-          {&CmdSimetria, 19}};
+  std::vector<BotonBarra> botones{{&CmdPuntero, 12},  {&CmdTactil, 13},   {&CmdSonido, 14}, {&CmdLeyendas, 15},
+                                  {&CmdFijacion, 16}, {&CmdTipoFija, 17}, {&CmdFlash, 18},  {&CmdLado, 20},
+                                  {&CmdSimetria, 19}};
+  for (BotonBarra& b : botones)
+    for (const auto& [nombre, leyenda] : def.leyendasOpcion)
+      if (b.boton->name() == nombre) b.caption = leyenda;
+  return botones;
+}
+
+int VentanaPrueba::CaptionDeOpcion(const PictureButton& boton) {
+  for (const BotonBarra& b : columnaOpciones())
+    if (b.boton == &boton) return b.caption;
+  return -1;
 }
 
 std::vector<VentanaPrueba::BotonBarra> VentanaPrueba::ColumnaDeclarada() {
@@ -75,11 +85,13 @@ void VentanaPrueba::creaControles() {
 
   // ---- option column
   for (int i : {12, 13, 14, 15, 16, 17, 18, 19, 20}) MarcoOpcion.add(i);
+  // A program's own numbers may give a hidden button's frame to a shown one: hide first.
   for (const BotonBarra& b : columnaOpciones()) {
     const bool usado = def.botonesOpcion.contains(b.boton->name());
     b.boton->setVisible(usado);
-    MarcoOpcion[b.caption].setVisible(usado);
+    if (!usado) MarcoOpcion[b.caption].hide();
   }
+  for (const BotonBarra& b : ColumnaDeclarada()) MarcoOpcion[b.caption].show();
   for (Image* m : MarcoOpcion.elements()) m->setStretch(true);
   // The buttons exist before their frames: bring them in front of the frame pictures.
   for (const BotonBarra& b : columnaOpciones()) b.boton->zOrder(0);

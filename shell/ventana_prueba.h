@@ -257,6 +257,8 @@ class VentanaPrueba : public VentanaBase {
   void Progreso_MouseMove(int button, int shift, double x, double y);
 
   // panel_datos.cpp
+  bool PulsaPanelDatos(double y) override;
+  bool PulsaRotuloDatos(int fila) override;
   void AlPrepararDeslizador(int fila) override;
   void FilaElegida(int fila, bool final) override;
   void FilaCambiada(int fila, CambioFila como) override;
@@ -268,6 +270,9 @@ class VentanaPrueba : public VentanaBase {
   // opciones.cpp
   void ActualizaOpciones();
   void ParpadeaTactil();
+  // The answer on the patch switched; refused in touch mode (messages 17 and 18, the touch
+  // button blinks), else kept as the operator's choice.
+  void AlternaMarcaPosicion();
   void CmdTactil_Click();
   void CmdPuntero_Click();
   void CmdFlash_Click();
@@ -490,9 +495,11 @@ class VentanaPrueba : public VentanaBase {
   void Binaurales_Elegido();  // the list's click: the shell's choice, then the program's
   void CmdBinaural_Click();
 
-  // Every option button with its caption number, and the program's column top to bottom
+  // Every option button with its caption number (the shell's, or the program's own from
+  // DefinicionPrueba::leyendasOpcion), and the program's column top to bottom
   // (DefinicionPrueba::botonesOpcion).
   std::vector<BotonBarra> columnaOpciones();
+  int CaptionDeOpcion(const platform::PictureButton& boton);
   std::vector<BotonBarra> ColumnaDeclarada();
 
  protected:

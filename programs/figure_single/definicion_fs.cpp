@@ -12,8 +12,9 @@ namespace {
 
 // Kept texts (destinations in small letters), besides the shell's: "titulo", "valorMuestra"
 // 0..1, "instruccion" 0..3, "correctas", "incorrectas", "izquierda" and "derecha" 0..1 (mouse,
-// touch), "sigue", "resto", "sinMarcas", "mismaArea" 0..1, "LblSeleccion", and the option
-// states "puntero", "tactil", "lado" 0..2, "modoSonido" 0..3, "variacion" 0..1, "si", "no".
+// touch), "sigue", "resto", "sinMarcas", "mismaArea" 0..1, "marcaPosicion" 0..1,
+// "LblSeleccion", and the option states "puntero", "tactil", "lado" 0..2, "modoSonido" 0..3,
+// "variacion" 0..1, "si", "no".
 
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaFiguras();
@@ -35,7 +36,8 @@ std::vector<EntradaIdioma> Mapa() {
   e("derecha", 1, {R(212)});
   e("resto", 0, {R(227)});
   e("LblSeleccion", 0, {R(228)});
-  e("LabelO", 1, {R(230)});
+  e("marcaPosicion", 0, {R(229)});
+  e("marcaPosicion", 1, {R(230)});
   e("LblNormal", -1, {I(165)});
   eb("lado", 0, I(347));
   eb("lado", 1, I(348));
@@ -65,7 +67,7 @@ TextosIncorporados Espanol() {
   Anade(l, "resto", 0, "El resto de figuras");
   Anade(l, "sinMarcas", 0, "Debe marcar alguna figura correcta");
   Anade(l, "LblSeleccion", 0, "Figuras correctas");
-  Anade(l, "LabelO", 1, "Marca sobre la figura ");
+  Anade(l, "marcaPosicion", {"Marca en cualquier sitio ", "Marca sobre la figura "});
   Anade(l, "LblNormal", -1, "Color normal");
   Anade(l, "lado", {"izquierda", "derecha", "Ambos lados"});
   return t;
@@ -96,7 +98,7 @@ TextosIncorporados Ingles() {
   Anade(l, "sinMarcas", 0, "Some correct figure must be ticked");
   Anade(l, "LblSeleccion", 0, "Right figures");
   Anade(l, "mismaArea", {"Figures of same size", "Figures of same area"});
-  Anade(l, "LabelO", 1, "Check on the figure");
+  Anade(l, "marcaPosicion", {"Check on any place of the screen", "Check on the figure"});
   Anade(l, "lado", {" left side ", " right side ", " both sides "});
   return t;
 }
@@ -122,9 +124,15 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdSonido"),   QStringLiteral("CmdLeyendas"),
                      QStringLiteral("CmdFijacion"), QStringLiteral("CmdTipoFija"),
                      QStringLiteral("CmdFlash"),    QStringLiteral("CmdLado")};
-  // Variable size, the answer on the figure, the sound, the music and the video.
-  d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::MarcaPosicion, FilaOpcion::ModoSonido,
-                     FilaOpcion::Musica, FilaOpcion::Video};
+  // The options panel: variable size, the sound, the music and the video; the answer on the
+  // figure is a row of the parameter panel. Its option buttons have their own caption numbers.
+  d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
+  d.leyendasOpcion = {{QStringLiteral("CmdTactil"), 12},   {QStringLiteral("CmdSonido"), 13},
+                      {QStringLiteral("CmdLeyendas"), 14}, {QStringLiteral("CmdFijacion"), 15},
+                      {QStringLiteral("CmdTipoFija"), 16}, {QStringLiteral("CmdFlash"), 17},
+                      {QStringLiteral("CmdPuntero"), 18},  {QStringLiteral("CmdLado"), 19}};
+  // Its start-up reads no Gabor designer settings.
+  d.etapasInicio = {EtapaInicio::Colores, EtapaInicio::Binaurales, EtapaInicio::Musica, EtapaInicio::Video};
   d.estadosVariacion = 2;
   // Every toolbar command closes the floating panels before it opens its own.
   d.botonesCierranPaneles = BotonesCierranPanelesFiguras();
@@ -139,6 +147,7 @@ DefinicionPrueba Crea() {
   d.defecto.modoSonido = 3;
   d.defecto.conjuntoColor = 0;
   d.defecto.ojo = 0;
+  d.defecto.tamanoFijacion = 481;
   d.defecto.normal = ColoresNormalesFiguras();
   d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
                         ColorRGB{0, 0, 204},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},

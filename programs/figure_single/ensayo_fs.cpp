@@ -10,6 +10,7 @@
 #include "shell/ensayo_figuras.h"
 #include "shell/figuras_prueba.h"
 #include "shell/iconos.h"
+#include "shell/pantalla_figuras.h"
 
 #include <QImage>
 #include <algorithm>
@@ -49,7 +50,11 @@ QImage DibujoForma(int forma, Color tinta, Color fondo) {
 
 // ---------------------------------------------------------------- the session's hooks
 
-void PreparaTableroFS(VentanaPrueba& v) { FiguraSimpleDe(v).MuestraFigurasCorrectas(); }
+void PreparaTableroFS(VentanaPrueba& v) {
+  // This test's cross on the board is 3 pixels wide whatever its size.
+  for (Line* l : {&v.LineF1, &v.LineF2}) l->setBorderWidth(kGrosorCruzTablero);
+  FiguraSimpleDe(v).MuestraFigurasCorrectas();
+}
 
 // ---------------------------------------------------------------- the preview
 
@@ -57,6 +62,7 @@ void DibujaMuestraFS(VentanaPrueba& v, bool nuevo) {
   ParteFiguraSimple& p = FiguraSimpleDe(v);
   p.MuestraMarcas();
   v.ColocaCampo();
+  ColocaCampoFiguras(v);
   const bool final_ = v.op.variacion == 1 && v.op.muestraFinal;
   const QString inicial = v.texto(QStringLiteral("valorMuestra"), 0);
   const QString finalTexto = v.texto(QStringLiteral("valorMuestra"), 1);
@@ -129,13 +135,14 @@ void ColocaPantallaFS(VentanaPrueba& v) {
   ParteFiguraSimple& p = FiguraSimpleDe(v);
   const Color c1 = v.colores[1], c2 = v.colores[2], c3 = v.colores[3];
   Frame& panel = p.FrmSeleccion;
-  panel.move(v.FrmResultados.left() + v.FrmResultados.width() + 120, v.FrmResultados.top(), 3375, 3015);
+  panel.setWidth(3375);
+  panel.setHeight(3015);
+  ColocaPantallaFiguras(v, DisposicionFiguras{3.5, &panel});
   panel.setBackColor(c1);
   p.LblSeleccion.move(0, 60, panel.width(), 420);
   p.LblSeleccion.setForeColor(c3);
   for (int i = 0; i < 4; ++i) {
-    // Four rows and the same-area band within the panel, clear of the preview below it.
-    const double y = 520 + 520.0 * i;
+    const double y = 600 + 560.0 * i;
     p.ColM[i].move(360, y, 440, 440);
     p.LbC[i].move(960, y + 20, 480, 420);
     p.LbC[i].setForeColor(c3);
@@ -144,10 +151,7 @@ void ColocaPantallaFS(VentanaPrueba& v) {
     p.LbF[i].move(2520, y + 20, 480, 420);
     p.LbF[i].setForeColor(c3);
   }
-  p.LblArea.move(120, 2580, panel.width() - 240, 380);
-  p.LblArea.setForeColor(c3);
-  p.LblArea.setBackColor(c2);
-  panel.show();
+  panel.setVisible(!v.FrmBusca.visible());
 
   // The instruction box, centred on the screen.
   PictureBox& aviso = v.Aviso[kAvisoFiguras];
@@ -165,7 +169,7 @@ int EligeAvisoFS(VentanaPrueba&) { return kAvisoFiguras; }
 
 ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
     : v(ventana), FrmSeleccion(ventana), LblSeleccion(FrmSeleccion), ColM(FrmSeleccion, "ColM"),
-      LbC(FrmSeleccion, "LbC"), Forma(FrmSeleccion, "Forma"), LbF(FrmSeleccion, "LbF"), LblArea(FrmSeleccion) {
+      LbC(FrmSeleccion, "LbC"), Forma(FrmSeleccion, "Forma"), LbF(FrmSeleccion, "LbF") {
   FrmSeleccion.setName(QStringLiteral("FrmSeleccion"));
   FrmSeleccion.setBorderStyle(0);
   LblSeleccion.setName(QStringLiteral("LblSeleccion"));
@@ -184,15 +188,21 @@ ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
     s.setBackStyle(0);
     s.setFont(Fuente(16, false, "DejaVu Sans"));
   }
-  LblArea.setName(QStringLiteral("LblArea"));
-  LblArea.setAlignment(2);
-  LblArea.setFont(Fuente(9));
+  // The two switch rows of the parameter panel: a shade and a caption each, no value box.
+  for (int fila : {kFilaMismaArea, kFilaMarca}) {
+    Shape& s = v.FilaD.add(fila);
+    s.setBackStyle(1);
+    s.setBorderStyle(BorderStyle::Transparent);
+    Label& l = v.LabelD.add(fila);
+    l.setBackStyle(0);
+    l.setFont(Fuente(9));
+    l.zOrder(0);
+  }
   // A click on a colour box ticks as a click on its tick does; so do the shape pictures.
   LbC.Click = [this](int i) { LbC_Click(i); };
   ColM.Click = [this](int i) { LbC_Click(i); };
   LbF.Click = [this](int i) { LbF_Click(i); };
   Forma.Click = [this](int i) { LbF_Click(i); };
-  LblArea.Click = [this] { LblArea_Click(); };
 
   // The instruction box.
   PictureBox& aviso = v.Aviso.add(kAvisoFiguras);
@@ -237,8 +247,16 @@ void ParteFiguraSimple::MuestraMarcas() {
   }
   LblSeleccion.setText(v.texto(QStringLiteral("LblSeleccion")).isEmpty() ? LblSeleccion.text()
                                                                           : v.texto(QStringLiteral("LblSeleccion")));
-  LblArea.setText(v.texto(QStringLiteral("mismaArea"), v.op.mismaArea));
 }
+
+void ParteFiguraSimple::TrasOpciones() {
+  v.LabelD[kFilaMismaArea].setText(v.texto(QStringLiteral("mismaArea"), v.op.mismaArea));
+  v.LabelD[kFilaMarca].setText(v.texto(QStringLiteral("marcaPosicion"), v.op.marcaPosicion));
+}
+
+// The panel closes over the correct-figures panel's place; it comes back when the search ends.
+void ParteFiguraSimple::AlAbrirBusqueda() { FrmSeleccion.hide(); }
+void ParteFiguraSimple::AlCerrarBusqueda() { FrmSeleccion.show(); }
 
 void ParteFiguraSimple::LbC_Click(int i) {
   bool& marca = v.op.marcasFiguras.colores[static_cast<size_t>(i & 3)];
@@ -254,10 +272,26 @@ void ParteFiguraSimple::LbF_Click(int i) {
   v.DibujaMuestra(true);
 }
 
-void ParteFiguraSimple::LblArea_Click() {
-  v.op.mismaArea = 1 - v.op.mismaArea;
+bool ParteFiguraSimple::PulsaFila(int fila) {
+  if (fila == kFilaMismaArea)
+    v.op.mismaArea = 1 - v.op.mismaArea;
+  else if (fila == kFilaMarca)
+    v.AlternaMarcaPosicion();
+  else
+    return false;
   v.OcultaDeslizador();
   v.ActualizaOpciones();
+  return true;
+}
+
+bool ParteFiguraSimple::PulsaPanel(double y) {
+  const int fila = FilaDatosFiguras(v, y);
+  if (fila < 0) {  // the title band
+    v.OcultaDeslizador();
+  } else if (!PulsaFila(fila)) {
+    v.EligeDato(fila);
+  }
+  return true;
 }
 
 void ParteFiguraSimple::MuestraFigurasCorrectas() {
@@ -299,6 +333,8 @@ void InstalaEnsayoFS(DefinicionPrueba& d) {
   d.sesion.eligeAviso = EligeAvisoFS;
   d.dibujaMuestra = DibujaMuestraFS;
   d.colocaPantalla = ColocaPantallaFS;
+  d.manejadores.pulsaPanelDatos = [](VentanaPrueba& v, double y) { return FiguraSimpleDe(v).PulsaPanel(y); };
+  d.manejadores.pulsaRotuloDatos = [](VentanaPrueba& v, int fila) { return FiguraSimpleDe(v).PulsaFila(fila); };
 }
 
 }  // namespace veq

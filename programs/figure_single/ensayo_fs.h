@@ -1,7 +1,8 @@
 #pragma once
 // The single-figure test's own part of the window: the correct-figures panel FrmSeleccion
-// (colour and shape ticks, and the same-area choice), the instruction box that shows the
-// correct (or the incorrect) figures before a session, and the preview of a sample figure.
+// (colour and shape ticks), the two switch rows under the parameter rows (figures of the same
+// area, the answer on the figure), the instruction box that shows the correct (or the
+// incorrect) figures before a session, and the preview of a sample figure.
 
 #include "platform/controls.h"
 #include "shell/ventana_prueba.h"
@@ -15,14 +16,13 @@ struct ParteFiguraSimple : ParteVentana {
 
   VentanaPrueba& v;
   // Correct-figures panel: a title, four colour boxes and four shape pictures with their
-  // ticks, and the band that switches figures of the same area.
+  // ticks. It gives way to the search panel while that is open.
   platform::Frame FrmSeleccion;
   platform::Label LblSeleccion;
   platform::ControlArray<platform::Label> ColM;
   platform::ControlArray<platform::Label> LbC;
   platform::ControlArray<platform::Image> Forma;
   platform::ControlArray<platform::Label> LbF;
-  platform::Label LblArea;
   // The instruction box's texts: 0 the instruction, 1 "correct", 2 "incorrect", 3 and 4 the
   // left and right answers, 5 "click to go on", 6 "the other figures".
   std::unique_ptr<platform::ControlArray<platform::Label>> Label2Figuras;
@@ -35,10 +35,22 @@ struct ParteFiguraSimple : ParteVentana {
 
   void LbC_Click(int i);
   void LbF_Click(int i);
-  void LblArea_Click();
-  void MuestraMarcas();             // the ticks and the same-area caption as the options hold them
+  void MuestraMarcas();             // the ticks as the options hold them
   void MuestraFigurasCorrectas();   // fills the instruction box
+  // Rows 9 and 10 of the parameter panel, and a press on the panel at height y.
+  bool PulsaFila(int fila);
+  bool PulsaPanel(double y);
+
+  void TrasOpciones() override;     // the captions of rows 9 and 10
+  void AlAbrirBusqueda() override;
+  void AlCerrarBusqueda() override;
 };
+
+// The switch rows under the nine value rows.
+inline constexpr int kFilaMismaArea = 9;
+inline constexpr int kFilaMarca = 10;
+// The board's fixation cross, pixels wide.
+inline constexpr int kGrosorCruzTablero = 3;
 
 ParteFiguraSimple& FiguraSimpleDe(VentanaPrueba& v);
 

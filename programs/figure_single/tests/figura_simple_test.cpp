@@ -61,7 +61,7 @@ TEST(FiguraSimple, AFirstStartShowsTheDefaultsAndWritesThemOnce) {
   const QByteArray esperado =
       "\"" + v.IDPaciente.text().toUtf8() + "\",\"" + v.fechaInicio.toUtf8() + "\"\r\n"
       "\"20\",\"2\",\"0.2\",\"20\",\"5\",\"2\",\"40\",\"10\"\r\n"
-      "\"001111111110\",\"10000000\",480,3,0,0\r\n"
+      "\"001111111110\",\"10000000\",481,3,0,0\r\n"
       "0,0,0\r\n"
       "64,64,64\r\n224,224,224\r\n255,255,0\r\n0,0,255\r\n255,0,0\r\n0,255,0\r\n128,255,255\r\n"
       "64,64,64\r\n224,224,224\r\n255,255,0\r\n0,0,204\r\n255,0,0\r\n0,204,0\r\n128,255,255\r\n"

@@ -1,0 +1,257 @@
+// The single-figure window on a 1920 x 1080 screen: where its panels stand, the hover captions
+// of its buttons, the two switch rows under the parameter rows, the correct-figures panel while
+// the search panel is open, and the start-up's defaults (the fixation size in twips, no Gabor
+// designer settings needed), the board's cross and the instruction box.
+#include "programs/figure_single/definicion_fs.h"
+#include "programs/figure_single/ensayo_fs.h"
+#include "shell/testing/arnes_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace veq {
+namespace {
+
+using prueba::Arranque;
+
+struct Pantalla {
+  Arranque a{DefinicionFiguraSimple(), QSize(1920, 1080)};
+  VentanaPrueba& v;
+  Pantalla() : v(a.inicia()) {}
+  ParteFiguraSimple& fs() { return FiguraSimpleDe(v); }
+};
+
+struct Sitio {
+  const char* nombre;
+  const platform::Control* control;
+  double izquierda, arriba;
+};
+
+TEST(PantallaFS, ThePanelsStandWhereTheyWereDesignedOnA1920x1080Screen) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  // u = 729 twips: frames of 1458, buttons of 1166, 146 inside their frames.
+  ASSERT_EQ(v.U, 729);
+  const Sitio sitios[] = {
+      {"toolbar", &v.Botones, 6381, 1166.4},
+      {"parameter panel", &v.FrmDatos, 2187, 3061.8},
+      {"options panel", &v.FrmOpciones, 9327, 3061.8},
+      {"colour panel", &v.FrmColor, 9327, 6216.8},
+      {"results panel", &v.FrmResultados, 13467, 3061.8},
+      {"correct-figures panel", &p.fs().FrmSeleccion, 17802, 3061.8},
+      {"normal swatches", &v.FrmNormal, 12232, 6216.8},
+      {"syntonic swatches", &v.FrmSyntonic, 12232, 6216.8},
+      {"preview", &v.Campo, 12232, 6196.8},
+      {"first toolbar button (exit)", &v.CmdVuelve, 146, 146},
+      {"first option frame (pointer)", &v.MarcoOpcion[v.CaptionDeOpcion(v.CmdPuntero)], 364.5, 2552},
+      {"second option button (touch)", &v.CmdTactil, 364.5 + 146, 2552 + 1458 + 146},
+  };
+  for (const Sitio& s : sitios) {
+    EXPECT_NEAR(s.control->left(), s.izquierda, 0.01) << s.nombre;
+    EXPECT_NEAR(s.control->top(), s.arriba, 0.01) << s.nombre;
+  }
+  EXPECT_DOUBLE_EQ(v.Botones.width(), 16038);
+  EXPECT_DOUBLE_EQ(v.FrmDatos.width(), 7020);
+  EXPECT_DOUBLE_EQ(v.FrmDatos.height(), 7235);
+  EXPECT_DOUBLE_EQ(v.FrmOpciones.height(), 3035);
+  EXPECT_DOUBLE_EQ(v.FrmColor.height(), 4830);
+  EXPECT_DOUBLE_EQ(v.FrmResultados.width(), 4215);
+  EXPECT_DOUBLE_EQ(v.Cabeza.height(), 735);
+  // The preview reaches to 120 twips short of the screen's right and bottom edges.
+  EXPECT_DOUBLE_EQ(v.Campo.left() + v.Campo.width(), 28800 - 120);
+  EXPECT_NEAR(v.Campo.top() + v.Campo.height(), 16200 - 120, 0.01);
+  // The options panel holds four rows: variable size, sound, music, video.
+  EXPECT_EQ(v.FilasOpciones().size(), 4u);
+  EXPECT_TRUE(v.LabelO[3].visible());
+  EXPECT_FALSE(v.LabelO[4].visible());
+
+  // A theme switch lays out the same places.
+  v.LblID_Click();
+  EXPECT_NEAR(p.fs().FrmSeleccion.left(), 17802, 0.01);
+  EXPECT_NEAR(v.Campo.top(), 6196.8, 0.01);
+}
+
+TEST(PantallaFS, EachButtonShowsItsOwnNumberedHoverCaption) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  struct Caso {
+    platform::PictureButton* boton;
+    int caption;
+    const char* texto;
+  } casos[] = {
+      {&v.CmdInicio, 0, " Inicia "},       {&v.CmdAjustes, 1, nullptr},
+      {&v.CmdVuelve, 11, nullptr},          {&v.CmdTactil, 12, " Ratón "},
+      {&v.CmdSonido, 13, " Con sonido "},  {&v.CmdLeyendas, 14, " Leyendas "},
+      {&v.CmdFijacion, 15, " Fijación "},  {&v.CmdTipoFija, 16, " Cruz "},
+      {&v.CmdFlash, 17, " Sin flash "},    {&v.CmdPuntero, 18, " Cursor "},
+      {&v.CmdLado, 19, "Ambos lados"},
+  };
+  for (const Caso& c : casos) {
+    c.boton->mouseMove(0, 0, 10, 10);
+    for (platform::Label* l : v.TexCmd.elements())
+      EXPECT_EQ(l->visible(), l->index() == c.caption) << c.caption << " / " << l->index();
+    if (c.texto) {
+      EXPECT_EQ(v.TexCmd[c.caption].text(), QString::fromUtf8(c.texto)) << c.caption;
+    }
+  }
+  // The side caption follows the side; the sound caption stands 15 twips lower than the others.
+  v.CmdLado_Click();
+  EXPECT_EQ(v.TexCmd[19].text(), QStringLiteral("izquierda"));
+  EXPECT_DOUBLE_EQ(v.arribaTexCmd[13], v.CmdSonido.top() - 146 + 1458 + 15);
+  EXPECT_DOUBLE_EQ(v.arribaTexCmd[14], v.CmdLeyendas.top() - 146 + 1458);
+  // Every shown button has its frame, also the side button whose number the hidden symmetry
+  // button has in the other programs.
+  for (const VentanaBase::BotonBarra& b : v.ColumnaDeclarada()) EXPECT_TRUE(v.MarcoOpcion[b.caption].visible()) << b.caption;
+}
+
+TEST(PantallaFS, RowsNineAndTenSwitchTheSameAreaAndTheAnswerOnTheFigure) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  ASSERT_TRUE(v.LabelD.exists(kFilaMismaArea));
+  ASSERT_TRUE(v.LabelD.exists(kFilaMarca));
+  EXPECT_EQ(v.LabelD[kFilaMismaArea].text(), QString::fromUtf8("Figuras de la misma área"));
+  EXPECT_EQ(v.LabelD[kFilaMarca].text(), QStringLiteral("Marca en cualquier sitio "));
+  EXPECT_NEAR(v.LabelD[kFilaMarca].top(), 11 * 600 + (600 - v.LabelD[kFilaMarca].height()) / 2, 0.01);
+  const double banda = v.FrmDatos.height() / 12;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> pulsa;
+    int mismaArea, marca;
+    bool deslizador;
+  } casos[] = {
+      {"row 9's caption", [&] { v.LabelD_Click(kFilaMismaArea); }, 0, 0, false},
+      {"row 9's band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 10.5 * banda); }, 1, 0, false},
+      {"row 10's band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 11.5 * banda); }, 1, 1, false},
+      {"row 3's band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 4.5 * banda); }, 1, 1, true},
+      {"row 10's caption", [&] { v.LabelD_Click(kFilaMarca); }, 1, 0, false},
+      {"row 8's band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 9.5 * banda); }, 1, 0, true},
+      {"the title band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 0.5 * banda); }, 1, 0, false},
+  };
+  for (const Caso& c : casos) {
+    const int fila = v.desl.fila;
+    c.pulsa();
+    EXPECT_EQ(v.op.mismaArea, c.mismaArea) << c.nombre;
+    EXPECT_EQ(v.op.marcaPosicion, c.marca) << c.nombre;
+    EXPECT_EQ(v.Deslizador.visible(), c.deslizador) << c.nombre;
+    if (c.deslizador) {
+      EXPECT_NE(v.desl.fila, fila) << c.nombre;
+    }
+  }
+  EXPECT_EQ(v.desl.fila, 8);
+  EXPECT_EQ(v.LabelD[kFilaMismaArea].text(), QString::fromUtf8("Figuras de la misma área"));
+
+  // In touch mode the answer on the figure is refused, with the two message lines.
+  v.CmdTactil_Click();
+  v.LabelD_Click(kFilaMarca);
+  EXPECT_EQ(v.op.marcaPosicion, 0);
+  EXPECT_EQ(v.Linea[0].text(), QString::fromUtf8("No se puede cambiar la opción"));
+  EXPECT_EQ(v.Linea[2].text(), QString::fromUtf8("con pantalla táctil"));
+  EXPECT_EQ(v.LabelD[kFilaMarca].text(), QStringLiteral("Marca en cualquier sitio "));
+}
+
+TEST(PantallaFS, TheCorrectFiguresPanelGivesWayToTheSearchPanel) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  platform::Frame& seleccion = p.fs().FrmSeleccion;
+  ASSERT_TRUE(seleccion.visible());
+  struct Caso {
+    const char* nombre;
+    std::function<void()> cierra;
+  } casos[] = {
+      {"Cancela", [&] { v.CmdCancelaBusca_Click(); }},
+      {"Elige", [&] { v.CmdOKLee_Click(); }},
+      {"the search button again", [&] { v.CmdLee_Click(); }},
+      {"another toolbar command", [&] { v.CmdGraba_Click(); }},
+  };
+  for (const Caso& c : casos) {
+    v.CmdLee_Click();
+    ASSERT_TRUE(v.FrmBusca.visible()) << c.nombre;
+    EXPECT_FALSE(seleccion.visible()) << c.nombre;
+    v.LblID_Click();  // a theme switch meanwhile keeps it hidden
+    EXPECT_FALSE(seleccion.visible()) << c.nombre;
+    c.cierra();
+    EXPECT_FALSE(v.FrmBusca.visible()) << c.nombre;
+    EXPECT_TRUE(seleccion.visible()) << c.nombre;
+    v.CierraPaneles();
+  }
+}
+
+TEST(PantallaFS, TheDefaultFixationIs481TwipsAndTheBoardCrossIsThreePixelsWide) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  EXPECT_EQ(v.op.tamanoFijacion, 481);
+  EXPECT_EQ(v.Dato[8].text(), QStringLiteral("32"));
+  // A larger mark keeps its 3-pixel cross on the board.
+  v.Dato[8].setText(QStringLiteral("100"));
+  v.Dato_LostFocus(8);
+  EXPECT_EQ(v.op.tamanoFijacion, 1500);
+  v.CmdInicio_Click();
+  ASSERT_TRUE(v.LineF1.visible());
+  EXPECT_EQ(v.LineF1.borderWidth(), 3);
+  EXPECT_EQ(v.LineF2.borderWidth(), 3);
+  // The preview's cross follows the mark's size.
+  EXPECT_EQ(v.LineC1.borderWidth(), 10);
+}
+
+TEST(PantallaFS, StartsWithoutTheGaborDesignerSettings) {
+  Arranque a{DefinicionFiguraSimple()};
+  a.inst.borra(QStringLiteral("Pref/PrefeOvrin"));
+  VentanaPrueba& v = a.inicia();
+  EXPECT_FALSE(a.terminado());
+  EXPECT_TRUE(v.visible());
+  EXPECT_TRUE(a.textosCajas().isEmpty());
+}
+
+// Pixels of one colour in a part of an image.
+int Cuenta(const QImage& imagen, QRgb color) {
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) n += (imagen.pixel(x, y) & 0xffffff) == (color & 0xffffff);
+  return n;
+}
+
+TEST(PantallaFS, WithNineOrMoreCorrectFiguresTheBoxDrawsTheIncorrectOnesByTheirRealCount) {
+  using A = std::array<bool, 4>;
+  // One figure of e = 800 twips is at least a circle of radius 400 (2200 pixels at 15 twips).
+  const int kFigura = 1500;
+  struct Caso {
+    const char* nombre;
+    MarcasFiguras marcas;
+    int izquierda[4], derecha[4];  // figures of each colour drawn on each half
+    double resto;
+  } casos[] = {
+      {"colour 1: its four shapes on the left", {A{1, 0, 0, 0}, A{}}, {4, 0, 0, 0}, {0, 0, 0, 0}, 5280},
+      {"three colours, three shapes: the one incorrect figure", {A{1, 1, 1, 0}, A{1, 1, 0, 1}},
+       {0, 0, 0, 0}, {0, 0, 0, 1}, 840},
+      {"three colours, no shape: the fourth colour's four shapes", {A{0, 1, 1, 1}, A{}},
+       {0, 0, 0, 0}, {4, 0, 0, 0}, 840},
+      {"every colour: no figure is ever incorrect", {A{1, 1, 1, 1}, A{}}, {0, 0, 0, 0}, {0, 0, 0, 0}, 840},
+  };
+  for (const Caso& c : casos) {
+    Pantalla p;
+    VentanaPrueba& v = p.v;
+    v.op.marcasFiguras = c.marcas;
+    v.CmdInicio_Click();
+    const platform::PictureBox& aviso = v.Aviso[kAvisoFiguras];
+    ASSERT_TRUE(aviso.visible()) << c.nombre;
+    const QImage imagen = aviso.canvas().image();
+    const int mitad = imagen.width() / 2;
+    for (int color = 0; color < 4; ++color) {
+      const ColorRGB rgb = v.conjuntos[0][static_cast<size_t>(color + 2)];
+      const QRgb pixel = qRgb(rgb.r, rgb.g, rgb.b);
+      const int izquierda = Cuenta(imagen.copy(0, 0, mitad, imagen.height()), pixel);
+      const int derecha = Cuenta(imagen.copy(mitad, 0, imagen.width() - mitad, imagen.height()), pixel);
+      EXPECT_GE(izquierda, c.izquierda[color] * kFigura) << c.nombre << ", colour " << color;
+      EXPECT_LT(izquierda, (c.izquierda[color] + 1) * kFigura * 2) << c.nombre << ", colour " << color;
+      EXPECT_GE(derecha, c.derecha[color] * kFigura) << c.nombre << ", colour " << color;
+      EXPECT_LT(derecha, (c.derecha[color] + 1) * kFigura * 2) << c.nombre << ", colour " << color;
+      EXPECT_EQ(izquierda == 0, c.izquierda[color] == 0) << c.nombre << ", colour " << color;
+      EXPECT_EQ(derecha == 0, c.derecha[color] == 0) << c.nombre << ", colour " << color;
+    }
+    EXPECT_DOUBLE_EQ((*p.fs().Label2Figuras)[6].left(), c.resto) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace veq
