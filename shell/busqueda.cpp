@@ -28,10 +28,16 @@ void VentanaPrueba::RedimFicheros() {
   marcaProg.resize(n);
 }
 
+void VentanaPrueba::OcultaBusqueda() {
+  const bool abierta = FrmBusca.visible();
+  FrmBusca.hide();
+  if (abierta && parte) parte->AlCerrarBusqueda();
+}
+
 void VentanaPrueba::CmdLee_Click() {
   const bool estaba = FrmBusca.visible();
   // The search button closes its own panel without giving anything back.
-  FrmBusca.hide();
+  OcultaBusqueda();
   CierraPaneles();
   // Hiding the panel from here gives nothing back: what the panels show stays.
   if (estaba) return;
@@ -108,8 +114,7 @@ void VentanaPrueba::ListaFichBusca_Click() {
 
 void VentanaPrueba::CmdOKLee_Click() {
   const QString nombre = FileBusca.text();
-  FrmBusca.hide();
-  if (parte) parte->AlCerrarBusqueda();
+  OcultaBusqueda();
   // A typed name is only ever opened inside the results folder.
   if (!NombreArchivoSeguro(nombre)) {
     const QString anterior = nombreResultado;
@@ -125,8 +130,7 @@ void VentanaPrueba::CmdOKLee_Click() {
 }
 
 void VentanaPrueba::CmdCancelaBusca_Click() {
-  FrmBusca.hide();
-  if (parte) parte->AlCerrarBusqueda();
+  OcultaBusqueda();
   RestauraEstado();
   ActualizaOpciones();
 }

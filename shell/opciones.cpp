@@ -293,7 +293,7 @@ void VentanaPrueba::CmdPrefe_Click() {
     return;
   }
   Binaurales.hide();
-  FrmBusca.hide();
+  OcultaBusqueda();
   FrmGraba.hide();
   for (Image* a : Ayuda.elements()) a->hide();
   FrmImprime.hide();

@@ -160,7 +160,7 @@ void VentanaPrueba::CmdGraba_Click() {
     FrmGraba.setVisible(abierta);
   }
   Binaurales.hide();
-  FrmBusca.hide();
+  OcultaBusqueda();
   FrmImprime.hide();
   for (Image* a : Ayuda.elements()) a->hide();
   FrmPrefe.hide();

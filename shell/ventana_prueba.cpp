@@ -85,12 +85,10 @@ void VentanaPrueba::creaControles() {
 
   // ---- option column
   for (int i : {12, 13, 14, 15, 16, 17, 18, 19, 20}) MarcoOpcion.add(i);
-  // A program's own numbers may give a hidden button's frame to a shown one: hide first.
-  for (const BotonBarra& b : columnaOpciones()) {
-    const bool usado = def.botonesOpcion.contains(b.boton->name());
-    b.boton->setVisible(usado);
-    if (!usado) MarcoOpcion[b.caption].hide();
-  }
+  // Only the shown buttons' frames show (a program's own numbers may leave a frame with no
+  // button, or give a hidden button's frame to a shown one).
+  for (Image* m : MarcoOpcion.elements()) m->hide();
+  for (const BotonBarra& b : columnaOpciones()) b.boton->setVisible(def.botonesOpcion.contains(b.boton->name()));
   for (const BotonBarra& b : ColumnaDeclarada()) MarcoOpcion[b.caption].show();
   for (Image* m : MarcoOpcion.elements()) m->setStretch(true);
   // The buttons exist before their frames: bring them in front of the frame pictures.

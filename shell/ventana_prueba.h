@@ -387,6 +387,8 @@ class VentanaPrueba : public VentanaBase {
     bool sinGrabar = false;
   } guardado;
   void CmdLee_Click();
+  // The search panel hidden; the program hears of it when it was open.
+  void OcultaBusqueda();
   void BuscaFicheros();
   void ActualizaInforme();
   void GuardaEstado();

@@ -78,5 +78,67 @@ TEST(Declaracion, AStageTheProgramDoesNotDeclareIsNotRead) {
   }
 }
 
+// A program's own numbers for its option buttons' hover captions and frames, its own rows of
+// the parameter panel, its answer to the search panel opening and closing, and a default
+// fixation size in twips that its row shows rounded down.
+struct ParteContada : ParteVentana {
+  int abiertas = 0, cerradas = 0;
+  void AlAbrirBusqueda() override { ++abiertas; }
+  void AlCerrarBusqueda() override { ++cerradas; }
+};
+
+TEST(Declaracion, TheProgramsOwnCaptionNumbersRowsSearchAnswerAndFixationTwips) {
+  DefinicionPrueba d = Pequena();
+  d.botonesOpcion = {QStringLiteral("CmdLado"), QStringLiteral("CmdPuntero")};
+  d.leyendasOpcion = {{QStringLiteral("CmdLado"), 19}, {QStringLiteral("CmdPuntero"), 18}};
+  d.defecto.tamanoFijacion = 481;
+  std::vector<double> pulsadas;
+  d.manejadores.pulsaPanelDatos = [&pulsadas](VentanaPrueba&, double y) {
+    pulsadas.push_back(y);
+    return y > 1000;  // the program answers the lower part of the panel
+  };
+  d.manejadores.pulsaRotuloDatos = [&pulsadas](VentanaPrueba&, int fila) {
+    pulsadas.push_back(-fila);
+    return fila >= 2;
+  };
+  d.creaParte = [](VentanaPrueba&) -> std::unique_ptr<ParteVentana> { return std::make_unique<ParteContada>(); };
+  prueba::Arranque a(d);
+  VentanaPrueba& v = a.inicia();
+  ASSERT_TRUE(v.visible());
+
+  v.CmdLado.mouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(v.TexCmd[19].visible());
+  EXPECT_EQ(v.TexCmd[19].text(), v.texto(QStringLiteral("lado"), v.op.lado));
+  EXPECT_TRUE(v.MarcoOpcion[19].visible());  // the hidden symmetry button's number in the shell
+  EXPECT_EQ(v.MarcoOpcion[19].top(), 4 * v.U);
+  v.CmdPuntero.mouseMove(0, 0, 5, 5);
+  EXPECT_TRUE(v.TexCmd[18].visible());
+  EXPECT_FALSE(v.TexCmd[19].visible());
+  EXPECT_FALSE(v.MarcoOpcion[12].visible());
+
+  v.FrmDatos_MouseDown(1, 0, 10, 2000);  // the program's: no row chosen
+  EXPECT_FALSE(v.Deslizador.visible());
+  v.LabelD_Click(0);                      // the shell's: row 0 chosen
+  EXPECT_TRUE(v.Deslizador.visible());
+  EXPECT_EQ(pulsadas, (std::vector<double>{2000, 0}));
+
+  ParteContada& p = static_cast<ParteContada&>(*v.parte);
+  v.CmdLee_Click();
+  v.CmdLee_Click();         // closed by its own button
+  v.CmdLee_Click();
+  v.CmdCancelaBusca_Click();
+  v.CmdLee_Click();
+  v.CierraPaneles();        // closed with the other panels
+  v.CierraPaneles();        // nothing open: nothing said
+  EXPECT_EQ(p.abiertas, 3);
+  EXPECT_EQ(p.cerradas, 3);
+
+  EXPECT_EQ(v.op.tamanoFijacion, 481);
+  EXPECT_EQ(v.Dato[1].text(), QStringLiteral("32"));
+  v.Dato[1].setText(QStringLiteral("20"));
+  v.Dato_LostFocus(1);
+  EXPECT_EQ(v.op.tamanoFijacion, 300);
+}
+
 }  // namespace
 }  // namespace veq
