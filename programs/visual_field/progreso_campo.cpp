@@ -236,9 +236,18 @@ void ProgresoCampo::LeeProgreso() {
 void ProgresoCampo::RellenaListaProgreso() {
   for (int e = 0; e <= 1; ++e) {
     ListBox& l = LisProg[e];
-    l.clear();
-    for (size_t j = 0; j < etiquetas.size(); ++j)
-      l.addItem(LineaProgresoCampo(elegidos[j], etiquetas[j], areas[j][static_cast<size_t>(e)], v.separadorLocal));
+    // Lines already there are rewritten in place: a click on a line runs this, and the list
+    // must not lose the line under the pointer.
+    const int n = static_cast<int>(etiquetas.size());
+    if (l.listCount() != n) l.clear();
+    for (int j = 0; j < n; ++j) {
+      const size_t k = static_cast<size_t>(j);
+      const QString linea = LineaProgresoCampo(elegidos[k], etiquetas[k], areas[k][static_cast<size_t>(e)], v.separadorLocal);
+      if (l.listCount() == n)
+        l.setList(j, linea);
+      else
+        l.addItem(linea);
+    }
     l.setVisible(e == ojo);
   }
 }
@@ -298,8 +307,8 @@ void ProgresoCampo::OptBase_Click(int indice) {
 // The last colour ticked stays ticked.
 void ProgresoCampo::ChkColor_Click(int indice) {
   if (!ChkColor.exists(indice)) return;
-  const bool alguna = std::any_of(ChkColor.elements().begin(), ChkColor.elements().end(),
-                                  [](const CheckBox* c) { return c->value() == 1; });
+  const std::vector<CheckBox*> casillas = ChkColor.elements();
+  const bool alguna = std::any_of(casillas.begin(), casillas.end(), [](const CheckBox* c) { return c->value() == 1; });
   if (!alguna) ChkColor[indice].setValue(1);
   DibujaProgreso();
 }
