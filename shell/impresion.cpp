@@ -247,10 +247,7 @@ void VentanaPrueba::CmdSiF_Click() {
   }
   QString error;
   if (!GrabaResultados(&error)) {
-    messageBox(Idiomatico(*this, "No se han podido grabar los resultados en",
-                          "The results could not be saved in") +
-                   QStringLiteral("\n") + nombreResultado + QStringLiteral("\n\n") + error,
-               MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+    AvisaFalloGrabacion(error);
     return;
   }
   Termina();

@@ -139,18 +139,27 @@ void VentanaPrueba::creaControlesResultados() {
   CmdCancelF.Click = [this] { CmdCancelF_Click(); };
 }
 
-bool VentanaPrueba::NombraFichero() {
+bool VentanaBase::NombraResultado(const QString& paciente) {
   const QDate inicio = QDate::fromString(fechaInicio, QStringLiteral("yyyy-MM-dd"));
   // A doctor ID that cannot be part of a file name is left out of the name rather than
   // letting it lead the file out of the results folder.
   QString doctor = comunes.doctor;
   if (!doctor.isEmpty() && !NombreSeguro(doctor)) doctor.clear();
   const std::optional<QString> nombre =
-      veq::NombraFichero(IDPaciente.text(), inicio, platform::clock().now().time(), doctor);
+      veq::NombraFichero(paciente, inicio, platform::clock().now().time(), doctor);
   if (!nombre) return false;
   nombreResultado = *nombre;
   return true;
 }
+
+void VentanaBase::AvisaFalloGrabacion(const QString& error) {
+  messageBox(QString::fromUtf8(comunes.idioma == 0 ? "No se han podido grabar los resultados en"
+                                                   : "The results could not be saved in") +
+                 QStringLiteral("\n") + nombreResultado + QStringLiteral("\n\n") + error,
+             MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+}
+
+bool VentanaPrueba::NombraFichero() { return NombraResultado(IDPaciente.text()); }
 
 void VentanaPrueba::CmdGraba_Click() {
   if (def.botonesCierranPaneles.contains(CmdGraba.name())) {
@@ -186,10 +195,7 @@ void VentanaPrueba::CmdOKGraba_Click() {
   FrmGraba.hide();
   QString error;
   if (!GrabaResultados(&error)) {
-    messageBox(Idiomatico(*this, "No se han podido grabar los resultados en",
-                          "The results could not be saved in") +
-                   QStringLiteral("\n") + nombreResultado + QStringLiteral("\n\n") + error,
-               MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+    AvisaFalloGrabacion(error);
     return;
   }
   CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);

@@ -379,6 +379,12 @@ class VentanaBase : public platform::Form {
 
   // resultados.cpp
   QString idLote, fechaLote;        // line 1 of the file LeeResultados read last
+  // The current result name for a patient: the program's start day, the time now and the
+  // doctor's ID (left out when it cannot be part of a file name). False, and no name made,
+  // when the patient's ID cannot be one.
+  bool NombraResultado(const QString& paciente);
+  // A save that failed, said in a box with the result's name and why; nothing else changes.
+  void AvisaFalloGrabacion(const QString& error);
 
   // impresion.cpp
   int ultimaDiapositiva = 0;        // n, the number of help slides

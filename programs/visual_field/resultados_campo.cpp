@@ -3,7 +3,6 @@
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
 #include "common/rutas.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "programs/visual_field/pantalla_campo.h"
@@ -477,17 +476,7 @@ DatosArchivoCampo ResultadosCampo::Datos() const {
   return d;
 }
 
-bool ResultadosCampo::NombraFichero() {
-  const QDate inicio = QDate::fromString(v.fechaInicio, QStringLiteral("yyyy-MM-dd"));
-  // A doctor ID that cannot be part of a file name is left out rather than lead the file
-  // out of the results folder.
-  QString doctor = v.comunes.doctor;
-  if (!doctor.isEmpty() && !NombreSeguro(doctor)) doctor.clear();
-  const std::optional<QString> nombre = veq::NombraFichero(v.idPaciente, inicio, platform::clock().now().time(), doctor);
-  if (!nombre) return false;
-  v.nombreResultado = *nombre;
-  return true;
-}
+bool ResultadosCampo::NombraFichero() { return v.NombraResultado(v.idPaciente); }
 
 bool ResultadosCampo::GrabaResultados(QString* error) {
   auto falla = [error](const QString& porque) {
@@ -502,14 +491,6 @@ bool ResultadosCampo::GrabaResultados(QString* error) {
     return falla(porque);
   v.flags.resultadosSinGrabar = false;
   return true;
-}
-
-void ResultadosCampo::AvisaFalloGrabacion(const QString& error) {
-  const bool es = v.comunes.idioma == 0;
-  messageBox((es ? QStringLiteral("No se han podido grabar los resultados en")
-                 : QStringLiteral("The results could not be saved in")) +
-                 QStringLiteral("\n") + v.nombreResultado + QStringLiteral("\n\n") + error,
-             MessageButtons::Ok, MessageIcon::Critical, v.def.programa, v.widget());
 }
 
 bool ResultadosCampo::LeeResultados() {
@@ -577,7 +558,7 @@ void ResultadosCampo::CmdOKGraba_Click() {
   v.FrmPrefe.hide();
   QString error;
   if (!GrabaResultados(&error)) {
-    AvisaFalloGrabacion(error);
+    v.AvisaFalloGrabacion(error);
     return;
   }
   v.CmdPrograma.setText(v.texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + v.nombreResultado);
@@ -594,7 +575,7 @@ void ResultadosCampo::PreguntaGrabar() {
       MessageAnswer::Yes)
     return;
   QString error;
-  if (!GrabaResultados(&error)) AvisaFalloGrabacion(error);
+  if (!GrabaResultados(&error)) v.AvisaFalloGrabacion(error);
 }
 
 void ResultadosCampo::TerminaPrueba(bool completa, int ojo) {

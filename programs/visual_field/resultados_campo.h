@@ -126,7 +126,6 @@ class ResultadosCampo {
 
  private:
   QString TextoArea(int ojo, const QString& valor) const;
-  void AvisaFalloGrabacion(const QString& error);
   VentanaCampo& v;
 };
 

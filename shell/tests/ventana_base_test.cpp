@@ -4,6 +4,7 @@
 #include "common/numeros.h"
 #include "shell/testing/arnes_prueba.h"
 
+#include <QDateTime>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
@@ -179,6 +180,31 @@ TEST(VentanaBase, AWindowsOwnRowIsEditedThroughItsAnswers) {
   ASSERT_TRUE(v.Caja.keyPress(13));
   EXPECT_EQ(v.distancia, 13);
   EXPECT_EQ(v.cambios.back(), std::make_pair(VentanaFilaPropia::kFila, CambioFila::Tecleado));
+}
+
+// Every program names its results one way: the start day, the time now and a doctor's ID
+// that can be part of a file name.
+TEST(VentanaBase, AResultIsNamedFromThePatientTheDayTheTimeAndTheDoctor) {
+  const DefinicionPrueba d = DosFilas();
+  prueba::ArranqueDe<VentanaMinima> a(d);
+  VentanaMinima& v = a.inicia();
+  v.fechaInicio = QStringLiteral("2025-03-07");
+  a.reloj.setWallTime(QDateTime(QDate(2025, 3, 8), QTime(9, 5)));
+  struct Caso {
+    const char *paciente, *doctor;
+    bool nombrado;
+    const char* nombre;
+  } casos[] = {
+      {"12345", "DR1", true, "12345(2025-03-07)09h05mDR1"},
+      {"12345", "", true, "12345(2025-03-07)09h05m"},
+      {"12345", "../x", true, "12345(2025-03-07)09h05m"},
+      {"a/b", "DR1", false, "12345(2025-03-07)09h05m"},  // no name made: the last one stays
+  };
+  for (const Caso& c : casos) {
+    v.comunes.doctor = QString::fromLatin1(c.doctor);
+    EXPECT_EQ(v.NombraResultado(QString::fromLatin1(c.paciente)), c.nombrado) << c.paciente << c.doctor;
+    EXPECT_EQ(v.nombreResultado, QString::fromLatin1(c.nombre)) << c.paciente << c.doctor;
+  }
 }
 
 // A value no box shows (a grey level 0 to 255) edited by the same slider and +/- buttons; its
