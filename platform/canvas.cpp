@@ -519,7 +519,10 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
   const double ox = rx + 0.5, oy = ry + 0.5;
   const int w = drawWidth_;
   const int mx = int(std::ceil(ox + w)), my = int(std::ceil(oy + w));
-  const QRect area(c.x() - mx, c.y() - my, 2 * mx + 1, 2 * my + 1);
+  // Only the picture's own pixels are worked out: a ring far larger than the picture (the
+  // outer rings of a field map) costs no more than the picture.
+  const QRect area = QRect(c.x() - mx, c.y() - my, 2 * mx + 1, 2 * my + 1).intersected(image_.rect());
+  if (area.isEmpty()) return;
   const auto inDisc = [&](int px, int py, double ex, double ey) {
     return insideEllipse(px - c.x(), py - c.y(), ex, ey);
   };
@@ -533,8 +536,23 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
   Mask edge(area);
   Dash dash(drawStyle_, w, &dashPhase_);
   const double meanRadius = (ox + oy) / 2;
-  for (int py = area.top(); py <= area.bottom() && !dash.drawsNothing(); ++py)
-    for (int px = area.left(); px <= area.right(); ++px) {
+  // Per row only the pixels near the rim can be on it: none beyond a circle around the whole
+  // outline, and, for a round circle, none well inside it (a pixel to spare on either bound).
+  const double fuera = std::max(ox, oy) + w + 1;
+  const double dentro = ox == oy ? ox - w - 2 : 0;
+  const auto tramo = [](double r, double dy) { return r > std::abs(dy) ? std::sqrt(r * r - dy * dy) : -1.0; };
+  for (int py = area.top(); py <= area.bottom() && !dash.drawsNothing(); ++py) {
+    const double dy = py - c.y();
+    const double exterior = tramo(fuera, dy);
+    if (exterior < 0) continue;
+    const double interior = tramo(dentro, dy) - 1;
+    const int desde = std::max(area.left(), int(std::floor(c.x() - exterior - 1)));
+    const int hasta = std::min(area.right(), int(std::ceil(c.x() + exterior + 1)));
+    for (int px = desde; px <= hasta; ++px) {
+      if (interior > 0 && std::abs(px - c.x()) < interior) {
+        px = std::max(px, int(std::floor(c.x() + interior)) - 1);
+        continue;
+      }
       bool on;
       if (w == 1) {
         on = inDisc(px, py, ox, oy) &&
@@ -553,6 +571,7 @@ void Canvas::circle(double x, double y, double radius, std::optional<QColor> col
       }
       if (on) edge.set(px, py);
     }
+  }
   blend(image_, edge, opaque(pen), drawMode_);
   changed(area);
 }

@@ -273,6 +273,30 @@ TEST(CanvasCircles, OutlineIsSymmetricAndClosed) {
   }
 }
 
+// Only the picture's pixels of a circle are worked out: what shows of a circle reaching far
+// past the picture is the same as that part of it drawn on a picture large enough to hold it.
+TEST(CanvasCircles, ACircleLargerThanThePictureShowsItsVisiblePart) {
+  struct Caso {
+    int x, y, radio, ancho;
+    bool relleno;
+  } casos[] = {{50, 50, 70, 1, false}, {120, 40, 90, 3, false}, {-30, 130, 100, 1, true}, {50, 50, 400, 2, false},
+               {500, 500, 20, 1, false}};
+  for (const Caso& k : casos) {
+    const int m = 600;  // the margin of the large picture around the small one
+    Canvas pequeno = pixelCanvas(100, 100), grande = pixelCanvas(100 + 2 * m, 100 + 2 * m);
+    for (Canvas* c : {&pequeno, &grande}) {
+      c->setDrawWidth(k.ancho);
+      if (k.relleno) {
+        c->setFillStyle(FillStyle::Solid);
+        c->setFillColor(kRed);
+      }
+    }
+    pequeno.circle(k.x, k.y, k.radio, kBlack);
+    grande.circle(k.x + m, k.y + m, k.radio, kBlack);
+    EXPECT_EQ(pequeno.image(), grande.image().copy(m, m, 100, 100)) << k.x << "," << k.y << " r " << k.radio;
+  }
+}
+
 TEST(CanvasCircles, WideOutlineIsClosedAndEvenlyThick) {
   Canvas c = pixelCanvas(100, 100);
   c.setDrawWidth(3);
