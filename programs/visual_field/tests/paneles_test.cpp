@@ -178,6 +178,53 @@ TEST_F(PanelesCampo, AyudaRecorreLasDiapositivasYSalir) {
   EXPECT_EQ(a.vecesFin(), 1);
 }
 
+// Fewer slides than the help buttons expect: the preferences help shows the last there is, the
+// comparison help the last one, and with none nothing shows.
+TEST(PanelesAyuda, LasAyudasConPocasDiapositivas) {
+  struct Caso {
+    int diapositivas;
+    int preferencias, comparacion;  // the slide each help shows; -1 none
+  } casos[] = {{0, -1, -1}, {1, 0, 0}, {2, 1, 1}, {11, 2, 10}};
+  for (const Caso& k : casos) {
+    prueba::ArranqueDe<VentanaCampo> a{DefinicionCampo(), QSize(1920, 1080)};
+    ConfigComunes c;
+    c.anchoPantalla = 40;
+    c.altoPantalla = 30;
+    a.inst.escribeComunes(c);
+    a.inst.escribeEnlace(DatosEnlace{});
+    a.inst.escribe(QStringLiteral("Pref/PrefeCampo"), kPrefe);
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagen.save(&buffer, "JPG"));
+    for (int n = 1; n <= k.diapositivas; ++n)
+      a.inst.escribe(QStringLiteral("Prog/Ayuda/VEQ_Rokvane/VEQ_Campo/Diapositiva%1.jpg").arg(n), jpg);
+    a.crea();
+    VentanaCampo& v = a.inicia();
+    ASSERT_EQ(v.ultimaDiapositiva, k.diapositivas);
+    const auto visible = [&v] {
+      int cual = -1;
+      for (platform::Image* d : v.Ayuda.elements())
+        if (d->visible()) cual = d->index();
+      return cual;
+    };
+    v.CmdAjustes.click();
+    v.CmdAyuda2.click();
+    EXPECT_EQ(visible(), k.preferencias) << k.diapositivas;
+    v.CmdHome.click();
+    v.Form_Click();
+    v.CmdFigura.click();
+    v.comparacion.CmdAyuda3.click();
+    EXPECT_EQ(visible(), k.comparacion) << k.diapositivas;
+    // Over the comparison a click on the slide closes it and shows no other.
+    if (k.comparacion >= 0) v.Ayuda[k.comparacion].mouseDown(1, 0, 5, 5);
+    EXPECT_EQ(visible(), -1) << k.diapositivas;
+    EXPECT_EQ(a.vecesFin(), 0);
+  }
+}
+
 TEST_F(PanelesCampo, PanelDePreferenciasFilasFijacionYAngulos) {
   VentanaCampo& v = inicia();
   v.CmdAjustes.click();

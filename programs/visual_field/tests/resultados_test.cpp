@@ -492,6 +492,20 @@ TEST_F(ResultadosPrueba, TheComparisonDrawsStoredResultsInTheirRowsAndGivesTheSt
   EXPECT_EQ(Mapa(0), Mapa(4));
   EXPECT_EQ(c.CmdSmooth.backColor(), interpola ? platform::syscolor::ButtonFace : platform::rgb(192, 192, 255));
 
+  // Printed in the light colours with the patient's ID in place of the controls, then back.
+  QTemporaryDir carpeta;
+  const platform::PrintSettings previos = platform::defaultPrintSettings();
+  platform::PrintSettings ajustes;
+  ajustes.pdfFolder = carpeta.path();
+  platform::setDefaultPrintSettings(ajustes);
+  ASSERT_TRUE(c.CmdPrintP.click());
+  platform::setDefaultPrintSettings(previos);
+  EXPECT_EQ(QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+  EXPECT_EQ(c.Comparador.backColor(), v().def.temas[0][1]);
+  EXPECT_TRUE(c.Frame10.visible());
+  EXPECT_FALSE(c.Frame3.visible());
+  EXPECT_EQ(c.IDGR.text(), QStringLiteral("ID: 12345"));
+
   ASSERT_TRUE(c.CmdSalirC.click());
   EXPECT_FALSE(c.Comparador.visible());
   for (int i = 0; i <= 5; ++i) EXPECT_FALSE(r().Figura[i].visible()) << i;
