@@ -28,6 +28,17 @@ constexpr const char* kPrefe =
     "\"11000\",0,0,0,1,1,3,\"15\",\"1.5\"\r\n\"205-0-55\",255,255,255,1,2,3\r\n"
     "12632256,8454016,8421631,16744576,8421504\r\n";
 
+// n white help slides Diapositiva1.jpg ... in a folder of the installation.
+void EscribeDiapositivas(prueba::Instalacion& inst, const QString& carpeta, int n) {
+  QImage imagen(40, 30, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  QByteArray jpg;
+  QBuffer buffer(&jpg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(imagen.save(&buffer, "JPG"));
+  for (int k = 1; k <= n; ++k) inst.escribe(carpeta + QStringLiteral("/Diapositiva%1.jpg").arg(k), jpg);
+}
+
 class PanelesCampo : public ::testing::Test {
  protected:
   PanelesCampo() {
@@ -44,15 +55,7 @@ class PanelesCampo : public ::testing::Test {
     EXPECT_EQ(a.vecesFin(), 0);
     return v;
   }
-  void escribeDiapositivas(const QString& carpeta, int n) {
-    QImage imagen(40, 30, QImage::Format_RGB32);
-    imagen.fill(Qt::white);
-    QByteArray jpg;
-    QBuffer buffer(&jpg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(imagen.save(&buffer, "JPG"));
-    for (int k = 1; k <= n; ++k) inst.escribe(carpeta + QStringLiteral("/Diapositiva%1.jpg").arg(k), jpg);
-  }
+  void escribeDiapositivas(const QString& carpeta, int n) { EscribeDiapositivas(inst, carpeta, n); }
 
   prueba::ArranqueDe<VentanaCampo> a{DefinicionCampo(), QSize(1920, 1080)};
   prueba::Instalacion& inst = a.inst;
@@ -193,14 +196,7 @@ TEST(PanelesAyuda, LasAyudasConPocasDiapositivas) {
     a.inst.escribeComunes(c);
     a.inst.escribeEnlace(DatosEnlace{});
     a.inst.escribe(QStringLiteral("Pref/PrefeCampo"), kPrefe);
-    QImage imagen(40, 30, QImage::Format_RGB32);
-    imagen.fill(Qt::white);
-    QByteArray jpg;
-    QBuffer buffer(&jpg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(imagen.save(&buffer, "JPG"));
-    for (int n = 1; n <= k.diapositivas; ++n)
-      a.inst.escribe(QStringLiteral("Prog/Ayuda/VEQ_Rokvane/VEQ_Campo/Diapositiva%1.jpg").arg(n), jpg);
+    EscribeDiapositivas(a.inst, QStringLiteral("Prog/Ayuda/VEQ_Rokvane/VEQ_Campo"), k.diapositivas);
     a.crea();
     VentanaCampo& v = a.inicia();
     ASSERT_EQ(v.ultimaDiapositiva, k.diapositivas);
