@@ -69,14 +69,10 @@ std::optional<int> IndiceMedio(const QString& item);
 void AplicaMedios(VentanaPrueba& v, const QString& musica, const QString& video,
                   std::optional<int> binaural);
 
-// The items every Gabor test's result record takes from the window in the same way: the head
-// (in the batch rewrite, each file's own patient and date), the three stored report lines, the
-// parameter values of every row but the fixation one (each through a single and back to text:
-// a box left empty is stored as the 0 it reads), the fixation size in twips, sound mode, colour
-// set and eye, the media indexes, the counts and mean time, and both colour sets. Each program
-// adds its option digits and what else its layout holds.
+// The head of a result record from the window: the patient and date (in the batch rewrite,
+// each file's own) and the three stored report lines.
 template <typename Registro>
-void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
+void TomaCabeceraDeVentana(const VentanaPrueba& v, Registro& r) {
   if (v.flags.lecturaLote) {
     r.id = v.idLote;
     r.fecha = v.fechaLote;
@@ -85,6 +81,17 @@ void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
     r.fecha = v.fechaInicio;
   }
   for (int i = 0; i < 3; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+}
+
+// The items every Gabor test's result record takes from the window in the same way: the head
+// (TomaCabeceraDeVentana), the
+// parameter values of every row but the fixation one (each through a single and back to text:
+// a box left empty is stored as the 0 it reads), the fixation size in twips, sound mode, colour
+// set and eye, the media indexes, the counts and mean time, and both colour sets. Each program
+// adds its option digits and what else its layout holds.
+template <typename Registro>
+void TomaComunDeVentana(const VentanaPrueba& v, Registro& r) {
+  TomaCabeceraDeVentana(v, r);
   for (size_t i = 0; i < v.def.filas.size(); ++i)
     if (v.def.filas[i].rol != RolFila::Fijacion && v.Dato.exists(static_cast<int>(i)))
       r.datos.append(TextoSimple(v.ValorDeFila(static_cast<int>(i)), v.separadorLocal));
@@ -118,8 +125,8 @@ bool LeeCabeceraRegistro(LectorSecuencial& lector, Registro& r, QString* detalle
   return true;
 }
 
-// The head of a read record into the window: the patient and date kept for the batch rewrite,
-// the three stored report lines.
+// The head of a read record into the window (the inverse of TomaCabeceraDeVentana): the
+// patient and date kept for the batch rewrite, the three stored report lines.
 template <typename Registro>
 void AplicaCabeceraResultado(VentanaPrueba& v, const Registro& r) {
   v.idLote = r.id;

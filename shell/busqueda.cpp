@@ -211,7 +211,7 @@ void VentanaPrueba::RestauraEstado() {
 
   AplicaColores();
   ActualizaOpciones();
-  DibujaMuestra(def.muestraNuevaTrasCambio);
+  DibujaMuestra(def.muestraNueva.tras(EventoMuestra::Lectura));
   // Results that were unsaved before are still unsaved: leaving asks to save them.
   flags.resultadosSinGrabar = g.sinGrabar;
 }

@@ -265,6 +265,8 @@ struct ManejadoresPropios {
   std::function<void(VentanaPrueba&, int button, int shift, double x, double y)> pulsaMuestra;
   // After a binaural sound was chosen from its list (its index, -1 none).
   std::function<void(VentanaPrueba&, int indice)> binauralElegido;
+  // Leaving a bound box whose text is not a number; empty: the text stays as it is.
+  std::function<void(VentanaBase&, Limite)> saleLimiteSinNumero;
   // The value a typed entry of a row confirms as; empty: the typed value held within the
   // row's bounds.
   std::function<float(VentanaBase&, int fila, float tecleado)> valorTecleado;
@@ -276,6 +278,27 @@ struct ManejadoresPropios {
   // when the program answered the press, else the shell's panel does.
   std::function<bool(VentanaPrueba&, double y)> pulsaPanelDatos;
   std::function<bool(VentanaPrueba&, int fila)> pulsaRotuloDatos;
+};
+
+// The events that give the preview a new patch (new place, tilt and noise); at every other
+// redraw it keeps the patch it shows.
+enum class EventoMuestra {
+  TecleoFila,    // the value of a row of MuestraNueva::roles typed, or confirmed by leaving its box
+  ArrastreFila,  // the value of such a row dragged on the slider
+  PasoFila,      // the value of such a row stepped with +/-
+  Paso,          // any row's value stepped with +/-
+  FinArrastre,   // a slider drag ended
+  Lectura,       // a stored result read, or the kept state given back
+  Opciones,      // the options shown again, after every option button
+};
+struct MuestraNueva {
+  std::vector<EventoMuestra> eventos{EventoMuestra::TecleoFila, EventoMuestra::ArrastreFila,
+                                     EventoMuestra::PasoFila};
+  // The rows of the patch and its fixation mark, by role.
+  std::vector<RolFila> roles{RolFila::Tamano, RolFila::Contraste, RolFila::Frecuencia, RolFila::Fijacion};
+  bool tras(EventoMuestra evento) const;
+  // An event on a row: for the row events, a row of those roles.
+  bool tras(EventoMuestra evento, RolFila rol) const;
 };
 
 // What a stage of the start-up does when it cannot read its colour table or a media folder.
@@ -337,30 +360,15 @@ struct DefinicionPrueba {
   std::vector<EtapaInicio> etapasInicio{EtapaInicio::Colores, EtapaInicio::Binaurales, EtapaInicio::Musica,
                                         EtapaInicio::Video, EtapaInicio::PrefeGabor};
   FalloCarga falloCarga = FalloCarga::Avisa;
-  // Leaving a bound box with a text that is not a number shows the bound in force again
-  // (else the text stays as it is).
-  bool reponeLimiteAlSalir = false;
   // The toolbar buttons, by name, that close every floating panel before they act (the
   // others close the few boxes they would cover): of CmdGraba, CmdImprime, CmdPrefe, CmdAyuda,
   // CmdVuelve and the preview switch CmdAjustes.
   QStringList botonesCierranPaneles;
-  // A stored result read, the kept state given back or a slider drag ended draw the preview
-  // with a new patch (else the patch drawn stays).
-  bool muestraNuevaTrasCambio = false;
-  // A slider drag redraws the preview with the patch it shows, whatever the row; the end of
-  // the drag then draws a new patch.
-  bool arrastreConservaMuestra = false;
+  // When the preview gets a new patch.
+  MuestraNueva muestraNueva;
   // The picture of the side button for each side (0 left, 1 right, 2 both): the picture of
   // the side where the patch appears.
   std::array<int, 3> dibujoLado{0, 1, 2};
-  // The rows whose confirmed typed value gives the preview a new patch; empty: the rows past
-  // the timing rows (6 on).
-  std::vector<int> filasTecleoMuestraNueva;
-  // The step buttons give the preview a new patch whatever the row.
-  bool pasoMuestraNueva = false;
-  // Showing the options (ActualizaOpciones, after every option button) ends with a new
-  // preview patch (else the patch drawn stays).
-  bool opcionesMuestraNueva = false;
   // A swatch picked in a colour panel is forgotten when the panel closes or the colour set
   // changes (else it stays picked until a target takes it).
   bool olvidaColorAlCerrar = false;

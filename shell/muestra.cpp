@@ -33,6 +33,16 @@ PictureBox* CajaPizarra(VentanaPrueba& v, int caja) {
 
 }  // namespace
 
+bool MuestraNueva::tras(EventoMuestra evento) const {
+  return std::find(eventos.begin(), eventos.end(), evento) != eventos.end();
+}
+
+bool MuestraNueva::tras(EventoMuestra evento, RolFila rol) const {
+  const bool deFila = evento == EventoMuestra::TecleoFila || evento == EventoMuestra::ArrastreFila ||
+                      evento == EventoMuestra::PasoFila;
+  return tras(evento) && (!deFila || std::find(roles.begin(), roles.end(), rol) != roles.end());
+}
+
 void VentanaPrueba::DibujaMuestra(bool nuevoLugar) {
   if (flags.cargando) return;
   if (def.dibujaMuestra) {

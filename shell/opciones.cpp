@@ -115,7 +115,7 @@ void VentanaPrueba::ActualizaOpciones() {
   // 8-9. The eye, and the preview with the new options.
   Ojo.setText(texto(QStringLiteral("ojo"), op.ojo));
   if (parte) parte->TrasOpciones();
-  DibujaMuestra(def.opcionesMuestraNueva);
+  DibujaMuestra(def.muestraNueva.tras(EventoMuestra::Opciones));
 }
 
 void VentanaPrueba::ParpadeaTactil() {

@@ -112,23 +112,30 @@ bool editaLimite(VentanaBase& v, Limite cual, bool conEnter) {
   const std::optional<float> nuevo = LeeLimite(caja.text(), v.separadorLocal);
   if (!nuevo) {
     // Leaving the box with a text that is not a number changes nothing, not even the text
-    // (unless the program shows the bound in force again).
-    if (conEnter || v.def.reponeLimiteAlSalir) caja.setText(textoValor(v, v.LimiteDeFila(fila, cual)));
+    // (unless the program answers it).
+    if (conEnter)
+      v.MuestraLimite(cual);
+    else if (v.def.manejadores.saleLimiteSinNumero)
+      v.def.manejadores.saleLimiteSinNumero(v, cual);
     return false;
   }
   if (!LimiteAceptable(cual, *nuevo, minimoFila(v, fila), maximoFila(v, fila))) {
     avisaLimite(v, cual);
-    caja.setText(textoValor(v, v.LimiteDeFila(fila, cual)));
+    v.MuestraLimite(cual);
     return false;
   }
   v.PonLimiteFila(fila, cual, *nuevo);
   v.desl.minimo = minimoFila(v, fila);
   v.desl.maximo = maximoFila(v, fila);
-  caja.setText(textoValor(v, v.LimiteDeFila(fila, cual)));
+  v.MuestraLimite(cual);
   return true;
 }
 
 }  // namespace
+
+void VentanaBase::MuestraLimite(Limite cual) {
+  (cual == Limite::Minimo ? MinValor : MaxValor).setText(textoValor(*this, LimiteDeFila(desl.fila, cual)));
+}
 
 // ---- the rows of the declared table: the window's own answers
 
@@ -396,16 +403,10 @@ void tomaFijacion(VentanaPrueba& v, int fila) {
     v.op.tamanoFijacion = RedondeaEntero(15.0 * static_cast<double>(v.ValorDeFila(fila)));
 }
 
-// The rows of the patch and the fixation also move and tilt the patch anew, unless the
-// program names its own rows.
-bool pideNuevoLugar(const VentanaPrueba& v, int fila) {
-  const std::vector<int>& filas = v.def.filasTecleoMuestraNueva;
-  if (filas.empty()) {
-    const RolFila rol = v.def.filas[static_cast<size_t>(fila)].rol;
-    return rol == RolFila::Tamano || rol == RolFila::Contraste || rol == RolFila::Frecuencia ||
-           rol == RolFila::Fijacion;
-  }
-  return std::find(filas.begin(), filas.end(), fila) != filas.end();
+// A change of a row gives the preview a new patch as the program declares.
+bool pideNuevoLugar(const VentanaPrueba& v, int fila, EventoMuestra evento) {
+  const bool deTabla = fila >= 0 && fila < static_cast<int>(v.def.filas.size());
+  return v.def.muestraNueva.tras(evento, deTabla ? v.def.filas[static_cast<size_t>(fila)].rol : RolFila::Ninguno);
 }
 
 }  // namespace
@@ -438,26 +439,24 @@ void VentanaPrueba::FilaCambiada(int fila, CambioFila como) {
   switch (como) {
     case CambioFila::Tecleado:
       tomaFijacion(*this, fila);
-      DibujaMuestra(pideNuevoLugar(*this, fila));
+      DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::TecleoFila));
       break;
     case CambioFila::Salida:
       tomaFijacion(*this, fila);
-      if (!ses.activa) DibujaMuestra(pideNuevoLugar(*this, fila));
+      if (!ses.activa) DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::TecleoFila));
       break;
     case CambioFila::Arrastre:
       tomaFijacion(*this, FilaDeRol(RolFila::Fijacion));
-      DibujaMuestra(!def.arrastreConservaMuestra && pideNuevoLugar(*this, fila));
+      DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::ArrastreFila));
       break;
     case CambioFila::Paso:
       tomaFijacion(*this, fila);
-      DibujaMuestra(def.pasoMuestraNueva || pideNuevoLugar(*this, fila));
+      DibujaMuestra(def.muestraNueva.tras(EventoMuestra::Paso) || pideNuevoLugar(*this, fila, EventoMuestra::PasoFila));
       break;
   }
 }
 
-void VentanaPrueba::AlSoltarDeslizador() {
-  DibujaMuestra(def.muestraNuevaTrasCambio || def.arrastreConservaMuestra);
-}
+void VentanaPrueba::AlSoltarDeslizador() { DibujaMuestra(def.muestraNueva.tras(EventoMuestra::FinArrastre)); }
 
 void VentanaPrueba::AbreLimite(Limite cual) {
   if (def.manejadores.abreLimite) def.manejadores.abreLimite(*this, cual);

@@ -260,7 +260,7 @@ bool VentanaPrueba::LeeResultados(bool avisaFallo) {
   op.muestraFinal = false;
   AplicaColores();
   EligeMedios();
-  DibujaMuestra(def.muestraNuevaTrasCambio);
+  DibujaMuestra(def.muestraNueva.tras(EventoMuestra::Lectura));
   flags.resultadosSinGrabar = false;
   return true;
 }

@@ -187,19 +187,16 @@ void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
     if (filas[i] == FilaOpcion::Video)
       pon("LabelO", static_cast<int>(i), NombreDeclarado{{R(195), dosPuntos}, "Video: ", "Video: "});
   }
-  const auto muestra = [&d](const char* boton) { return d.botonesOpcion.contains(QLatin1String(boton)); };
   const auto tiene = [&filas](FilaOpcion f) { return std::find(filas.begin(), filas.end(), f) != filas.end(); };
-  if (muestra("CmdPuntero"))
-    PonEstados(pon, "puntero", true, {{I(199), " Sin cursor ", " No pointer "}, {I(200), " Cursor ", " Pointer "}});
-  if (muestra("CmdTactil"))
-    PonEstados(pon, "tactil", true, {{I(632), " Ratón ", " Mouse "}, {I(661), " Táctil ", " Touch screen "}});
-  if (muestra("CmdLado"))
-    PonEstados(pon, "lado", true,
-               {{I(347), " Izquierda ", " Left side "}, {I(348), " Derecha ", " Right side "},
-                {I(653), " Ambos lados ", " Both sides "}});
-  if (muestra("CmdSimetria"))
-    PonEstados(pon, "simetria", true,
-               {{R(217), " Sin simetría ", " No symmetry "}, {R(218), " Simetría ", " Symmetry "}});
+  // Every option button's states, also of the buttons the program hides: each one's hover
+  // caption follows its state all the same.
+  PonEstados(pon, "puntero", true, {{I(199), " Sin cursor ", " No pointer "}, {I(200), " Cursor ", " Pointer "}});
+  PonEstados(pon, "tactil", true, {{I(632), " Ratón ", " Mouse "}, {I(661), " Táctil ", " Touch screen "}});
+  PonEstados(pon, "lado", true,
+             {{I(347), " Izquierda ", " Left side "}, {I(348), " Derecha ", " Right side "},
+              {I(653), " Ambos lados ", " Both sides "}});
+  PonEstados(pon, "simetria", true,
+             {{R(217), " Sin simetría ", " No symmetry "}, {R(218), " Simetría ", " Symmetry "}});
   if (tiene(FilaOpcion::Variacion))
     PonEstados(pon, "variacion", false,
                {{R(235), "No varía nada", "Nothing will change"}, {R(216), "Varía tamaño", "Change size"},
@@ -294,6 +291,9 @@ TextosIncorporados EspanolComun() {
   Anade(l, "CmdVerNor", -1, "Ver");
   Anade(l, "CmdVerSyn", -1, "Ver");
   Anade(l, "Label1", 0, "Nombre de fichero");
+  Anade(l, "LblFicheros", {"Sesiones", "% Aciertos", "T. medio"});
+  Anade(l, "ChkColor", {"Porcentaje de aciertos", "Tiempo medio de respuesta"});
+  Anade(l, "LblProg", {"antes", "después", "Tiempo"});
   t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
   t.mensaP = QString::fromUtf8("\n       Se va a imprimir la pantalla.\n        Compruebe la impresora\n");
   return t;

@@ -367,6 +367,8 @@ class VentanaBase : public platform::Form {
   void MinValor_LostFocus();
   void MaxValor_KeyPress(int& keyAscii);
   void MaxValor_LostFocus();
+  // A bound box shows the bound in force of the chosen row.
+  void MuestraLimite(Limite cual);
 
   // busqueda.cpp
   QStringList ficheros;             // the listed result names (0 .. ultimoFichero)

@@ -18,11 +18,9 @@ namespace {
 
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaFiguras();
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
   auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
     m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
   };
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
 
   e("titulo", 0, {G(159)});
   e("mensaje", 17, {R(219)});
@@ -39,9 +37,6 @@ std::vector<EntradaIdioma> Mapa() {
   e("marcaPosicion", 0, {R(229)});
   e("marcaPosicion", 1, {R(230)});
   e("LblNormal", -1, {I(165)});
-  eb("lado", 0, I(347));
-  eb("lado", 1, I(348));
-  eb("lado", 2, I(653));
   return m;
 }
 

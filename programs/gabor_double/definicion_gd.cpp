@@ -57,9 +57,6 @@ TextosIncorporados Espanol() {
   Anade(l, "Label2", {"Pulse sobre este cuadro para continuar", "Lado izquierdo", "Lado derecho"}, 2);
   for (int i : {kIgualesRaton, kIgualesTactil}) Anade(l, "Label2", i, "Figuras iguales");
   for (int i : {kDistintasRaton, kDistintasTactil}) Anade(l, "Label2", i, "Figuras distintas");
-  Anade(l, "LblFicheros", {"Sesiones", "% Aciertos", "T. medio"});
-  Anade(l, "ChkColor", {"Porcentaje de aciertos", "Tiempo medio de respuesta"});
-  Anade(l, "LblProg", {"antes", "después", "Tiempo"});
   return t;
 }
 
@@ -113,10 +110,13 @@ DefinicionPrueba Crea() {
   d.falloCarga = FalloCarga::Calla;
   // A typed value stays as typed: only the slider and the step buttons keep to the bounds.
   d.manejadores.valorTecleado = [](VentanaBase&, int, float tecleado) { return tecleado; };
-  d.reponeLimiteAlSalir = true;
+  // Leaving a bound box with a text that is not a number shows the bound in force again.
+  d.manejadores.saleLimiteSinNumero = [](VentanaBase& v, Limite cual) { v.MuestraLimite(cual); };
   d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdImprime"),
                              QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes")};
-  d.muestraNuevaTrasCambio = true;
+  // The end of a slider drag, a result read and the kept state given back draw a new patch too.
+  d.muestraNueva.eventos.push_back(EventoMuestra::FinArrastre);
+  d.muestraNueva.eventos.push_back(EventoMuestra::Lectura);
   d.defecto.opciones = QStringLiteral("01101011");
   d.defecto.lado = QStringLiteral("11");
   d.defecto.modoSonido = 1;

@@ -8,7 +8,7 @@ namespace veq {
 
 namespace {
 
-// Kept texts besides the shell's: "titulo", "nombreContraste" 0..1, "puntero" 0..1.
+// Kept texts besides the shell's: "titulo", "nombreContraste" 0..1; its English pointer states.
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
   const PiezaTexto b = Fijo(QStringLiteral(" "));
@@ -35,8 +35,6 @@ std::vector<EntradaIdioma> Mapa() {
   e("LabelO", 0, {R(186), dosPuntos});
   e("LabelO", 1, {R(194), dosPuntos});
   e("LabelO", 2, {R(195), dosPuntos});
-  eb("puntero", 0, I(199));
-  eb("puntero", 1, I(200));
   // The sound row reads "Sonido: Binaural" (I72 is the binaural button's hover caption).
   e("modoSonido", 0, {R(197)});
   e("modoSonido", 1, {I(72)});
@@ -69,7 +67,6 @@ TextosIncorporados Espanol() {
          "Contraste final (%)", "Frecuencia espacial"});
   Anade(l, "LabelR", 5, "Contraste min.");
   Anade(l, "LabelO", {"Sonido: ", "Música: ", "Video: "});
-  Anade(l, "puntero", {" Sin cursor ", " Cursor "});
   Anade(l, "LblFicheros", {"Sesiones", "%Aciertos", "Contraste"});
   Anade(l, "ChkColor", {"Porcentage de aciertos", "Contraste mínimo alcanzado"});
   t.mensaF = QString::fromUtf8("\n       ¿Graba las preferencias \n    actuales como permanentes? ");
@@ -122,6 +119,9 @@ DefinicionPrueba Crea() {
     const LimiteRejilla& li = l[static_cast<size_t>(i)];
     d.filas.push_back({roles[i], defectos[i], li.minimo, li.maximo, li.paso, li.decimales, i == 6});
   }
+  // Bound entries 8 to 10: no row shows them, the preference file carries them.
+  for (int i = kFilasRejilla; i < kLimitesRejilla; ++i)
+    d.limitesSinFila.push_back({l[static_cast<size_t>(i)].minimo, l[static_cast<size_t>(i)].maximo});
   d.botonesOpcion = {QStringLiteral("CmdPuntero"), QStringLiteral("CmdSonido"),
                      QStringLiteral("CmdLeyendas"), QStringLiteral("CmdFlash")};
   // A colour table or a media folder that cannot be read ends the start-up with its message.

@@ -207,7 +207,7 @@ OpcionesRejilla OpcionesDeVentana(const VentanaPrueba& v) {
 
 // ---------------------------------------------------------------- preference file
 
-bool LeePreferenciasPG(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba& prefe) {
+bool LeePreferenciasPG(VentanaPrueba&, const QString& ruta, PreferenciasPrueba& prefe) {
   const std::optional<QByteArray> bytes = platform::readAll(ruta);
   if (!bytes) return false;
   const std::optional<PreferenciasRejilla> p = LeePreferenciasRejilla(*bytes);
@@ -228,18 +228,12 @@ bool LeePreferenciasPG(VentanaPrueba& v, const QString& ruta, PreferenciasPrueba
   prefe.normal.assign(p->normal.begin(), p->normal.end());
   prefe.syntonic.assign(p->syntonic.begin(), p->syntonic.end());
   prefe.conLimites = p->conLimites;
-  prefe.maximos.assign(p->maximos.begin(), p->maximos.begin() + kFilasRejilla);
-  prefe.minimos.assign(p->minimos.begin(), p->minimos.begin() + kFilasRejilla);
-  ParteRejilla& parte = Rejilla(v);
-  for (int i = 0; i < 3; ++i) {
-    parte.maximosExtra[static_cast<size_t>(i)] = p->maximos[static_cast<size_t>(kFilasRejilla + i)];
-    parte.minimosExtra[static_cast<size_t>(i)] = p->minimos[static_cast<size_t>(kFilasRejilla + i)];
-  }
+  prefe.maximos.assign(p->maximos.begin(), p->maximos.end());
+  prefe.minimos.assign(p->minimos.begin(), p->minimos.end());
   return true;
 }
 
 bool GrabaPreferenciasPG(VentanaPrueba& v, const QString& ruta, QString* error) {
-  const ParteRejilla& parte = Rejilla(v);
   PreferenciasRejilla p;
   p.id = v.IDPaciente.text();
   p.fecha = v.fechaInicio;
@@ -255,13 +249,9 @@ bool GrabaPreferenciasPG(VentanaPrueba& v, const QString& ruta, QString* error) 
   p.normal = TresColores(v.conjuntos[0]);
   p.syntonic = TresColores(v.conjuntos[1]);
   p.conLimites = true;
-  for (int i = 0; i < kFilasRejilla; ++i) {
+  for (int i = 0; i < kLimitesRejilla; ++i) {
     p.maximos[static_cast<size_t>(i)] = v.maximos[static_cast<size_t>(i)];
     p.minimos[static_cast<size_t>(i)] = v.minimos[static_cast<size_t>(i)];
-  }
-  for (int i = 0; i < 3; ++i) {
-    p.maximos[static_cast<size_t>(kFilasRejilla + i)] = parte.maximosExtra[static_cast<size_t>(i)];
-    p.minimos[static_cast<size_t>(kFilasRejilla + i)] = parte.minimosExtra[static_cast<size_t>(i)];
   }
   return platform::replaceAtomically(ruta, EscritorPreferenciasRejilla(p).bytes(), error);
 }
@@ -271,14 +261,7 @@ bool GrabaPreferenciasPG(VentanaPrueba& v, const QString& ruta, QString* error) 
 ResultadoRejilla ResultadoDeVentana(const VentanaPrueba& v) {
   const ParteRejilla& parte = static_cast<const ParteRejilla&>(*v.parte);
   ResultadoRejilla r;
-  if (v.flags.lecturaLote) {
-    r.id = v.idLote;
-    r.fecha = v.fechaLote;
-  } else {
-    r.id = v.IDPaciente.text();
-    r.fecha = v.fechaInicio;
-  }
-  for (int i = 0; i < 3; ++i) r.informe.append(v.ses.informe[static_cast<size_t>(i)]);
+  TomaCabeceraDeVentana(v, r);
   for (int i = 0; i < kFilasRejilla; ++i)
     r.datos[static_cast<size_t>(i)] = TextoSimple(v.ValorDeFila(i), v.separadorLocal);
   r.opciones = CadenaOpcionesRejilla(OpcionesDeVentana(v));
@@ -371,10 +354,6 @@ ParteRejilla::ParteRejilla(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ve
   ValoresCampo.setBackStyle(1);
   ValoresCampo.setAutoSize(true);
   ValoresCampo.hide();
-  for (int i = 0; i < 3; ++i) {
-    maximosExtra[static_cast<size_t>(i)] = LimitesRejilla()[static_cast<size_t>(kFilasRejilla + i)].maximo;
-    minimosExtra[static_cast<size_t>(i)] = LimitesRejilla()[static_cast<size_t>(kFilasRejilla + i)].minimo;
-  }
 
   // The instruction box: a title, four lines and "click to go on"; no pictures.
   PictureBox& aviso = v.Aviso[0];
@@ -528,11 +507,12 @@ void InstalaVentanaPG(DefinicionPrueba& d) {
   d.deslizadorDejaListas = true;
   d.olvidaColorAlCerrar = true;
   d.tituloColorDejaMuestra = true;
-  d.filasTecleoMuestraNueva = {0, 4, 5, 6, 7};
-  d.pasoMuestraNueva = true;
-  d.opcionesMuestraNueva = true;
+  // A drag keeps the patch shown, its end draws a new one; a step and the options always
+  // do, and a distance confirmed does as the patch rows do.
+  d.muestraNueva.eventos = {EventoMuestra::TecleoFila, EventoMuestra::Paso, EventoMuestra::FinArrastre,
+                            EventoMuestra::Opciones};
+  d.muestraNueva.roles.push_back(RolFila::Distancia);
   d.filasRepintadas = kFilasRejilla;
-  d.arrastreConservaMuestra = true;
   d.disposicion.arribaMinimaProgreso = 640;
   d.unionFechaHora = QStringLiteral("-");
   InstalaArchivosPG(d);

@@ -24,8 +24,6 @@ struct ParteRejilla : ParteVentana, VistaRejilla {
   EnsayoRejilla* ensayo = nullptr;  // made with the first session, owned by the window
   PlantillasRejilla plantillas;
   QImage tablero;                   // the board's pixels while a session runs
-  // Bound entries 8 to 10: no row shows them, the preference file carries them.
-  std::array<float, 3> maximosExtra{}, minimosExtra{};
   int sinEfecto1 = 0, sinEfecto2 = 0;  // option digits 1 and 2, carried as read
   int inclinacionMuestra = -1;         // 0 (0°), 1 (+15°), 2 (-15°): the preview's tilts in turn
   // The contrast named inside the preview field (a window label would lie under its picture).

@@ -451,12 +451,12 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   d.deslizadorDejaListas = true;
   d.olvidaColorAlCerrar = true;
   d.tituloColorDejaMuestra = true;
-  // A distance confirmed gives the preview a new patch, as the patch rows do; a step always.
-  d.filasTecleoMuestraNueva = {0, 6, 7, 8, 9, 10};
-  d.pasoMuestraNueva = true;
-  d.opcionesMuestraNueva = true;
+  // A drag keeps the patch shown, its end draws a new one; a step and the options always
+  // do, and a distance confirmed does as the patch rows do.
+  d.muestraNueva.eventos = {EventoMuestra::TecleoFila, EventoMuestra::Paso, EventoMuestra::FinArrastre,
+                            EventoMuestra::Opciones};
+  d.muestraNueva.roles.push_back(RolFila::Distancia);
   d.filasRepintadas = 11;
-  d.arrastreConservaMuestra = true;
   // Side 0 puts the fixation mark in the left third and the patches to its right (side 1 the
   // reverse): the button shows the patch where it will appear.
   d.dibujoLado = {1, 0, 2};

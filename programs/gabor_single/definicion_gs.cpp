@@ -14,13 +14,9 @@ namespace {
 
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
   auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
     m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
   };
-  // With a blank at each end.
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
-
   e("titulo", 0, {G(161)});
   e("mensaje", 17, {R(219)});
   e("mensaje", 18, {R(220)});
@@ -46,9 +42,6 @@ std::vector<EntradaIdioma> Mapa() {
   e("LabelO", 0, {R(216)});
   e("LabelO", 1, {R(184)});
   e("LabelO", 2, {I(35), dosPuntos});
-  // The symmetry button stays hidden here, its hover worded all the same.
-  eb("simetria", 0, R(217));
-  eb("simetria", 1, R(218));
   return m;
 }
 
@@ -71,7 +64,6 @@ TextosIncorporados Espanol() {
          "Tras ver la figura Gabor, pulse sobre ella, usando el botón apropiado del ratón:",
          "Pulse sobre este cuadro para continuar", "Botón izquierdo", "Botón derecho"});
   Anade(l, "LabelO", 1, "Marca posición");
-  Anade(l, "simetria", {" Sin simetría ", " Simetría "});
   return t;
 }
 
@@ -92,7 +84,6 @@ TextosIncorporados Ingles() {
          "When you see the Gabor figure, touch on the figure, using the apropriate mouse button:",
          "Click on this frame to continue", "Left button", "Right button"});
   Anade(l, "LabelO", 1, "Oriented");
-  Anade(l, "simetria", {" No symmetry ", " Symmetry "});
   Anade(l, "Linea", 1, "There are not enough points");
   return t;
 }

@@ -399,6 +399,90 @@ TEST(DefinicionMinima, TheRowsTypingLeavingAndStepsFollowTheDeclaration) {
   }
 }
 
+// Which changes give the preview a new patch is the program's declared rule: by event, and for
+// the row events by the row's role.
+TEST(DefinicionMinima, ThePreviewGetsANewPatchOnTheDeclaredEventsOnly) {
+  using E = EventoMuestra;
+  struct Caso {
+    const char* regla;
+    std::vector<E> eventos;
+    std::vector<RolFila> roles;
+    // A new patch after: distance typed, contrast typed, distance stepped, contrast stepped,
+    // contrast dragged, the drag's end, the options shown, the kept state given back.
+    std::vector<bool> nueva;
+  };
+  const std::vector<E> porFila{E::TecleoFila, E::ArrastreFila, E::PasoFila};
+  const std::vector<RolFila> patron{RolFila::Tamano, RolFila::Contraste, RolFila::Frecuencia, RolFila::Fijacion};
+  const Caso casos[] = {
+      {"the patch rows", porFila, patron, {false, true, false, true, true, false, false, false}},
+      {"also the drag's end and a reading",
+       {E::TecleoFila, E::ArrastreFila, E::PasoFila, E::FinArrastre, E::Lectura}, patron,
+       {false, true, false, true, true, true, false, true}},
+      {"the distance typed, every step, the options; never a drag",
+       {E::TecleoFila, E::Paso, E::FinArrastre, E::Opciones},
+       {RolFila::Distancia, RolFila::Contraste},
+       {true, true, true, true, false, true, true, false}},
+  };
+  for (const Caso& c : casos) {
+    Minima m;
+    m.d.muestraNueva.eventos = c.eventos;
+    m.d.muestraNueva.roles = c.roles;
+    std::vector<bool> dibujos;
+    m.d.dibujaMuestra = [&dibujos](VentanaPrueba&, bool nuevoLugar) { dibujos.push_back(nuevoLugar); };
+    prueba::Arranque a(m.d);
+    VentanaPrueba& v = a.inicia();
+    std::vector<bool> nueva;
+    auto anota = [&] {
+      ASSERT_FALSE(dibujos.empty());
+      nueva.push_back(dibujos.back());
+      dibujos.clear();
+    };
+    for (int fila : {0, 1}) {
+      ASSERT_TRUE(v.Dato[fila].click());
+      v.Dato[fila].setText(QStringLiteral("50"));
+      ASSERT_TRUE(v.Dato[fila].keyPress(13));
+      anota();
+    }
+    for (int fila : {0, 1}) {
+      v.EligeDato(fila);
+      ASSERT_TRUE(v.DatMas.click());
+      anota();
+    }
+    const double x = v.Deslizador.width() / 2;
+    v.Deslizador_MouseDown(1, 0, x, 10);
+    v.Deslizador_MouseMove(1, 0, x + 300, 10);
+    anota();
+    v.Deslizador_MouseUp(1, 0, x + 300, 10);
+    anota();
+    v.ActualizaOpciones();
+    anota();
+    v.GuardaEstado();
+    v.RestauraEstado();
+    anota();
+    EXPECT_EQ(nueva, c.nueva) << c.regla;
+  }
+}
+
+// A bound box left with a text that is not a number keeps the text, or the program answers.
+TEST(DefinicionMinima, ABoundBoxLeftWithoutANumberKeepsItsTextUnlessTheProgramAnswers) {
+  for (const bool propia : {false, true}) {
+    Minima m;
+    if (propia) m.d.manejadores.saleLimiteSinNumero = [](VentanaBase& v, Limite cual) { v.MuestraLimite(cual); };
+    prueba::Arranque a(m.d);
+    VentanaPrueba& v = a.inicia();
+    v.EligeDato(1);
+    v.MinValor.setText(QStringLiteral("abc"));
+    v.MinValor_LostFocus();
+    EXPECT_EQ(v.MinValor.text(), propia ? QStringLiteral("1") : QStringLiteral("abc")) << propia;
+    EXPECT_EQ(v.LimiteDeFila(1, Limite::Minimo), 1);
+    // Enter always shows the bound in force again.
+    v.MaxValor.setText(QStringLiteral("x"));
+    int enter = 13;
+    v.MaxValor_KeyPress(enter);
+    EXPECT_EQ(v.MaxValor.text(), QStringLiteral("100")) << propia;
+  }
+}
+
 // A colour table that cannot be read: said and gone on, said and ended, or passed over.
 TEST(DefinicionMinima, AFailedLoadingStageDoesWhatTheProgramDeclares) {
   struct Caso {

@@ -274,5 +274,96 @@ TEST(VentanaBase, TheSliderEditsAValueWithoutABox) {
   EXPECT_FALSE(v.ValorMax.visible());
 }
 
+
+// A program on the base window loading its texts: the boxes' texts come with the base, the
+// program adds its own and its own checks on the files.
+class VentanaTextos : public VentanaBase {
+ public:
+  using VentanaBase::VentanaBase;
+  bool filesSirven = true;  // what its own check on the files says
+  std::vector<bool> trasIdioma;
+  int grabaciones = 0;
+  void CargaInicio() override {
+    flags.porDefecto = true;
+    flags.preferenciasPorGrabar = true;
+    CargaIdioma();
+  }
+  bool ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) override {
+    compuestos.push_back({QStringLiteral("mensaje"), 5, QStringLiteral(">") + archivos.I(7)});
+    return filesSirven;
+  }
+  void TrasIdioma(bool conArchivos) override { trasIdioma.push_back(conArchivos); }
+  bool GrabaPreferencias() override {
+    ++grabaciones;
+    return true;
+  }
+};
+
+DefinicionPrueba ConTextos(FalloIdioma fallo) {
+  DefinicionPrueba d = DosFilas();
+  d.mapaIdioma = {{QStringLiteral("mensaje"), 7, {I(60)}}};
+  d.espanol.textos = {{QStringLiteral("mensaje"), 7, QStringLiteral("Propio")}};
+  d.ingles.textos = {{QStringLiteral("mensaje"), 7, QStringLiteral("Own")}};
+  d.mensajes = 8;
+  d.mensajeDefecto = 7;
+  d.falloIdioma = fallo;
+  return d;
+}
+
+TEST(VentanaBase, TheTextsComeFromTheFilesOrTheBuiltInOnesWithTheBoxesWordedByTheBase) {
+  struct Caso {
+    const char* que;
+    int idioma;
+    int textos;  // 0 none, 1 whole, 2 too short for the map
+    bool sirven;
+    FalloIdioma fallo;
+    bool termina;
+    const char* ok;       // CmdOKPrefe
+    const char* cancela;  // CmdCancelP
+    const char* propio;   // the program's message 7, shown as the defaults' message
+    const char* compuesto;  // message 5, put together by the program
+    const char* ayuda;    // the help folder under Prog/
+  } casos[] = {
+      {"files", 0, 1, true, FalloIdioma::Termina, false, "I91", "I93", "I60", ">I7", "I2"},
+      {"files the program refuses", 0, 1, false, FalloIdioma::Termina, false, "SI", "Cancela", "Propio", "", "Ayuda"},
+      {"no files, Spanish", 0, 0, true, FalloIdioma::Termina, false, "SI", "Cancela", "Propio", "", "Ayuda"},
+      {"no files, English", 1, 0, true, FalloIdioma::Termina, false, "Yes", "Cancel", "Own", "", "Help"},
+      {"short files, built-in texts", 0, 2, true, FalloIdioma::Incorporados, false, "SI", "Cancela", "Propio", "", "Ayuda"},
+      {"short files, the program ends", 0, 2, true, FalloIdioma::Termina, true, "", "", "", "", ""},
+  };
+  for (const Caso& c : casos) {
+    const DefinicionPrueba d = ConTextos(c.fallo);
+    prueba::ArranqueDe<VentanaTextos> a(d);
+    ConfigComunes comunes;
+    comunes.idioma = c.idioma;
+    a.inst.escribeComunes(comunes);
+    if (c.textos == 1) a.inst.escribeTextos(c.idioma);
+    if (c.textos == 2) a.inst.escribeTextos(c.idioma, 10, 10, 50);
+    VentanaTextos& v = a.crea();
+    v.filesSirven = c.sirven;
+    a.inicia();
+    EXPECT_EQ(a.terminado(), c.termina) << c.que;
+    if (c.termina) {
+      EXPECT_EQ(a.textosCajas(), QStringList{QStringLiteral("Error en idioma")}) << c.que;
+      continue;
+    }
+    EXPECT_EQ(v.CmdOKPrefe.text(), QString::fromLatin1(c.ok)) << c.que;
+    EXPECT_EQ(v.CmdCancelP.text(), QString::fromLatin1(c.cancela)) << c.que;
+    EXPECT_EQ(v.mensaje(5), QString::fromLatin1(c.compuesto)) << c.que;
+    EXPECT_EQ(v.carpetaAyuda, a.inst.raiz() + QStringLiteral("Prog/") + QString::fromLatin1(c.ayuda)) << c.que;
+    EXPECT_EQ(v.trasIdioma, std::vector<bool>{c.textos == 1 && c.sirven}) << c.que;
+    EXPECT_FALSE(v.MensaF.text().isEmpty()) << c.que;
+    // The defaults' message is the program's, and when it goes they are written once.
+    EXPECT_TRUE(v.Mensaje.visible()) << c.que;
+    EXPECT_EQ(v.Linea[1].text(), QString::fromLatin1(c.propio)) << c.que;
+    a.reloj.advance(1000);
+    EXPECT_FALSE(v.Mensaje.visible()) << c.que;
+    EXPECT_EQ(v.grabaciones, 1) << c.que;
+    v.MuestraMensaje(QStringLiteral("otro"));
+    a.reloj.advance(1000);
+    EXPECT_EQ(v.grabaciones, 1) << c.que;
+  }
+}
+
 }  // namespace
 }  // namespace veq
