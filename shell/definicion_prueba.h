@@ -1,9 +1,34 @@
 #pragma once
-// What makes one test program different from the others: plain data (folders, parameter rows,
-// option buttons, the language map and built-in texts, themes, layout constants, defaults) and a
-// few hooks for what really differs (its preference layout, its preview, its result file). The
-// shell (VentanaPrueba) does everything else the same way for every test program.
-
+// What makes one test program different from the others, read by the base window (VentanaBase)
+// and the timed stimulus layer (VentanaPrueba). Everything else they do the same way for every
+// program. The variation points, in the order DefinicionPrueba holds them:
+//
+//   names and folders        programa, carpetaResultados, archivoPreferencias, carpetaAyudaPrograma
+//   parameter rows           filas (FilaParametro: role, bounds, step, decimals, final value);
+//                            limitesSinFila, bound pairs no row shows
+//   toolbar, option column   barra, leyendasBarra, botonesOpcion, filasOpciones, dibujoLado
+//   option string            digitosOpciones (DigitoOpcion), estadosFijos, estadosVariacion;
+//                            hooks leeOpciones / escribeOpciones, opcionesDePreferencias
+//   start-up                 etapasInicio (EtapaInicio), falloCarga (FalloCarga)
+//   panels                   botonesCierranPaneles, olvidaColorAlCerrar, tituloColorDejaMuestra,
+//                            deslizadorDejaListas, finalesEnUnaFranja, filasRepintadas
+//   preview                  muestraNueva (MuestraNueva: when it gets a new patch); hook dibujaMuestra
+//   colour slots             ranurasColor (RanuraColor), bandasColor; inclinaciones
+//   defaults                 defecto (PreferenciasDefecto)
+//   texts                    mapaIdioma (EntradaIdioma), espanol / ingles (TextosIncorporados),
+//                            lineasMensaF / lineasMensaP, mensajes, mensajeDefecto, falloIdioma
+//   looks                    temas (Tema), disposicion (Disposicion)
+//   measures                 medidasResultado (MedidaResultado), medidasProgreso (MedidaProgreso),
+//                            unionFechaHora
+//   files                    hooks leePreferencias / grabaPreferencias, leeResultados /
+//                            grabaResultados / leeProgreso (shell/archivos_prueba.h installs a codec)
+//   the program's own part   creaParte (ParteVentana), preparaControles, colocaPantalla, filaElegida
+//   handlers                 manejadores (ManejadoresPropios): its own answer to one shell event
+//   session                  sesion (ReglasSesion, its trial creaEnsayo); creaSesion, an engine of
+//                            its own in the base window's session slot
+//
+// A program on the base window alone (contrast, visual field, threshold field) answers the base
+// window's virtual hooks (rows, panels, texts, start-up) in its own window class.
 #include "common/color_rgb.h"
 #include "common/deslizador.h"
 #include "common/textos_idioma.h"
