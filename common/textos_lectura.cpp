@@ -98,6 +98,15 @@ TextosLectura TextosLecturaIdioma(int idioma) {
   t.modoSonido = L("el tipo de sonido");
   t.ojo = L("el ojo");
   t.sonidoBinaural = L("el sonido binaural");
+  t.parametro = L("un parámetro");
+  t.tamanoFijacion = L("el tamaño de la fijación");
+  t.cuentaLista = L("una cuenta de lista");
+  t.frecuencia = L("una frecuencia");
+  t.contraste = L("un contraste");
+  t.frecuenciaPrueba = L("una frecuencia de prueba");
+  t.nivelEscalera = L("un nivel de la escalera");
+  t.ajusteX = L("el ajuste X");
+  t.mmPorTwip = L("los milímetros por twip");
   return t;
 }
 

@@ -97,6 +97,15 @@ struct TextosLectura {
   QString modoSonido = QStringLiteral("the sound kind");
   QString ojo = QStringLiteral("the eye");
   QString sonidoBinaural = QStringLiteral("the binaural sound");
+  QString parametro = QStringLiteral("a parameter");
+  QString tamanoFijacion = QStringLiteral("the fixation size");
+  QString cuentaLista = QStringLiteral("a list count");
+  QString frecuencia = QStringLiteral("a frequency");
+  QString contraste = QStringLiteral("a contrast");
+  QString frecuenciaPrueba = QStringLiteral("a test frequency");
+  QString nivelEscalera = QStringLiteral("a ladder level");
+  QString ajusteX = QStringLiteral("the X adjustment");
+  QString mmPorTwip = QStringLiteral("the millimetres per twip");
 };
 
 // The texts in use, and the program's choice of them.

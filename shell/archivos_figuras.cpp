@@ -2,6 +2,7 @@
 
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/textos_lectura.h"
 #include "shell/archivos_prueba.h"
 
 #include <cmath>
@@ -121,7 +122,7 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
   r.conjuntoColor = lector.texto();
   r.ojo = lector.texto();
   if (!lector.ok()) {
-    Falla(detalle, QStringLiteral("parameters and options: ") + lector.detalle());
+    Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
     return std::nullopt;
   }
   // The older two-flag sound item comes with a media line of two items.
@@ -134,23 +135,23 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
   r.tiempoMedio = lector.simple();
   r.cuentaMedia = lector.entero();
   if (!lector.ok() || r.aciertos < 0 || r.fallos < 0 || r.cuentaMedia < 0 || !std::isfinite(r.tiempoMedio)) {
-    Falla(detalle, QStringLiteral("media and results: ") + lector.detalle());
+    Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
     return std::nullopt;
   }
   const bool cortas = r.medioAntiguo && r.opciones.size() <= forma.largoOpcionesCortas;
   const int ranuras = cortas ? forma.ranurasAntiguasCortas : forma.ranurasResultado;
   if (!LeeConjuntos(lector, ranuras, r.normal, r.syntonic) ||
       !ColoresValidos(r.normal, r.syntonic)) {
-    Falla(detalle, QStringLiteral("colours: ") + lector.detalle());
+    Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
     return std::nullopt;
   }
   for (const QString& f : r.datos)
     if (!LeeNumero(f.trimmed(), SeparadorDecimal())) {
-      Falla(detalle, QStringLiteral("a parameter is not a number: ") + f);
+      Falla(detalle, textosLectura().noEsNumero.arg(ItemLeido(textosLectura().parametro, f)));
       return std::nullopt;
     }
   if (!Entero(r.fijacion)) {
-    Falla(detalle, QStringLiteral("the fixation size is not a number: ") + r.fijacion);
+    Falla(detalle, textosLectura().noEsNumero.arg(ItemLeido(textosLectura().tamanoFijacion, r.fijacion)));
     return std::nullopt;
   }
   return r;

@@ -2,6 +2,7 @@
 
 #include "common/numeros.h"
 #include "common/numeros_de_texto.h"
+#include "common/textos_lectura.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +58,12 @@ int Digito(QChar c) { return c == QLatin1Char('1') ? 1 : 0; }
 // A list count as a file states it: a negative or absurd one is damage.
 int Cuenta(LectorSecuencial& l, FalloLectura& fallo) {
   const int n = l.entero();
-  if (l.ok() && fallo.tipo == ErrorLectura::Ninguno && (n < 0 || n > ListaMaximaCSF))
-    fallo = {ErrorLectura::FueraDeRango, QStringLiteral("list count %1").arg(n), l.lineaItem()};
+  if (l.ok() && fallo.tipo == ErrorLectura::Ninguno && (n < 0 || n > ListaMaximaCSF)) {
+    const TextosLectura& t = textosLectura();
+    const int linea = l.lineaItem();
+    const QString cuenta = ItemLeido(t.cuentaLista, QString::number(n));
+    fallo = {ErrorLectura::FueraDeRango, t.linea.arg(linea).arg(t.fueraDe.arg(cuenta).arg(0).arg(ListaMaximaCSF)), linea};
+  }
   return n;
 }
 
@@ -66,26 +71,25 @@ bool Sano(const LectorSecuencial& l, const FalloLectura& f) { return l.ok() && f
 
 // The lists and the blocks, in the layout both files share; `deTexto`: the values kept as
 // number texts (the preference file) rather than plain numbers (the defaults file).
-bool LeeTablas(LectorSecuencial& l, bool deTexto, PreferenciasCSF& p) {
-  FalloLectura fallo;
-  auto valor = [&](const char* nombre) { return deTexto ? SimpleDeTexto(l, fallo, nombre) : l.simple(); };
+bool LeeTablas(LectorSecuencial& l, bool deTexto, PreferenciasCSF& p, FalloLectura& fallo) {
+  auto valor = [&](const QString& nombre) { return deTexto ? SimpleDeTexto(l, fallo, nombre) : l.simple(); };
   const int nF = Cuenta(l, fallo);
   const int nC = Cuenta(l, fallo);
   if (!Sano(l, fallo)) return false;
   if (nF == 0) return true;
   std::vector<float> frecuencias{p.frecuencias.empty() ? 0.0f : p.frecuencias[0]};
-  for (int i = 1; i <= nF && Sano(l, fallo); ++i) frecuencias.push_back(valor("frequency"));
+  for (int i = 1; i <= nF && Sano(l, fallo); ++i) frecuencias.push_back(valor(textosLectura().frecuencia));
   std::vector<EntradaContraste> contrastes{p.contrastes.empty() ? EntradaContraste{} : p.contrastes[0]};
   for (int i = 1; i <= nC && Sano(l, fallo); ++i) {
     l.numero();  // the stored sensitivity: recomputed
-    const float c = valor("contrast");
+    const float c = valor(textosLectura().contraste);
     contrastes.push_back({SensibilidadDeContraste(c), c});
   }
   std::array<NormaFrecuencia, FrecuenciasTest> bloques = p.bloques;
   for (NormaFrecuencia& b : bloques) {
-    b.frecuencia = valor("test frequency");
+    b.frecuencia = valor(textosLectura().frecuenciaPrueba);
     for (float& s : b.sensibilidad) s = l.simple();
-    for (float& n : b.escalera) n = valor("ladder level");
+    for (float& n : b.escalera) n = valor(textosLectura().nivelEscalera);
     b.recalculaContrastes();
   }
   if (!Sano(l, fallo)) return false;
@@ -158,7 +162,7 @@ PreferenciasCSF ValoresIniciales() {
   return p;
 }
 
-LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasCSF& p) {
+LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasCSF& p, QString* detalle) {
   PreferenciasCSF q = p;
   FalloLectura fallo;
   LecturaCSF resultado = LecturaCSF::Completa;
@@ -166,7 +170,7 @@ LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasC
   q.bandera0 = true;
   for (NormaFrecuencia& b : q.bloques) b.activa = true;
   // Line 2.
-  q.dato[FilaDistancia] = SimpleDeTexto(l, fallo, "working distance");
+  q.dato[FilaDistancia] = SimpleDeTexto(l, fallo, textosLectura().distanciaTrabajo);
   q.indiceFrecuencia = l.entero();
   q.indiceContraste = l.entero();
   q.dato[FilaLimite] = static_cast<float>(l.entero());
@@ -178,8 +182,8 @@ LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasC
   q.dato[FilaDifuminado] = static_cast<float>(l.entero());
   q.pixeles = l.entero();
   // Line 4: the XY ratio always starts at 1; the screen comes from the common settings.
-  q.dato[FilaAjusteX] = SimpleDeTexto(l, fallo, "X adjustment");
-  q.mmPorTwip = NumeroDeTexto(l, fallo, "millimetres per twip");
+  q.dato[FilaAjusteX] = SimpleDeTexto(l, fallo, textosLectura().ajusteX);
+  q.mmPorTwip = NumeroDeTexto(l, fallo, textosLectura().mmPorTwip);
   l.texto();
   q.dato[FilaRelacionXY] = 1;
   l.texto();
@@ -197,7 +201,7 @@ LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasC
   const QString sonido = l.texto().trimmed();
   q.opcionSonido = sonido.isEmpty() ? 0 : Digito(sonido.at(0));
   q.opcionLeyenda = sonido.size() >= 2 ? Digito(sonido.at(1)) : 1;
-  const bool tablas = Sano(l, fallo) && LeeTablas(l, true, q);
+  const bool tablas = Sano(l, fallo) && LeeTablas(l, true, q, fallo);
   if (tablas) {
     // The tail: the ranges, then the enabled flags.
     if (l.finDeArchivo()) {
@@ -227,6 +231,7 @@ LecturaCSF LeePreferenciasCSF(LectorSecuencial& l, bool conLinea1, PreferenciasC
     }
   }
   if (!tablas || !Sano(l, fallo)) {
+    if (detalle) *detalle = fallo.tipo != ErrorLectura::Ninguno ? fallo.detalle : l.detalle();
     p = ValoresIniciales();
     return LecturaCSF::Ilegible;
   }
@@ -321,7 +326,8 @@ bool LeeDefectoCSF(LectorSecuencial& l, PreferenciasCSF& p) {
   for (int i = 0; i < 25; ++i) l.texto();
   if (!l.ok()) return false;
   PreferenciasCSF q = p;
-  if (!LeeTablas(l, false, q) || !l.ok()) return false;
+  FalloLectura fallo;
+  if (!LeeTablas(l, false, q, fallo) || !l.ok()) return false;
   p = q;
   return true;
 }

@@ -112,8 +112,10 @@ inline bool PorDefecto(LecturaCSF l) { return l == LecturaCSF::Falta || l == Lec
 // Reads the settings from `lector` into `p`; with `conLinea1` the first line (a patient ID,
 // not used) is read first: a preference file has it, the block at the end of a result file
 // has not. On a read error `p` gets the built-in values. The data rows read are held to the
-// ranges in force. The figure is sized by the caller.
-LecturaCSF LeePreferenciasCSF(LectorSecuencial& lector, bool conLinea1, PreferenciasCSF& p);
+// ranges in force. The figure is sized by the caller. `detalle` (when given) gets what went wrong
+// on a read error.
+LecturaCSF LeePreferenciasCSF(LectorSecuencial& lector, bool conLinea1, PreferenciasCSF& p,
+                              QString* detalle = nullptr);
 // The preference file at `ruta`; a missing one gives the built-in values.
 LecturaCSF LeePreferenciasCSF(const QString& ruta, PreferenciasCSF& p);
 

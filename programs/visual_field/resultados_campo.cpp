@@ -3,8 +3,10 @@
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
 #include "common/rutas.h"
+#include "common/textos_lectura.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/texts.h"
 #include "programs/visual_field/pantalla_campo.h"
 #include "programs/visual_field/ventana_campo.h"
 
@@ -483,9 +485,9 @@ bool ResultadosCampo::GrabaResultados(QString* error) {
     if (error) *error = porque;
     return false;
   };
-  if (!NombreArchivoSeguro(v.nombreResultado)) return falla(QStringLiteral("not a file name: ") + v.nombreResultado);
+  if (!NombreArchivoSeguro(v.nombreResultado)) return falla(textosLectura().noEsNombreFichero.arg(CitaItem(v.nombreResultado)));
   if (!createFolder(v.carpetaResultados))
-    return falla(QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(v.carpetaResultados)));
+    return falla(platform::texts().cannotCreateFolder.arg(QDir::toNativeSeparators(v.carpetaResultados)));
   QString porque;
   if (!GrabaResultadoCampo(v.carpetaResultados + QLatin1Char('/') + v.nombreResultado, Registro(), &porque))
     return falla(porque);

@@ -3,6 +3,7 @@
 #include "shell/archivos_figuras.h"
 
 #include "common/numeros.h"
+#include "common/textos_plataforma.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,29 @@ TEST(ResultadoFiguras, OlderAndDamagedForms) {
     EXPECT_EQ(r->aciertos, 15);
     EXPECT_EQ(r->normal[3], (ColorRGB{0, 0, 255}));
   }
+}
+
+// Why a damaged result file is refused, in the operator's language.
+TEST(ResultadoFiguras, TheFailureIsToldInSpanish) {
+  const QByteArray actual(kResultado);
+  const struct {
+    QByteArray bytes;
+    const char* detalle;  // how it starts
+  } casos[] = {
+      {Cambia(actual, "\"0.2\"", "\"x\""), "un parámetro \"x\" no es un número"},
+      {Cambia(actual, "\"480\"", "\"abc\""), "el tamaño de la fijación \"abc\" no es un número"},
+      {actual.left(actual.indexOf("0,204,0")), "colores: "},
+      {actual.left(actual.indexOf("15,5")), "medios y resultados: "},
+      {actual.left(actual.indexOf("\"0011111111100\"")), "parámetros y opciones: "},
+  };
+  FijaTextosPlataforma(0);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.detalle);
+    QString detalle;
+    EXPECT_FALSE(LeeRegistroFiguras(c.bytes, kSimple, &detalle));
+    EXPECT_TRUE(detalle.startsWith(QString::fromUtf8(c.detalle))) << detalle.toStdString();
+  }
+  FijaTextosPlataforma(1);
 }
 
 }  // namespace

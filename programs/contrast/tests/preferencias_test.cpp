@@ -2,6 +2,7 @@
 #include "programs/contrast/preferencias_csf.h"
 
 #include "common/numeros.h"
+#include "common/textos_plataforma.h"
 #include "platform/files.h"
 
 #include <QTemporaryDir>
@@ -130,6 +131,30 @@ TEST_F(PrefeCSF, OutcomesOfDamagedAndShortFiles) {
   EXPECT_EQ(LeePreferenciasCSF(dir_.path() + QStringLiteral("/none"), p), LecturaCSF::Falta);
   EXPECT_FLOAT_EQ(p.dato[FilaFondo], 180);
   EXPECT_TRUE(PorDefecto(LecturaCSF::Falta));
+}
+
+// Why a damaged file is not read, in the operator's language.
+TEST_F(PrefeCSF, TheFailureIsToldInSpanish) {
+  const QByteArray entero = Archivo(ValoresIniciales());
+  const struct {
+    const char* antes;
+    const char* despues;
+    const char* detalle;
+  } casos[] = {
+      {"\r\n20,20\r\n", "\r\n-3,20\r\n", "una cuenta de lista \"-3\" está fuera de 0..1000"},
+      {"\r\n\"1\",\"0\",", "\r\n\"x\",\"0\",", "el ajuste X \"x\" no es un número"},
+  };
+  FijaTextosPlataforma(0);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.detalle);
+    LectorSecuencial l(QByteArray(entero).replace(c.antes, c.despues));
+    PreferenciasCSF p = ValoresIniciales();
+    QString detalle;
+    EXPECT_EQ(LeePreferenciasCSF(l, true, p, &detalle), LecturaCSF::Ilegible);
+    EXPECT_TRUE(detalle.startsWith(QStringLiteral("línea "))) << detalle.toStdString();
+    EXPECT_TRUE(detalle.endsWith(QString::fromUtf8(c.detalle))) << detalle.toStdString();
+  }
+  FijaTextosPlataforma(1);
 }
 
 // Line 5's last item: sound then legend; one digit is the sound alone and the legend is on.

@@ -241,6 +241,31 @@ TEST_F(ResultadosPrueba, AFailedSaveIsReportedAndTheResultStaysUnsaved) {
   EXPECT_TRUE(v().flags.resultadosSinGrabar);
 }
 
+// Why the results were not saved, in the operator's language (here Spanish).
+TEST_F(ResultadosPrueba, WhyASaveFailedIsToldInTheOperatorsLanguage) {
+  Mide();
+  inst.escribe(QStringLiteral("bloqueo"), "not a folder");
+  const QString bloqueada = inst.raiz() + QStringLiteral("bloqueo/Campo");
+  const struct {
+    const char* nombre;
+    bool carpetaBloqueada;
+    QString error;
+  } casos[] = {
+      {"../fuera", false, QStringLiteral("\"../fuera\" no es un nombre de fichero")},
+      {"12345(2025-03-07)09h05mDR1", true,
+       QStringLiteral("no se puede crear la carpeta ") + QDir::toNativeSeparators(bloqueada)},
+  };
+  const QString carpeta = v().carpetaResultados;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    v().nombreResultado = QString::fromUtf8(c.nombre);
+    v().carpetaResultados = c.carpetaBloqueada ? bloqueada : carpeta;
+    QString error;
+    EXPECT_FALSE(r().GrabaResultados(&error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST_F(ResultadosPrueba, SavedWithTheSaveBoxTheTitleAndTheMessagePanelNameTheFile) {
   Mide();
   ASSERT_TRUE(v().CmdGraba.click());
