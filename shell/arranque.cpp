@@ -121,7 +121,7 @@ void VentanaBase::TipoComando() {
       case ControlKind::Frame:
       case ControlKind::OptionButton:
       case ControlKind::CheckBox:
-        if (c->name() == QLatin1String("LbSyn")) break;
+        if (std::find(def.letraPropia.begin(), def.letraPropia.end(), c->name()) != def.letraPropia.end()) break;
         c->setFontName(QStringLiteral("Arial"));
         c->setFontBold(true);
         break;

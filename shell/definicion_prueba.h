@@ -432,6 +432,8 @@ struct DefinicionPrueba {
   int mensajes = 31;         // the message table's texts, 0 to mensajes - 1
   int mensajeDefecto = 20;   // the message that says the built-in preferences were taken
   FalloIdioma falloIdioma = FalloIdioma::Termina;
+  // Labels and frames (by control name) that keep their own letter instead of bold Arial.
+  std::vector<QString> letraPropia{QStringLiteral("LbSyn")};
 
   std::array<Tema, 2> temas = TemasComunes();  // 0 dark (every start), 1 light
   Disposicion disposicion;

@@ -206,6 +206,7 @@ const DefinicionPrueba& DefinicionUmbral() {
                  QStringLiteral("CmdGraba"),  QStringLiteral("CmdLee"),     QStringLiteral("CmdImprime"),
                  QStringLiteral("CmdPrefe"),  QStringLiteral("CmdBinaural"), QStringLiteral("CmdAyuda"),
                  QStringLiteral("CmdInicio")};
+    def.letraPropia = {QStringLiteral("LbSyn"), QStringLiteral("Ventana"), QStringLiteral("LbR")};
     def.mapaIdioma = MapaIdiomaUmbral();
     def.espanol = Incorporados(true);
     def.ingles = Incorporados(false);

@@ -569,8 +569,23 @@ void VentanaUmbral::CargaIdioma() {
 
 // ---- layout ---------------------------------------------------------------------------------
 
+// This test's panels keep their sizes in twips whatever the screen: the parameter panel is a
+// title band and eight rows of 600.
+constexpr double kAnchoDatos = 6025, kAltoDatos = 5435, kFilaDatos = 600;
+constexpr double kAltoCabeza = 735;
+constexpr double kAnchoBusca = 3255, kAltoBusca = 7575;
+
 Frame* VentanaUmbral::ColocaPanelesCentrales() {
   const int sep = def.disposicion.separacion;
+  FrmDatos.move(FrmDatos.left(), FrmDatos.top(), kAnchoDatos, kAltoDatos);
+  LblDatos.move(0, 0, kAnchoDatos, kFilaDatos);
+  for (int i = 0; i < static_cast<int>(def.filas.size()); ++i) {
+    const double arriba = FranjaDeFila(i) * kFilaDatos;
+    const double caja = Dato[i].width();
+    FilaD[i].move(0, arriba, kAnchoDatos, kFilaDatos);
+    LabelD[i].move(120, arriba + (kFilaDatos - 270) / 2, kAnchoDatos - caja - 300, 270);
+    Dato[i].move(kAnchoDatos - caja - 120, arriba + 30, caja, kFilaDatos - 60);
+  }
   FrmOpciones.move(FrmDatos.left() + FrmDatos.width() + sep, FrmDatos.top(), 3280, 1235);
   FrmColor.move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + sep, 3280, 3100);
   return nullptr;
@@ -661,14 +676,18 @@ void VentanaUmbral::ColocaPantalla() {
   for (int k = 0; k < static_cast<int>(std::size(kOpciones)); ++k) {
     const int arriba = RedondeaEntero(3.5 * U) + k * M;
     const int izquierda = RedondeaEntero(0.5 * U);
-    MarcoOpcion[k].move(izquierda, arriba, M, M);
     MarcoOpcion[k].setPicture(marco);
+    MarcoOpcion[k].move(izquierda, arriba, M, M);
     PictureButton& b = this->*kOpciones[k].boton;
     b.move(izquierda + (M - B) / 2, arriba + (M - B) / 2, B, B);
     centroTexCmd[size_t(kOpciones[k].caption)] = izquierda + M / 2.0;
     arribaTexCmd[size_t(kOpciones[k].caption)] = arriba + M;
   }
+  ColocaCabezaYDeslizador();
   // Boxes.
+  const double pieBarra = Botones.top() + Botones.height() - 10;
+  CuadroFinal.move(Botones.left() - RedondeaEntero(CuadroFinal.width() - CmdVuelve.width()) / 2, pieBarra);
+  FrmImprime.move(centroTexCmd[4] - TexCmd[4].width() / 2, pieBarra);
   Mensaje.move(RedondeaEntero((W - Mensaje.width()) / 2), RedondeaEntero((H - Mensaje.height()) / 2));
   Aviso.move((W - 5655) / 2, (H - 2535) / 2, 5655, 2535);
   Aviso.setBackColor(t[1]);
@@ -679,7 +698,7 @@ void VentanaUmbral::ColocaPantalla() {
   }
   CmdSiB.move(600, 1750, 2000, 500);
   CmdCancelB.move(3055, 1750, 2000, 500);
-  FrmBusca.move(W - 5400 - 120, Botones.top(), 5400, std::max(4000.0, H - Botones.top() - 240));
+  FrmBusca.move(W - kAnchoBusca - sep, Botones.top(), kAnchoBusca, kAltoBusca);
   FrmBusca.setBackColor(t[1]);
   Binaurales.move(Botones.left() + 7 * M - (2535 - M) / 2, Botones.top() + M, 2535, 1440);
   Binaurales.setBackColor(t[2]);
@@ -710,6 +729,25 @@ void VentanaUmbral::ColocaPantalla() {
   }
   OcultaDeslizador();
   if (!flags.cargando) DibujaMuestra();
+}
+
+void VentanaUmbral::ColocaCabezaYDeslizador() {
+  Cabeza.setHeight(kAltoCabeza);
+  for (Label* l : {&LblID, &IDPaciente, &CmdPrograma, &Ojo}) l->setTop((kAltoCabeza - l->height()) / 2);
+  // The slider under the parameter panel: a square knob and square step buttons.
+  const double izquierda = FrmDatos.left(), derecha = FrmDatos.left() + FrmDatos.width();
+  const double pista = FrmDatos.top() + FrmDatos.height() + U;
+  const double lado = RedondeaEntero(1.5 * U);
+  LinDes.move(izquierda + 2 * U, pista, FrmDatos.width() - 4 * U, 240);
+  LinDes.setPicture(IconoBoton(Icono::PistaDeslizador, QSize(Px(LinDes.width()), Px(240))));
+  Deslizador.move(izquierda, pista + 120 - lado / 2, lado, lado);
+  Deslizador.setPicture(IconoBoton(Icono::Deslizador, Px(lado)));
+  DatMenos.move(izquierda, pista + 120 - lado / 2, lado, lado);
+  DatMas.move(derecha - lado, pista + 120 - lado / 2, lado, lado);
+  LblMin.move(izquierda, DatMenos.top() + lado, FrmDatos.width() / 2, 300);
+  LblMax.move(derecha - FrmDatos.width() / 2, DatMenos.top() + lado, FrmDatos.width() / 2, 300);
+  ValorMin.move(LblMin.left(), LblMin.top());
+  ValorMax.move(derecha - ValorMax.width(), LblMax.top());
 }
 
 void VentanaUmbral::RotulaSyntonic(bool griego) {

@@ -128,6 +128,7 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
   void CargaInicio() override;
   void ColocaPantalla() override;
   platform::Frame* ColocaPanelesCentrales() override;
+  void ColocaCabezaYDeslizador();
   void CompletaPantalla() override;
   void mensajero_Timer();
   bool GrabaPreferencias();

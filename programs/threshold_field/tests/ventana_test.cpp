@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace veq {
 namespace {
 
@@ -321,6 +323,113 @@ TEST_F(UmbralPrueba, AShortLanguageFileEndsTheStart) {
   EXPECT_EQ(a.vecesFin(), 1);
   ASSERT_GE(cajas.count(), 1);
   EXPECT_EQ(cajas.last().text, QStringLiteral("Error en idioma"));
+}
+
+}  // namespace
+}  // namespace veq
+
+namespace veq {
+namespace {
+
+// On a 768-pixel screen (11520 twips high) the unit is 518 twips, a button's frame 1036 and a
+// button 829; every panel keeps its size in twips.
+TEST(UmbralDisposicion, PlacesOnA768PixelScreen) {
+  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1366, 768)};
+  ConfigComunes c;
+  c.idioma = 0;
+  a.inst.escribeComunes(c);
+  VentanaUmbral& v = a.inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_EQ(v.U, 518);
+  EXPECT_EQ(v.ladoMarco, 1036);
+  EXPECT_EQ(v.ladoBoton, 829);
+  struct Caso {
+    const char* nombre;
+    const platform::Control* control;
+    double izquierda, arriba, ancho, alto;
+  };
+  // The window is 1366 × 15 = 20490 twips wide; the toolbar 10 frames wide, centred.
+  const Caso casos[] = {
+      {"Cabeza", &v.Cabeza, -50, 0, 20590, 735},
+      {"Botones", &v.Botones, 5065, 829, 10360, 1036},
+      {"MVuelve", &v.Marco[11], 0, 0, 1036, 1036},
+      {"CmdVuelve", &v.CmdVuelve, 103.5, 103.5, 829, 829},
+      {"Minicio", &v.Marco[0], 9324, 0, 1036, 1036},
+      {"Mpuntero", &v.MarcoOpcion[0], 259, 1813, 1036, 1036},
+      {"Msonidos", &v.MarcoOpcion[1], 259, 2849, 1036, 1036},
+      {"FrmDatos", &v.FrmDatos, 1554, 2331, 6025, 5435},
+      {"row 7", &v.FilaD[7], 0, 4800, 6025, 600},
+      {"FrmOpciones", &v.FrmOpciones, 7699, 2331, 3280, 1235},
+      {"FrmColor", &v.FrmColor, 7699, 3686, 3280, 3100},
+      {"FrmResultados", &v.FrmResultados, 11099, 2331, 4455, 3015},
+      {"FrmNormal", &v.FrmNormal, 11099, 2331, 8175, 3135},
+      {"FrmSyntonic", &v.FrmSyntonic, 11099, 2331, 8175, 3255},
+      {"LinDes", &v.LinDes, 2590, 8284, 3953, 240},
+      {"Deslizador", &v.Deslizador, 1554, 8015.5, 777, 777},
+      {"DatMenos", &v.DatMenos, 1554, 8015.5, 777, 777},
+      {"DatMas", &v.DatMas, 6802, 8015.5, 777, 777},
+      {"FrmBusca", &v.FrmBusca, 17115, 829, 3255, 7575},
+      {"Binaurales", &v.Binaurales, 11568, 1865, 2535, 1440},
+  };
+  for (const Caso& k : casos) {
+    EXPECT_DOUBLE_EQ(k.control->left(), k.izquierda) << k.nombre;
+    EXPECT_DOUBLE_EQ(k.control->top(), k.arriba) << k.nombre;
+    if (k.ancho >= 0) {
+      EXPECT_DOUBLE_EQ(k.control->width(), k.ancho) << k.nombre;
+    }
+    if (k.alto >= 0) {
+      EXPECT_DOUBLE_EQ(k.control->height(), k.alto) << k.nombre;
+    }
+  }
+  EXPECT_DOUBLE_EQ(v.ValorMax.left() + v.ValorMax.width(), 1554 + 6025);
+  // The quit box hangs centred on the return button, whatever width its texts gave it.
+  EXPECT_DOUBLE_EQ(v.CuadroFinal.left(), 5065 - static_cast<int>(std::lround(v.CuadroFinal.width() - 829)) / 2);
+  EXPECT_DOUBLE_EQ(v.CuadroFinal.top(), 1855);
+  EXPECT_DOUBLE_EQ(v.ValorMin.left(), 1554);
+}
+
+// The seven theme colours and the fixed ones, dark at start and light after a click on "ID:".
+TEST(UmbralDisposicion, ThemeColours) {
+  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1366, 768)};
+  ConfigComunes c;
+  c.idioma = 0;
+  a.inst.escribeComunes(c);
+  VentanaUmbral& v = a.inicia();
+  using platform::rgb;
+  struct Caso {
+    const char* nombre;
+    const platform::Control* control;
+    bool fondo;  // back colour; else fore colour
+    platform::Color oscuro, claro;
+  };
+  const Caso casos[] = {
+      {"FrmDatos", &v.FrmDatos, true, rgb(60, 60, 100), rgb(60, 60, 100)},
+      {"row 0", &v.FilaD[0], true, rgb(90, 71, 112), rgb(233, 237, 244)},
+      {"row 1", &v.FilaD[1], true, rgb(71, 78, 112), rgb(208, 216, 232)},
+      {"Dato 2", &v.Dato[2], true, rgb(90, 71, 112), rgb(233, 237, 244)},
+      {"Dato 3 text", &v.Dato[3], false, rgb(233, 237, 244), rgb(20, 20, 70)},
+      {"Botones", &v.Botones, true, rgb(37, 37, 37), rgb(208, 216, 232)},
+      {"LblDatos", &v.LblDatos, true, rgb(52, 85, 125), rgb(79, 129, 189)},
+      {"LblOpciones", &v.LblOpciones, true, rgb(52, 85, 125), rgb(79, 129, 189)},
+      {"LblColor 0", &v.LblColor[0], true, rgb(52, 85, 125), rgb(79, 129, 189)},
+      {"FrmColor", &v.FrmColor, true, rgb(71, 78, 112), rgb(208, 216, 232)},
+      {"FrmResultados", &v.FrmResultados, true, rgb(90, 71, 112), rgb(233, 237, 244)},
+      {"Resul 6", &v.Resul[6], false, rgb(233, 237, 244), rgb(20, 20, 70)},
+      {"FrmSyntonic", &v.FrmSyntonic, true, rgb(71, 78, 112), rgb(208, 216, 232)},
+      {"Binaurales", &v.Binaurales, true, rgb(71, 78, 112), rgb(208, 216, 232)},
+      {"Cabeza", &v.Cabeza, true, rgb(37, 40, 80), rgb(37, 40, 80)},
+      {"LblDatos text", &v.LblDatos, false, rgb(233, 237, 244), rgb(233, 237, 244)},
+      {"LblColor 0 text", &v.LblColor[0], false, rgb(233, 237, 244), rgb(233, 237, 244)},
+      {"CmdOKSyn", &v.CmdOKSyn, true, rgb(189, 189, 255), rgb(189, 189, 255)},
+  };
+  auto color = [](const Caso& k) { return k.fondo ? k.control->backColor() : k.control->foreColor(); };
+  for (const Caso& k : casos) EXPECT_EQ(color(k), k.oscuro) << k.nombre;
+  ASSERT_TRUE(v.LblID.click());
+  for (const Caso& k : casos) EXPECT_EQ(color(k), k.claro) << k.nombre;
+  // Labels take bold Arial; the syntonic swatch captions keep their own letter.
+  EXPECT_TRUE(v.LabelD[0].font().bold);
+  EXPECT_EQ(v.LabelD[0].font().name, QStringLiteral("Arial"));
+  EXPECT_FALSE(v.LbSyn[0].font().bold);
 }
 
 }  // namespace
