@@ -331,14 +331,21 @@ TEST_F(UmbralPrueba, AShortLanguageFileEndsTheStart) {
 namespace veq {
 namespace {
 
+// The window in Spanish on a 1366 × 768 screen.
+class UmbralDisposicion : public ::testing::Test {
+ protected:
+  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1366, 768)};
+  VentanaUmbral& v = [this]() -> VentanaUmbral& {
+    ConfigComunes c;
+    c.idioma = 0;
+    a.inst.escribeComunes(c);
+    return a.inicia();
+  }();
+};
+
 // On a 768-pixel screen (11520 twips high) the unit is 518 twips, a button's frame 1036 and a
 // button 829; every panel keeps its size in twips.
-TEST(UmbralDisposicion, PlacesOnA768PixelScreen) {
-  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1366, 768)};
-  ConfigComunes c;
-  c.idioma = 0;
-  a.inst.escribeComunes(c);
-  VentanaUmbral& v = a.inicia();
+TEST_F(UmbralDisposicion, PlacesOnA768PixelScreen) {
   ASSERT_EQ(a.vecesFin(), 0);
   EXPECT_EQ(v.U, 518);
   EXPECT_EQ(v.ladoMarco, 1036);
@@ -389,12 +396,7 @@ TEST(UmbralDisposicion, PlacesOnA768PixelScreen) {
 }
 
 // The seven theme colours and the fixed ones, dark at start and light after a click on "ID:".
-TEST(UmbralDisposicion, ThemeColours) {
-  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1366, 768)};
-  ConfigComunes c;
-  c.idioma = 0;
-  a.inst.escribeComunes(c);
-  VentanaUmbral& v = a.inicia();
+TEST_F(UmbralDisposicion, ThemeColours) {
   using platform::rgb;
   struct Caso {
     const char* nombre;
