@@ -2,6 +2,7 @@
 
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
+#include "tools/medios/diapositivas_3d.h"
 #include "tools/medios/diapositivas_campo.h"
 #include "tools/medios/diapositivas_csf.h"
 #include "tools/medios/diapositivas_fd.h"
@@ -74,6 +75,7 @@ std::vector<std::pair<QString, Productor>> Plan() {
   diapositivas(kAyudaAdmin, kPaginasAdmin, DiapositivasAdmin);
   diapositivas(kAyudaCampo, kDiapositivasCampo, DiapositivasCampo);
   diapositivas(kAyudaContraste, kDiapositivasContraste, DiapositivasContraste);
+  diapositivas(kAyudaEstereo, kDiapositivasEstereo, DiapositivasEstereo);
   // The stereo viewer's two installed libraries: each pair is drawn once for its two files.
   const auto pares = [&plan](const char* carpeta, ParGenerado (*dibuja)(int, int)) {
     for (int nivel = 1; nivel <= kNivelesEstereo; ++nivel)

@@ -3,6 +3,7 @@
 #include "platform/media.h"
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
+#include "tools/medios/diapositivas_3d.h"
 #include "tools/medios/diapositivas_campo.h"
 #include "tools/medios/diapositivas_csf.h"
 #include "tools/medios/diapositivas_fd.h"
@@ -315,6 +316,9 @@ TEST_F(Generados, EachLanguageHasItsNumberedSlidesAndNothingElseNamedDiapo) {
       {kAyudaUmbral[1], kDiapositivasUmbral, kDiapositivasUmbral},
       {kAyudaContraste[0], kDiapositivasContraste, kDiapositivasContraste},
       {kAyudaContraste[1], kDiapositivasContraste, kDiapositivasContraste},
+      // The stereo viewer: the help cycle, the key chart and the Gabor pairs' first slide.
+      {kAyudaEstereo[0], kDiapositivasEstereo, kDiapositivasEstereo},
+      {kAyudaEstereo[1], kDiapositivasEstereo, kDiapositivasEstereo},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.carpeta);
@@ -347,7 +351,8 @@ TEST(Diapositivas, FitTheScreenLeaveRoomForTheirNumberAndDifferByLanguage) {
                           {"administration", DiapositivasAdmin, size_t(kPaginasAdmin)},
                           {"visual field", DiapositivasCampo, size_t(kDiapositivasCampo)},
                           {"threshold field", DiapositivasUmbral, size_t(kDiapositivasUmbral)},
-                          {"contrast", DiapositivasContraste, size_t(kDiapositivasContraste)}};
+                          {"contrast", DiapositivasContraste, size_t(kDiapositivasContraste)},
+                          {"stereo viewer", DiapositivasEstereo, size_t(kDiapositivasEstereo)}};
   for (const Juego& juego : juegos) {
     SCOPED_TRACE(juego.nombre);
     const auto es = juego.dibuja(Idioma::Espanol);

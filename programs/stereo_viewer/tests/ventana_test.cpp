@@ -1,0 +1,256 @@
+// The stereo viewer's window on a temporary installation with the suite's own language texts
+// and a small picture library: start-up on the defaults, the presentation screen driven by keys
+// and its panel, the result taken, saved, listed and read back, the kept state given back on
+// "Cancela", and the way out.
+#include "programs/stereo_viewer/ventana_3d.h"
+
+#include "common/numeros.h"
+#include "platform/keys.h"
+#include "shell/testing/arnes_prueba.h"
+#include "tools/textos/fuente_textos.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+namespace veq {
+namespace {
+
+namespace key = platform::key;
+
+QImage Uniforme(int w, int h, QRgb c) {
+  QImage im(w, h, QImage::Format_RGB32);
+  im.fill(c);
+  return im;
+}
+
+class VentanaVisor : public ::testing::Test {
+ protected:
+  VentanaVisor() {
+    FijaSeparadorDecimal('.');
+    ConfigComunes c;
+    c.anchoPantalla = 40;
+    c.altoPantalla = 32;
+    c.doctor = QStringLiteral("DR");
+    inst.escribeComunes(c);
+    enlace.paciente = QStringLiteral("P7");
+    enlace.lanzador = QStringLiteral("A");
+    inst.escribeEnlace(enlace);
+    QString error;
+    const std::optional<textos::FuentesTextos> fuentes =
+        textos::LeeFuentes(QStringLiteral(VEQ_DATA_DIR "/textos"), &error);
+    EXPECT_TRUE(fuentes && textos::GeneraTextos(*fuentes, inst.pref(), &error)) << error.toStdString();
+    // A library of two levels: 01-01 to 01-03 and 02-01, white cards with a coloured middle.
+    inst.creaCarpeta("Resul");
+    const QString lib = inst.raiz() + QStringLiteral("Prog/VEQ-stereo/");
+    QDir().mkpath(lib);
+    for (const char* n : {"01-01", "01-02", "01-03", "02-01"}) {
+      QImage i = Uniforme(80, 60, qRgb(255, 255, 255)), d = Uniforme(80, 60, qRgb(255, 255, 255));
+      for (int y = 20; y < 40; ++y)
+        for (int x = 30; x < 50; ++x) {
+          i.setPixel(x, y, qRgb(0, 0, 255));
+          d.setPixel(x, y, qRgb(255, 0, 0));
+        }
+      EXPECT_TRUE(i.save(lib + n + "i.jpg", "JPG", 100));
+      EXPECT_TRUE(d.save(lib + n + "d.jpg", "JPG", 100));
+    }
+    const QString ayuda = inst.raiz() + QStringLiteral("Prog/Ayuda/VEQ_3D/");
+    QDir().mkpath(ayuda);
+    for (int k = 1; k <= 4; ++k) Uniforme(200, 150, qRgb(40 * k, 40, 40)).save(ayuda + QString("Diapositiva%1.jpg").arg(k), "JPG");
+  }
+  ~VentanaVisor() override { RestableceSeparadorDecimal(); }
+
+  VentanaEstereo& inicia() {
+    a.crea();
+    VentanaEstereo& v = a.inicia();
+    a.reloj.advance(500);   // the loading stage
+    a.reloj.advance(1000);  // the last stage: the pair, the work screen
+    return v;
+  }
+  QString carpetaResultados() const { return inst.raiz() + QStringLiteral("Resul/Depthview/"); }
+
+  prueba::ArranqueDe<VentanaEstereo> a{DefinicionEstereo(), QSize(1280, 1024)};
+  prueba::Instalacion& inst = a.inst;
+  DatosEnlace enlace;
+};
+
+TEST_F(VentanaVisor, ArrancaConLosValoresDeFabricaYLosGrabaUnaVez) {
+  ASSERT_FALSE(inst.existe("Pref/Prefe3D"));
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_FALSE(v.Portada.visible());
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P7"));
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión estereoscópica"));
+  EXPECT_EQ(v.e.nivelMaximo, 2);
+  EXPECT_EQ(v.e.figuras[1], 3);
+  EXPECT_EQ(v.e.modo, 3);
+  EXPECT_EQ(v.Selecc[3].foreColor(), v.colores[5]);  // "Rojo - Azul" marked
+  EXPECT_EQ(v.Selecc[3].text(), QStringLiteral("Rojo - Azul"));
+  EXPECT_TRUE(v.Pizarra.visible());
+  // The first message ("Se toman preferencias por defecto") closes with the last stage and the
+  // defaults are written.
+  EXPECT_EQ(inst.lee("Pref/Prefe3D"), QByteArray("\"A0\"\r\n\"100\",\"3\",\"1\",\"1\",\"192\",\"000\"\r\n"));
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se han grabado las preferencias"));
+}
+
+TEST_F(VentanaVisor, SinEnlaceNoHayPacientePeroLaBibliotecaSeExplora) {
+  inst.borra("Pref/Enlace");
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_TRUE(v.IDPaciente.text().isEmpty());
+  EXPECT_EQ(v.e.nivelMaximo, 2);
+  EXPECT_EQ(v.imagenI.width(), 80);
+}
+
+TEST_F(VentanaVisor, LaPresentacionSeMueveConLasTeclasYTomaLaDisparidad) {
+  inst.escribe("Pref/Prefe3D", "\"A0\"\r\n\"100\",\"1\",\"1\",\"1\",\"0\",\"000\"\r\n");
+  VentanaEstereo& v = inicia();
+  ASSERT_TRUE(v.CmdInicio.click());
+  EXPECT_TRUE(v.e.pantallaPresentacion);
+  EXPECT_TRUE(v.Presentacion.visible());
+  EXPECT_TRUE(v.Teclado.visible());
+  // Centred and over each other: the red and cyan halves of the middle square give white... the
+  // right picture's red square OR the left's cyan-filtered blue square.
+  const QImage& p = v.Presentacion.canvas().image();
+  EXPECT_EQ(p.size(), QSize(1280, 1024));
+  for (int k = 0; k < 3; ++k) v.Tecla(key::Left);
+  EXPECT_EQ(v.e.desplazaX, -12);
+  EXPECT_FLOAT_EQ(v.e.disparidadX, -25.8f);
+  EXPECT_EQ(v.Disparidad.text(), QStringLiteral("Disparidad X = -25.8'"));
+  EXPECT_TRUE(v.Disparidad.visible());
+  v.Tecla(key::Down);
+  EXPECT_EQ(v.e.desplazaY, 4);
+  EXPECT_TRUE(v.Disparidad.text().contains(QStringLiteral("Disparidad Y = ")));
+  v.Tecla('D');
+  EXPECT_FALSE(v.Disparidad.visible());
+  // Size steps of 16; mode keys; the eye order with the top-row 8 only.
+  v.Tecla(key::Add);
+  EXPECT_EQ(v.e.tamanoExtra, 16);
+  v.Tecla('H');
+  EXPECT_EQ(v.e.modo, 4);
+  v.Tecla('8');
+  EXPECT_FALSE(v.e.ordenOjos);
+  v.Tecla(key::Numpad0 + 8);
+  EXPECT_FALSE(v.e.ordenOjos);
+  // Next pair with Space, round past the last level.
+  v.Tecla(key::Space);
+  EXPECT_EQ(v.e.figura, 2);
+  v.Tecla(key::Space);
+  v.Tecla(key::Space);
+  EXPECT_EQ(v.e.nivel, 2);
+  EXPECT_EQ(v.e.figura, 1);
+  v.Tecla(key::Space);
+  EXPECT_EQ(v.e.nivel, 1);
+  // M takes the values; leaving shows them in the results panel.
+  v.Tecla('M');
+  EXPECT_TRUE(v.e.medidaPendiente);
+  ASSERT_TRUE(v.CmdExit.click());
+  EXPECT_FALSE(v.Presentacion.visible());
+  EXPECT_EQ(v.Resul[1].text(), QStringLiteral("-25.8"));
+  EXPECT_EQ(v.Resul[0].text(), QStringLiteral("100"));
+}
+
+TEST_F(VentanaVisor, GrabaLeeYSeNiegaSinPaciente) {
+  VentanaEstereo& v = inicia();
+  v.e.desplazaX = -12;
+  v.e.disparidadX = -25.8f;
+  v.e.resultadosVisibles = true;
+  ASSERT_TRUE(v.CmdGraba.click());
+  ASSERT_TRUE(v.FrmGraba.visible());
+  const QString nombre = v.nombreResultado;
+  EXPECT_TRUE(nombre.startsWith(QStringLiteral("P7(")));
+  EXPECT_TRUE(nombre.endsWith(QStringLiteral("DR")));
+  ASSERT_TRUE(v.CmdOKGraba.click());
+  const QByteArray bytes = inst.lee("Resul/Depthview/" + nombre);
+  EXPECT_TRUE(bytes.contains("100,3,1,1,-12,0,192,0\r\n-25.8,0,")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.startsWith("\"P7\",\"" + nombre.toLatin1() + "\",3\r\n"));
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión estereoscópica - ") + nombre);
+  // Without a patient nothing is saved, from the save box or from the quit box.
+  v.IDPaciente.setText(QString());
+  const int cajas = static_cast<int>(a.cajas.shown().size());
+  ASSERT_TRUE(v.CmdGraba.click());
+  EXPECT_FALSE(v.FrmGraba.visible());
+  ASSERT_EQ(static_cast<int>(a.cajas.shown().size()), cajas + 1);
+  EXPECT_EQ(a.cajas.shown().back().text, QStringLiteral("Debe dar un I.D. del paciente"));
+  v.e.medidaPendiente = true;
+  ASSERT_TRUE(v.CmdVuelve.click());
+  ASSERT_TRUE(v.CuadroFinal.visible());
+  ASSERT_TRUE(v.CmdSiF.click());
+  a.reloj.advance(2000);
+  EXPECT_EQ(a.vecesFin(), 0);
+  EXPECT_EQ(QDir(carpetaResultados()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(VentanaVisor, UnResultadoEntregadoSeAbreConSuModoMarcado) {
+  QDir().mkpath(carpetaResultados());
+  inst.escribe("Resul/Depthview/P7(2026-01-02)10h00mDR",
+               "\"P7\",\"P7(2026-01-02)10h00mDR\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n40,7,2,5,-8,4,0,1\r\n-17.2,8.6,100\r\n");
+  enlace.resultado = QStringLiteral("P7(2026-01-02)10h00mDR");
+  enlace.abre = true;
+  inst.escribeEnlace(enlace);
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_EQ(v.Selecc[7].foreColor(), v.colores[5]);  // "Cruzados" marked
+  EXPECT_EQ(v.e.modo, 0);                            // shown as "Original"
+  EXPECT_EQ(v.e.nivel, 2);
+  EXPECT_EQ(v.e.figura, 1);  // level 2 has one figure
+  EXPECT_TRUE(v.e.filtroGris);
+  EXPECT_FLOAT_EQ(v.e.medida.disparidadX, -17.2f);
+  EXPECT_EQ(v.Resul[1].text(), QStringLiteral("-17.2"));
+  EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión estereoscópica - P7(2026-01-02)10h00mDR"));
+  // A handed-over name that would leave the results folder is not opened.
+  enlace.resultado = QStringLiteral("../P7(2026-01-02)10h00mDR");
+  inst.escribeEnlace(enlace);
+  VentanaEstereo& w = inicia();
+  EXPECT_EQ(w.CmdPrograma.text(), QStringLiteral("Visión estereoscópica"));
+}
+
+TEST_F(VentanaVisor, CancelaDevuelveLosDecimales) {
+  QDir().mkpath(carpetaResultados());
+  inst.escribe("Resul/Depthview/P7(2026-01-02)10h00mDR",
+               "\"P7\",\"P7(2026-01-02)10h00mDR\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n40,1,1,2,8,0,0,0\r\n3.4,0,100\r\n");
+  VentanaEstereo& v = inicia();
+  v.e.disparidadX = -25.8f;
+  v.e.disparidadY = 12.4f;
+  v.e.desplazaX = -12;
+  v.TomaMedida();
+  ASSERT_TRUE(v.CmdLee.click());
+  ASSERT_TRUE(v.FrmBusca.visible());
+  ASSERT_EQ(v.ListaFichBusca.listCount(), 1);
+  ASSERT_TRUE(v.ListaFichBusca.clickItem(0));
+  EXPECT_FLOAT_EQ(v.e.medida.disparidadX, 3.4f);
+  EXPECT_EQ(v.e.nivel, 1);
+  EXPECT_EQ(v.e.figura, 2);
+  ASSERT_TRUE(v.CmdCancelaBusca.click());
+  EXPECT_FALSE(v.FrmBusca.visible());
+  EXPECT_FLOAT_EQ(v.e.medida.disparidadX, -25.8f);
+  EXPECT_FLOAT_EQ(v.e.disparidadY, 12.4f);
+  EXPECT_EQ(v.e.desplazaX, -12);
+  EXPECT_EQ(v.e.figura, 1);
+}
+
+TEST_F(VentanaVisor, ElMensajeRedibujaLaVistaDelModoActual) {
+  inst.escribe("Pref/Prefe3D", "\"A0\"\r\n\"100\",\"0\",\"1\",\"1\",\"0\",\"000\"\r\n");
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(v.e.modo, 0);
+  v.MuestraMensaje(QStringLiteral("x"));
+  v.mensajero.setEnabled(true);
+  v.Pizarra.canvas().setImage(Uniforme(10, 10, qRgb(1, 2, 3)));
+  a.reloj.advance(1000);
+  // "Original": the left picture AND the right one, white around, black where blue meets red.
+  const QImage& c = v.Pizarra.canvas().image();
+  ASSERT_GT(c.width(), 10);
+  EXPECT_EQ(c.pixel(2, 2), qRgb(255, 255, 255));
+  const QRgb medio = c.pixel(c.width() / 2, c.height() / 2);
+  EXPECT_LT(qRed(medio) + qGreen(medio) + qBlue(medio), 60);
+}
+
+TEST_F(VentanaVisor, SalirSinNadaPendienteTermina) {
+  VentanaEstereo& v = inicia();
+  ASSERT_TRUE(v.CmdVuelve.click());
+  EXPECT_EQ(a.vecesFin(), 1);
+}
+
+}  // namespace
+}  // namespace veq

@@ -1,0 +1,170 @@
+#pragma once
+// The stereo viewer's window, on the base test window alone: the work screen (parameter panel,
+// mode list with its preview, results panel, search panel of stored results) and the
+// presentation screen (the filtered pair laid over itself or side by side, the floating control
+// panel, the key commands and the disparity text).
+
+#include "common/anaglifo.h"
+#include "platform/timer.h"
+#include "programs/stereo_viewer/biblioteca_estereo.h"
+#include "programs/stereo_viewer/disparidad_3d.h"
+#include "programs/stereo_viewer/estado_visor.h"
+#include "programs/stereo_viewer/resultado_estereo.h"
+#include "shell/ventana_base.h"
+
+#include <QImage>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace veq {
+
+const DefinicionPrueba& DefinicionEstereo();
+
+class VentanaEstereo : public VentanaBase {
+ public:
+  VentanaEstereo(const DefinicionPrueba& definicion, const QString& carpetaEjecutable);
+
+  // ---- controls of its own
+  platform::Frame Portada{*this};
+  platform::Label LblPortada{Portada};
+  // The presentation screen: the pair drawn over the whole window.
+  platform::PictureBox Presentacion{*this};
+  platform::Label Disparidad{*this};
+  platform::Image Funciones{*this};  // the key chart
+  // The floating control panel.
+  platform::Frame Teclado{*this};
+  platform::CommandButton CmdUp{Teclado}, CmdDown{Teclado}, CmdIzq{Teclado}, CmdDer{Teclado};
+  platform::CommandButton CmdCentro{Teclado}, Command1{Teclado}, CmdSwap{Teclado}, CmdGrises{Teclado};
+  platform::CommandButton CmdFit{Teclado}, CmdCien{Teclado}, CmdLado{Teclado};
+  platform::CommandButton NivelMenos{Teclado}, NivelMas{Teclado}, FiguraMenos{Teclado}, FiguraMas{Teclado};
+  platform::CommandButton CmdExit{Teclado}, CmdSaveF{Teclado}, CmdBina{Teclado};
+  platform::Label LabelN{Teclado}, LabelF{Teclado}, LabelSize{Teclado};
+  platform::Image LinTamano{Teclado};
+  platform::Image DeslizaTamano{Teclado};
+  platform::ListBox BinauralPanel{Teclado};   // Binaurales(1)
+  platform::ListBox BinauralTrabajo{*this};   // Binaurales(0)
+  // The mode list and its preview.
+  platform::Frame FrmSeleccion{*this};
+  platform::Label LblSeleccion{FrmSeleccion};
+  platform::ControlArray<platform::Shape> Shape1{FrmSeleccion, "Shape1"};
+  platform::ControlArray<platform::Label> Selecc{FrmSeleccion, "Selecc"};
+  platform::PictureBox Pizarra{*this};
+  // The grey switch and the side switch left of the parameter panel.
+  platform::Image Mgris{*this};
+  platform::Label LblGris{*this};
+  platform::Image Mdcha{*this};
+  platform::PictureButton CmdDcha{*this};
+  platform::Timer RelojFinal;  // the last stage of the start-up
+
+  // ---- state
+  EstadoVisor e;
+  BibliotecaElegida biblioteca;
+  QString idPaciente;
+  QString resultadoEnlace;
+  bool abreEnlace = false;
+  QImage imagenI, imagenD;  // the loaded pair
+  QImage picI, picD;        // working copies the filters change
+  QImage lienzo;            // the presentation screen's pixels
+  std::uint32_t colorFondo = 0xff000000u;
+  GananciasColor ganancias;
+  std::vector<std::pair<QString, QString>> binaurales;  // shown name, path
+  bool binauralSonando = false;
+  bool finTrasMensaje = false;
+  bool ayudaCerrada = true;
+  int diapositiva = 0;
+  int ultimaAyuda = -1;     // the last slide of the help cycle
+  std::optional<EstadoGuardado3D> guardado;
+  TextosInforme3D textosInforme;
+  std::array<QString, 9> nombresVista;
+  QString palabraNivel, palabraFigura, palabraDisparidad;
+  QString hoverIzquierda, hoverDerecha;
+  bool textosCargados = false;
+  bool arrastreTamano = false;
+  double xArrastreTamano = 0;
+
+  // ---- start-up
+  void CargaInicio() override;
+  void CompletaPantalla() override;
+  void RelojFinal_Timer();
+  void CargaIdioma();
+  void CargaDiapositivas();
+  bool GrabaPreferencias();
+  void mensajero_Timer();
+
+  // ---- pair, filters, presentation
+  bool CargaPareja();
+  void AplicaFiltros();
+  void PresentaAnaglifo();
+  void PresentaLadoALado();
+  void CalculaDisparidad(int a, int b);
+  void CambiaPantalla();
+  void ColocaTeclado();
+  void AjustaTamano();
+  void PreparaTamano();
+  void Tecla(int codigo);
+  void CmdInicio_Click();
+  void CmdExit_Click();
+  void CambiaNivel(int paso);
+  void CambiaFigura(int paso);
+
+  // ---- work screen
+  void CambiaModo(int m);
+  void MarcaModo();
+  void MuestraVista();
+  void PintaVista();
+  void MuestraOriginal();
+  void MuestraLadoALado();
+  void MuestraPrevia();  // the preview of the current mode
+  void MuestraDatos();
+  void ColocaPantalla() override;
+
+  // ---- results
+  void TomaMedida();
+  void MuestraResultados();
+  void BorraResultados();
+  std::optional<QString> NombraFichero();
+  bool GrabaResultados();
+  bool LeeResultados(const QString& nombre);
+  void CmdGraba_Click();
+  void CmdOKGraba_Click();
+  void CmdSaveF_Click();
+  void CmdLee_Click();
+  void BuscaFicheros();
+  void ListaFichBusca_Click();
+  void CmdOKLee_Click();
+  void CmdCancelaBusca_Click();
+  void CmdBasura_Click();
+
+  // ---- help, sounds, print, exit
+  void CmdAyuda_Click();
+  void Ayuda_Click(int indice);
+  void Binaural_Click(int lista);
+  void BinauralElegido(int lista, int indice);
+  void CmdImprime_Click();
+  void CmdOKPrint_Click();
+  void CmdVuelve_Click();
+  void CmdSiF_Click();
+  void CierraTodo();
+
+  // ---- the parameter panel's rows: distance, level, figure
+  float LimiteDeFila(int fila, Limite cual) const override;
+  void FilaCambiada(int fila, CambioFila como) override;
+
+  // The picture of a buffer as pixel rows.
+  static DestinoPixeles Pixeles(QImage& imagen);
+
+ protected:
+  void DetieneRelojesCapa() override;
+
+ private:
+  void creaPropios();
+  void conectaPropios();
+  void hover(int caption);
+  void redibuja();  // after a panel button: refilter when asked, then the presentation
+  void tamano(int nuevo);
+  PantallaEstereo pantallaFisica() const;
+  int px(double twips) const;
+};
+
+}  // namespace veq
