@@ -339,14 +339,15 @@ void VentanaEstereo::CargaIdioma() {
   for (const BotonBarra& b : barra())
     for (const auto& h : hover)
       if (h.b == b.boton) TexCmd[b.caption].setText(esp(t.I(h.linea)));
-  TexCmd[kHoverGris].setText(esp(t.I(76)));
+  TexCmd[kHoverGris].setText(esp(t.I(709)));
   hoverIzquierda = esp(t.I(78));
   hoverDerecha = esp(t.I(77));
   TexCmd[kHoverSalida].setText(esp(t.I(130)));
   TexCmd[kHoverGrabaPanel].setText(esp(t.I(552)));
   TexCmd[kHoverBinauralPanel].setText(QStringLiteral(" Binaural "));
-  CmdGrises.setText(t.I(76));
-  LblGris.setText(t.I(76));
+  // The grey balance has a caption of its own (the shared line 76 names a measured colour).
+  CmdGrises.setText(t.I(709));
+  LblGris.setText(t.I(709));
   LabelSize.setText(t.I(79));
   LabelR[3].setText(t.I(79) + QStringLiteral(" (%)"));
   palabraDisparidad = t.I(80);

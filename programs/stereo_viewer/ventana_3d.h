@@ -30,7 +30,7 @@ class VentanaEstereo : public VentanaBase {
   platform::Label LblPortada{Portada};
   // The presentation screen: the pair drawn over the whole window.
   platform::PictureBox Presentacion{*this};
-  platform::Label Disparidad{*this};
+  platform::Label Disparidad{Presentacion};  // drawn over the picture
   platform::Image Funciones{*this};  // the key chart
   // The floating control panel.
   platform::Frame Teclado{*this};
