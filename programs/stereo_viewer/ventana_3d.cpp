@@ -727,33 +727,28 @@ void VentanaEstereo::MuestraVista() {
   PintaVista();
 }
 
-void VentanaEstereo::PintaVista() {
+// The preview box: one picture stretched over it, the other stretched over that by `mezcla`.
+void VentanaEstereo::PintaSobrepuestas(QImage& abajo, QImage& encima, OperacionDibujo mezcla) {
   Pizarra.show();
   QImage caja(px(Pizarra.width()), px(Pizarra.height()), QImage::Format_RGB32);
-  if (caja.isNull() || picI.isNull()) return;
+  if (caja.isNull() || abajo.isNull() || encima.isNull()) return;
   caja.fill(qRgb(0, 0, 0));
-  DibujaEstirada(Pixeles(caja), 0, 0, caja.width(), caja.height(), Pixeles(picD), 0, 0, picD.width(), picD.height(),
-                 OperacionDibujo::Copia);
-  DibujaEstirada(Pixeles(caja), 0, 0, caja.width(), caja.height(), Pixeles(picI), 0, 0, picI.width(), picI.height(),
-                 OperacionDibujo::O);
+  DibujaEstirada(Pixeles(caja), 0, 0, caja.width(), caja.height(), Pixeles(abajo), 0, 0, abajo.width(),
+                 abajo.height(), OperacionDibujo::Copia);
+  DibujaEstirada(Pixeles(caja), 0, 0, caja.width(), caja.height(), Pixeles(encima), 0, 0, encima.width(),
+                 encima.height(), mezcla);
   Pizarra.canvas().setImage(caja);
 }
+
+void VentanaEstereo::PintaVista() { PintaSobrepuestas(picD, picI, OperacionDibujo::O); }
 
 void VentanaEstereo::MuestraOriginal() {
   TomaMedida();
   CargaPareja();
   TamanoPizarra(Pizarra, imagenD, FrmResultados.left(), FrmSeleccion.top(), width(), height());
-  Pizarra.show();
   picI = imagenI.copy();
   picD = imagenD.copy();
-  QImage caja(px(Pizarra.width()), px(Pizarra.height()), QImage::Format_RGB32);
-  if (caja.isNull() || picI.isNull()) return;
-  caja.fill(qRgb(255, 255, 255));
-  DibujaEstirada(Pixeles(caja), 0, 0, caja.width(), caja.height(), Pixeles(picI), 0, 0, picI.width(), picI.height(),
-                 OperacionDibujo::Copia);
-  DibujaEstirada(Pixeles(caja), 0, 0, caja.width(), caja.height(), Pixeles(picD), 0, 0, picD.width(), picD.height(),
-                 OperacionDibujo::Y);
-  Pizarra.canvas().setImage(caja);
+  PintaSobrepuestas(picI, picD, OperacionDibujo::Y);
 }
 
 void VentanaEstereo::MuestraLadoALado() {

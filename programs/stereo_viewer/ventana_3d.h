@@ -113,6 +113,7 @@ class VentanaEstereo : public VentanaBase {
   void MarcaModo();
   void MuestraVista();
   void PintaVista();
+  void PintaSobrepuestas(QImage& abajo, QImage& encima, OperacionDibujo mezcla);
   void MuestraOriginal();
   void MuestraLadoALado();
   void MuestraPrevia();  // the preview of the current mode

@@ -52,7 +52,7 @@ TEST_F(TextosInstalados, TheLanguageListNamesSpanishThenEnglish) {
 }
 
 // The count of each file is the highest line any program reads: the hub needs General 334 (its
-// question for a missing settings file), the hub's field viewer Grupos 421, the single-Gabor test Idioma 708 (its sound mode 1).
+// question for a missing settings file), the hub's field viewer Grupos 421, the stereo viewer Idioma 709 (its grey balance).
 TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
   for (int idioma : {0, 1}) {
     SCOPED_TRACE(idioma);
@@ -60,7 +60,7 @@ TEST_F(TextosInstalados, EveryLanguageReadsWholeWithTheCountsTheProgramsNeed) {
     ASSERT_TRUE(textos.leidos()) << textos.detalle().toStdString();
     EXPECT_EQ(textos.tabla(A::General).cuenta(), 334);
     EXPECT_EQ(textos.tabla(A::Grupos).cuenta(), 421);
-    EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 708);
+    EXPECT_EQ(textos.tabla(A::Idioma).cuenta(), 709);
   }
   // Languages beyond the list have no files: the programs fall back to their built-in texts.
   EXPECT_FALSE(TextosIdioma::carga(pref(), 2).leidos());
