@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kMensajes = 31;
 constexpr int kCapacidadBinaural = 51;
-constexpr int kHoverSalida = 13, kHoverGrabaPanel = 14, kHoverBinauralPanel = 15;
+constexpr int kHoverSalida = 0, kHoverGrabaPanel = 1, kHoverBinauralPanel = 2;  // of the panel
 constexpr int kHoverGris = 16, kHoverLado = 17;
 
 QString Comillas(const QString& ruta) {
@@ -174,11 +174,13 @@ void VentanaEstereo::creaPropios() {
   LabelR[5].setAlignment(2);
   for (int i = 0; i <= kHoverLado; ++i)
     if (!TexCmd.exists(i)) TexCmd.add(i);
-  for (Label* t : TexCmd.elements()) {
-    t->setBackStyle(0);
-    t->setAutoSize(true);
-    t->hide();
-  }
+  for (int i = 0; i <= 2; ++i) TexTeclado.add(i);
+  for (auto* lista : {&TexCmd, &TexTeclado})
+    for (Label* t : lista->elements()) {
+      t->setBackStyle(0);
+      t->setAutoSize(true);
+      t->hide();
+    }
   textos[QStringLiteral("mensaje")] = QStringList(kMensajes, QString());
   RelojInicio.setInterval(500);
   RelojFinal.setInterval(1000);
@@ -342,9 +344,9 @@ void VentanaEstereo::CargaIdioma() {
   TexCmd[kHoverGris].setText(esp(t.I(709)));
   hoverIzquierda = esp(t.I(78));
   hoverDerecha = esp(t.I(77));
-  TexCmd[kHoverSalida].setText(esp(t.I(130)));
-  TexCmd[kHoverGrabaPanel].setText(esp(t.I(552)));
-  TexCmd[kHoverBinauralPanel].setText(QStringLiteral(" Binaural "));
+  TexTeclado[kHoverSalida].setText(esp(t.I(130)));
+  TexTeclado[kHoverGrabaPanel].setText(esp(t.I(552)));
+  TexTeclado[kHoverBinauralPanel].setText(QStringLiteral(" Binaural "));
   // The grey balance has a caption of its own (the shared line 76 names a measured colour).
   CmdGrises.setText(t.I(709));
   LblGris.setText(t.I(709));
@@ -572,10 +574,14 @@ void VentanaEstereo::CambiaPantalla() {
 void VentanaEstereo::ColocaTeclado() {
   const double x = e.controlesIzquierda ? 8 * kTwipsPerPixel : width() - Teclado.width() - 8 * kTwipsPerPixel;
   Teclado.move(x, Teclado.top());
-  // The panel's hover captions stand just under it.
-  for (int i : {kHoverSalida, kHoverGrabaPanel, kHoverBinauralPanel}) {
-    centroTexCmd[static_cast<size_t>(i)] = Teclado.left() + Teclado.width() / 2;
-    arribaTexCmd[static_cast<size_t>(i)] = Teclado.top() + Teclado.height() + 30;
+}
+
+void VentanaEstereo::hoverPanel(int caption) {
+  for (Label* t : TexTeclado.elements()) t->setVisible(t->index() == caption);
+  if (caption >= 0) {
+    Label& t = TexTeclado[caption];
+    t.move((Teclado.width() - t.width()) / 2, Teclado.height() - t.height() - 30);
+    t.zOrder(0);
   }
 }
 
@@ -1220,7 +1226,7 @@ void VentanaEstereo::ColocaPantalla() {
   MarcaModo();
   // The control panel of the presentation screen.
   const double b = RedondeaEntero(1.2 * U), g = 60;
-  Teclado.move(8 * kTwipsPerPixel, 8 * kTwipsPerPixel, 4 * b + 5 * g + 2400, 7 * b + 8 * g);
+  Teclado.move(8 * kTwipsPerPixel, 8 * kTwipsPerPixel, 4 * b + 5 * g + 2400, 7 * b + 8 * g + 360);
   const auto pon = [&](CommandButton& c, int col, int fil, int ancho = 1) {
     c.move(g + col * (b + g), g + fil * (b + g), ancho * b + (ancho - 1) * g, b);
   };
@@ -1342,12 +1348,10 @@ void VentanaEstereo::conectaPropios() {
   CmdBinaural.Click = [this] { Binaural_Click(0); };
   BinauralTrabajo.Click = [this] { BinauralElegido(0, BinauralTrabajo.listIndex()); };
   BinauralPanel.Click = [this] { BinauralElegido(1, BinauralPanel.listIndex()); };
-  CmdExit.MouseMove = [this](int, int, double, double) { hover(kHoverSalida); };
-  CmdSaveF.MouseMove = [this](int, int, double, double) { hover(kHoverGrabaPanel); };
-  CmdBina.MouseMove = [this](int, int, double, double) { hover(kHoverBinauralPanel); };
-  Teclado.MouseMove = [this](int, int, double, double) {
-    for (int i : {kHoverSalida, kHoverGrabaPanel, kHoverBinauralPanel}) TexCmd[i].hide();
-  };
+  CmdExit.MouseMove = [this](int, int, double, double) { hoverPanel(kHoverSalida); };
+  CmdSaveF.MouseMove = [this](int, int, double, double) { hoverPanel(kHoverGrabaPanel); };
+  CmdBina.MouseMove = [this](int, int, double, double) { hoverPanel(kHoverBinauralPanel); };
+  Teclado.MouseMove = [this](int, int, double, double) { hoverPanel(-1); };
   Mgris.MouseMove = [this](int, int, double, double) { hover(kHoverGris); };
   CmdDcha.MouseMove = [this](int, int, double, double) { hover(kHoverLado); };
   // The size knob.

@@ -43,6 +43,8 @@ class VentanaEstereo : public VentanaBase {
   platform::Image LinTamano{Teclado};
   platform::Image DeslizaTamano{Teclado};
   platform::ListBox BinauralPanel{Teclado};   // Binaurales(1)
+  // The panel's own hover captions (exit, save, binaural), at its foot.
+  platform::ControlArray<platform::Label> TexTeclado{Teclado, "TexTeclado"};
   platform::ListBox BinauralTrabajo{*this};   // Binaurales(0)
   // The mode list and its preview.
   platform::Frame FrmSeleccion{*this};
@@ -162,6 +164,7 @@ class VentanaEstereo : public VentanaBase {
   void creaPropios();
   void conectaPropios();
   void hover(int caption);
+  void hoverPanel(int caption);  // -1 hides them
   void redibuja();  // after a panel button: refilter when asked, then the presentation
   void tamano(int nuevo);
   PantallaEstereo pantallaFisica() const;

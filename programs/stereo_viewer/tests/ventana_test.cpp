@@ -142,6 +142,10 @@ TEST_F(VentanaVisor, LaPresentacionSeMueveConLasTeclasYTomaLaDisparidad) {
   EXPECT_EQ(v.e.figura, 1);
   v.Tecla(key::Space);
   EXPECT_EQ(v.e.nivel, 1);
+  // The panel's own hover captions.
+  ASSERT_TRUE(v.CmdExit.mouseMove(0, 0, 10, 10));
+  EXPECT_TRUE(v.TexTeclado[0].visible());
+  EXPECT_EQ(v.TexTeclado[0].text(), QStringLiteral(" Salir "));
   // M takes the values; leaving shows them in the results panel.
   v.Tecla('M');
   EXPECT_TRUE(v.e.medidaPendiente);
@@ -250,6 +254,55 @@ TEST_F(VentanaVisor, SalirSinNadaPendienteTermina) {
   VentanaEstereo& v = inicia();
   ASSERT_TRUE(v.CmdVuelve.click());
   EXPECT_EQ(a.vecesFin(), 1);
+}
+
+TEST_F(VentanaVisor, LasParejasGaborDelHubSeLeenPorSuContenido) {
+  const QString gabor = inst.raiz() + QStringLiteral("Prog/VEQ-stereoGabor/");
+  QDir().mkpath(gabor);
+  ASSERT_TRUE(Uniforme(50, 40, qRgb(10, 20, 30)).save(gabor + "01-01i", "BMP"));
+  ASSERT_TRUE(Uniforme(50, 40, qRgb(30, 20, 10)).save(gabor + "01-01d", "BMP"));
+  enlace.lanzador = QStringLiteral("O");
+  inst.escribeEnlace(enlace);
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_TRUE(v.biblioteca.gabor);
+  EXPECT_EQ(v.imagenI.width(), 50);
+  EXPECT_EQ(v.imagenD.pixel(3, 3), qRgb(30, 20, 10));
+  // Four slides: the help cycle is the first three, the third is also the key chart, and the
+  // first shows the last one (its grey 160).
+  ASSERT_EQ(v.ultimaAyuda, 2);
+  EXPECT_NEAR(qRed(v.Ayuda[0].picture().pixel(10, 100)), 160, 3);
+  EXPECT_NEAR(qRed(v.Funciones.picture().pixel(10, 100)), 120, 3);
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(v.CmdAyuda.click());
+    EXPECT_TRUE(v.Ayuda[k].visible());
+  }
+  ASSERT_TRUE(v.CmdAyuda.click());  // past the last: the help closes
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(v.Ayuda[k].visible());
+}
+
+TEST_F(VentanaVisor, LaListaDeModos) {
+  VentanaEstereo& v = inicia();
+  // The heading row changes nothing; the rows below it choose their mode.
+  ASSERT_TRUE(v.FrmSeleccion.mouseDown(1, 0, 100, v.FrmSeleccion.height() / 18));
+  EXPECT_EQ(v.e.modo, 3);
+  ASSERT_TRUE(v.Selecc[7].click());
+  EXPECT_EQ(v.e.modo, 7);
+  EXPECT_FALSE(v.e.ordenOjos);
+  EXPECT_EQ(v.Selecc[7].foreColor(), v.colores[5]);
+  EXPECT_NE(v.Selecc[3].foreColor(), v.colores[5]);
+  // Side by side: the right picture (red square) on the left half.
+  const QImage& c = v.Pizarra.canvas().image();
+  EXPECT_GT(qRed(c.pixel(c.width() / 4, c.height() / 2)), 200);
+  EXPECT_LT(qRed(c.pixel(3 * c.width() / 4, c.height() / 2)), 60);
+  ASSERT_TRUE(v.Selecc[6].click());
+  EXPECT_TRUE(v.e.ordenOjos);
+  // "Gris" in "Original" leaves the preview as it was.
+  ASSERT_TRUE(v.Selecc[0].click());
+  const QImage antes = v.Pizarra.canvas().image();
+  ASSERT_TRUE(v.LblGris.click());
+  EXPECT_TRUE(v.e.filtroGris);
+  EXPECT_EQ(v.Pizarra.canvas().image(), antes);
 }
 
 }  // namespace
