@@ -228,6 +228,9 @@ void VentanaEstereo::CargaInicio() {
   abreEnlace = enlace && enlace->abre && !resultadoEnlace.isEmpty();
   IDPaciente.setText(idPaciente);
   biblioteca = EligeBiblioteca(rutas.carpetaPrograma, enlace ? enlace->lanzador : QString());
+  // The hub's Gabor pairs exist only once its designer has saved a first pair: until then the
+  // installed library is shown, so that the hub's button never opens on a pair that is not there.
+  if (biblioteca.gabor && !CargaPar(biblioteca, 1, 1)) biblioteca = EligeBiblioteca(rutas.carpetaPrograma, QString());
   const ExploracionBiblioteca ex = ExploraImagenes(biblioteca.carpeta);
   e.figuras = ex.figuras;
   if (ex.nivelMaximo) e.nivelMaximo = *ex.nivelMaximo;

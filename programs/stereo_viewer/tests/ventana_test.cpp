@@ -305,5 +305,16 @@ TEST_F(VentanaVisor, LaListaDeModos) {
   EXPECT_EQ(v.Pizarra.canvas().image(), antes);
 }
 
+TEST_F(VentanaVisor, SinParejasGaborSeMuestraLaBibliotecaInstalada) {
+  enlace.lanzador = QStringLiteral("O");
+  inst.escribeEnlace(enlace);
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_FALSE(v.biblioteca.gabor);
+  EXPECT_TRUE(v.biblioteca.carpeta.endsWith(QStringLiteral("VEQ-stereo")));
+  EXPECT_EQ(v.e.nivelMaximo, 2);
+  EXPECT_EQ(v.imagenI.width(), 80);
+}
+
 }  // namespace
 }  // namespace veq
