@@ -82,6 +82,7 @@ void VentanaBase::CargaIdioma() {
     const QString p1 = compone({def.lineasMensaP[0]});
     const QString p2 = compone({def.lineasMensaP[1]});
     if (!ComponIdioma(archivos, compuestos)) conArchivos = false;
+    if (terminado_) return;  // the program ended the start there, with its own message
     if (archivos.faltanLineas()) {
       if (def.falloIdioma == FalloIdioma::Termina) {
         for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);

@@ -317,7 +317,8 @@ class VentanaBase : public platform::Form {
   // Before the texts: the faces of the boxes.
   virtual void PreparaIdioma() {}
   // Texts the program puts together from the files itself, added to the map's; false when the
-  // files cannot serve the program (the built-in texts are taken).
+  // files cannot serve the program (the built-in texts are taken). A program may end the start
+  // there, after its own message.
   virtual bool ComponIdioma(TextosIdioma& /*archivos*/, std::vector<TextoFijo>& /*compuestos*/) { return true; }
   // After the texts were put (from the files or built in), before the help slides load.
   virtual void TrasIdioma(bool /*conArchivos*/) {}

@@ -18,9 +18,8 @@ std::vector<PiezaTexto> Espaciado(PiezaTexto p) { return {F(" "), p, F(" ")}; }
 
 std::vector<EntradaIdioma> MapaIdiomaUmbral() {
   std::vector<EntradaIdioma> m{
-      E("carpetaAyuda", {I(2)}), E("titulo", {G(157)}),
-      E("mensaje", 0, {I(36)}), E("mensaje", 1, {I(37)}), E("mensaje", 2, {I(38)}), E("mensaje", 3, {I(39)}),
-      E("mensaje", 4, {I(40)}), E("mensaje", 10, {I(51)}), E("mensaje", 11, {I(626)}), E("mensaje", 12, {I(245)}),
+      E("titulo", {G(157)}),
+      E("mensaje", 1, {I(37)}), E("mensaje", 3, {I(39)}), E("mensaje", 10, {I(51)}), E("mensaje", 11, {I(626)}), E("mensaje", 12, {I(245)}),
       E("mensaje", 13, {R(242)}), E("mensaje", 14, {R(243)}), E("mensaje", 15, {R(246)}), E("mensaje", 16, {R(247)}),
       E("mensaje", 17, {R(248)}), E("mensaje", 18, {R(249)}), E("mensaje", 19, {R(250)}), E("mensaje", 20, {I(52)}),
       E("mensaje", 21, {I(41)}), E("mensaje", 22, {I(143)}), E("mensaje", 28, {G(307)}), E("mensaje", 29, {G(284)}),
@@ -37,7 +36,7 @@ std::vector<EntradaIdioma> MapaIdiomaUmbral() {
       E("LabelD", 0, {I(64)}), E("LabelD", 1, {I(353), F(" (s)")}), E("LabelD", 2, {I(83)}),
       E("LabelD", 3, {R(253)}), E("LabelD", 4, {I(589), F(" (%)")}), E("LabelD", 5, {I(659), F(" (px)")}),
       E("LabelD", 6, {I(371)}), E("LabelD", 7, {I(370)}),
-      E("LblDatos", {I(129)}), E("LblOpciones", {I(456)}),
+      E("LblOpciones", {I(456)}),
       E("LabelR", 0, {I(237)}), E("LabelR", 1, {I(158)}), E("LabelR", 2, {I(668)}), E("LabelR", 3, {I(650)}),
       E("LblResultados", {I(94)}), E("LabelListo", {I(323)}), E("Pulse", {I(669)}),
       E("LabelM", 0, {I(53)}), E("LabelM", 1, {I(54)}),
@@ -45,12 +44,11 @@ std::vector<EntradaIdioma> MapaIdiomaUmbral() {
       E("LblCol", 1, {I(171)}), E("LblCol", 2, {I(626)}), E("LblCol", 3, {I(245)}), E("LblCol", 4, {I(623)}),
       E("LblSyntonic", {I(166)}), E("Label4", {I(176)}),
       E("CmdOKNorm", {I(181)}), E("CmdOKSyn", {I(181)}), E("CmdVerNor", {I(182)}), E("CmdVerSyn", {I(182)}),
-      E("CmdSiF", {I(91)}), E("CmdSiB", {I(91)}), E("CmdOKPrefe", {I(91)}),
-      E("CmdOKGraba", {I(90)}), E("CmdOKLee", {I(90)}), E("CmdOKPrint", {I(90)}),
+      E("CmdSiF", {I(91)}), E("CmdSiB", {I(91)}),
+      E("CmdOKGraba", {I(90)}), E("CmdOKLee", {I(90)}),
       E("Label1", 0, {I(98)}), E("LblBusca", {I(99)}), E("Linea", 4, {I(39)}),
   };
-  for (const char* c : {"CmdCancelF", "CmdCancelB", "CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
-    m.push_back(E(c, {I(93)}));
+  for (const char* c : {"CmdCancelF", "CmdCancelB"}) m.push_back(E(c, {I(93)}));
   const std::pair<int, int> hover[] = {{0, 65}, {1, 194}, {2, 66}, {3, 67}, {4, 68},  {5, 69},
                                        {6, 70}, {7, 71},  {8, 72}, {10, 74}, {11, 75}};
   for (const auto& [k, linea] : hover) m.push_back(E("TexCmd", k, Espaciado(I(linea))));
@@ -66,16 +64,13 @@ TextosIncorporados Incorporados(bool e) {
   auto pon = [&l, e](const char* destino, int indice, const char* es, const char* en) {
     Anade(l, destino, indice, e ? es : en);
   };
-  t.carpetaAyuda = e ? QStringLiteral("Ayuda") : QStringLiteral("Help");
   pon("titulo", -1, "Umbrales de campo", "Visual Threshold");
   struct M {
     int n;
     const char *es, *en;
   };
   const M mensajes[] = {
-      {0, "¿Desea borrar el fichero", "Do you want to erase "},
       {1, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
-      {2, "Página enviada a la impresora.", "Page sent to printer."},
       {3, "¿Quiere grabar los datos en ", "         Save Results in File:"},
       {4, "Resultados grabados en\n", "Data saved in "},
       {10, "Se han grabado las preferencias", "Preferences saved"},
@@ -124,7 +119,6 @@ TextosIncorporados Incorporados(bool e) {
       {7, "Nº de divisiones en horizontal", "Number of horizontal divisions"},
   };
   for (const M& f : filas) pon("LabelD", f.n, f.es, f.en);
-  pon("LblDatos", -1, "Datos", "Data");
   pon("LblOpciones", -1, "Opciones", "Options");
   pon("LabelR", 0, "Aciertos", "Right");
   pon("LabelR", 1, "Fallos", "Wrong");
@@ -147,10 +141,8 @@ TextosIncorporados Incorporados(bool e) {
   for (const char* c : {"CmdVerNor", "CmdVerSyn"}) pon(c, -1, "Ver", "View");
   pon("CmdSiF", -1, "SI", "YES");
   pon("CmdSiB", -1, "SI", "YES");
-  pon("CmdOKPrefe", -1, "SI", "Yes");
-  for (const char* c : {"CmdCancelF", "CmdCancelB", "CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
-    pon(c, -1, "Cancela", "Cancel");
-  for (const char* c : {"CmdOKGraba", "CmdOKLee", "CmdOKPrint"}) pon(c, -1, "OK", "OK");
+  for (const char* c : {"CmdCancelF", "CmdCancelB"}) pon(c, -1, "Cancela", "Cancel");
+  for (const char* c : {"CmdOKGraba", "CmdOKLee"}) pon(c, -1, "OK", "OK");
   pon("Label1", 0, "Nombre de fichero", "File Name");
   pon("LblBusca", -1, "Busca Resultados", "Search for Results");
   pon("Linea", 4, "  ¿Graba resultados en", "Save results in");

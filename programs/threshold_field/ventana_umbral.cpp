@@ -29,7 +29,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kMensajes = 31;
 constexpr int kNormales = 48, kSyntonicos = 32;
 // The highest line of each language file the program's texts take.
 constexpr int kLineasIdioma = 670, kLineasGrupos = 255, kLineasGeneral = 307;
@@ -156,7 +155,6 @@ void VentanaUmbral::creaPropios() {
 }
 
 void VentanaUmbral::conecta() {
-  mensajero.onTimer = [this] { mensajero_Timer(); };
   mensajero.setEnabled(false);
   setKeyPreview(true);
   KeyDown = [this](int& codigo, int) {
@@ -502,15 +500,6 @@ void VentanaUmbral::CompletaPantalla() {
   }
 }
 
-void VentanaUmbral::mensajero_Timer() {
-  mensajero.setEnabled(false);
-  Mensaje.hide();
-  if (!flags.porDefecto) return;
-  flags.porDefecto = false;
-  if (flags.preferenciasPorGrabar) GrabaPreferencias();
-  flags.preferenciasPorGrabar = false;
-}
-
 bool VentanaUmbral::GrabaPreferencias() {
   PreferenciasUmbral p;
   p.id = IDPaciente.text();
@@ -533,39 +522,18 @@ bool VentanaUmbral::GrabaPreferencias() {
   return true;
 }
 
-void VentanaUmbral::CargaIdioma() {
-  textos[QStringLiteral("mensaje")] = QStringList(kMensajes, QString());
-  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
-  if (archivos.leidos()) {
-    std::vector<TextoFijo> compuestos;
-    for (const EntradaIdioma& e : def.mapaIdioma) {
-      QString s;
-      for (const PiezaTexto& p : e.piezas) s += p.linea > 0 ? archivos.toma(p.archivo, p.linea) : p.literal;
-      compuestos.push_back({e.destino, e.indice, s});
-    }
-    archivos.I(kLineasIdioma);
-    archivos.R(kLineasGrupos);
-    archivos.G(kLineasGeneral);
-    if (archivos.faltanLineas()) {
-      messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
-      Termina();
-      return;
-    }
-    for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
-    const QString salto = QStringLiteral("\n");
-    MensaF.setText(salto + CentraLinea(archivos.I(100)) + salto + CentraLinea(archivos.I(101)));
-    MensaP.setText(salto + CentraLinea(archivos.I(102)) + salto + CentraLinea(archivos.I(103)));
-    carpetaAyuda = rutas.carpetaPrograma + texto(QStringLiteral("carpetaAyuda")).replace('\\', '/');
-  } else {
-    const TextosIncorporados& inc = comunes.idioma == 0 ? def.espanol : def.ingles;
-    for (const TextoFijo& t : inc.textos) PonTexto(t.destino, t.indice, t.texto);
-    carpetaAyuda = rutas.carpetaPrograma + inc.carpetaAyuda;
-    MensaF.setText(inc.mensaF);
-    MensaP.setText(inc.mensaP);
-  }
-  carpetaAyuda += QStringLiteral("/VEQ_Umbral");
-  CargaDiapositivas();
+// Every line the program's texts take must be in the files; a short file ends the start.
+bool VentanaUmbral::ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& /*compuestos*/) {
+  archivos.I(kLineasIdioma);
+  archivos.R(kLineasGrupos);
+  archivos.G(kLineasGeneral);
+  if (!archivos.faltanLineas()) return true;
+  messageBox(QStringLiteral("Error en idioma"), MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
+  Termina();
+  return false;
 }
+
+void VentanaUmbral::TrasIdioma(bool) { carpetaAyuda += QLatin1Char('/') + def.carpetaAyudaPrograma; }
 
 // ---- layout ---------------------------------------------------------------------------------
 

@@ -130,9 +130,9 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
   platform::Frame* ColocaPanelesCentrales() override;
   void ColocaCabezaYDeslizador();
   void CompletaPantalla() override;
-  void mensajero_Timer();
-  bool GrabaPreferencias();
-  void CargaIdioma();
+  bool GrabaPreferencias() override;
+  bool ComponIdioma(TextosIdioma& archivos, std::vector<TextoFijo>& compuestos) override;
+  void TrasIdioma(bool conArchivos) override;
   void CalculaCuadricula();
   void AplicaColores();
   void ActualizaOpciones();
@@ -182,7 +182,7 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
 
   // Print, help, sounds.
   void ImprimePantalla();
-  void CargaDiapositivas();
+  void CargaDiapositivas() override;
   void CmdAyuda_Click();
   void CmdBinaural_Click();
   void Binaurales_Click();
