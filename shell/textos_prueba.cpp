@@ -241,6 +241,11 @@ void Anade(std::vector<TextoFijo>& l, const char* destino, std::initializer_list
   for (const char* t : textos) Anade(l, destino, i++, t);
 }
 
+void AnadeBilingues(std::vector<TextoFijo>& l, bool espanol, const char* destino,
+                    std::initializer_list<TextoBilingue> textos) {
+  for (const TextoBilingue& t : textos) Anade(l, destino, t.indice, espanol ? t.es : t.en);
+}
+
 TextosIncorporados EspanolComun() {
   TextosIncorporados t;
   std::vector<TextoFijo>& l = t.textos;

@@ -36,5 +36,13 @@ std::vector<TextoFijo> TextosDeclarados(const DefinicionPrueba& d, bool espanol)
 void Anade(std::vector<TextoFijo>& l, const char* destino, int indice, const char* texto);
 void Anade(std::vector<TextoFijo>& l, const char* destino, std::initializer_list<const char*> textos,
            int desde = 0);
+// A table of built-in texts worded in both languages, of which the operator's is added.
+struct TextoBilingue {
+  int indice;
+  const char* es;
+  const char* en;
+};
+void AnadeBilingues(std::vector<TextoFijo>& l, bool espanol, const char* destino,
+                    std::initializer_list<TextoBilingue> textos);
 
 }  // namespace veq

@@ -67,11 +67,7 @@ TextosIncorporados Incorporados(bool e) {
     Anade(l, destino, indice, e ? es : en);
   };
   pon("titulo", -1, "Visión de contraste", "Contrast vision");
-  struct M {
-    int n;
-    const char *es, *en;
-  };
-  const M mensajes[] = {
+  AnadeBilingues(l, e, "mensaje", {
       {1, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
       {3, "          ¿Quiere grabar los datos en ", "           Saving Results in File:"},
       {5, "Error en lectura de datos", "Data reading error"},
@@ -92,8 +88,7 @@ TextosIncorporados Incorporados(bool e) {
       {30, "Frecuencia (ciclos/grado)", "Frequency (cycles/degree)"},
       {34, "Medida terminada:", "measurement done"},
       {35, "Repite ", "Repeat "},
-  };
-  for (const M& m : mensajes) pon("mensaje", m.n, m.es, m.en);
+  });
   const char* ojos[] = {"O.D.", "O.I.", "A.O."};
   const char* eyes[] = {"O.D.", "O.S.", "O.U."};
   for (int o = 0; o < 3; ++o) {
@@ -108,7 +103,7 @@ TextosIncorporados Incorporados(bool e) {
   pon("leyendas", 1, " Leyendas ", " Legends ");
   pon("LblCon", 0, "Contraste max.", "Contrast max.");
   pon("LblCon", 2, "Fondo max.", "Background max.");
-  const M filas[] = {
+  AnadeBilingues(l, e, "LabelD", {
       {0, "Distancia de trabajo (cm)", "Working distance (cm)"},
       {1, "Frecuencia (test)", "Frequency (test)"},
       {2, "Contraste (%) (test)", "Contrast (%) (test)"},
@@ -119,8 +114,7 @@ TextosIncorporados Incorporados(bool e) {
       {7, "Ajuste X", "X adjustment"},
       {8, "Relación X/Y", "X/Y ratio"},
       {9, "12 c/g", "12 c/deg"},
-  };
-  for (const M& f : filas) pon("LabelD", f.n, f.es, f.en);
+  });
   pon("LblCalibra", -1, "Ajustes", "Set up");
   pon("Leyenda", -1, "Mida el lado del cuadro en la pantalla y ajuste X hasta que mida lo indicado",
       "Measure the side of the square on the screen and set X until it measures as given");
@@ -140,9 +134,8 @@ TextosIncorporados Incorporados(bool e) {
   pon("TexPrintG", -1, "Imprime gráfico", "Print graph");
   pon("LblVerTablas", -1, "Frecuencias y contrastes", "Frequencies and contrasts");
   pon("LblDefecto", -1, "Valores por defecto", "Default values");
-  const M normas[] = {{0, "Valor arriba", "Top value"}, {1, "Normal superior", "Upper normal"},
-                      {2, "Normal inferior", "Lower normal"}, {3, "Valor abajo", "Bottom value"}};
-  for (const M& n : normas) pon("Label7", n.n, n.es, n.en);
+  AnadeBilingues(l, e, "Label7", {{0, "Valor arriba", "Top value"}, {1, "Normal superior", "Upper normal"},
+                      {2, "Normal inferior", "Lower normal"}, {3, "Valor abajo", "Bottom value"}});
   pon("Label10", 0, "Frecuencia de test", "Test frequency");
   pon("mensaje", 20, "Ver Contraste", "View Contrast");
   pon("mensaje", 21, "Ver Sensibilidad", "View Sensitivity");
@@ -150,7 +143,7 @@ TextosIncorporados Incorporados(bool e) {
   pon("mensaje", 23, "Tabla de Sensibilidad", "Sensitivity Table");
   pon("LblBusca", -1, "Busca Resultados", "Search for Results");
   pon("Label1", 0, "Nombre de fichero", "File name");
-  const M aviso[] = {
+  AnadeBilingues(l, e, "LblAviso", {
       {0, "Sensibilidad al contraste", "Contrast sensitivity"},
       {1, "Diga hacia dónde se inclinan las rayas", "Tell which way the stripes lean"},
       {2, "izquierda", "left"},
@@ -161,14 +154,13 @@ TextosIncorporados Incorporados(bool e) {
       {11, "Pulse sobre este cuadro para continuar", "Click on this frame to continue"},
       {12, "Conteste con las flechas o con el teclado numérico", "Answer with the arrow keys or the numeric keypad"},
       {13, "Flecha abajo cuando no se vean las rayas", "Down arrow when the stripes are not seen"},
-  };
-  for (const M& a : aviso) pon("LblAviso", a.n, a.es, a.en);
+  });
   pon("Linea", 3, "   Fin del programa", "        Program End");
   pon("Linea", 4, "  ¿Graba resultados en", "     Save results in");
   pon("CmdSiF", -1, "SI", "Yes");
   pon("CmdNoF", -1, "No", "No");
   pon("CmdCancelF", -1, "Cancela", "Cancel");
-  const M hover[] = {{0, " Inicia ", " Start "},
+  AnadeBilingues(l, e, "TexCmd", {{0, " Inicia ", " Start "},
                      {1, " Ajustes ", " Set up "},
                      {2, " Inicializa resultados ", " Erase Results "},
                      {3, " Ver gráfico ", " Graph view "},
@@ -178,8 +170,7 @@ TextosIncorporados Incorporados(bool e) {
                      {7, " Imprime pantalla ", " Print Screen "},
                      {8, " Vuelve al menú ", " Menu "},
                      {9, " Ayuda ", " Help "},
-                     {10, " Gráfico de progreso ", " Progress graph "}};
-  for (const M& h : hover) pon("TexCmd", h.n, h.es, h.en);
+                     {10, " Gráfico de progreso ", " Progress graph "}});
   return t;
 }
 

@@ -65,11 +65,7 @@ TextosIncorporados Incorporados(bool e) {
     Anade(l, destino, indice, e ? es : en);
   };
   pon("titulo", -1, "Umbrales de campo", "Visual Threshold");
-  struct M {
-    int n;
-    const char *es, *en;
-  };
-  const M mensajes[] = {
+  AnadeBilingues(l, e, "mensaje", {
       {1, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
       {3, "¿Quiere grabar los datos en ", "         Save Results in File:"},
       {4, "Resultados grabados en\n", "Data saved in "},
@@ -85,8 +81,7 @@ TextosIncorporados Incorporados(bool e) {
       {19, "Se borrarán los datos antes de medir", "Data will be erased before measurement"},
       {20, "Se toman preferencias por defecto", "Default preferences applied"},
       {21, "Error en lectura de datos", "Data reading error"},
-  };
-  for (const M& m : mensajes) pon("mensaje", m.n, m.es, m.en);
+  });
   for (int n : {22, 28, 29, 30}) pon("mensaje", n, "", "");
   pon("modo", 0, "Color normal", "Normal color");
   pon("modo", 1, "Fototerapia", "Phototherapy");
@@ -108,7 +103,7 @@ TextosIncorporados Incorporados(bool e) {
   pon("fijacion", 1, " Fijación ", " Fixation ");
   pon("tipofija", 0, " Círculo ", " Circle ");
   pon("tipofija", 1, " Cruz ", " Cross ");
-  const M filas[] = {
+  AnadeBilingues(l, e, "LabelD", {
       {0, "Distancia de trabajo (cm)", "Working distance (cm)"},
       {1, "Tiempo de presentación (s)", "Presentation time (s)"},
       {2, "Tiempo de espera (s)", "Maximum waiting time (s)"},
@@ -117,8 +112,7 @@ TextosIncorporados Incorporados(bool e) {
       {5, "Tamaño de fijación (px)", "Fixation size (px)"},
       {6, "Nº de divisiones en vertical", "Number of vertical divisions"},
       {7, "Nº de divisiones en horizontal", "Number of horizontal divisions"},
-  };
-  for (const M& f : filas) pon("LabelD", f.n, f.es, f.en);
+  });
   pon("LblOpciones", -1, "Opciones", "Options");
   pon("LabelR", 0, "Aciertos", "Right");
   pon("LabelR", 1, "Fallos", "Wrong");
@@ -146,7 +140,7 @@ TextosIncorporados Incorporados(bool e) {
   pon("Label1", 0, "Nombre de fichero", "File Name");
   pon("LblBusca", -1, "Busca Resultados", "Search for Results");
   pon("Linea", 4, "  ¿Graba resultados en", "Save results in");
-  const M hover[] = {{0, " Inicia ", " Start "},
+  AnadeBilingues(l, e, "TexCmd", {{0, " Inicia ", " Start "},
                      {1, " Ver mapa ", " Map view "},
                      {2, " Inicializa resultados ", " Erase results "},
                      {3, " Graba resultados ", " Save results "},
@@ -157,8 +151,7 @@ TextosIncorporados Incorporados(bool e) {
                      {8, " Binaurales ", " Binaurals "},
                      {9, " Crea Excel ", " Create Excel "},
                      {10, " Ayuda ", " Help "},
-                     {11, " Vuelve al menú ", " Return to menu "}};
-  for (const M& h : hover) pon("TexCmd", h.n, h.es, h.en);
+                     {11, " Vuelve al menú ", " Return to menu "}});
   t.mensaF = e ? QStringLiteral("\n       ¿Graba las preferencias \n    actuales como permanentes? ")
                : QStringLiteral("\n    Do you want to save current\n     preferences as permanent? ");
   t.mensaP = e ? QStringLiteral("\n     Se va a imprimir la pantalla.\n        Compruebe la impresora\n")

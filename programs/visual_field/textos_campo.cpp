@@ -95,11 +95,7 @@ TextosIncorporados Incorporados(bool espanol) {
   const bool e = espanol;
   t.carpetaAyuda = e ? QStringLiteral("Ayuda/VEQ_Rokvane") : QStringLiteral("Help/VEQ_Rokvane");
   pon("titulo", -1, "Campo Visual", "Visual Field", e);
-  struct M {
-    int n;
-    const char *es, *en;
-  };
-  const M mensajes[] = {
+  AnadeBilingues(l, e, "mensaje", {
       {3, "¿Quiere grabar los datos en ", "Saving Results in File:"},
       {7, "Error en grabación de preferencias", "Preferences Saving Error"},
       // No built-in text of its own in the older texts: a zero timer interval is refused.
@@ -122,8 +118,7 @@ TextosIncorporados Incorporados(bool espanol) {
        "Look at the central spot\nPress when spot color equals center"},
       {29, "grados", "degrees"},
       {30, "Se toman preferencias por defecto", "Default preferences applied"},
-  };
-  for (const M& m : mensajes) pon("mensaje", m.n, m.es, m.en, e);
+  });
   pon("ojo", 0, "O.D.", "O.D.", e);
   pon("ojo", 1, "O.I.", "O.S.", e);
   pon("ojoLargo", 0, "Ojo derecho", "Right Eye", e);
