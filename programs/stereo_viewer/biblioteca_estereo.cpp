@@ -72,7 +72,7 @@ QImage LeeImagen(const QString& ruta) {
   return imagen.convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<ParEstereo> CargaPar(const BibliotecaElegida& b, int nivel, int figura) {
+std::optional<ParEstereo> CargaPar(const BibliotecaElegida& b, int nivel, int figura, QString* falta) {
   const int L = nivel == 0 ? 1 : nivel;
   const int F = figura == 0 ? 1 : figura;
   ParEstereo par;
@@ -80,7 +80,9 @@ std::optional<ParEstereo> CargaPar(const BibliotecaElegida& b, int nivel, int fi
     imagen = LeeImagen(b.carpeta + QLatin1Char('/') + NombreImagenPar(L, F, derecha, b.extension));
     if (!imagen.isNull()) return true;
     sustituida = true;
-    imagen = LeeImagen(b.carpeta + QLatin1Char('/') + NombreImagenPar(1, 1, derecha, b.extension));
+    const QString sustituta = b.carpeta + QLatin1Char('/') + NombreImagenPar(1, 1, derecha, b.extension);
+    imagen = LeeImagen(sustituta);
+    if (imagen.isNull() && falta) *falta = sustituta;
     return !imagen.isNull();
   };
   if (!lado(false, par.izquierda, par.izquierdaSustituida)) return std::nullopt;

@@ -50,7 +50,7 @@ struct ParEstereo {
 // when it cannot be read.
 QImage LeeImagen(const QString& ruta);
 // The pair of a level and figure (0 counts as 1); each side falls back to 01-01 of that side.
-// Nothing when a side's fallback cannot be read either.
-std::optional<ParEstereo> CargaPar(const BibliotecaElegida& b, int nivel, int figura);
+// Nothing when a side's fallback cannot be read either; then `falta` gets that fallback's path.
+std::optional<ParEstereo> CargaPar(const BibliotecaElegida& b, int nivel, int figura, QString* falta = nullptr);
 
 }  // namespace veq

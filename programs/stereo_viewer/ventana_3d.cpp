@@ -1,10 +1,13 @@
 #include "programs/stereo_viewer/ventana_3d.h"
 
+#include "programs/stereo_viewer/botones_teclado.h"
 #include "common/anaglifo.h"
+#include "common/deslizador.h"
 #include "common/enlace.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
 #include "common/rutas.h"
+#include "common/tabla_colores.h"
 #include "common/textos_idioma.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -45,6 +48,12 @@ QString Centrado(const QString& a, const QString& b, int media) {
     return QString(media - std::min<int>(static_cast<int>(t.size()) / 2, media), QLatin1Char(' ')) + t;
   };
   return QStringLiteral("\n") + linea(a) + QStringLiteral("\n") + linea(b);
+}
+
+// A failure said in a box: the message (the built-in words when the texts are missing) and what
+// failed.
+QString textoError(const QString& mensaje, const QString& que) {
+  return (mensaje.isEmpty() ? QStringLiteral("No se puede leer el fichero") : mensaje) + QLatin1Char('\n') + que;
 }
 
 }  // namespace
@@ -123,11 +132,8 @@ void VentanaEstereo::creaPropios() {
   const struct {
     CommandButton* b;
     const char* t;
-  } botones[] = {{&CmdUp, "\u25B2"},      {&CmdDown, "\u25BC"},     {&CmdIzq, "\u25C0"},    {&CmdDer, "\u25B6"},
-                 {&CmdCentro, " Reset X"}, {&Command1, " Reset Y"}, {&CmdSwap, "\u21C4"},   {&CmdGrises, "Gris"},
-                 {&CmdFit, "Fit"},         {&CmdCien, "100%"},      {&CmdLado, "\u21D0 \u21D2"},
-                 {&NivelMenos, "\u2212"},  {&NivelMas, "+"},        {&FiguraMenos, "\u2212"}, {&FiguraMas, "+"},
-                 {&CmdExit, "\u23CF"},     {&CmdSaveF, "\u2714"},   {&CmdBina, "\u266B"}};
+  } botones[] = {{&CmdCentro, " Reset X"}, {&Command1, " Reset Y"}, {&CmdGrises, "Gris"},
+                 {&CmdFit, "Fit"},         {&CmdCien, "100%"},      {&CmdLado, "\u21D0 \u21D2"}};
   for (const auto& b : botones) b.b->setText(QString::fromUtf8(b.t));
   for (Label* l : {&LabelN, &LabelF, &LabelSize}) {
     l->setBackStyle(0);
@@ -211,6 +217,15 @@ void VentanaEstereo::CargaInicio() {
     l->clear();
     for (const auto& b : binaurales) l->addItem(b.first);
   }
+  // Color0 is installed data this program reads and checks but draws nothing from: up to six
+  // colour lines, fewer being no fault. A missing or damaged file is said; nothing else depends
+  // on it, so the preferences, the hand-over and the library are still read.
+  FalloLectura falloColor;
+  if (!LeeColor0(rutas.carpetaPref + QLatin1String(ArchivoColor0), 0, LineasColor0, &falloColor))
+    messageBox(QStringLiteral("Error en lectura\n") +
+                   QDir::toNativeSeparators(rutas.carpetaPref + QLatin1String(ArchivoColor0)) + QLatin1Char('\n') +
+                   falloColor.detalle,
+               MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
   // Preferences: the defaults when the file cannot be used, written once the first message
   // has been seen.
   e.ordenOjos = true;
@@ -246,27 +261,51 @@ void VentanaEstereo::CargaInicio() {
 void VentanaEstereo::CompletaPantalla() {
   Portada.move(0, 0, width(), height());
   Portada.zOrder(0);
+  if (!errorPantalla.isEmpty()) {
+    // The layout stopped at a stage: OK lays it out once more on the dark theme, Cancel ends;
+    // a second failure is said and ends the program.
+    const MessageAnswer r =
+        messageBox(QStringLiteral("Error al colocar menu ") + QString::number(etapaPantalla) + QLatin1Char('\n') +
+                       errorPantalla,
+                   MessageButtons::OkCancel, MessageIcon::Critical, def.programa, widget());
+    if (r == MessageAnswer::Ok) {
+      flags.temaClaro = false;
+      ColocaPantalla();
+      if (!errorPantalla.isEmpty())
+        messageBox(textoError(mensaje(8), errorPantalla), MessageButtons::Ok, MessageIcon::Critical, def.programa,
+                   widget());
+    }
+    if (r != MessageAnswer::Ok || !errorPantalla.isEmpty()) {
+      Termina();
+      return;
+    }
+  }
   RelojFinal.setEnabled(true);
 }
 
 void VentanaEstereo::RelojFinal_Timer() {
   RelojFinal.setEnabled(false);
   e.desplazaX = e.desplazaY = 0;
-  if (!CargaPareja()) {
-    // Not even the library's first pair can be shown: the size and pair are reset and tried once
-    // more, and the program ends when that fails too.
-    const MessageAnswer r = messageBox(QStringLiteral("Size error ") + QString::number(e.tamanoExtra),
-                                       MessageButtons::OkCancel, MessageIcon::Critical, def.programa, widget());
+  QString error = PresentaInicio();
+  if (error.isEmpty()) return;
+  // The pair cannot be shown, or not at its size: OK starts again on the first pair at its own
+  // size (laid out anew on the dark theme), Cancel ends; a second failure is said and ends.
+  const MessageAnswer r = messageBox(QStringLiteral("Size error ") + QString::number(e.tamanoExtra),
+                                     MessageButtons::OkCancel, MessageIcon::Critical, def.programa, widget());
+  if (r == MessageAnswer::Ok) {
     e.tamanoExtra = 0;
     e.nivel = e.figura = 1;
-    if (r != MessageAnswer::Ok || !CargaPareja()) {
-      if (r == MessageAnswer::Ok)
-        messageBox(QStringLiteral("Error en lectura de datos\n") + QDir::toNativeSeparators(biblioteca.carpeta),
-                   MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
-      Termina();
-      return;
-    }
+    flags.temaClaro = false;
+    ColocaPantalla();
+    error = errorPantalla.isEmpty() ? PresentaInicio() : textoError(mensaje(8), errorPantalla);
+    if (!error.isEmpty()) messageBox(error, MessageButtons::Ok, MessageIcon::Critical, def.programa, widget());
   }
+  if (r != MessageAnswer::Ok || !error.isEmpty()) Termina();
+}
+
+QString VentanaEstereo::PresentaInicio() {
+  if (!CargaPareja()) return textoError(mensaje(8), QDir::toNativeSeparators(errorPareja));
+  if (!TamanoValido(e, e.tamanoExtra)) return QStringLiteral("Size error ") + QString::number(e.tamanoExtra);
   AplicaFiltros();
   e.punteroVisible = true;
   e.medidaPendiente = false;
@@ -291,6 +330,7 @@ void VentanaEstereo::RelojFinal_Timer() {
   // A stored result's row stays marked (its side-by-side mode is previewed as "Original").
   if (!abreEnlace) MarcaModo();
   Portada.hide();
+  return {};
 }
 
 void VentanaEstereo::CargaIdioma() {
@@ -468,10 +508,20 @@ void VentanaEstereo::mensajero_Timer() {
 bool VentanaEstereo::CargaPareja() {
   e.figura = std::max(1, std::min(e.figura, std::max(1, e.figurasDelNivel())));
   e.nivel = std::max(1, e.nivel);
+  const std::optional<ParEstereo> par = CargaPar(biblioteca, e.nivel, e.figura, &errorPareja);
+  if (!par && !imagenI.isNull()) {
+    // The buffers keep the pair they hold, and the level and figure go back to it, so that what
+    // is taken as the result is what is on the screen.
+    e.nivel = nivelCargado;
+    e.figura = figuraCargada;
+    MuestraMensaje(mensaje(8), QDir::toNativeSeparators(errorPareja));
+    mensajero.setEnabled(true);
+  }
   LabelN.setText(palabraNivel + QLatin1Char(' ') + QString::number(e.nivel));
   LabelF.setText(palabraFigura + QLatin1Char(' ') + QString::number(e.figura));
-  const std::optional<ParEstereo> par = CargaPar(biblioteca, e.nivel, e.figura);
   if (!par) return false;
+  nivelCargado = e.nivel;
+  figuraCargada = e.figura;
   imagenI = par->izquierda;
   imagenD = par->derecha;
   picI = imagenI.copy();
@@ -809,6 +859,13 @@ void VentanaEstereo::MuestraDatos() {
 float VentanaEstereo::LimiteDeFila(int fila, Limite cual) const {
   if (fila < 0 || fila >= static_cast<int>(minimos.size())) return 0;
   return cual == Limite::Minimo ? minimos[static_cast<size_t>(fila)] : maximos[static_cast<size_t>(fila)];
+}
+
+void VentanaEstereo::PonLimiteFila(int fila, Limite cual, float valor) {
+  const float entero = static_cast<float>(RedondeaEntero(valor));
+  // Rounded, a bound may meet the other one: the slider needs a span.
+  if (LimiteAceptable(cual, entero, LimiteDeFila(fila, Limite::Minimo), LimiteDeFila(fila, Limite::Maximo)))
+    VentanaBase::PonLimiteFila(fila, cual, entero);
 }
 
 void VentanaEstereo::FilaCambiada(int fila, CambioFila como) {
@@ -1179,7 +1236,10 @@ void VentanaEstereo::CmdSiF_Click() {
 // ================================ layout ================================
 
 void VentanaEstereo::ColocaPantalla() {
+  etapaPantalla = 0;
+  errorPantalla.clear();
   VentanaBase::ColocaPantalla();
+  etapaPantalla = 3;
   const double W = width(), H = height();
   const Color c1 = colores[1], c2 = colores[2], c3 = colores[3], c6 = colores[6];
   // The grey switch and the side switch at the left edge.
@@ -1227,10 +1287,11 @@ void VentanaEstereo::ColocaPantalla() {
   }
   LblSeleccion.zOrder(0);
   MarcaModo();
-  // The control panel of the presentation screen.
+  // The control panel of the presentation screen, its buttons' pictures installed.
+  etapaPantalla = 4;
   const double b = RedondeaEntero(1.2 * U), g = 60;
   Teclado.move(8 * kTwipsPerPixel, 8 * kTwipsPerPixel, 4 * b + 5 * g + 2400, 7 * b + 8 * g + 360);
-  const auto pon = [&](CommandButton& c, int col, int fil, int ancho = 1) {
+  const auto pon = [&](Control& c, int col, int fil, int ancho = 1) {
     c.move(g + col * (b + g), g + fil * (b + g), ancho * b + (ancho - 1) * g, b);
   };
   pon(CmdUp, 1, 0);
@@ -1251,6 +1312,7 @@ void VentanaEstereo::ColocaPantalla() {
   pon(FiguraMas, 1, 6);
   pon(CmdSaveF, 2, 6);
   pon(CmdBina, 3, 6);
+  colocaBotonesTeclado();
   LabelN.move(2 * (b + g) + g, 5 * (b + g) + g, 2 * b + 2400, b);
   LabelF.move(4 * (b + g) + g, 6 * (b + g) + g, 2400, b);
   LabelSize.move(4 * (b + g) + g, g, 2400, 300);
@@ -1265,6 +1327,7 @@ void VentanaEstereo::ColocaPantalla() {
   BinauralPanel.setBackColor(c1);
   BinauralPanel.setForeColor(c3);
   // The search panel at the right edge, at the parameter panel's top.
+  if (errorPantalla.isEmpty()) etapaPantalla = 5;
   const double ancho = 5400, m = 120;
   FrmBusca.move(W - ancho - 120, FrmDatos.top(), ancho, 6000);
   FrmBusca.setBackColor(c1);
@@ -1291,6 +1354,19 @@ void VentanaEstereo::ColocaPantalla() {
   Presentacion.move(0, 0, W, H);
   Portada.move(0, 0, W, H);
   if (Portada.visible()) Portada.zOrder(0);
+}
+
+bool VentanaEstereo::colocaBotonesTeclado() {
+  const QString carpeta = rutas.carpetaPrograma + QLatin1String(CarpetaBotones3D) + QLatin1Char('/');
+  for (const char* nombre : BotonesTeclado3D) {
+    auto* boton = dynamic_cast<PictureButton*>(control(QString::fromLatin1(nombre)));
+    const QString ruta = carpeta + QLatin1String(nombre) + QLatin1String(ExtensionBotones3D);
+    if (boton && !boton->loadPicture(ruta)) {
+      if (errorPantalla.isEmpty()) errorPantalla = QDir::toNativeSeparators(ruta);
+      return false;
+    }
+  }
+  return true;
 }
 
 // ================================ events ================================

@@ -34,11 +34,13 @@ class VentanaEstereo : public VentanaBase {
   platform::Image Funciones{*this};  // the key chart
   // The floating control panel.
   platform::Frame Teclado{*this};
-  platform::CommandButton CmdUp{Teclado}, CmdDown{Teclado}, CmdIzq{Teclado}, CmdDer{Teclado};
-  platform::CommandButton CmdCentro{Teclado}, Command1{Teclado}, CmdSwap{Teclado}, CmdGrises{Teclado};
+  // Picture buttons (their installed pictures, BotonesTeclado3D) and captioned ones.
+  platform::PictureButton CmdUp{Teclado}, CmdDown{Teclado}, CmdIzq{Teclado}, CmdDer{Teclado};
+  platform::PictureButton CmdSwap{Teclado};
+  platform::PictureButton NivelMenos{Teclado}, NivelMas{Teclado}, FiguraMenos{Teclado}, FiguraMas{Teclado};
+  platform::PictureButton CmdExit{Teclado}, CmdSaveF{Teclado}, CmdBina{Teclado};
+  platform::CommandButton CmdCentro{Teclado}, Command1{Teclado}, CmdGrises{Teclado};
   platform::CommandButton CmdFit{Teclado}, CmdCien{Teclado}, CmdLado{Teclado};
-  platform::CommandButton NivelMenos{Teclado}, NivelMas{Teclado}, FiguraMenos{Teclado}, FiguraMas{Teclado};
-  platform::CommandButton CmdExit{Teclado}, CmdSaveF{Teclado}, CmdBina{Teclado};
   platform::Label LabelN{Teclado}, LabelF{Teclado}, LabelSize{Teclado};
   platform::Image LinTamano{Teclado};
   platform::Image DeslizaTamano{Teclado};
@@ -84,11 +86,19 @@ class VentanaEstereo : public VentanaBase {
   bool textosCargados = false;
   bool arrastreTamano = false;
   double xArrastreTamano = 0;
+  // The layout's last stage reached (0 to 5) and what stopped it (empty when it went through).
+  int etapaPantalla = 0;
+  QString errorPantalla;
+  // The pair the buffers hold: a level or figure whose pair cannot be read goes back to it.
+  int nivelCargado = 1, figuraCargada = 1;
+  QString errorPareja;  // the picture the last pair that could not be read stopped at
 
   // ---- start-up
   void CargaInicio() override;
   void CompletaPantalla() override;
   void RelojFinal_Timer();
+  // The last stage's pair, filters, screens and handed-over result; what failed, or empty.
+  QString PresentaInicio();
   void CargaIdioma();
   void CargaDiapositivas();
   bool GrabaPreferencias();
@@ -152,6 +162,7 @@ class VentanaEstereo : public VentanaBase {
 
   // ---- the parameter panel's rows: distance, level, figure
   float LimiteDeFila(int fila, Limite cual) const override;
+  void PonLimiteFila(int fila, Limite cual, float valor) override;  // bounds are whole numbers
   void FilaCambiada(int fila, CambioFila como) override;
 
   // The picture of a buffer as pixel rows.
@@ -167,6 +178,7 @@ class VentanaEstereo : public VentanaBase {
   void hoverPanel(int caption);  // -1 hides them
   void redibuja();  // after a panel button: refilter when asked, then the presentation
   void tamano(int nuevo);
+  bool colocaBotonesTeclado();  // the panel's installed pictures; false (errorPantalla) when one fails
   PantallaEstereo pantallaFisica() const;
   int px(double twips) const;
 };

@@ -1,5 +1,7 @@
 #include "tools/medios/genera.h"
 
+#include "programs/stereo_viewer/botones_teclado.h"
+#include "tools/medios/botones_3d.h"
 #include "tools/medios/diapositivas.h"
 #include "tools/medios/diapositivas_admin.h"
 #include "tools/medios/diapositivas_3d.h"
@@ -91,6 +93,8 @@ std::vector<std::pair<QString, Productor>> Plan() {
   };
   pares(kBibliotecaEstereo, ParFigura);
   pares(kBibliotecaEstereoQT, ParPuntos);
+  for (const char* boton : BotonesTeclado3D)
+    plan.emplace_back(RutaBoton3D(boton), [boton] { return BytesBoton3D(boton); });
   diapositivas(kAyudaUmbral, kDiapositivasUmbral, DiapositivasUmbral);
   return plan;
 }

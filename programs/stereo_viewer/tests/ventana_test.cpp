@@ -5,14 +5,18 @@
 #include "programs/stereo_viewer/ventana_3d.h"
 
 #include "common/numeros.h"
+#include "programs/stereo_viewer/botones_teclado.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "shell/testing/arnes_prueba.h"
 #include "tools/textos/fuente_textos.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace veq {
 namespace {
@@ -55,6 +59,12 @@ class VentanaVisor : public ::testing::Test {
       EXPECT_TRUE(i.save(lib + n + "i.jpg", "JPG", 100));
       EXPECT_TRUE(d.save(lib + n + "d.jpg", "JPG", 100));
     }
+    // The control panel's pictures, one colour each.
+    const QString botones = inst.raiz() + QStringLiteral("Prog/Botones3D/");
+    QDir().mkpath(botones);
+    int n = 0;
+    for (const char* b : BotonesTeclado3D)
+      EXPECT_TRUE(Uniforme(32, 32, qRgb(10 * ++n, 40, 60)).save(botones + b + ".png", "PNG"));
     const QString ayuda = inst.raiz() + QStringLiteral("Prog/Ayuda/VEQ_3D/");
     QDir().mkpath(ayuda);
     for (int k = 1; k <= 4; ++k) Uniforme(200, 150, qRgb(40 * k, 40, 40)).save(ayuda + QString("Diapositiva%1.jpg").arg(k), "JPG");
@@ -314,6 +324,300 @@ TEST_F(VentanaVisor, SinParejasGaborSeMuestraLaBibliotecaInstalada) {
   EXPECT_TRUE(v.biblioteca.carpeta.endsWith(QStringLiteral("VEQ-stereo")));
   EXPECT_EQ(v.e.nivelMaximo, 2);
   EXPECT_EQ(v.imagenI.width(), 80);
+}
+
+
+// ---- start-up failures ----------------------------------------------------------------------
+
+TEST_F(VentanaVisor, LosBotonesDelPanelLlevanSusImagenesInstaladas) {
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.vecesFin(), 0);
+  EXPECT_EQ(v.CmdUp.picture().pixel(5, 5), qRgb(10, 40, 60));
+  EXPECT_EQ(v.CmdBina.picture().pixel(5, 5), qRgb(120, 40, 60));
+  EXPECT_EQ(a.cajas.count(), 0);
+}
+
+TEST_F(VentanaVisor, UnaImagenDelPanelQueFaltaParaElInicio) {
+  // Cancel ends at once; OK lays the window out again, and when the picture is still missing
+  // that is said and the program ends.
+  const struct {
+    platform::MessageAnswer respuesta;
+    int cajas;
+  } casos[] = {{platform::MessageAnswer::Cancel, 1}, {platform::MessageAnswer::Ok, 2}};
+  inst.borra("Prog/Botones3D/CmdSwap.png");
+  for (const auto& c : casos) {
+    a.cajas.clear();
+    a.cajas.answerNext(c.respuesta);
+    const int fines = a.vecesFin();
+    inicia();
+    ASSERT_EQ(a.cajas.count(), c.cajas);
+    EXPECT_TRUE(a.cajas.shown()[0].text.startsWith(QStringLiteral("Error al colocar menu 4\n")));
+    EXPECT_TRUE(a.cajas.shown()[0].text.endsWith(QStringLiteral("CmdSwap.png")));
+    if (c.cajas == 2) {
+      EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se puede leer el fichero\n")));
+    }
+    EXPECT_EQ(a.vecesFin(), fines + 1);
+  }
+}
+
+TEST_F(VentanaVisor, ErrorDeTamanoAlInicio) {
+  // A size offset the 80-pixel pair cannot be drawn at: OK starts on the first pair at its size.
+  inst.escribe("Pref/Prefe3D", "\"A0\"\r\n\"100\",\"3\",\"2\",\"1\",\"-768\",\"000\"\r\n");
+  a.cajas.answerNext(platform::MessageAnswer::Ok);
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(a.cajas.count(), 1);
+  EXPECT_EQ(a.cajas.last().text, QStringLiteral("Size error -768"));
+  EXPECT_EQ(a.vecesFin(), 0);
+  EXPECT_EQ(v.e.tamanoExtra, 0);
+  EXPECT_EQ(v.e.nivel, 1);
+  EXPECT_FALSE(v.Portada.visible());
+  // Cancel ends the program.
+  a.cajas.clear();
+  a.cajas.answerNext(platform::MessageAnswer::Cancel);
+  inicia();
+  EXPECT_EQ(a.cajas.count(), 1);
+  EXPECT_EQ(a.vecesFin(), 1);
+}
+
+TEST_F(VentanaVisor, SinLaParejaDeReservaElInicioTermina) {
+  for (const char* n : {"01-01i.jpg", "01-02i.jpg", "01-03i.jpg", "02-01i.jpg"}) inst.borra(QString("Prog/VEQ-stereo/") + n);
+  a.cajas.answerNext(platform::MessageAnswer::Ok);
+  inicia();
+  ASSERT_EQ(a.cajas.count(), 2);
+  EXPECT_EQ(a.cajas.shown()[0].text, QStringLiteral("Size error 192"));
+  EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se puede leer el fichero\n")));
+  EXPECT_TRUE(a.cajas.last().text.endsWith(QStringLiteral("01-01i.jpg")));
+  EXPECT_EQ(a.vecesFin(), 1);
+}
+
+TEST_F(VentanaVisor, Color0SeLeeYSeCompruebaSinDetenerElInicio) {
+  const struct {
+    const char* nombre;
+    const char* contenido;  // nullptr: no file
+    bool aviso;
+  } casos[] = {{"three lines", "1,2,3\r\n4,5,6\r\n7,8,9\r\n", false},
+               {"as installed", "32,32,32\r\n48,48,48\r\n80,80,80\r\n255,0,0\r\n0,255,255\r\n128,128,128\r\n", false},
+               {"missing", nullptr, true},
+               {"not numbers", "1,2,3\r\nrojo,verde,azul\r\n", true}};
+  for (const auto& c : casos) {
+    if (c.contenido)
+      inst.escribe("Pref/Color0", c.contenido);
+    else
+      inst.borra("Pref/Color0");
+    a.cajas.clear();
+    VentanaEstereo& v = inicia();
+    ASSERT_EQ(a.cajas.count(), c.aviso ? 1 : 0) << c.nombre;
+    if (c.aviso) {
+      EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("Error en lectura\n"))) << c.nombre;
+    }
+    // The rest of the loading went on: the hand-over and the library.
+    EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P7")) << c.nombre;
+    EXPECT_EQ(v.e.nivelMaximo, 2) << c.nombre;
+    EXPECT_EQ(a.vecesFin(), 0) << c.nombre;
+  }
+}
+
+// ---- the presentation screen's pair, size knob and keys --------------------------------------
+
+TEST_F(VentanaVisor, UnaParejaQueNoSePuedeLeerDejaLaQueHay) {
+  VentanaEstereo& v = inicia();
+  ASSERT_TRUE(v.CmdInicio.click());
+  inst.borra("Prog/VEQ-stereo/02-01i.jpg");
+  inst.borra("Prog/VEQ-stereo/01-01i.jpg");
+  ASSERT_TRUE(v.NivelMas.click());
+  EXPECT_EQ(v.e.nivel, 1);  // what is taken is what is shown
+  EXPECT_EQ(v.e.figura, 1);
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("No se puede leer el fichero"));
+  EXPECT_TRUE(v.Linea[2].text().endsWith(QStringLiteral("01-01i.jpg")));
+  EXPECT_EQ(v.imagenI.width(), 80);
+  EXPECT_EQ(a.vecesFin(), 0);
+}
+
+TEST_F(VentanaVisor, ElDeslizadorDeTamano) {
+  VentanaEstereo& v = inicia();
+  ASSERT_TRUE(v.CmdInicio.click());
+  ASSERT_EQ(v.e.tamanoExtra, 0);
+  const double s = v.LinTamano.width() / 1792.0;  // twips per pixel of size
+  const double o = v.DeslizaTamano.left();        // the knob at size 0
+  const double y = 100;
+  ASSERT_TRUE(v.DeslizaTamano.mouseDown(1, 0, 100, y));
+  // Each move puts the knob by the pointer's way since the press.
+  const struct {
+    double x;
+    int tamano;
+  } pasos[] = {{100 + 160 * s, 160}, {100 + 160 * s, 320}, {100 - 48 * s, 272}, {100 + 5000, 1024}};
+  for (const auto& p : pasos) {
+    ASSERT_TRUE(v.DeslizaTamano.mouseMove(1, 0, p.x, y));
+    EXPECT_EQ(v.e.tamanoExtra, p.tamano);
+  }
+  // At the upper bound the knob stands at the bound's place; the pair is drawn at that size.
+  EXPECT_NEAR(v.DeslizaTamano.left(), 1024 * s + o, 0.5);
+  EXPECT_EQ(v.e.tamanoFigura, 1380.0f);  // (80 + 1024) / 80
+  // Down to a size that would draw nothing: not taken, the knob stays with the size.
+  ASSERT_TRUE(v.DeslizaTamano.mouseMove(1, 0, 100 - 1e6, y));
+  EXPECT_EQ(v.e.tamanoExtra, 1024);
+  // Released, the knob no longer follows.
+  ASSERT_TRUE(v.DeslizaTamano.mouseUp(1, 0, 100, y));
+  ASSERT_TRUE(v.DeslizaTamano.mouseMove(1, 0, 100 - 160 * s, y));
+  EXPECT_EQ(v.e.tamanoExtra, 1024);
+  // The size keys and "100%" step by 16 and back to 0.
+  v.Tecla(key::Subtract);
+  EXPECT_EQ(v.e.tamanoExtra, 1008);
+  ASSERT_TRUE(v.CmdCien.click());
+  EXPECT_EQ(v.e.tamanoExtra, 0);
+  EXPECT_NEAR(v.DeslizaTamano.left(), o, 0.5);
+}
+
+TEST_F(VentanaVisor, LasTeclasVanAlVisorEnLaPresentacionYNoALasCajas) {
+  VentanaEstereo& v = inicia();
+  // On the work screen the keys are the boxes' own: typing into the distance row moves nothing.
+  ASSERT_TRUE(v.Dato[0].keyDown(key::Left, 0));
+  EXPECT_EQ(v.e.desplazaX, 0);
+  // In the presentation every key reaches the key table, also after a click on a panel button.
+  ASSERT_TRUE(v.CmdInicio.click());
+  ASSERT_TRUE(v.CmdCentro.click());
+  ASSERT_TRUE(v.CmdCentro.keyDown(key::Left, 0));
+  EXPECT_EQ(v.e.desplazaX, -4);
+  ASSERT_TRUE(v.CmdUp.click());
+  EXPECT_EQ(v.e.desplazaY, -4);
+}
+
+// ---- the parameter panel's bound boxes -------------------------------------------------------
+
+TEST_F(VentanaVisor, LasCajasDeLimites) {
+  VentanaEstereo& v = inicia();
+  const auto limite = [&v](bool minimo, const char* texto) {
+    minimo ? v.LblMin_Click() : v.LblMax_Click();
+    platform::TextBox& caja = minimo ? v.MinValor : v.MaxValor;
+    caja.setText(QString::fromLatin1(texto));
+    int k = key::Enter;
+    minimo ? v.MinValor_KeyPress(k) : v.MaxValor_KeyPress(k);
+  };
+  const auto teclea = [&v](const char* texto) {
+    v.Dato[0].setText(QString::fromLatin1(texto));
+    int k = key::Enter;
+    v.Dato_KeyPress(0, k);
+  };
+  ASSERT_TRUE(v.Dato[0].click());
+  limite(false, "200");
+  EXPECT_FLOAT_EQ(v.LimiteDeFila(0, Limite::Maximo), 200);
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 200"));
+  // A typed distance keeps to the bound in force.
+  teclea("600");
+  EXPECT_FLOAT_EQ(v.e.distancia, 200);
+  // Bounds are whole numbers; a lowest bound equal to the highest is refused and said.
+  limite(true, "20.6");
+  EXPECT_FLOAT_EQ(v.LimiteDeFila(0, Limite::Minimo), 21);
+  limite(true, "200");
+  EXPECT_FLOAT_EQ(v.LimiteDeFila(0, Limite::Minimo), 21);
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Valor mínimo rechazado:"));
+  teclea("5");
+  EXPECT_FLOAT_EQ(v.e.distancia, 21);
+  // The bounds of the table come back with the next redraw of the rows.
+  v.MuestraDatos();
+  EXPECT_FLOAT_EQ(v.LimiteDeFila(0, Limite::Maximo), 500);
+}
+
+// ---- stored results, sounds and print --------------------------------------------------------
+
+TEST_F(VentanaVisor, BorrarUnResultadoDesdeLaBusqueda) {
+  QDir().mkpath(carpetaResultados());
+  const char* nombres[] = {"P7(2026-01-02)10h00mDR", "P7(2026-01-03)10h00mDR"};
+  for (const char* n : nombres)
+    inst.escribe(QString("Resul/Depthview/") + n, QByteArray("\"P7\",\"") + n + "\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n40,1,1,2,8,0,0,0\r\n3.4,0,100\r\n");
+  VentanaEstereo& v = inicia();
+  ASSERT_TRUE(v.CmdLee.click());
+  ASSERT_EQ(v.ListaFichBusca.listCount(), 2);
+  ASSERT_TRUE(v.ListaFichBusca.clickItem(1));  // newest first: the older one
+  ASSERT_TRUE(v.CmdBasura.enabled());
+  // Cancel keeps it.
+  a.cajas.answerNext(platform::MessageAnswer::Cancel);
+  ASSERT_TRUE(v.CmdBasura.click());
+  EXPECT_EQ(a.cajas.last().text, QStringLiteral("¿Desea borrar el fichero\nP7(2026-01-02)10h00mDR?"));
+  EXPECT_TRUE(inst.existe("Resul/Depthview/P7(2026-01-02)10h00mDR"));
+  // OK deletes it and lists again.
+  ASSERT_TRUE(v.ListaFichBusca.clickItem(1));
+  a.cajas.answerNext(platform::MessageAnswer::Ok);
+  ASSERT_TRUE(v.CmdBasura.click());
+  EXPECT_FALSE(inst.existe("Resul/Depthview/P7(2026-01-02)10h00mDR"));
+  ASSERT_EQ(v.ListaFichBusca.listCount(), 1);
+  EXPECT_EQ(v.ListaFichBusca.list(0), QStringLiteral("P7(2026-01-03)10h00mDR"));
+  EXPECT_FALSE(v.CmdBasura.enabled());
+  // A file that cannot be deleted is said and stays listed.
+  ASSERT_TRUE(v.ListaFichBusca.clickItem(0));
+  QFile(carpetaResultados()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  a.cajas.answerNext(platform::MessageAnswer::Ok);
+  ASSERT_TRUE(v.CmdBasura.click());
+  QFile(carpetaResultados()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (inst.existe("Resul/Depthview/P7(2026-01-03)10h00mDR")) {  // not as root, who may delete anyway
+    EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Error en grabación de datos"));
+    EXPECT_EQ(v.ListaFichBusca.listCount(), 1);
+  }
+}
+
+TEST_F(VentanaVisor, SonidosBinaurales) {
+  inst.escribe("Binaural/Theta 6 Hz.wav", "RIFF");
+  inst.escribe("Binaural/Ruido", "RIFF");
+  VentanaEstereo& v = inicia();
+  ASSERT_EQ(v.BinauralTrabajo.listCount(), 2);
+  EXPECT_EQ(v.BinauralTrabajo.list(0), QStringLiteral("Ruido"));  // a name without "." whole
+  EXPECT_EQ(v.BinauralTrabajo.list(1), QStringLiteral("Theta 6 Hz"));
+  // Chosen on the work screen: played in a loop on the music channel.
+  ASSERT_TRUE(v.CmdBinaural.click());
+  ASSERT_TRUE(v.BinauralTrabajo.visible());
+  ASSERT_TRUE(v.BinauralTrabajo.clickItem(1));
+  EXPECT_FALSE(v.BinauralTrabajo.visible());
+  EXPECT_TRUE(a.medios.isPlaying(QStringLiteral("music1")));
+  EXPECT_TRUE(a.medios.path(QStringLiteral("music1")).endsWith(QStringLiteral("Binaural/Theta 6 Hz.wav")));
+  EXPECT_EQ(a.medios.volume(QStringLiteral("music1")), 300);
+  // The button again stops it and leaves the list closed.
+  ASSERT_TRUE(v.CmdBinaural.click());
+  EXPECT_FALSE(a.medios.isPlaying(QStringLiteral("music1")));
+  EXPECT_FALSE(v.BinauralTrabajo.visible());
+  // From the control panel, a file the music channel cannot open goes to the sound player.
+  a.medios.failEveryOpen();
+  ASSERT_TRUE(v.CmdInicio.click());
+  ASSERT_TRUE(v.CmdBina.click());
+  ASSERT_TRUE(v.BinauralPanel.visible());
+  ASSERT_TRUE(v.BinauralPanel.clickItem(0));
+  EXPECT_TRUE(a.sonidos.current().endsWith(QStringLiteral("Binaural/Ruido")));
+  EXPECT_TRUE(a.sonidos.looping());
+  ASSERT_TRUE(v.CmdBina.click());
+  EXPECT_TRUE(a.sonidos.current().isEmpty());
+}
+
+TEST_F(VentanaVisor, ImprimeLaPantallaApaisada) {
+  VentanaEstereo& v = inicia();
+  QTemporaryDir carpeta;
+  const platform::PrintSettings antes = platform::defaultPrintSettings();
+  platform::PrintSettings ajustes;
+  ajustes.pdfFolder = carpeta.path();
+  platform::setDefaultPrintSettings(ajustes);
+  ASSERT_TRUE(v.CmdImprime.click());
+  ASSERT_TRUE(v.FrmImprime.visible());
+  ASSERT_TRUE(v.CmdOKPrint.click());
+  EXPECT_FALSE(v.FrmImprime.visible());
+  const QStringList pdfs = QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")});
+  ASSERT_EQ(pdfs.size(), 1);
+  QFile pdf(carpeta.path() + QLatin1Char('/') + pdfs[0]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  const qsizetype caja = bytes.indexOf("/MediaBox");
+  ASSERT_GE(caja, 0);
+  const QList<QByteArray> n = bytes.mid(caja, 60).split('[').value(1).split(']').value(0).simplified().split(' ');
+  ASSERT_EQ(n.size(), 4);
+  EXPECT_GT(n[2].toDouble(), n[3].toDouble());  // wider than high
+  // A print that cannot go anywhere is said, and the program goes on.
+  ajustes.pdfFolder = inst.raiz() + QStringLiteral("Pref/Comunes/none");
+  platform::setDefaultPrintSettings(ajustes);
+  const int cajas = a.cajas.count();
+  ASSERT_TRUE(v.CmdImprime.click());
+  ASSERT_TRUE(v.CmdOKPrint.click());
+  platform::setDefaultPrintSettings(antes);
+  ASSERT_EQ(a.cajas.count(), cajas + 1);
+  EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se ha podido imprimir")));
+  EXPECT_EQ(a.vecesFin(), 0);
 }
 
 }  // namespace
