@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QString>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -363,6 +367,55 @@ TEST(ComponeAnaglifo, PuntosConocidos) {
   // "Original": AND of the two.
   ComponeAnaglifo(v.destino(), I.vista(), D.vista(), 0, 0, 0, MezclaPar::Y, fondo);
   EXPECT_EQ(v.at(80, 50), Rgb(0, 0, 0));
+}
+
+// ---- golden pictures ------------------------------------------------------------------------
+
+// A filtered pair as the anaglyph modes leave it: the left picture in cyan (a gradient card with
+// a square), the right one in red with its square further left, both with a border so the
+// strips of each shift show.
+void ParDeMuestra(Imagen& I, Imagen& D) {
+  for (int y = 0; y < I.h; ++y)
+    for (int x = 0; x < I.w; ++x) {
+      const bool borde = x < 2 || y < 2 || x >= I.w - 2 || y >= I.h - 2;
+      const int g = 80 + 4 * x;
+      I.at(x, y) = borde ? Rgb(0, 255, 255) : Rgb(0, g, 160 + 2 * y);
+      D.at(x, y) = borde ? Rgb(255, 0, 0) : Rgb(100 + 3 * y, 0, 0);
+      if (x >= 16 && x < 28 && y >= 10 && y < 22) I.at(x, y) = Rgb(0, 40, 40);
+      if (x >= 12 && x < 24 && y >= 10 && y < 22) D.at(x, y) = Rgb(40, 0, 0);
+    }
+}
+
+// The composition compared with stored pictures of it, pixel for pixel: shifts left and right,
+// vertical shifts, a size step, and "Original". VEQ_ESCRIBE_DORADAS=1 writes them anew.
+TEST(ComponeAnaglifo, ImagenesDoradas) {
+  const struct {
+    const char* nombre;
+    int X, Y, extra;
+    MezclaPar mezcla;
+  } casos[] = {{"x_negativo", -8, 0, 0, MezclaPar::O}, {"x_positivo", 8, 0, 0, MezclaPar::O},
+               {"y_negativo", 0, -6, 0, MezclaPar::O}, {"y_positivo_x", 4, 6, 16, MezclaPar::O},
+               {"original", -8, 4, 0, MezclaPar::Y}};
+  Imagen I(40, 32), D(40, 32);
+  ParDeMuestra(I, D);
+  const QString carpeta = QStringLiteral(VEQ_FIXTURES "/anaglifo/");
+  const bool escribe = std::getenv("VEQ_ESCRIBE_DORADAS") != nullptr;
+  for (const auto& c : casos) {
+    Imagen v(120, 80);
+    ComponeAnaglifo(v.destino(), I.vista(), D.vista(), c.X, c.Y, c.extra, c.mezcla, Rgb(30, 30, 30));
+    // What is stored is what the drawing steps give, one pixel at a time.
+    ASSERT_EQ(v.px, Referencia(120, 80, I, D, c.X, c.Y, c.extra, c.mezcla == MezclaPar::Y, Rgb(30, 30, 30)).px)
+        << c.nombre;
+    QImage hecha(reinterpret_cast<const uchar*>(v.px.data()), v.w, v.h, v.w * 4, QImage::Format_RGB32);
+    const QString ruta = carpeta + QLatin1String(c.nombre) + QStringLiteral(".png");
+    if (escribe) {
+      QDir().mkpath(carpeta);
+      ASSERT_TRUE(hecha.save(ruta, "PNG")) << c.nombre;
+    }
+    const QImage dorada = QImage(ruta).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(dorada.isNull()) << c.nombre;
+    EXPECT_EQ(hecha, dorada) << c.nombre;
+  }
 }
 
 TEST(ComponeLadoALado, HuecoYColumnasInteriores) {

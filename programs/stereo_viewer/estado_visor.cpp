@@ -23,6 +23,15 @@ MedidaEstereo MedidaActual(const EstadoVisor& e) {
   return m;
 }
 
+void PonMedida(EstadoVisor& e, const MedidaEstereo& m) {
+  e.desplazaX = m.desplazaX;
+  e.desplazaY = m.desplazaY;
+  e.tamanoExtra = m.tamanoExtra;
+  e.disparidadX = m.disparidadX;
+  e.disparidadY = m.disparidadY;
+  e.filtroGris = m.gris != 0;
+}
+
 bool TamanoValido(const EstadoVisor& e, int tamanoExtra) {
   if (tamanoExtra < TamanoExtraMinimo || tamanoExtra > TamanoExtraMaximo) return false;
   const int w4 = 4 * RedondeaEntero(e.anchoImagen / 4.0);
@@ -132,13 +141,8 @@ void RestauraEstado(EstadoVisor& e, const EstadoGuardado3D& g) {
   e.figura = g.figura;
   e.modo = g.modo;
   e.medida = g.medida;
-  e.desplazaX = g.medida.desplazaX;
-  e.desplazaY = g.medida.desplazaY;
-  e.tamanoExtra = g.medida.tamanoExtra;
+  PonMedida(e, g.medida);
   e.tamanoFigura = g.medida.tamanoFigura;
-  e.disparidadX = g.medida.disparidadX;
-  e.disparidadY = g.medida.disparidadY;
-  e.filtroGris = g.medida.gris != 0;
   e.controlesIzquierda = g.controlesIzquierda;
 }
 

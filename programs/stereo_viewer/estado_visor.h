@@ -45,6 +45,9 @@ struct EstadoVisor {
 // The current values as a result (distance rounded, grey as 0 or 1).
 MedidaEstereo MedidaActual(const EstadoVisor& e);
 
+// The state takes a result's shifts, size offset, disparities and grey flag.
+void PonMedida(EstadoVisor& e, const MedidaEstereo& m);
+
 // A size offset the drawing can take: within the bounds and a drawn width above 0.
 bool TamanoValido(const EstadoVisor& e, int tamanoExtra);
 

@@ -957,12 +957,7 @@ bool VentanaEstereo::LeeResultados(const QString& nombre) {
   e.figura = std::max(1, std::min(m.figura, std::max(1, e.FigurasDe(e.nivel))));
   m.nivel = e.nivel;
   m.figura = e.figura;
-  e.desplazaX = m.desplazaX;
-  e.desplazaY = m.desplazaY;
-  e.tamanoExtra = m.tamanoExtra;
-  e.disparidadX = m.disparidadX;
-  e.disparidadY = m.disparidadY;
-  e.filtroGris = m.gris != 0;
+  PonMedida(e, m);
   CargaPareja();
   if (!r->conTamano) m.tamanoFigura = TamanoFiguraDe(picI.width(), m.tamanoExtra);
   e.tamanoFigura = m.tamanoFigura;
@@ -1291,27 +1286,17 @@ void VentanaEstereo::ColocaPantalla() {
   etapaPantalla = 4;
   const double b = RedondeaEntero(1.2 * U), g = 60;
   Teclado.move(8 * kTwipsPerPixel, 8 * kTwipsPerPixel, 4 * b + 5 * g + 2400, 7 * b + 8 * g + 360);
-  const auto pon = [&](Control& c, int col, int fil, int ancho = 1) {
-    c.move(g + col * (b + g), g + fil * (b + g), ancho * b + (ancho - 1) * g, b);
-  };
-  pon(CmdUp, 1, 0);
-  pon(CmdIzq, 0, 1);
-  pon(CmdDer, 2, 1);
-  pon(CmdDown, 1, 2);
-  pon(CmdSwap, 3, 0);
-  pon(CmdLado, 3, 1);
-  pon(CmdExit, 3, 2);
-  pon(CmdCentro, 0, 3, 2);
-  pon(Command1, 2, 3, 2);
-  pon(CmdGrises, 0, 4, 2);
-  pon(CmdFit, 2, 4);
-  pon(CmdCien, 3, 4);
-  pon(NivelMenos, 0, 5);
-  pon(NivelMas, 1, 5);
-  pon(FiguraMenos, 0, 6);
-  pon(FiguraMas, 1, 6);
-  pon(CmdSaveF, 2, 6);
-  pon(CmdBina, 3, 6);
+  // The panel's grid: column, row and width in cells of each button.
+  const struct {
+    Control* boton;
+    int col, fil, ancho;
+  } rejilla[] = {{&CmdUp, 1, 0, 1},      {&CmdIzq, 0, 1, 1},      {&CmdDer, 2, 1, 1},     {&CmdDown, 1, 2, 1},
+                 {&CmdSwap, 3, 0, 1},    {&CmdLado, 3, 1, 1},     {&CmdExit, 3, 2, 1},    {&CmdCentro, 0, 3, 2},
+                 {&Command1, 2, 3, 2},   {&CmdGrises, 0, 4, 2},   {&CmdFit, 2, 4, 1},     {&CmdCien, 3, 4, 1},
+                 {&NivelMenos, 0, 5, 1}, {&NivelMas, 1, 5, 1},    {&FiguraMenos, 0, 6, 1}, {&FiguraMas, 1, 6, 1},
+                 {&CmdSaveF, 2, 6, 1},   {&CmdBina, 3, 6, 1}};
+  for (const auto& r : rejilla)
+    r.boton->move(g + r.col * (b + g), g + r.fil * (b + g), r.ancho * b + (r.ancho - 1) * g, b);
   colocaBotonesTeclado();
   LabelN.move(2 * (b + g) + g, 5 * (b + g) + g, 2 * b + 2400, b);
   LabelF.move(4 * (b + g) + g, 6 * (b + g) + g, 2400, b);
@@ -1485,24 +1470,17 @@ void VentanaEstereo::conectaPropios() {
   CmdOKLee.Click = [this] { CmdOKLee_Click(); };
   CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
   CmdBasura.Click = [this] { CmdBasura_Click(); };
-  IDBusca.KeyPress = [this](int& k) {
-    if (k == key::Escape) {
-      IDBusca.setText(QString());
-      k = 0;
-    } else if (k == key::Enter) {
-      k = 0;
-      BuscaFicheros();
-    }
-  };
-  FileBusca.KeyPress = [this](int& k) {
-    if (k == key::Escape) {
-      FileBusca.setText(QString());
-      k = 0;
-    } else if (k == key::Enter) {
-      k = 0;
-      BuscaFicheros();
-    }
-  };
+  // In the search panel's two boxes Esc empties the box and Enter lists again.
+  for (TextBox* caja : {&IDBusca, &FileBusca})
+    caja->KeyPress = [this, caja](int& k) {
+      if (k == key::Escape) {
+        caja->setText(QString());
+        k = 0;
+      } else if (k == key::Enter) {
+        k = 0;
+        BuscaFicheros();
+      }
+    };
   CmdPrefe.Click = [this] {
     const bool abrir = !FrmPrefe.visible();
     CierraTodo();

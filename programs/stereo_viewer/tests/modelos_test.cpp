@@ -107,6 +107,11 @@ TEST(Biblioteca, Exploracion) {
   EXPECT_EQ(e.figuras[1], 1);
   EXPECT_EQ(e.figuras[2], 0);
   EXPECT_EQ(*ExploraNombres({}).nivelMaximo, 0);
+  // A level missing between two others counts no figure; the scan goes on past it.
+  e = ExploraNombres({"01-02d.jpg", "03-01i.jpg", "03-04d.jpg"});
+  EXPECT_EQ(*e.nivelMaximo, 3);
+  EXPECT_EQ(e.figuras[2], 0);
+  EXPECT_EQ(e.figuras[3], 4);
   // The name of a figure 12 is looked for as it was always built.
   EXPECT_EQ(NombreImagenPar(1, 12, false, ".jpg"), "01-012i.jpg");
   EXPECT_EQ(NombreImagenPar(2, 3, true, ""), "02-03d");
