@@ -1106,7 +1106,9 @@ void VentanaEstereo::CmdBasura_Click() {
   if (nombre.isEmpty() || !NombreArchivoSeguro(nombre)) return;
   const MessageAnswer r = messageBox(mensaje(0) + QStringLiteral("\n") + nombre + QStringLiteral("?"),
                                      MessageButtons::OkCancel, MessageIcon::Question, def.programa, widget());
-  if (r == MessageAnswer::Ok && !QFile::remove(carpetaResultados + QLatin1Char('/') + nombre)) {
+  const QString ruta = carpetaResultados + QLatin1Char('/') + nombre;
+  // A file someone else removed meanwhile is gone as asked: only one still there failed.
+  if (r == MessageAnswer::Ok && !QFile::remove(ruta) && QFileInfo::exists(ruta)) {
     MuestraMensaje(mensaje(7), nombre);
     mensajero.setEnabled(true);
   }

@@ -544,16 +544,18 @@ TEST_F(VentanaVisor, BorrarUnResultadoDesdeLaBusqueda) {
   ASSERT_EQ(v.ListaFichBusca.listCount(), 1);
   EXPECT_EQ(v.ListaFichBusca.list(0), QStringLiteral("P7(2026-01-03)10h00mDR"));
   EXPECT_FALSE(v.CmdBasura.enabled());
-  // A file that cannot be deleted is said and stays listed.
+  // A name that cannot be deleted (here a folder has taken its place since it was listed) is
+  // said, and the program goes on.
   ASSERT_TRUE(v.ListaFichBusca.clickItem(0));
-  QFile(carpetaResultados()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  inst.borra("Resul/Depthview/P7(2026-01-03)10h00mDR");
+  inst.escribe("Resul/Depthview/P7(2026-01-03)10h00mDR/dentro", "x");
   a.cajas.answerNext(platform::MessageAnswer::Ok);
   ASSERT_TRUE(v.CmdBasura.click());
-  QFile(carpetaResultados()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (inst.existe("Resul/Depthview/P7(2026-01-03)10h00mDR")) {  // not as root, who may delete anyway
-    EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Error en grabación de datos"));
-    EXPECT_EQ(v.ListaFichBusca.listCount(), 1);
-  }
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Error en grabación de datos"));
+  EXPECT_EQ(v.Linea[2].text(), QStringLiteral("P7(2026-01-03)10h00mDR"));
+  EXPECT_TRUE(inst.existe("Resul/Depthview/P7(2026-01-03)10h00mDR/dentro"));
+  EXPECT_EQ(a.vecesFin(), 0);
 }
 
 TEST_F(VentanaVisor, SonidosBinaurales) {
