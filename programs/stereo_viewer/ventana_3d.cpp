@@ -514,6 +514,8 @@ bool VentanaEstereo::CargaPareja() {
     // is taken as the result is what is on the screen.
     e.nivel = nivelCargado;
     e.figura = figuraCargada;
+    PonValorFila(1, static_cast<float>(e.nivel));
+    PonValorFila(2, static_cast<float>(e.figura));
     MuestraMensaje(mensaje(8), QDir::toNativeSeparators(errorPareja));
     mensajero.setEnabled(true);
   }

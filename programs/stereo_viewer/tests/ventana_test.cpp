@@ -432,6 +432,12 @@ TEST_F(VentanaVisor, UnaParejaQueNoSePuedeLeerDejaLaQueHay) {
   EXPECT_TRUE(v.Linea[2].text().endsWith(QStringLiteral("01-01i.jpg")));
   EXPECT_EQ(v.imagenI.width(), 80);
   EXPECT_EQ(a.vecesFin(), 0);
+  // The same from the work screen's level row: the row shows the level on display again.
+  ASSERT_TRUE(v.CmdExit.click());
+  ASSERT_TRUE(v.Dato[1].click());
+  ASSERT_TRUE(v.DatMas.click());
+  EXPECT_EQ(v.e.nivel, 1);
+  EXPECT_EQ(v.Dato[1].text(), QStringLiteral("1"));
 }
 
 TEST_F(VentanaVisor, ElDeslizadorDeTamano) {
