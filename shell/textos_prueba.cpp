@@ -154,10 +154,12 @@ struct EstadoDeclarado {
 };
 
 template <typename Pon>
-void PonEstados(Pon& pon, const char* clave, bool conBlancos, std::initializer_list<EstadoDeclarado> estados) {
+void PonEstados(Pon& pon, const char* clave, bool conBlancos, std::initializer_list<EstadoDeclarado> estados,
+                int cuantos = -1) {
   const PiezaTexto b = Fijo(QStringLiteral(" "));
   int i = 0;
   for (const EstadoDeclarado& e : estados) {
+    if (cuantos >= 0 && i >= cuantos) break;
     std::vector<PiezaTexto> piezas = conBlancos ? std::vector<PiezaTexto>{b, e.linea, b}
                                                 : std::vector<PiezaTexto>{e.linea};
     pon(clave, i++, NombreDeclarado{std::move(piezas), e.espanol, e.ingles});
@@ -197,10 +199,13 @@ void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
               {I(653), " Ambos lados ", " Both sides "}});
   PonEstados(pon, "simetria", true,
              {{R(217), " Sin simetría ", " No symmetry "}, {R(218), " Simetría ", " Symmetry "}});
+  // Only the states the row steps through: a program that varies the size alone reads no
+  // contrast or frequency line.
   if (tiene(FilaOpcion::Variacion))
     PonEstados(pon, "variacion", false,
                {{R(235), "No varía nada", "Nothing will change"}, {R(216), "Varía tamaño", "Change size"},
-                {R(234), "Varía contraste", "Change contrast"}, {R(233), "Varía frecuencia", "Change frequency"}});
+                {R(234), "Varía contraste", "Change contrast"}, {R(233), "Varía frecuencia", "Change frequency"}},
+               std::max(1, d.estadosVariacion));
   if (tiene(FilaOpcion::MarcaPosicion)) {
     PonEstados(pon, "si", false, {{I(91), "Si", "Yes"}});
     PonEstados(pon, "no", false, {{I(92), "No", "No"}});

@@ -324,6 +324,11 @@ void InstalaEnsayoFD(DefinicionPrueba& d) {
   d.sesion.preparaTablero = PreparaTableroFD;
   d.sesion.eligeAviso = EligeAvisoFD;
   d.sesion.f2SilenciaVideo = true;
+  // The session's sound counts as playing from its start (none does in silence): the first F2
+  // mutes it.
+  d.sesion.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
+    if (!empieza) v.ses.musicaPausada = v.op.modoSonido == 0;
+  };
   d.dibujaMuestra = DibujaMuestraFD;
   d.colocaPantalla = ColocaPantallaFD;
 }

@@ -600,6 +600,71 @@ TEST(FiguraDoble, TextsFromTheLanguageFilesAndTheBuiltInEnglish) {
   EXPECT_EQ(FiguraDobleDe(v).TextosAviso().at(2), QStringLiteral("- Left side: same color"));
 }
 
+// F2 during a session mutes the music and the rest video; the next F2 gives back the
+// session's sound: the music in the music mode, the video's own sound in the video mode.
+// (Commands reach only open channels: no music plays in the video mode.)
+TEST(FiguraDoble, F2MutesTheSessionAndGivesItsOwnSoundBack) {
+  struct Caso {
+    int modoSonido;
+    QStringList calla, devuelve;  // music1 and video1 calls of each press, in order
+  };
+  const QStringList apaga{QStringLiteral("audio video1 off")};
+  const Caso casos[] = {
+      {2, QStringList{QStringLiteral("pause music1")} + apaga, {QStringLiteral("resume music1")}},
+      {3, apaga, {QStringLiteral("volume video1 100")}},
+  };
+  for (const Caso& c : casos) {
+    Arranque a{DefinicionFiguraDoble()};
+    a.inst.escribe(QStringLiteral("Video/rio.mp4"), "x");
+    a.inst.escribe(QStringLiteral("Music/uno.mp3"), "x");
+    VentanaPrueba& v = a.inicia();
+    v.op.modoSonido = c.modoSonido;
+    v.CmdInicio_Click();
+    v.Aviso[kAvisoPares].click();
+    ASSERT_TRUE(v.ses.activa);
+    for (const QStringList& esperado : {c.calla, c.devuelve}) {
+      a.medios.clear();
+      int tecla = platform::key::F2;
+      v.Entra_KeyDown(tecla, 0);
+      QStringList vistos = a.medios.texts(QStringLiteral("music1"), false);
+      vistos += a.medios.texts(QStringLiteral("video1"), false);
+      EXPECT_EQ(vistos, esperado) << c.modoSonido;
+    }
+  }
+}
+
+TEST(FiguraDoble, TheLanguageFilesNeedOnlyTheLinesItsTextsTake) {
+  // General to line 307, Grupos to 218, Idioma to 661: one text fewer in any of them ends the
+  // program with "Error en idioma".
+  struct Caso {
+    int general, grupos, idioma;
+    bool termina;
+  };
+  const Caso casos[] = {
+      {307, 218, 661, false}, {306, 218, 661, true}, {307, 217, 661, true}, {307, 218, 660, true},
+  };
+  for (const Caso& c : casos) {
+    Arranque a{DefinicionFiguraDoble()};
+    a.inst.escribeTextos(0, c.general, c.grupos, c.idioma);
+    VentanaPrueba& v = a.inicia();
+    const QString caso = QStringLiteral("%1/%2/%3").arg(c.general).arg(c.grupos).arg(c.idioma);
+    EXPECT_EQ(a.terminado(), c.termina) << caso.toStdString();
+    EXPECT_EQ(a.textosCajas().contains(QStringLiteral("Error en idioma")), c.termina) << caso.toStdString();
+    if (c.termina) continue;
+    // The options panel's rows from the lines the figure tests name: variable size, then
+    // the sound mode (music) after its prefix.
+    EXPECT_EQ(v.LabelO[0].text(), QStringLiteral("R216"));
+    EXPECT_EQ(v.LabelO[1].text(), QStringLiteral("I35:  R194 "));
+    v.LabelO_Click(1);  // video
+    v.LabelO_Click(1);  // silence
+    EXPECT_EQ(v.LabelO[1].text(), QStringLiteral("I35:  R197 "));
+    v.LabelO_Click(1);  // binaural: the hover caption's line
+    EXPECT_EQ(v.LabelO[1].text(), QStringLiteral("I35:  I72 "));
+    v.LabelO_Click(0);
+    EXPECT_EQ(v.LabelO[0].text(), QStringLiteral("R215"));
+  }
+}
+
 TEST(FiguraDoble, TheLayoutPlacesItsOwnRowsColumnAndBox) {
   Programa p;
   VentanaPrueba& v = p.v;
