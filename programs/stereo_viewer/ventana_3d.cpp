@@ -98,6 +98,7 @@ void VentanaEstereo::creaPropios() {
   };
   const Nombre nombres[] = {
       {&Portada, "Portada"},       {&LblPortada, "LblPortada"},   {&Presentacion, "Presentacion"},
+      {&Entra, "Entra"},
       {&Disparidad, "Disparidad"}, {&Funciones, "Funciones"},     {&Teclado, "Teclado"},
       {&CmdUp, "CmdUp"},           {&CmdDown, "CmdDown"},         {&CmdIzq, "CmdIzq"},
       {&CmdDer, "CmdDer"},         {&CmdCentro, "CmdCentro"},     {&Command1, "Command1"},
@@ -120,6 +121,9 @@ void VentanaEstereo::creaPropios() {
   Portada.setBorderStyle(0);
   Portada.setBackColor(rgb(37, 37, 37));
   LblPortada.setForeColor(rgb(233, 237, 244));
+  Entra.setBorderStyle(0);
+  Entra.setMaxLength(1);
+  Entra.hide();
   Presentacion.hide();
   Disparidad.setBackStyle(0);
   Disparidad.setAutoSize(true);
@@ -330,6 +334,7 @@ QString VentanaEstereo::PresentaInicio() {
   // A stored result's row stays marked (its side-by-side mode is previewed as "Original").
   if (!abreEnlace) MarcaModo();
   Portada.hide();
+  DaFocoEntra();
   return {};
 }
 
@@ -591,6 +596,7 @@ void VentanaEstereo::PresentaAnaglifo() {
   }
   Disparidad.setVisible(e.textoDisparidad && e.pantallaPresentacion);
   Disparidad.zOrder(0);
+  DaFocoEntra();
 }
 
 void VentanaEstereo::PresentaLadoALado() {
@@ -604,6 +610,7 @@ void VentanaEstereo::PresentaLadoALado() {
   ComponeLadoALado(Pixeles(lienzo), Pixeles(picI), Pixeles(picD), e.desplazaX, e.desplazaY, e.ordenOjos, fondo);
   Presentacion.canvas().setImage(lienzo);
   Teclado.setBackColor(Color(fondo & 0xffffffu));
+  DaFocoEntra();
 }
 
 void VentanaEstereo::CambiaPantalla() {
@@ -675,7 +682,9 @@ void VentanaEstereo::Tecla(int codigo) {
     Funciones.zOrder(0);
   }
   if (f.puntero) setPointerVisible(e.punteroVisible);
-  if (f.panel) {
+  // The control panel belongs to the presentation: its buttons draw a screen the work screen
+  // covers.
+  if (f.panel && e.pantallaPresentacion) {
     Teclado.setVisible(!Teclado.visible());
     Teclado.zOrder(0);
   }
@@ -684,7 +693,16 @@ void VentanaEstereo::Tecla(int codigo) {
   if (f.refiltra) AplicaFiltros();
   PresentaAnaglifo();
   MarcaModo();
+  // On the work screen the rows and the preview show what the key changed.
+  if (!e.pantallaPresentacion) MuestraDatos();
 }
+
+bool VentanaEstereo::TeclaDelVisor() const {
+  const Control* foco = activeControl();
+  return e.pantallaPresentacion || foco == nullptr || foco == &Entra;
+}
+
+void VentanaEstereo::DaFocoEntra() { Entra.setFocus(); }
 
 void VentanaEstereo::CmdInicio_Click() {
   CierraTodo();
@@ -837,6 +855,7 @@ void VentanaEstereo::MuestraLadoALado() {
                  b.width(), b.height(), b.bytesPerLine()), 0, 0, b.width(), b.height(), OperacionDibujo::Copia);
   Pizarra.canvas().setImage(caja);
   TomaMedida();
+  DaFocoEntra();
 }
 
 void VentanaEstereo::MuestraDatos() {
@@ -996,6 +1015,7 @@ void VentanaEstereo::CmdGraba_Click() {
 void VentanaEstereo::CmdOKGraba_Click() {
   TomaMedida();
   FrmGraba.hide();
+  DaFocoEntra();
   if (!GrabaResultados()) return;
   CmdPrograma.setText(texto(QStringLiteral("titulo")) + QStringLiteral(" - ") + nombreResultado);
 }
@@ -1169,6 +1189,7 @@ void VentanaEstereo::BinauralElegido(int lista, int indice) {
   l.hide();
   if (indice < 0 || indice >= static_cast<int>(binaurales.size())) return;
   binauralSonando = true;
+  DaFocoEntra();
   const QString ruta = binaurales[static_cast<size_t>(indice)].second;
   sendMediaCommand(QStringLiteral("close music1 "));
   if (sendMediaCommand(QStringLiteral("open ") + Comillas(ruta) + QStringLiteral(" TYPE MPEGVideo alias music1 ")) !=
@@ -1341,6 +1362,8 @@ void VentanaEstereo::ColocaPantalla() {
   CmdBasura.move(1920, 5400, 1560, 420);
   CmdCancelaBusca.move(3720, 5400, 1560, 420);
   Presentacion.move(0, 0, W, H);
+  Entra.move(W, H, 300, 300);
+  Entra.show();
   Portada.move(0, 0, W, H);
   if (Portada.visible()) Portada.zOrder(0);
 }
@@ -1365,7 +1388,7 @@ void VentanaEstereo::conectaPropios() {
   mensajero.onTimer = [this] { mensajero_Timer(); };
   setKeyPreview(true);
   KeyDown = [this](int& codigo, int) {
-    if (!e.pantallaPresentacion) return;
+    if (!TeclaDelVisor()) return;
     const int k = codigo;
     codigo = 0;
     Tecla(k);
@@ -1381,6 +1404,7 @@ void VentanaEstereo::conectaPropios() {
     ColocaPantalla();
     MuestraDatos();
   };
+  Entra.KeyPress = [](int& k) { k = 0; };  // nothing is ever typed into it
   CmdPrograma.Click = [this] { CierraTodo(); };
   CmdInicio.Click = [this] { CmdInicio_Click(); };
   CmdExit.Click = [this] { CmdExit_Click(); };
@@ -1464,7 +1488,10 @@ void VentanaEstereo::conectaPropios() {
   };
   CmdGraba.Click = [this] { CmdGraba_Click(); };
   CmdOKGraba.Click = [this] { CmdOKGraba_Click(); };
-  CmdCancelaG.Click = [this] { FrmGraba.hide(); };
+  CmdCancelaG.Click = [this] {
+    FrmGraba.hide();
+    DaFocoEntra();
+  };
   CmdLee.Click = [this] { CmdLee_Click(); };
   CmdIniciaBusca.Click = [this] {
     if (ultimaAyuda >= 0 && Ayuda.exists(ultimaAyuda + 1)) Ayuda[ultimaAyuda + 1].hide();
@@ -1505,7 +1532,10 @@ void VentanaEstereo::conectaPropios() {
   CmdVuelve.Click = [this] { CmdVuelve_Click(); };
   CmdSiF.Click = [this] { CmdSiF_Click(); };
   CmdNoF.Click = [this] { Termina(); };
-  CmdCancelF.Click = [this] { CuadroFinal.hide(); };
+  CmdCancelF.Click = [this] {
+    CuadroFinal.hide();
+    DaFocoEntra();
+  };
 }
 
 }  // namespace veq

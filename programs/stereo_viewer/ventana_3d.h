@@ -28,6 +28,9 @@ class VentanaEstereo : public VentanaBase {
   // ---- controls of its own
   platform::Frame Portada{*this};
   platform::Label LblPortada{Portada};
+  // The key box: past the window's bottom-right corner, it holds the focus wherever none of the
+  // operator's boxes does, so that the keys reach the key table.
+  platform::TextBox Entra{*this};
   // The presentation screen: the pair drawn over the whole window.
   platform::PictureBox Presentacion{*this};
   platform::Label Disparidad{Presentacion};  // drawn over the picture
@@ -115,6 +118,8 @@ class VentanaEstereo : public VentanaBase {
   void AjustaTamano();
   void PreparaTamano();
   void Tecla(int codigo);
+  bool TeclaDelVisor() const;  // the key is the key table's: the presentation, or the key box has the focus
+  void DaFocoEntra();
   void CmdInicio_Click();
   void CmdExit_Click();
   void CambiaNivel(int paso);

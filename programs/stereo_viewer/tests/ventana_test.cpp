@@ -475,18 +475,38 @@ TEST_F(VentanaVisor, ElDeslizadorDeTamano) {
   EXPECT_NEAR(v.DeslizaTamano.left(), o, 0.5);
 }
 
-TEST_F(VentanaVisor, LasTeclasVanAlVisorEnLaPresentacionYNoALasCajas) {
+TEST_F(VentanaVisor, LasTeclasLlegaAlVisorDesdeLaCajaDeTeclas) {
   VentanaEstereo& v = inicia();
-  // On the work screen the keys are the boxes' own: typing into the distance row moves nothing.
+  // After the start-up the key box holds the focus: a mode key on the work screen chooses the
+  // mode, marks its row and redraws the preview.
+  ASSERT_TRUE(v.Entra.hasFocus());
+  EXPECT_GE(v.Entra.left(), v.width());  // out of sight
+  const QImage antes = v.Pizarra.canvas().image();
+  ASSERT_TRUE(v.Entra.keyDown('C', 0));
+  EXPECT_EQ(v.e.modo, 1);
+  EXPECT_EQ(v.Selecc[1].foreColor(), v.colores[5]);
+  EXPECT_NE(v.Pizarra.canvas().image(), antes);
+  EXPECT_TRUE(v.Entra.text().isEmpty());
+  // Esc's control panel stays with the presentation.
+  ASSERT_TRUE(v.Entra.keyDown(key::Escape, 0));
+  EXPECT_FALSE(v.Teclado.visible());
+  // A box of the operator's keeps its keys.
+  ASSERT_TRUE(v.Dato[0].setFocus());
   ASSERT_TRUE(v.Dato[0].keyDown(key::Left, 0));
+  ASSERT_TRUE(v.Dato[0].keyDown('V', 0));
   EXPECT_EQ(v.e.desplazaX, 0);
-  // In the presentation every key reaches the key table, also after a click on a panel button.
+  EXPECT_EQ(v.e.modo, 1);
+  // In the presentation every key reaches the key table, also after a click on a panel button,
+  // and the focus goes back to the key box.
   ASSERT_TRUE(v.CmdInicio.click());
   ASSERT_TRUE(v.CmdCentro.click());
+  EXPECT_TRUE(v.Entra.hasFocus());
   ASSERT_TRUE(v.CmdCentro.keyDown(key::Left, 0));
   EXPECT_EQ(v.e.desplazaX, -4);
   ASSERT_TRUE(v.CmdUp.click());
   EXPECT_EQ(v.e.desplazaY, -4);
+  ASSERT_TRUE(v.Entra.keyDown(key::Escape, 0));
+  EXPECT_FALSE(v.Teclado.visible());
 }
 
 // ---- the parameter panel's bound boxes -------------------------------------------------------
