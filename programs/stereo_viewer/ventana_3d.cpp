@@ -1444,6 +1444,12 @@ void VentanaEstereo::conectaPropios() {
   CmdSaveF.MouseMove = [this](int, int, double, double) { hoverPanel(kHoverGrabaPanel); };
   CmdBina.MouseMove = [this](int, int, double, double) { hoverPanel(kHoverBinauralPanel); };
   Teclado.MouseMove = [this](int, int, double, double) { hoverPanel(-1); };
+  // Over the pair and the level step the exit and save captions go; the binaural one stays.
+  const auto sinSalidaNiGraba = [this](int, int, double, double) {
+    for (int i : {kHoverSalida, kHoverGrabaPanel}) TexTeclado[i].hide();
+  };
+  NivelMas.MouseMove = sinSalidaNiGraba;
+  Presentacion.MouseMove = sinSalidaNiGraba;
   Mgris.MouseMove = [this](int, int, double, double) { hover(kHoverGris); };
   CmdDcha.MouseMove = [this](int, int, double, double) { hover(kHoverLado); };
   // The size knob.

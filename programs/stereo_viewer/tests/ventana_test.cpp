@@ -156,6 +156,11 @@ TEST_F(VentanaVisor, LaPresentacionSeMueveConLasTeclasYTomaLaDisparidad) {
   ASSERT_TRUE(v.CmdExit.mouseMove(0, 0, 10, 10));
   EXPECT_TRUE(v.TexTeclado[0].visible());
   EXPECT_EQ(v.TexTeclado[0].text(), QStringLiteral(" Salir "));
+  ASSERT_TRUE(v.NivelMas.mouseMove(0, 0, 10, 10));
+  EXPECT_FALSE(v.TexTeclado[0].visible());
+  ASSERT_TRUE(v.CmdBina.mouseMove(0, 0, 10, 10));
+  ASSERT_TRUE(v.Presentacion.mouseMove(0, 0, 10, 10));
+  EXPECT_TRUE(v.TexTeclado[2].visible());
   // M takes the values; leaving shows them in the results panel.
   v.Tecla('M');
   EXPECT_TRUE(v.e.medidaPendiente);
@@ -582,6 +587,26 @@ TEST_F(VentanaVisor, BorrarUnResultadoDesdeLaBusqueda) {
   EXPECT_EQ(v.Linea[2].text(), QStringLiteral("P7(2026-01-03)10h00mDR"));
   EXPECT_TRUE(inst.existe("Resul/Depthview/P7(2026-01-03)10h00mDR/dentro"));
   EXPECT_EQ(a.vecesFin(), 0);
+}
+
+TEST_F(VentanaVisor, ListarTodosReescribeSoloLosAntiguos) {
+  VentanaEstereo& v = inicia();
+  ASSERT_TRUE(v.CmdGraba.click());
+  ASSERT_TRUE(v.CmdOKGraba.click());
+  const QString actual = QStringLiteral("Resul/Depthview/") + v.nombreResultado;
+  const QByteArray bytes = inst.lee(actual);
+  inst.escribe("Resul/Depthview/Q1(2020-01-02)10h00m", "\"Q1\",\"Q1(2020-01-02)10h00m\",1\r\n\"viejo\"\r\n40,2,1,3\r\n");
+  ASSERT_TRUE(v.CmdLee.click());
+  v.IDBusca.setText(QString());
+  int k = key::Enter;
+  v.IDBusca.KeyPress(k);
+  ASSERT_EQ(v.ListaFichBusca.listCount(), 2);
+  EXPECT_EQ(inst.lee(actual), bytes);  // current: byte for byte
+  const QByteArray viejo = inst.lee("Resul/Depthview/Q1(2020-01-02)10h00m");
+  EXPECT_TRUE(viejo.startsWith("\"Q1\",\"Q1(2020-01-02)10h00m\",3\r\n")) << viejo.toStdString();
+  // The stored level, figure and old size offset stay; the figure size from its pair's width.
+  EXPECT_TRUE(viejo.endsWith("40,2,1,3,0,0,100,0\r\n0,0,225\r\n")) << viejo.toStdString();
+  EXPECT_EQ(v.Linea[1].text(), v.mensaje(30));
 }
 
 TEST_F(VentanaVisor, SonidosBinaurales) {
