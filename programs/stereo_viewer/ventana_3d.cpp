@@ -653,10 +653,11 @@ void VentanaEstereo::hover(int caption) {
 }
 
 void VentanaEstereo::AjustaTamano() {
-  if (e.ajusteActivo && !picI.isNull())
-    e.tamanoExtra = TamanoAjustado(px(width()), px(height()), picI.width(), picI.height());
-  else
-    e.tamanoExtra = 0;
+  const int nuevo = e.ajusteActivo && !picI.isNull()
+                        ? TamanoAjustado(px(width()), px(height()), picI.width(), picI.height())
+                        : 0;
+  // A fit held to the smallest offset may still leave nothing to draw: then it is not taken.
+  if (TamanoValido(e, nuevo)) e.tamanoExtra = nuevo;
   PreparaTamano();
 }
 
