@@ -18,12 +18,7 @@ const QColor kSombra(20, 26, 44);
 const QColor kRojo(236, 72, 72);
 const QColor kCian(110, 210, 240);
 
-QPen Pluma(const QColor& c, double ancho) {
-  QPen p(c, ancho);
-  p.setCapStyle(Qt::RoundCap);
-  p.setJoinStyle(Qt::RoundJoin);
-  return p;
-}
+QPen Pluma(const QColor& c, double ancho) { return QPen(c, ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // A filled arrow head pointing by the angle (0 right, 90 down), on the 100 x 100 grid.
 void Punta(QPainter& p, double angulo, const QColor& color) {

@@ -643,7 +643,10 @@ TEST_F(VentanaVisor, SonidosBinaurales) {
 TEST_F(VentanaVisor, ImprimeLaPantallaApaisada) {
   VentanaEstereo& v = inicia();
   QTemporaryDir carpeta;
-  const platform::PrintSettings antes = platform::defaultPrintSettings();
+  struct Restaura {  // the settings come back however the test ends
+    platform::PrintSettings antes = platform::defaultPrintSettings();
+    ~Restaura() { platform::setDefaultPrintSettings(antes); }
+  } restaura;
   platform::PrintSettings ajustes;
   ajustes.pdfFolder = carpeta.path();
   platform::setDefaultPrintSettings(ajustes);
@@ -667,7 +670,6 @@ TEST_F(VentanaVisor, ImprimeLaPantallaApaisada) {
   const int cajas = a.cajas.count();
   ASSERT_TRUE(v.CmdImprime.click());
   ASSERT_TRUE(v.CmdOKPrint.click());
-  platform::setDefaultPrintSettings(antes);
   ASSERT_EQ(a.cajas.count(), cajas + 1);
   EXPECT_TRUE(a.cajas.last().text.startsWith(QStringLiteral("No se ha podido imprimir")));
   EXPECT_EQ(a.vecesFin(), 0);
