@@ -1,6 +1,7 @@
 #include "shell/tablero_fotogramas.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace veq {
@@ -8,6 +9,10 @@ namespace veq {
 namespace {
 // Swaps timed at the start: about a third of a second at 60 Hz.
 constexpr int kFotogramasMedida = 20;
+// A ramp's step is drawn this share of a frame before the retrace it is due on: room to draw
+// it and to take the board's picture (a few ms at 1920x1080) on a loaded machine, and still
+// well after the retrace before.
+constexpr double kAdelantoPaso = 0.75;
 }  // namespace
 
 void TableroFotogramas::Prepara(QWidget* tablero) {
@@ -74,6 +79,8 @@ void TableroFotogramas::Oculta() {
 void TableroFotogramas::Abandona() {
   ++*turno_;
   antesala_ = false;
+  enRampa_ = false;
+  pasos_.clear();
   if (presentador_) presentador_->abandon();
 }
 
@@ -85,6 +92,43 @@ const platform::PresentationTimes& TableroFotogramas::Ultima() const {
 std::optional<qint64> TableroFotogramas::InstanteRespuesta() const {
   if (!enFotogramas_) return std::nullopt;
   return std::llround(platform::InputTimes::lastPressMsecs());
+}
+
+std::optional<RitmoRampa> TableroFotogramas::IniciaRampa(int pasoMs) {
+  Abandona();
+  if (!Listo() || presentador_->presenting() || pasoMs <= 0) return std::nullopt;
+  const double periodo = presentador_->framePeriodMs();
+  fuente_->setVisible(true);
+  const QImage tablero = platform::boardPicture(tablero_);
+  RitmoRampa r;
+  r.origenMs = fuente_->swapNow(&tablero);
+  r.pasoMs = platform::framesFor(pasoMs, periodo) * periodo;
+  r.adelantoMs = kAdelantoPaso * periodo;
+  enRampa_ = true;
+  return r;
+}
+
+bool TableroFotogramas::MuestraPaso() {
+  // A surface that is not on the screen yet would swap a step nobody sees.
+  if (!enRampa_ || !fuente_->onScreen()) {
+    Abandona();
+    return false;
+  }
+  const QImage tablero = platform::boardPicture(tablero_);
+  pasos_.push_back(fuente_->swapNow(&tablero));
+  return true;
+}
+
+void TableroFotogramas::Refresca() {
+  if (!enRampa_) return;
+  const QImage tablero = platform::boardPicture(tablero_);
+  fuente_->swapNow(&tablero);
+}
+
+std::optional<int> TableroFotogramas::PasosAlResponder() const {
+  if (!enRampa_) return std::nullopt;
+  const double instante = platform::InputTimes::lastPressMsecs();
+  return static_cast<int>(std::upper_bound(pasos_.begin(), pasos_.end(), instante) - pasos_.begin());
 }
 
 }  // namespace veq

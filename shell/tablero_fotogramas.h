@@ -13,10 +13,20 @@
 #include <QtGlobal>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace veq {
+
+// The timing of a ramp on the frame clock: step k is due at origenMs + k * pasoMs, a whole
+// number of frames from the lead-in's swap; its timer fires adelantoMs (most of a frame)
+// before, so that the step drawn then goes on the retrace it is due on.
+struct RitmoRampa {
+  double origenMs = 0;
+  double pasoMs = 0;
+  double adelantoMs = 0;
+};
 
 class TableroFotogramas {
  public:
@@ -45,6 +55,24 @@ class TableroFotogramas {
   // The instant of the answer being handled, when the onset was on the frame clock.
   std::optional<qint64> InstanteRespuesta() const;
 
+  // Ramp mode: a stimulus that changes step by step on a fixed period (a contrast that climbs)
+  // stays on the surface from its lead-in to its release (Abandona: an answer, a pause, the
+  // time out, the end), one swapped frame per step.
+  // The lead-in: the board as it is goes on the next retrace, the ramp's origin, and the step
+  // period becomes whole frames. Nothing without a frame clock: the caller keeps its timers'
+  // own times.
+  std::optional<RitmoRampa> IniciaRampa(int pasoMs);
+  // The board as now drawn, the ramp's next step, goes on the next retrace; false when it
+  // could not (no ramp on the surface): the widgets show it, and the rest of the ramp with it.
+  bool MuestraPaso();
+  // The board changed between steps (a screen put over it or taken away): it goes on the next
+  // retrace, not as a step.
+  void Refresca();
+  // How many of the ramp's steps were on the screen at the instant of the answer being
+  // handled (its press's own timestamp against the steps' swaps), while the ramp is on the
+  // surface.
+  std::optional<int> PasosAlResponder() const;
+
  private:
   bool Listo() const { return presentador_ && presentador_->ready(); }
 
@@ -56,6 +84,8 @@ class TableroFotogramas {
   std::unique_ptr<platform::FramePresenter> presentador_;
   bool antesala_ = false;       // the surface is up and its first frame swapped
   bool enFotogramas_ = false;   // the last onset came from a swap
+  bool enRampa_ = false;        // a ramp is on the surface
+  std::vector<double> pasos_;   // the swaps of the ramp's steps so far
   std::shared_ptr<int> turno_ = std::make_shared<int>(0);  // outdates pending lead-in frames
 };
 

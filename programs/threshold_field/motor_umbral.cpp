@@ -136,9 +136,36 @@ void MotorUmbral::Arranca() {
 
 void MotorUmbral::EmpiezaRampa() {
   nivel_ = rapida_ ? 10 : 0;
-  inicioRampa_ = Ahora();
   vista_.punto(pos_, OrdenDe(pos_));
-  Arma(Pulso, intervaloPulso_);
+  const std::optional<RitmoRampa> r = vista_.empiezaRampa(intervaloPulso_);
+  enFotogramas_ = r.has_value();
+  nivelesPaso_.clear();
+  ritmo_ = r ? *r : RitmoRampa{static_cast<double>(Ahora()), static_cast<double>(intervaloPulso_), 0};
+  ArmaPaso(nivel_ + 1);
+}
+
+// The timer of a level's step: at its due time, or on the frame clock half a frame before the
+// retrace it is due on.
+void MotorUmbral::ArmaPaso(int nivel) {
+  const int base = rapida_ ? 10 : 0;
+  const double diana = ritmo_.origenMs + (nivel - base) * ritmo_.pasoMs - ritmo_.adelantoMs;
+  Arma(Pulso, static_cast<qint64>(std::ceil(diana - static_cast<double>(Ahora()))));
+}
+
+// The step just drawn goes on its frame; a ramp that cannot stay on the surface goes on as
+// widgets, on the same times.
+void MotorUmbral::MuestraPaso() {
+  if (!enFotogramas_) return;
+  if (vista_.muestraPaso())
+    nivelesPaso_.push_back(nivel_);
+  else
+    enFotogramas_ = false;
+}
+
+void MotorUmbral::Suelta() {
+  if (!enFotogramas_) return;
+  enFotogramas_ = false;
+  vista_.sueltaRampa();
 }
 
 bool MotorUmbral::TiempoAgotado() const {
@@ -156,29 +183,42 @@ void MotorUmbral::Pulso_Timer() {
     return;
   }
   const int base = rapida_ ? 10 : 0;
-  const qint64 pasado = Ahora() - inicioRampa_;
-  const int debido = base + static_cast<int>(pasado / intervaloPulso_);
+  const double pasado = static_cast<double>(Ahora()) + ritmo_.adelantoMs - ritmo_.origenMs;
+  const int debido = base + static_cast<int>(std::floor(pasado / ritmo_.pasoMs));
   if (debido <= nivel_) {  // early: wait for the level's own time
-    Arma(Pulso, inicioRampa_ + qint64(nivel_ + 1 - base) * intervaloPulso_ - Ahora());
+    ArmaPaso(nivel_ + 1);
     return;
   }
   const QPoint centro = CentroPunto(OrdenDe(pos_), mitad_, m_.cuadricula);
   if (debido > NivelesRampa) {
-    // The disc of the last level stays during the waiting time.
+    // The disc of the last level stays during the waiting time, whose start is a frame too.
     if (nivel_ < NivelesRampa) vista_.disco(centro, radio_, escala_.colores[NivelesRampa]);
     nivel_ = NivelEspera;
+    MuestraPaso();
     esperaRespuesta_ = true;
     Arma(Espera, intervaloEspera_);
     return;
   }
   nivel_ = debido;
   vista_.disco(centro, radio_, escala_.colores[size_t(nivel_)]);
+  MuestraPaso();
   esperaRespuesta_ = true;
-  Arma(Pulso, inicioRampa_ + qint64(nivel_ + 1 - base) * intervaloPulso_ - Ahora());
+  ArmaPaso(nivel_ + 1);
 }
 
 void MotorUmbral::Clic(double x, double y) {
   if (!tablero_ || !esperaRespuesta_) return;
+  // On the frame clock the answer takes the level on the screen when it was pressed (the
+  // wait's start counts as the step of level 15); pressed before the first step was seen, it
+  // is a stray click.
+  int nivel = nivel_;
+  if (enFotogramas_) {
+    if (const std::optional<int> vistos = vista_.pasosAlResponder()) {
+      if (*vistos < 1) return;
+      if (!nivelesPaso_.empty())
+        nivel = nivelesPaso_[size_t(std::min<int>(*vistos, static_cast<int>(nivelesPaso_.size())) - 1)];
+    }
+  }
   Pulso.setEnabled(false);
   Espera.setEnabled(false);
   esperaRespuesta_ = false;
@@ -186,12 +226,13 @@ void MotorUmbral::Clic(double x, double y) {
   const size_t i = size_t(p - 1);
   const QPoint centro = CentroPunto(p, mitad_, m_.cuadricula);
   const bool visto = !c_.marcaBlanco || (std::fabs(x - centro.x()) <= mitad_.hw && std::fabs(y - centro.y()) <= mitad_.hh);
-  m_.nivel[i] = visto ? nivel_ : 0;
+  m_.nivel[i] = visto ? nivel : 0;
   if (c_.entrenamiento) {
     if (visto) ++m_.aciertos[i];
     ++m_.veces[i];
   }
   vista_.disco(centro, radio_, c_.colores.fondo);
+  Suelta();
   Arma(Retardo, RetardoAzar());
 }
 
@@ -204,6 +245,7 @@ void MotorUmbral::Espera_Timer() {
                      QPoint(centro.x() + mitad_.hw / 2, centro.y() + mitad_.hh / 2)));
   esperaRespuesta_ = false;
   m_.nivel[size_t(p - 1)] = 0;
+  Suelta();
   Arma(Retardo, RetardoAzar());
 }
 
@@ -256,6 +298,7 @@ void MotorUmbral::Pausa() {
   const QPoint centro = CentroPunto(OrdenDe(pos_), mitad_, m_.cuadricula);
   vista_.borra(QRect(QPoint(centro.x() - mitad_.hw / 2, centro.y() - mitad_.hh / 2),
                      QPoint(centro.x() + mitad_.hw / 2, centro.y() + mitad_.hh / 2)));
+  Suelta();
 }
 
 void MotorUmbral::Reanuda() {
@@ -296,6 +339,7 @@ void MotorUmbral::Termina(FinUmbral fin) {
   Pulso.setEnabled(false);
   Espera.setEnabled(false);
   Retardo.setEnabled(false);
+  Suelta();
   tablero_ = false;
   pausa_ = false;
   enCurso_ = false;

@@ -16,12 +16,14 @@
 #include "programs/threshold_field/geometria_umbral.h"
 #include "programs/threshold_field/medidas_umbral.h"
 #include "programs/threshold_field/preferencias_umbral.h"
+#include "shell/tablero_fotogramas.h"
 
 #include <QChar>
 #include <QPoint>
 #include <QRect>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 namespace veq {
 
@@ -74,6 +76,16 @@ class VistaUmbral {
   // The point under test and its position, as the hidden caption shows them.
   virtual void punto(int posicion, int punto) = 0;
   virtual void termina(FinUmbral fin) = 0;
+
+  // The ramp on the display's frame clock, where the view has one (see TableroFotogramas):
+  // the lead-in before its first step gives the steps' times; each step drawn goes on a frame
+  // of its own; an answer takes the level that was on the screen when it was pressed; the
+  // surface goes at the answer, the miss, a pause and the end. Without a frame clock the
+  // ramp keeps its timers' times and an answer takes the level last drawn.
+  virtual std::optional<RitmoRampa> empiezaRampa(int /*pasoMs*/) { return std::nullopt; }
+  virtual bool muestraPaso() { return false; }
+  virtual std::optional<int> pasosAlResponder() { return std::nullopt; }
+  virtual void sueltaRampa() {}
 };
 
 class MotorUmbral {
@@ -108,6 +120,10 @@ class MotorUmbral {
   int puntoActual() const;
   const EscalaUmbral& escala() const { return escala_; }
   int intervaloPulso() const { return intervaloPulso_; }
+  // The ramp under way: its origin and step (whole frames on the frame clock), and whether
+  // its steps are going on frames.
+  const RitmoRampa& ritmo() const { return ritmo_; }
+  bool enFotogramas() const { return enFotogramas_; }
   int radio() const { return radio_; }
   MitadCelda mitad() const { return mitad_; }
 
@@ -124,6 +140,9 @@ class MotorUmbral {
   void Reanuda();
   void Detiene();
   void Termina(FinUmbral fin);
+  void ArmaPaso(int nivel);
+  void MuestraPaso();
+  void Suelta();
   bool TiempoAgotado() const;
   int& Orden(int posicion) { return m_.orden[size_t(posicion - 1)]; }
   int OrdenDe(int posicion) const { return m_.orden[size_t(posicion - 1)]; }
@@ -144,7 +163,9 @@ class MotorUmbral {
   int radio_ = 0;
   MitadCelda mitad_;
   qint64 inicioRun_ = 0;
-  qint64 inicioRampa_ = 0;
+  RitmoRampa ritmo_;
+  bool enFotogramas_ = false;
+  std::vector<int> nivelesPaso_;  // the level of each step gone on a frame
   double entrenoMs_ = 0;
 };
 

@@ -296,6 +296,7 @@ void VentanaUmbral::conecta() {
     pantallaOscura_ = false;
     Syntonic.canvas().cls();
     Syntonic.hide();
+    fotogramas.Refresca();
   };
   // Map.
   Command1.Click = [this] { CierraMapa(); };
@@ -942,7 +943,16 @@ void VentanaUmbral::preparaTablero() {
   Campo.zOrder(0);
   LabelListo.hide();
   PonePuntero();
+  fotogramas.Prepara(Campo.widget());
 }
+
+std::optional<RitmoRampa> VentanaUmbral::empiezaRampa(int pasoMs) { return fotogramas.IniciaRampa(pasoMs); }
+
+bool VentanaUmbral::muestraPaso() { return fotogramas.MuestraPaso(); }
+
+std::optional<int> VentanaUmbral::pasosAlResponder() { return fotogramas.PasosAlResponder(); }
+
+void VentanaUmbral::sueltaRampa() { fotogramas.Abandona(); }
 
 // The board is never redrawn whole during a run: each step writes the pixels of one disc (or
 // one erased rectangle) into the board's kept picture.
@@ -989,6 +999,7 @@ void VentanaUmbral::pantallaOscura() {
   if (!pantallaOscura_) {
     Syntonic.canvas().cls();
     Syntonic.hide();
+    fotogramas.Refresca();
     return;
   }
   Syntonic.move(0, 0, width(), height());
@@ -999,6 +1010,7 @@ void VentanaUmbral::pantallaOscura() {
   k.circle(width() / 2, height() / 2, width() / 20, QColor(100, 100, 100));
   Syntonic.show();
   Syntonic.zOrder(0);
+  fotogramas.Refresca();  // the ramp goes on beneath, on the surface too
 }
 
 void VentanaUmbral::alternaPuntero() {

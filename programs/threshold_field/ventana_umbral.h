@@ -112,6 +112,8 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
   TablaColores tabla;
   MedidasUmbral medidas;
   MotorUmbral motor{medidas, *this};
+  // The board on the display's frame clock where there is one (none offscreen).
+  TableroFotogramas fotogramas;
   EscalaUmbral escala;
   VistasMapa vistas;
   MitadCelda mitadMapa;
@@ -205,6 +207,10 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
   void mensaje(int linea1, int linea2, int linea3) override;
   void punto(int posicion, int punto) override;
   void termina(FinUmbral fin) override;
+  std::optional<RitmoRampa> empiezaRampa(int pasoMs) override;
+  bool muestraPaso() override;
+  std::optional<int> pasosAlResponder() override;
+  void sueltaRampa() override;
 
  protected:
   void DetieneRelojesCapa() override;

@@ -5,9 +5,12 @@
 #include "programs/threshold_field/ventana_umbral.h"
 
 #include "platform/files.h"
+#include "platform/frames.h"
 #include "platform/keys.h"
 #include "shell/testing/arnes_prueba.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -307,6 +310,60 @@ TEST_F(UmbralPrueba, TypedLimitsAreWholeNumbersAndKeepAGrid) {
       v.MaxValor_KeyPress(enter);
     EXPECT_EQ(v.LimiteDeFila(FilaFilas, c.cual), c.queda) << c.tecleado;
   }
+}
+
+// On a display with a frame clock (here frames every 16.667 ms of the virtual clock): each
+// ramp starts with a lead-in frame, its steps are whole frames from it (49 for 818 ms) and
+// each goes on the retrace it is due on; a click takes the level that was on the screen when
+// it was pressed, not the one drawn by the time it is handled, and the surface goes with it.
+TEST_F(UmbralPrueba, TheRampGoesOnTheFrameClockAndAClickTakesTheLevelSeenAtItsPress) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  platform::VirtualFrameSource frames(reloj);
+  v.fotogramas.UsaFuente(frames);
+  v.fotogramas.Prepara(v.Campo.widget());
+  reloj.advance(1000);  // the refresh rate measured
+  v.opciones[OpcionModoEntreno] = 0;
+  ASSERT_TRUE(v.CmdInicio.click());
+  ASSERT_TRUE(v.motor.tablero());
+  ASSERT_TRUE(v.motor.enFotogramas());
+  const RitmoRampa r = v.motor.ritmo();
+  EXPECT_DOUBLE_EQ(r.origenMs, frames.swapTimes().back());
+  EXPECT_NEAR(r.pasoMs, 49 * 1000.0 / 60, 1e-9);
+  const int p = v.motor.puntoActual();
+  const QPoint centro = CentroPunto(p, v.motor.mitad(), v.medidas.cuadricula);
+  const QPoint px(centro.x() / 15, centro.y() / 15);
+  for (int k = 1; k <= 3; ++k) {
+    reloj.advanceTo(static_cast<qint64>(std::ceil(r.origenMs + k * r.pasoMs)));
+    ASSERT_EQ(v.motor.nivel(), k);
+    EXPECT_NEAR(frames.swapTimes().back(), r.origenMs + k * r.pasoMs, 1e-6) << k;
+    const ColorRGB c = v.motor.escala().colores[size_t(k)];
+    EXPECT_EQ(frames.shown().pixel(px), qRgb(c.r, c.g, c.b)) << k;
+  }
+  EXPECT_TRUE(frames.visible());
+  // Pressed 10 ms before level 3 came on the screen, handled after it.
+  const qint64 pulsado = static_cast<qint64>(r.origenMs + 3 * r.pasoMs) - 10;
+  QMouseEvent clic(QEvent::MouseButtonPress, QPointF(px), QPointF(px), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  clic.setTimestamp(static_cast<quint64>(pulsado));
+  QApplication::sendEvent(v.Campo.widget(), &clic);
+  EXPECT_EQ(v.medidas.nivel[size_t(p - 1)], 2);
+  EXPECT_FALSE(frames.visible());
+  EXPECT_FALSE(v.motor.esperaRespuesta());
+  // The next point's ramp has its own lead-in.
+  const size_t antes = frames.swapTimes().size();
+  reloj.advance(v.motor.Retardo.interval());
+  EXPECT_EQ(frames.swapTimes().size(), antes + 1);
+  EXPECT_TRUE(frames.visible());
+  // Space pauses the run and takes the surface away; Esc ends it.
+  v.Campo.keyDown(key::Space);
+  EXPECT_TRUE(v.motor.pausada());
+  EXPECT_FALSE(frames.visible());
+  v.Campo.keyDown(key::Space);
+  EXPECT_TRUE(frames.visible());
+  v.Campo.keyDown(key::Escape);
+  EXPECT_FALSE(v.motor.tablero());
+  EXPECT_FALSE(frames.visible());
 }
 
 TEST_F(UmbralPrueba, AMissingColourTableEndsTheStartNamingIt) {
