@@ -38,7 +38,10 @@ void VentanaPrueba::CmdLee_Click() {
   const bool estaba = FrmBusca.visible();
   // The search button closes its own panel without giving anything back.
   OcultaBusqueda();
-  CierraPaneles();
+  if (def.manejadores.cierraAntesDeBuscar)
+    def.manejadores.cierraAntesDeBuscar(*this);
+  else
+    CierraPaneles();
   // Hiding the panel from here gives nothing back: what the panels show stays.
   if (estaba) return;
   ColocaPanelBusca(*this);

@@ -226,6 +226,10 @@ void VentanaPrueba::RotulaSyntonicLetras() {
 void VentanaPrueba::RotulaSyntonicGriego() { Rotula(ColSyn, LbSyn, true); }
 
 void VentanaPrueba::LblColor_Click() {
+  if (def.manejadores.cambiaConjunto) {
+    def.manejadores.cambiaConjunto(*this, true);
+    return;
+  }
   CambiaConjunto(*this);
   MuestraPanelColor();
 }
@@ -239,6 +243,10 @@ void VentanaPrueba::FrmColor_MouseDown(int /*button*/, int /*shift*/, double /*x
   const double alto = FrmColor.height();
   const bool dentro = alto > 0 && y >= 0 && y < alto;
   const int fila = dentro ? static_cast<int>(static_cast<double>(muestras.size() + 1) * y / alto) : -1;
+  if (fila == 0 && def.manejadores.cambiaConjunto) {
+    def.manejadores.cambiaConjunto(*this, false);
+    return;
+  }
   if (fila == 0 && def.tituloColorDejaMuestra) {
     CambiaConjunto(*this);
     AbrePanelConjunto();

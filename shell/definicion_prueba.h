@@ -290,6 +290,14 @@ struct ManejadoresPropios {
   std::function<void(VentanaPrueba&, int button, int shift, double x, double y)> pulsaMuestra;
   // After a binaural sound was chosen from its list (its index, -1 none).
   std::function<void(VentanaPrueba&, int indice)> binauralElegido;
+  // In place of the shell's binaural button (which toggles the list and stops a sound playing).
+  std::function<void(VentanaPrueba&)> pulsaBinaural;
+  // In place of closing every floating panel before the search button opens or closes its
+  // panel.
+  std::function<void(VentanaPrueba&)> cierraAntesDeBuscar;
+  // In place of the shell's switch of the colour set from the colour panel's title: its
+  // caption (rotulo) or the rest of its band.
+  std::function<void(VentanaPrueba&, bool rotulo)> cambiaConjunto;
   // Leaving a bound box whose text is not a number; empty: the text stays as it is.
   std::function<void(VentanaBase&, Limite)> saleLimiteSinNumero;
   // The value a typed entry of a row confirms as; empty: the typed value held within the
@@ -321,7 +329,11 @@ struct MuestraNueva {
                                      EventoMuestra::PasoFila};
   // The rows of the patch and its fixation mark, by role.
   std::vector<RolFila> roles{RolFila::Tamano, RolFila::Contraste, RolFila::Frecuencia, RolFila::Fijacion};
+  // The events after which the preview is not drawn again at all (it shows the change at its
+  // next drawing).
+  std::vector<EventoMuestra> sinDibujo;
   bool tras(EventoMuestra evento) const;
+  bool dibujaTras(EventoMuestra evento) const;
   // An event on a row: for the row events, a row of those roles.
   bool tras(EventoMuestra evento, RolFila rol) const;
 };

@@ -110,6 +110,29 @@ TextosIncorporados InglesFiguras() {
   return t;
 }
 
+void FilaElegidaFiguras(VentanaPrueba& v, int fila) {
+  const int inicial = v.FilaDeRol(RolFila::Tamano), final_ = v.FilaDeRol(RolFila::Tamano, true);
+  if (fila < 0 || (fila != inicial && fila != final_)) return;
+  v.op.muestraFinal = fila == final_;
+  v.DibujaMuestra(false);
+}
+
+bool MuestraValorFiguras(VentanaPrueba& v) {
+  const bool final_ = v.op.variacion == 1 && v.op.muestraFinal;
+  const QString inicial = v.texto(QStringLiteral("valorMuestra"), 0);
+  const QString finalTexto = v.texto(QStringLiteral("valorMuestra"), 1);
+  platform::Label& l = v.Valores;
+  l.setBackColor(platform::rgb(v.colorFondo.r, v.colorFondo.g, v.colorFondo.b));
+  l.setForeColor(platform::rgb(v.colorFlash.r, v.colorFlash.g, v.colorFlash.b));
+  l.setBackStyle(0);
+  l.setText(final_ ? finalTexto : inicial);
+  l.move(v.Campo.left() + (v.Campo.width() - l.width()) / 2, v.Campo.top() + 120);
+  l.show();
+  l.zOrder(0);
+  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(final_ ? inicial : finalTexto);
+  return final_;
+}
+
 std::uint32_t ColorFigura(const VentanaPrueba& v, int color) {
   const auto& conjunto = v.conjuntos[v.op.conjuntoColor == 1 ? 1 : 0];
   const size_t ranura = static_cast<size_t>(kRanuraPrimeraFigura + (color & 3));

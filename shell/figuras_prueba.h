@@ -39,6 +39,14 @@ std::vector<EntradaIdioma> MapaIdiomaFiguras();
 TextosIncorporados EspanolFiguras();
 TextosIncorporados InglesFiguras();
 
+// Choosing the row of the first or of the last figure size (its box, caption or band) shows
+// that size in the preview, with the same sample figure.
+void FilaElegidaFiguras(VentanaPrueba& v, int fila);
+
+// The caption over the preview of the size it shows (the initial one, or the final one with
+// the variable size), and the settings button's hover caption of the other; true: the final.
+bool MuestraValorFiguras(VentanaPrueba& v);
+
 // Figure colour 0..3 of the set in use, as a pixel (0xffRRGGBB).
 std::uint32_t ColorFigura(const VentanaPrueba& v, int color);
 

@@ -171,6 +171,10 @@ void VentanaPrueba::Binaurales_Elegido() {
 }
 
 void VentanaPrueba::CmdBinaural_Click() {
+  if (def.manejadores.pulsaBinaural) {
+    def.manejadores.pulsaBinaural(*this);
+    return;
+  }
   const bool mostrada = Binaurales.visible();
   CierraPaneles();
   Binaurales.setVisible(!mostrada);

@@ -37,6 +37,10 @@ bool MuestraNueva::tras(EventoMuestra evento) const {
   return std::find(eventos.begin(), eventos.end(), evento) != eventos.end();
 }
 
+bool MuestraNueva::dibujaTras(EventoMuestra evento) const {
+  return std::find(sinDibujo.begin(), sinDibujo.end(), evento) == sinDibujo.end();
+}
+
 bool MuestraNueva::tras(EventoMuestra evento, RolFila rol) const {
   const bool deFila = evento == EventoMuestra::TecleoFila || evento == EventoMuestra::ArrastreFila ||
                       evento == EventoMuestra::PasoFila;

@@ -439,11 +439,13 @@ void VentanaPrueba::FilaCambiada(int fila, CambioFila como) {
   switch (como) {
     case CambioFila::Tecleado:
       tomaFijacion(*this, fila);
-      DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::TecleoFila));
+      if (def.muestraNueva.dibujaTras(EventoMuestra::TecleoFila))
+        DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::TecleoFila));
       break;
     case CambioFila::Salida:
       tomaFijacion(*this, fila);
-      if (!ses.activa) DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::TecleoFila));
+      if (!ses.activa && def.muestraNueva.dibujaTras(EventoMuestra::TecleoFila))
+        DibujaMuestra(pideNuevoLugar(*this, fila, EventoMuestra::TecleoFila));
       break;
     case CambioFila::Arrastre:
       tomaFijacion(*this, FilaDeRol(RolFila::Fijacion));

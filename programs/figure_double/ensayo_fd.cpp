@@ -5,8 +5,10 @@
 #include "common/figuras.h"
 #include "common/numeros.h"
 #include "platform/keys.h"
+#include "platform/media.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
 #include "shell/figuras_prueba.h"
 #include "shell/iconos.h"
 
@@ -87,7 +89,7 @@ void DibujaMuestraFD(VentanaPrueba& v, bool nuevo) {
     if (v.ValorDeFila(filaFinal) > tope) v.PonValorFila(filaFinal, tope);
   }
   v.ColocaCampo();
-  const bool final_ = v.op.variacion == 1 && v.op.muestraFinal;
+  const bool final_ = MuestraValorFiguras(v);
   if (nuevo) p.formaMuestra = (p.formaMuestra + 1) & 3;
   // The figure colour last picked in the colour panel.
   if (v.destinoColor >= kRanuraPrimeraFigura && v.destinoColor < kRanuraPrimeraFigura + 4)
@@ -109,6 +111,48 @@ void DibujaMuestraFD(VentanaPrueba& v, bool nuevo) {
 }
 
 void PreparaTableroFD(VentanaPrueba& v) { FiguraDobleDe(v).LlenaAviso(); }
+
+// ---------------------------------------------------------------- its own answers to the shell's events
+
+// The search button hides only the boxes and slides that would stand over the search panel.
+void CierraAntesDeBuscarFD(VentanaPrueba& v) {
+  v.Binaurales.hide();
+  v.FrmGraba.hide();
+  v.FrmPrefe.hide();
+  for (Image* a : v.Ayuda.elements()) a->hide();
+}
+
+// The binaural button: with a sound chosen since it last opened the list, it stops the sound
+// and closes the list; otherwise it opens the list and counts the sound as chosen (a session in
+// the binaural mode then asks whether a sound still plays before it starts the stored one).
+void PulsaBinauralFD(VentanaPrueba& v) {
+  v.CierraPaneles();
+  if (v.flags.binauralSonando) {
+    v.flags.binauralSonando = false;
+    sendMediaCommand(QStringLiteral("stop music1"));
+    sndPlaySound(QString(), 0);
+    v.Binaurales.hide();
+    return;
+  }
+  v.flags.binauralSonando = true;
+  v.Binaurales.show();
+  v.Binaurales.zOrder(0);
+}
+
+// The colour panel's title switches the set: its caption also opens the new set's swatch
+// panel and hides the slider, the rest of its band switches only. Both swatch choices are
+// forgotten and the preview shows the new set at once.
+void CambiaConjuntoFD(VentanaPrueba& v, bool rotulo) {
+  v.op.conjuntoColor = v.op.conjuntoColor == 1 ? 0 : 1;
+  if (rotulo) {
+    v.OcultaDeslizador();
+    v.AbrePanelConjunto();
+  } else {
+    v.AplicaColores();
+  }
+  v.OlvidaColorElegido();
+  v.DibujaMuestra(false);
+}
 
 int EligeAvisoFD(VentanaPrueba&) { return kAvisoPares; }
 
@@ -206,6 +250,11 @@ ParteFiguraDoble::ParteFiguraDoble(VentanaPrueba& ventana)
   FranjaArea.Click = [this] { FranjaArea_Click(); };
   LblCriterio.Click = [this] { LblCriterio_Click(); };
   FranjaCriterio.Click = [this] { FranjaCriterio_Click(); };
+
+  // No pointer over the preview and the board until Shift and a click on the preview (or F3
+  // during a session) shows it.
+  v.Campo.setMousePointer(MousePointer::Blank);
+  v.Tablero.setMousePointer(MousePointer::Blank);
 
   Marca.setName(QStringLiteral("Marca"));
   Marca.setBackStyle(0);
@@ -331,6 +380,12 @@ void InstalaEnsayoFD(DefinicionPrueba& d) {
   };
   d.dibujaMuestra = DibujaMuestraFD;
   d.colocaPantalla = ColocaPantallaFD;
+  d.filaElegida = FilaElegidaFiguras;
+  // A typed value is held within its row, and shows in the preview at its next drawing.
+  d.muestraNueva.sinDibujo = {EventoMuestra::TecleoFila};
+  d.manejadores.cierraAntesDeBuscar = CierraAntesDeBuscarFD;
+  d.manejadores.pulsaBinaural = PulsaBinauralFD;
+  d.manejadores.cambiaConjunto = CambiaConjuntoFD;
 }
 
 }  // namespace veq

@@ -63,17 +63,7 @@ void DibujaMuestraFS(VentanaPrueba& v, bool nuevo) {
   p.MuestraMarcas();
   v.ColocaCampo();
   ColocaCampoFiguras(v);
-  const bool final_ = v.op.variacion == 1 && v.op.muestraFinal;
-  const QString inicial = v.texto(QStringLiteral("valorMuestra"), 0);
-  const QString finalTexto = v.texto(QStringLiteral("valorMuestra"), 1);
-  v.Valores.setBackColor(ColorDe(v.colorFondo));
-  v.Valores.setForeColor(ColorDe(v.colorFlash));
-  v.Valores.setBackStyle(0);
-  v.Valores.setText(final_ ? finalTexto : inicial);
-  v.Valores.move(v.Campo.left() + (v.Campo.width() - v.Valores.width()) / 2, v.Campo.top() + 120);
-  v.Valores.show();
-  v.Valores.zOrder(0);
-  if (v.TexCmd.exists(1)) v.TexCmd[1].setText(final_ ? inicial : finalTexto);
+  const bool final_ = MuestraValorFiguras(v);
 
   const MarcasFiguras& m = v.op.marcasFiguras;
   const bool algunColor = std::any_of(m.colores.begin(), m.colores.end(), [](bool b) { return b; });
@@ -333,6 +323,7 @@ void InstalaEnsayoFS(DefinicionPrueba& d) {
   d.sesion.eligeAviso = EligeAvisoFS;
   d.dibujaMuestra = DibujaMuestraFS;
   d.colocaPantalla = ColocaPantallaFS;
+  d.filaElegida = FilaElegidaFiguras;
   d.manejadores.pulsaPanelDatos = [](VentanaPrueba& v, double y) { return FiguraSimpleDe(v).PulsaPanel(y); };
   d.manejadores.pulsaRotuloDatos = [](VentanaPrueba& v, int fila) { return FiguraSimpleDe(v).PulsaFila(fila); };
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -630,6 +631,201 @@ TEST(FiguraDoble, F2MutesTheSessionAndGivesItsOwnSoundBack) {
       vistos += a.medios.texts(QStringLiteral("video1"), false);
       EXPECT_EQ(vistos, esperado) << c.modoSonido;
     }
+  }
+}
+
+// The search button hides only the binaural list, the save and preferences boxes and the help
+// slides; the other panels and the slider stay as they were.
+TEST(FiguraDoble, TheSearchButtonLeavesTheOtherPanelsOpen) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> abre;
+    const platform::Control* panel;
+    bool queda;
+  };
+  const Caso casos[] = {
+      {"print box", [&] { v.CmdImprime_Click(); }, &v.FrmImprime, true},
+      {"music list", [&] { v.Tmusic_Click(); }, &v.ListaMusic, true},
+      {"slider", [&] { v.LabelD_Click(3); }, &v.Deslizador, true},
+      {"binaural list", [&] { v.CmdBinaural_Click(); }, &v.Binaurales, false},
+      {"save box", [&] { v.FrmGraba.show(); }, &v.FrmGraba, false},
+      {"preferences box", [&] { v.CmdPrefe_Click(); }, &v.FrmPrefe, false},
+  };
+  for (const Caso& c : casos) {
+    c.abre();
+    ASSERT_TRUE(c.panel->visible()) << c.nombre;
+    v.CmdLee_Click();
+    EXPECT_TRUE(v.FrmBusca.visible()) << c.nombre;
+    EXPECT_EQ(c.panel->visible(), c.queda) << c.nombre;
+    // Pressed again it closes the search panel alone.
+    v.CmdLee_Click();
+    EXPECT_FALSE(v.FrmBusca.visible()) << c.nombre;
+    EXPECT_EQ(c.panel->visible(), c.queda) << c.nombre;
+    v.CierraPaneles();
+    v.flags.binauralSonando = false;
+  }
+}
+
+// The binaural button opens the list and counts a sound as chosen; pressed again it stops
+// the sound and closes the list, also when none was picked.
+TEST(FiguraDoble, TheBinauralButtonOpensTheListThenStopsTheSound) {
+  Arranque a{DefinicionFiguraDoble()};
+  a.inst.escribe(QStringLiteral("Binaural/theta.wav"), "x");
+  VentanaPrueba& v = a.inicia();
+  ASSERT_EQ(v.binaurales.size(), 1u);
+  struct Paso {
+    const char* nombre;
+    std::function<void()> haz;
+    bool lista, elegido, suena, parado;
+    int modoSonido;
+  };
+  const Paso pasos[] = {
+      {"open", [&] { v.CmdBinaural_Click(); }, true, true, false, false, 2},
+      {"close without a pick", [&] { v.CmdBinaural_Click(); }, false, false, false, true, 2},
+      {"open again", [&] { v.CmdBinaural_Click(); }, true, true, false, false, 2},
+      {"pick the sound", [&] {
+         v.Binaurales.setListIndex(0);
+         v.Binaurales_Elegido();
+       }, false, true, true, false, 1},
+      {"stop it", [&] { v.CmdBinaural_Click(); }, false, false, false, true, 1},
+  };
+  for (const Paso& s : pasos) {
+    a.sonidos.clear();
+    s.haz();
+    EXPECT_EQ(v.Binaurales.visible(), s.lista) << s.nombre;
+    EXPECT_EQ(v.flags.binauralSonando, s.elegido) << s.nombre;
+    EXPECT_EQ(a.medios.isPlaying(QStringLiteral("music1")), s.suena) << s.nombre;
+    EXPECT_EQ(a.sonidos.texts().contains(QStringLiteral("stop")), s.parado) << s.nombre;
+    EXPECT_EQ(v.op.modoSonido, s.modoSonido) << s.nombre;
+  }
+}
+
+// The colour panel's title switches the set: its caption opens the new set's swatch panel
+// and hides the slider, the rest of the band leaves both as they were. Either way a swatch
+// chosen before is forgotten and the preview shows the new set's background at once, with the
+// same figure.
+TEST(FiguraDoble, TheColourTitleSwitchesTheSetAndThePreviewFollows) {
+  struct Caso {
+    const char* nombre;
+    bool rotulo;
+  };
+  const Caso casos[] = {{"the title's caption", true}, {"the rest of the title band", false}};
+  for (const Caso& c : casos) {
+    Programa p;
+    VentanaPrueba& v = p.v;
+    v.conjuntos[1][0] = ColorRGB{10, 20, 30};
+    v.LabelD_Click(3);
+    v.FrmNormal.show();
+    v.ColNor_Click(5);
+    ASSERT_TRUE(v.ShN.visible());
+    const int forma = p.parte().formaMuestra;
+    if (c.rotulo)
+      v.LblColor_Click();
+    else
+      v.FrmColor_MouseDown(1, 0, 2400, 100);
+    EXPECT_EQ(v.op.conjuntoColor, 1) << c.nombre;
+    EXPECT_EQ(v.LblColor.text(), QStringLiteral("Fototerapia")) << c.nombre;
+    EXPECT_FALSE(v.ShN.visible()) << c.nombre;
+    EXPECT_FALSE(v.CmdVerNor.enabled()) << c.nombre;
+    EXPECT_EQ(v.FrmSyntonic.visible(), c.rotulo) << c.nombre;
+    EXPECT_EQ(v.FrmNormal.visible(), !c.rotulo) << c.nombre;
+    EXPECT_EQ(v.Deslizador.visible(), !c.rotulo) << c.nombre;
+    EXPECT_EQ(v.Campo.backColor(), platform::rgb(10, 20, 30)) << c.nombre;
+    EXPECT_EQ(p.parte().formaMuestra, forma) << c.nombre;
+    // The same press again gives the normal set back.
+    if (c.rotulo)
+      v.LblColor_Click();
+    else
+      v.FrmColor_MouseDown(1, 0, 2400, 100);
+    EXPECT_EQ(v.op.conjuntoColor, 0) << c.nombre;
+  }
+}
+
+// Choosing the row of the first or of the last size shows that size in the preview, with the
+// same figure; the other rows leave the preview as it is.
+TEST(FiguraDoble, ChoosingASizeRowShowsThatSizeInThePreview) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  ASSERT_EQ(v.op.variacion, 1);
+  const double banda = v.FrmDatos.height() / 12;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> elige;
+    bool final_;
+    const char* valores;
+  };
+  const Caso casos[] = {
+      {"row 7's caption", [&] { v.LabelD_Click(7); }, true, "Valor final"},
+      {"row 3's caption", [&] { v.LabelD_Click(3); }, true, "Valor final"},
+      {"row 6's box", [&] { v.Dato_Click(6); }, false, "Valor inicial"},
+      {"row 7's band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 8.5 * banda); }, true, "Valor final"},
+      {"row 6's caption", [&] { v.LabelD_Click(6); }, false, "Valor inicial"},
+  };
+  for (const Caso& c : casos) {
+    const int forma = p.parte().formaMuestra;
+    c.elige();
+    EXPECT_EQ(v.op.muestraFinal, c.final_) << c.nombre;
+    EXPECT_EQ(v.Valores.text(), QString::fromUtf8(c.valores)) << c.nombre;
+    EXPECT_EQ(v.TexCmd[1].text(), QString::fromUtf8(c.final_ ? "Valor inicial" : "Valor final")) << c.nombre;
+    EXPECT_EQ(p.parte().formaMuestra, forma) << c.nombre;
+    EXPECT_TRUE(v.Deslizador.visible()) << c.nombre;
+  }
+}
+
+// A typed value is held within its row on Enter or on leaving the box, and the fixation size
+// follows row 8 at once; the preview is not drawn again until its next drawing.
+TEST(FiguraDoble, ATypedValueLeavesThePreviewAsItIs) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  const QImage antes = v.Campo.canvas().image();
+  struct Caso {
+    int fila;
+    const char* tecleado;
+    bool conEnter;
+    const char* queda;
+  };
+  // Row 7 stays bounded by row 6 as the last drawing saw it (30), not by the 60 typed since.
+  const Caso casos[] = {{6, "60", true, "60"}, {8, "50", false, "50"}, {7, "55", true, "30"}, {6, "95", false, "90"}};
+  for (const Caso& c : casos) {
+    v.Dato[c.fila].setText(QString::fromLatin1(c.tecleado));
+    if (c.conEnter) {
+      int tecla = 13;
+      v.Dato_KeyPress(c.fila, tecla);
+    } else {
+      v.Dato_LostFocus(c.fila);
+    }
+    EXPECT_EQ(v.Dato[c.fila].text(), QString::fromLatin1(c.queda)) << c.fila;
+    EXPECT_EQ(v.Campo.canvas().image(), antes) << c.fila;
+  }
+  EXPECT_EQ(v.op.tamanoFijacion, 750);
+  // The next drawing shows them.
+  v.DibujaMuestra(false);
+  EXPECT_NE(v.Campo.canvas().image(), antes);
+}
+
+// The preview and the board start without a pointer; Shift and a click on the preview shows
+// the system's pointer over it, again hides it; the right button switches the size shown.
+TEST(FiguraDoble, ShiftAndAClickOnThePreviewShowOrHideThePointer) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  EXPECT_EQ(v.Campo.mousePointer(), platform::MousePointer::Blank);
+  EXPECT_EQ(v.Tablero.mousePointer(), platform::MousePointer::Blank);
+  struct Caso {
+    int boton, shift;
+    platform::MousePointer puntero;
+    bool final_;
+  };
+  const Caso casos[] = {
+      {Left, 1, platform::MousePointer::Blank, false},   {Left, 1, platform::MousePointer::Default, false},
+      {Left, 0, platform::MousePointer::Default, false}, {Right, 0, platform::MousePointer::Default, true},
+      {Right, 1, platform::MousePointer::Blank, false},  {Left, 3, platform::MousePointer::Blank, false},
+  };
+  for (const Caso& c : casos) {
+    v.Campo.mouseDown(c.boton, c.shift, 600, 600);
+    EXPECT_EQ(v.Campo.mousePointer(), c.puntero) << c.boton << " " << c.shift;
+    EXPECT_EQ(v.op.muestraFinal, c.final_) << c.boton << " " << c.shift;
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QImage>
 
 namespace veq {
@@ -113,6 +115,29 @@ TEST(FiguraSimple, ASessionFromTheInstructionBoxToTheEndCorner) {
   EXPECT_EQ(v.Resul[1].text(), QStringLiteral("0"));
   EXPECT_TRUE(v.flags.resultadosSinGrabar);
   EXPECT_EQ(v.ses.informe[0], QStringLiteral("Figura simple"));
+}
+
+// Choosing the box or the band of the first or the last size shows that size in the preview.
+TEST(FiguraSimple, ChoosingASizeRowShowsThatSizeInThePreview) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  ASSERT_EQ(v.op.variacion, 1);
+  const double banda = v.FrmDatos.height() / 12;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> elige;
+    bool final_;
+  };
+  const Caso casos[] = {
+      {"row 7's box", [&] { v.Dato_Click(7); }, true},
+      {"row 2's box", [&] { v.Dato_Click(2); }, true},
+      {"row 6's band", [&] { v.FrmDatos_MouseDown(1, 0, 60, 7.5 * banda); }, false},
+  };
+  for (const Caso& c : casos) {
+    c.elige();
+    EXPECT_EQ(v.op.muestraFinal, c.final_) << c.nombre;
+    EXPECT_EQ(v.Valores.text(), QString::fromUtf8(c.final_ ? "Valor final" : "Valor inicial")) << c.nombre;
+  }
 }
 
 TEST(FiguraSimple, TooFewPresentationsAreRefused) {
