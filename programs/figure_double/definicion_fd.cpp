@@ -103,6 +103,11 @@ DefinicionPrueba Crea() {
   d.botonesOpcion = {QStringLiteral("CmdTactil"),   QStringLiteral("CmdSonido"), QStringLiteral("CmdLeyendas"),
                      QStringLiteral("CmdFijacion"), QStringLiteral("CmdTipoFija"), QStringLiteral("CmdFlash"),
                      QStringLiteral("CmdSimetria")};
+  // Its option buttons' hover captions, top to bottom.
+  d.leyendasOpcion = {{QStringLiteral("CmdTactil"), 12},   {QStringLiteral("CmdSonido"), 13},
+                      {QStringLiteral("CmdLeyendas"), 14}, {QStringLiteral("CmdFijacion"), 15},
+                      {QStringLiteral("CmdTipoFija"), 16}, {QStringLiteral("CmdFlash"), 17},
+                      {QStringLiteral("CmdSimetria"), 18}};
   d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
   d.estadosVariacion = 2;
   // The help button hides what it needs itself.
@@ -125,8 +130,6 @@ DefinicionPrueba Crea() {
   d.temas[0][0] = platform::rgb(78, 62, 57);
   d.temas[1][0] = platform::rgb(79, 129, 189);
   d.disposicion.arribaMinimaProgreso = 240;
-  // The option column starts right under the toolbar (1.6 U down, 2 U high).
-  d.disposicion.arribaColumna = 3.6;
   // A binaural sound picked becomes the session's sound.
   d.manejadores.binauralElegido = [](VentanaPrueba& v, int indice) {
     if (indice < 0) return;

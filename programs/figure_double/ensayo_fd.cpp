@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "shell/figuras_prueba.h"
 #include "shell/iconos.h"
+#include "shell/pantalla_figuras.h"
 
 #include <algorithm>
 #include <memory>
@@ -78,6 +79,23 @@ class EnsayoParesTablero final : private ConLienzo, public EnsayoParesFiguras {
 
 std::unique_ptr<EnsayoSesion> CreaEnsayoFD(VentanaPrueba& v) { return std::make_unique<EnsayoParesTablero>(v); }
 
+// The preview: right of the colour panel and under the options panel, 120 twips short of the
+// screen's bottom, in the screen's proportions unless that would take it past 120 twips short
+// of the right edge (then as wide as that, in the same proportions).
+void ColocaCampoFD(VentanaPrueba& v) {
+  const double W = screenWidthTwips(), H = screenHeightTwips();
+  if (W <= 0 || H <= 0) return;
+  const double izquierda = v.FrmColor.left() + v.FrmColor.width() + 120;
+  const double arriba = v.FrmOpciones.top() + v.FrmOpciones.height() + 120;
+  double alto = std::max(0.0, H - 120 - arriba);
+  double ancho = alto * W / H;
+  if (izquierda + ancho > W - 120) {
+    ancho = std::max(0.0, W - 120 - izquierda);
+    alto = ancho * H / W;
+  }
+  v.Campo.move(izquierda, arriba, ancho, alto);
+}
+
 void DibujaMuestraFD(VentanaPrueba& v, bool nuevo) {
   ParteFiguraDoble& p = FiguraDobleDe(v);
   p.MuestraCriterio();
@@ -89,6 +107,7 @@ void DibujaMuestraFD(VentanaPrueba& v, bool nuevo) {
     if (v.ValorDeFila(filaFinal) > tope) v.PonValorFila(filaFinal, tope);
   }
   v.ColocaCampo();
+  ColocaCampoFD(v);
   const bool final_ = MuestraValorFiguras(v);
   if (nuevo) p.formaMuestra = (p.formaMuestra + 1) & 3;
   // The figure colour last picked in the colour panel.
@@ -156,9 +175,22 @@ void CambiaConjuntoFD(VentanaPrueba& v, bool rotulo) {
 
 int EligeAvisoFD(VentanaPrueba&) { return kAvisoPares; }
 
-// The two rows under the parameter rows, in the panel's own bands, and the instruction box
-// centred on the screen.
+// The figure tests' layout with the side column right under the toolbar and no target panel;
+// then what this test places its own way: the binaural list centred under its button, the
+// options title centred, a colour panel 5 twips taller, the two rows under the parameter rows
+// in the panel's own bands, and the instruction box centred on the screen.
 void ColocaPantallaFD(VentanaPrueba& v) {
+  ColocaPantallaFiguras(v, DisposicionFiguras{3.6, nullptr});
+  const auto mitad = [](double x) { return static_cast<double>(RedondeaEntero(x) / 2); };
+  // The binaural list keeps its own size, 2535 x 1785; frame 8 holds the binaural button.
+  v.Binaurales.setWidth(2535);
+  v.Binaurales.setHeight(1785);
+  v.Binaurales.setLeft(v.Botones.left() + v.CmdBinaural.left() -
+                       mitad(v.Binaurales.width() - v.Marco[8].width()));
+  v.LblOpciones.setAutoSize(true);
+  v.LblOpciones.move(mitad(v.FrmOpciones.width() - v.LblOpciones.width()), mitad(600 - v.LblOpciones.height()));
+  v.FrmColor.setHeight(4835);
+
   ParteFiguraDoble& p = FiguraDobleDe(v);
   const int franjas = v.NumeroFranjas();
   const double alto = franjas > 0 ? v.FrmDatos.height() / franjas : 0;

@@ -3,6 +3,7 @@
 // installation and the virtual clock: the first start's preference file, the instruction box,
 // a session, typed values, the preview, the result file in both forms, the search panel's
 // kept state and the refused save.
+#include "common/numeros.h"
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "programs/figure_double/definicion_fd.h"
@@ -861,12 +862,102 @@ TEST(FiguraDoble, TheLanguageFilesNeedOnlyTheLinesItsTextsTake) {
   }
 }
 
+struct Pantalla {
+  Arranque a{DefinicionFiguraDoble(), QSize(1920, 1080)};
+  VentanaPrueba& v;
+  Pantalla() : v(a.inicia()) {}
+};
+
+struct Sitio {
+  const char* nombre;
+  const platform::Control* control;
+  double izquierda, arriba;
+};
+
+TEST(FiguraDoble, ThePanelsStandWhereTheyWereDesignedOnA1920x1080Screen) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  // u = 729 twips: frames of 1458, buttons of 1166, 146 inside their frames.
+  ASSERT_EQ(v.U, 729);
+  for (int tema = 0; tema < 2; ++tema) {
+    const Sitio sitios[] = {
+        {"toolbar", &v.Botones, 6381, 1166.4},
+        {"parameter panel", &v.FrmDatos, 2187, 3061.8},
+        {"options panel", &v.FrmOpciones, 9327, 3061.8},
+        {"colour panel", &v.FrmColor, 9327, 6216.8},
+        {"results panel", &v.FrmResultados, 13467, 3061.8},
+        // Right under the toolbar: nearest(1.6u + 2u).
+        {"first option frame (touch)", &v.MarcoOpcion[12], 364.5, 2624},
+        {"last option button (symmetry)", &v.CmdSimetria, 364.5 + 146, 2624 + 6 * 1458 + 146},
+        // Centred under its button: 6381 + 11810 - (2535 - 1458) \ 2.
+        {"binaural list", &v.Binaurales, 17653, 2624.4},
+        // Right of the colour panel, under the options panel; cut at 120 short of the right
+        // edge, so 16448 wide and 16448 x 1080 / 1920 high.
+        {"preview", &v.Campo, 12232, 6216.8},
+    };
+    for (const Sitio& s : sitios) {
+      EXPECT_NEAR(s.control->left(), s.izquierda, 0.01) << s.nombre << " theme " << tema;
+      EXPECT_NEAR(s.control->top(), s.arriba, 0.01) << s.nombre << " theme " << tema;
+    }
+    EXPECT_DOUBLE_EQ(v.Binaurales.width(), 2535);
+    EXPECT_DOUBLE_EQ(v.FrmColor.width(), 2785);
+    EXPECT_DOUBLE_EQ(v.FrmColor.height(), 4835);
+    EXPECT_DOUBLE_EQ(v.FrmDatos.height(), 7235);
+    EXPECT_DOUBLE_EQ(v.Campo.width(), 16448);
+    EXPECT_DOUBLE_EQ(v.Campo.height(), 9252);
+    // The options title centred in its panel by its own width.
+    EXPECT_DOUBLE_EQ(v.LblOpciones.left(), RedondeaEntero(4020 - v.LblOpciones.width()) / 2);
+    EXPECT_LT(v.LblOpciones.width(), 4000);
+    v.LblID_Click();
+  }
+}
+
+TEST(FiguraDoble, EachOptionButtonShowsItsOwnHoverCaptionUnderItsFrame) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  struct Caso {
+    platform::PictureButton* boton;
+    int caption;
+    const char* texto;
+  } casos[] = {
+      {&v.CmdTactil, 12, " Táctil "},    {&v.CmdSonido, 13, " Con sonido "}, {&v.CmdLeyendas, 14, " Leyendas "},
+      {&v.CmdFijacion, 15, " Fijación "}, {&v.CmdTipoFija, 16, " Círculo "},  {&v.CmdFlash, 17, " Flash "},
+      {&v.CmdSimetria, 18, " Sin simetría "},
+  };
+  for (int fila = 0; fila < 7; ++fila) {
+    const Caso& c = casos[fila];
+    c.boton->mouseMove(0, 0, 10, 10);
+    for (platform::Label* l : v.TexCmd.elements())
+      EXPECT_EQ(l->visible(), l->index() == c.caption) << c.caption << " / " << l->index();
+    const platform::Label& t = v.TexCmd[c.caption];
+    EXPECT_EQ(t.text(), QString::fromUtf8(c.texto)) << c.caption;
+    // Centred under its frame; the sound caption 15 twips lower.
+    EXPECT_NEAR(t.left() + t.width() / 2, 364.5 + 729, 0.51) << c.caption;
+    EXPECT_NEAR(t.top(), 2624 + (fila + 1) * 1458 + (c.caption == 13 ? 15 : 0), 0.01) << c.caption;
+  }
+  // The symmetry caption follows the option.
+  v.CmdSimetria_Click();
+  v.CmdSimetria.mouseMove(0, 0, 10, 10);
+  EXPECT_EQ(v.TexCmd[18].text(), QString::fromUtf8(" Simetría "));
+  EXPECT_FALSE(v.TexCmd.exists(19) && v.TexCmd[19].visible());
+
+  // The progress screen's captions hide over its own background, not over the chart.
+  v.FrmProgreso.show();
+  v.CmdClose.mouseMove(0, 0, 10, 10);
+  ASSERT_TRUE(v.TexCmdProg[21].visible());
+  v.Progreso.mouseMove(0, 0, 10, 10);
+  EXPECT_TRUE(v.TexCmdProg[21].visible());
+  v.FrmProgreso.mouseMove(0, 0, 10, 10);
+  EXPECT_FALSE(v.TexCmdProg[21].visible());
+  EXPECT_FALSE(v.TexCmdProg[22].visible());
+}
+
 TEST(FiguraDoble, TheLayoutPlacesItsOwnRowsColumnAndBox) {
   Programa p;
   VentanaPrueba& v = p.v;
   ParteFiguraDoble& parte = p.parte();
   // The option column starts right under the toolbar, touch first and symmetry last.
-  EXPECT_NEAR(v.MarcoOpcion[13].top(), v.Botones.top() + v.Botones.height(), 1);
+  EXPECT_NEAR(v.MarcoOpcion[12].top(), v.Botones.top() + v.Botones.height(), 1);
   EXPECT_TRUE(v.CmdSimetria.visible());
   EXPECT_FALSE(v.CmdPuntero.visible());
   EXPECT_FALSE(v.CmdLado.visible());
