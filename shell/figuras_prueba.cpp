@@ -1,6 +1,7 @@
 #include "shell/figuras_prueba.h"
 
 #include "common/numeros.h"
+#include "shell/iconos.h"
 #include "shell/textos_prueba.h"
 
 #include <cmath>
@@ -49,6 +50,86 @@ QChar DigitoOpcionFiguras(int estado) { return estado == 1 ? QLatin1Char('1') : 
 
 int EstadoEnPosicion(const QString& cadena, int posicion) {
   return posicion >= 1 && cadena.size() >= posicion && cadena.at(posicion - 1) == QLatin1Char('1') ? 1 : 0;
+}
+
+QString CadenaPosiciones(const EstadoOpciones& op, std::span<const PosicionOpcion> posiciones, int largo) {
+  QString s(largo, QLatin1Char('0'));
+  for (const PosicionOpcion& p : posiciones)
+    if (p.posicion >= 1 && p.posicion <= largo) s[p.posicion - 1] = DigitoOpcionFiguras(op.*p.estado);
+  return s;
+}
+
+void LeePosiciones(EstadoOpciones& op, const QString& cadena, std::span<const PosicionOpcion> posiciones) {
+  for (const PosicionOpcion& p : posiciones) op.*p.estado = EstadoEnPosicion(cadena, p.posicion);
+}
+
+DefinicionPrueba DefinicionFiguras(const char* sufijo, void (*lee)(EstadoOpciones&, const QString&),
+                                   QString (*escribe)(const EstadoOpciones&)) {
+  DefinicionPrueba d;
+  const QString s = QString::fromLatin1(sufijo);
+  d.programa = QStringLiteral("VEQ_Ovrin") + s;
+  d.carpetaResultados = QStringLiteral("Ovrin") + s;
+  d.archivoPreferencias = QStringLiteral("PrefeOvrin") + s;
+  d.carpetaAyudaPrograma = d.programa;
+  d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
+  d.estadosVariacion = 2;
+  d.etapasInicio = {EtapaInicio::Colores, EtapaInicio::Binaurales, EtapaInicio::Musica, EtapaInicio::Video};
+  d.botonesCierranPaneles = BotonesCierranPanelesFiguras();
+  d.digitosOpciones = {};
+  d.leeOpciones = [lee](VentanaPrueba& v, const QString& cadena) { lee(v.op, cadena); };
+  d.escribeOpciones = [escribe](const VentanaPrueba& v) { return escribe(v.op); };
+  d.ranurasColor = RanurasColorFiguras();
+  d.bandasColor = BandasColorFiguras();
+  d.defecto.lado = QStringLiteral("11");
+  d.defecto.conjuntoColor = 0;
+  d.defecto.ojo = 0;
+  d.defecto.normal = ColoresNormalesFiguras();
+  return d;
+}
+
+AvisoFiguras CreaAvisoFiguras(VentanaPrueba& v, int indice, std::span<const TextoAviso> textos, double arribaImagen,
+                              double ladoImagen) {
+  using namespace platform;
+  PictureBox& aviso = v.Aviso.add(indice);
+  aviso.hide();
+  aviso.setWidth(9855);
+  aviso.setHeight(6015);
+  aviso.setBorderStyle(1);
+  AvisoFiguras a;
+  a.textos = std::make_unique<ControlArray<Label>>(aviso, "Label2");
+  int i = 0;
+  for (const TextoAviso& t : textos) {
+    Label& l = a.textos->add(i++);
+    l.setBackStyle(0);
+    l.setWordWrap(true);
+    l.setAlignment(t.alineacion);
+    FontSpec f;
+    f.name = QStringLiteral("Arial");
+    f.points = t.puntos;
+    f.bold = true;
+    l.setFont(f);
+    l.move(t.x, t.y, t.ancho, t.alto);
+  }
+  a.textos->Click = [&v](int k) { v.Label2_Click(k); };
+  a.imagen = std::make_unique<Image>(aviso);
+  a.imagen->setName(QStringLiteral("ImgAviso"));
+  a.imagen->setStretch(true);
+  a.imagen->move((aviso.width() - ladoImagen) / 2, arribaImagen, ladoImagen, ladoImagen);
+  a.imagen->Click = [&v, indice] { v.Aviso_Click(indice); };
+  return a;
+}
+
+void ColocaAvisoFiguras(VentanaPrueba& v, int indice, platform::ControlArray<platform::Label>& textos, int desde) {
+  platform::PictureBox& aviso = v.Aviso[indice];
+  aviso.move(RedondeaEntero((v.width() - aviso.width()) / 2), RedondeaEntero((v.height() - aviso.height()) / 2));
+  aviso.setBackColor(v.colores[2]);
+  for (platform::Label* l : textos.elements())
+    if (l->index() >= desde) l->setForeColor(v.colores[3]);
+}
+
+void MuestraImagenAviso(VentanaPrueba& v, int indice, platform::Image& imagen, int pixeles) {
+  imagen.setPicture(IconoBoton(v.op.tactil == 1 ? Icono::Tactil : Icono::Raton, pixeles));
+  imagen.setLeft((v.Aviso[indice].width() - imagen.width()) / 2);
 }
 
 std::vector<EntradaIdioma> MapaIdiomaFiguras() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace veq {
@@ -30,6 +31,44 @@ QStringList BotonesCierranPanelesFiguras();
 // position (from 1) of a stored text, 0 past its end.
 QChar DigitoOpcionFiguras(int estado);
 int EstadoEnPosicion(const QString& cadena, int posicion);
+
+// One option of a figure test's option text: the state it holds and its position (from 1).
+struct PosicionOpcion {
+  int EstadoOpciones::*estado = nullptr;
+  int posicion = 0;
+};
+// The option text of `largo` digits with each listed state at its position, the others "0".
+QString CadenaPosiciones(const EstadoOpciones& op, std::span<const PosicionOpcion> posiciones, int largo);
+// Each listed state from its position of the text.
+void LeePosiciones(EstadoOpciones& op, const QString& cadena, std::span<const PosicionOpcion> posiciones);
+
+// What both figure tests declare alike, for "VEQ_Ovrin" + sufijo: folders and files, the options
+// panel's rows (variable size, sound, music, video), a variation of the size alone, the option
+// text read and written by the program (lee, escribe), the seven colour slots and their bands,
+// the defaults besides the rows (both sides, normal set, both eyes, the normal colours), and a
+// start-up without the Gabor designer's settings.
+DefinicionPrueba DefinicionFiguras(const char* sufijo, void (*lee)(EstadoOpciones&, const QString&),
+                                   QString (*escribe)(const EstadoOpciones&));
+
+// The instruction box `indice` of a figure test (9855 x 6015, hidden until a session starts):
+// its texts, the array "Label2", each at its place, alignment and letter size, and the
+// picture of the answer mode centred at `arribaImagen`, `ladoImagen` square. A click on
+// any of them closes the box.
+struct TextoAviso {
+  double x, y, ancho, alto;
+  int alineacion;
+  double puntos;
+};
+struct AvisoFiguras {
+  std::unique_ptr<platform::ControlArray<platform::Label>> textos;
+  std::unique_ptr<platform::Image> imagen;
+};
+AvisoFiguras CreaAvisoFiguras(VentanaPrueba& v, int indice, std::span<const TextoAviso> textos, double arribaImagen,
+                              double ladoImagen);
+// The box centred on the screen on the theme's even shade, its texts from `desde` on in the
+// theme's text colour; the picture of the answer mode (touch or mouse) at `pixeles`, centred.
+void ColocaAvisoFiguras(VentanaPrueba& v, int indice, platform::ControlArray<platform::Label>& textos, int desde);
+void MuestraImagenAviso(VentanaPrueba& v, int indice, platform::Image& imagen, int pixeles);
 
 // The language texts both figure tests word alike, to start each one's own from: the map
 // entries of the shell's controls and of "valorMuestra" 0..1, "sigue", "mismaArea" 0..1,

@@ -4,6 +4,7 @@
 #include "programs/figure_double/preferencias_fd.h"
 #include "programs/figure_double/resultados_fd.h"
 #include "shell/figuras_prueba.h"
+#include "shell/manejadores_prueba.h"
 #include "shell/textos_prueba.h"
 
 namespace veq {
@@ -82,11 +83,7 @@ TextosIncorporados Ingles() {
 }
 
 DefinicionPrueba Crea() {
-  DefinicionPrueba d;
-  d.programa = QStringLiteral("VEQ_OvrinFD");
-  d.carpetaResultados = QStringLiteral("OvrinFD");
-  d.archivoPreferencias = QStringLiteral("PrefeOvrinFD");
-  d.carpetaAyudaPrograma = QStringLiteral("VEQ_OvrinFD");
+  DefinicionPrueba d = DefinicionFiguras("FD", LeeOpcionesFD, CadenaOpcionesFD);
   d.filas = {
       {RolFila::Distancia, 40, 0, 5000, 10, 0},             // working distance, cm
       {RolFila::Presentaciones, 20, 0, 100, 1, 0},          // pairs in a session
@@ -108,22 +105,9 @@ DefinicionPrueba Crea() {
                       {QStringLiteral("CmdLeyendas"), 14}, {QStringLiteral("CmdFijacion"), 15},
                       {QStringLiteral("CmdTipoFija"), 16}, {QStringLiteral("CmdFlash"), 17},
                       {QStringLiteral("CmdSimetria"), 18}};
-  d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
-  d.estadosVariacion = 2;
-  // The help button hides what it needs itself.
-  d.botonesCierranPaneles = BotonesCierranPanelesFiguras();
-  d.digitosOpciones = {};
-  d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesFD(v.op, cadena); };
-  d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesFD(v.op); };
-  d.ranurasColor = RanurasColorFiguras();
-  d.bandasColor = BandasColorFiguras();
   d.defecto.opciones = QStringLiteral("101110110");
-  d.defecto.lado = QStringLiteral("11");
   d.defecto.modoSonido = 2;
-  d.defecto.conjuntoColor = 0;
-  d.defecto.ojo = 0;
   d.defecto.tamanoFijacion = 451;  // shown as 30 pixels
-  d.defecto.normal = ColoresNormalesFiguras();
   d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
                         ColorRGB{0, 0, 255},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},
                         ColorRGB{128, 255, 255}};
@@ -131,11 +115,7 @@ DefinicionPrueba Crea() {
   d.temas[1][0] = platform::rgb(79, 129, 189);
   d.disposicion.arribaMinimaProgreso = 240;
   // A binaural sound picked becomes the session's sound.
-  d.manejadores.binauralElegido = [](VentanaPrueba& v, int indice) {
-    if (indice < 0) return;
-    v.op.modoSonido = 1;
-    v.ActualizaOpciones();
-  };
+  d.manejadores.binauralElegido = ManejadoresPanelesCerrados().binauralElegido;
   d.leePreferencias = LeePreferenciasFD;
   d.grabaPreferencias = GrabaPreferenciasFD;
   d.mapaIdioma = Mapa();

@@ -211,12 +211,8 @@ void ColocaPantallaFD(VentanaPrueba& v) {
     f.rotulo->zOrder(0);
   }
 
-  PictureBox& aviso = v.Aviso[kAvisoPares];
-  aviso.move(RedondeaEntero((v.width() - aviso.width()) / 2), RedondeaEntero((v.height() - aviso.height()) / 2));
-  aviso.setBackColor(v.colores[2]);
-  ControlArray<Label>& t = *p.Label2Pares;
-  t[0].setForeColor(ColorDe(kColorInstruccion));
-  for (int i = 1; i < 5; ++i) t[i].setForeColor(v.colores[3]);
+  ColocaAvisoFiguras(v, kAvisoPares, *p.Label2Pares, 1);
+  (*p.Label2Pares)[0].setForeColor(ColorDe(kColorInstruccion));
   p.MuestraCriterio();
 }
 
@@ -294,35 +290,16 @@ ParteFiguraDoble::ParteFiguraDoble(VentanaPrueba& ventana)
   Marca.setFont(Fuente(12));
   Marca.hide();
 
-  // The instruction box.
-  PictureBox& aviso = v.Aviso.add(kAvisoPares);
-  aviso.hide();
-  aviso.setWidth(9855);
-  aviso.setHeight(6015);
-  aviso.setBorderStyle(1);
-  Label2Pares = std::make_unique<ControlArray<Label>>(aviso, "Label2");
-  struct Sitio {
-    double x, y, w, h;
-  };
-  const Sitio sitios[5] = {{240, 300, 9375, 720},
-                           {240, 1260, 9375, 420},
-                           {1200, 1920, 8415, 420},
-                           {1200, 2460, 8415, 420},
-                           {240, 5400, 9375, 420}};
-  for (int i = 0; i < 5; ++i) {
-    Label& l = Label2Pares->add(i);
-    l.setBackStyle(0);
-    l.setWordWrap(true);
-    l.setAlignment(i == 2 || i == 3 ? 0 : 2);
-    l.setFont(Fuente(i == 0 ? 12 : 10));
-    l.move(sitios[i].x, sitios[i].y, sitios[i].w, sitios[i].h);
-  }
-  Label2Pares->Click = [this](int i) { v.Label2_Click(i); };
-  ImgAviso = std::make_unique<Image>(aviso);
-  ImgAviso->setName(QStringLiteral("ImgAviso"));
-  ImgAviso->setStretch(true);
-  ImgAviso->move((aviso.width() - 960) / 2, 3300, 960, 960);
-  ImgAviso->Click = [this] { v.Aviso_Click(kAvisoPares); };
+  // The instruction box: the criterion's instruction, how to answer, the left and right
+  // answers, "click to go on"; the answer mode's picture between them.
+  const TextoAviso textos[] = {{240, 300, 9375, 720, 2, 12},
+                               {240, 1260, 9375, 420, 2, 10},
+                               {1200, 1920, 8415, 420, 0, 10},
+                               {1200, 2460, 8415, 420, 0, 10},
+                               {240, 5400, 9375, 420, 2, 10}};
+  AvisoFiguras aviso = CreaAvisoFiguras(v, kAvisoPares, textos, 3300, 960);
+  Label2Pares = std::move(aviso.textos);
+  ImgAviso = std::move(aviso.imagen);
 }
 
 void ParteFiguraDoble::AntesDeCerrarPaneles() {
@@ -389,8 +366,7 @@ void ParteFiguraDoble::LlenaAviso() {
   const QStringList textos = TextosAviso();
   ControlArray<Label>& t = *Label2Pares;
   for (int i = 0; i < textos.size() && t.exists(i); ++i) t[i].setText(textos[i]);
-  ImgAviso->setPicture(IconoBoton(v.op.tactil == 1 ? Icono::Tactil : Icono::Raton, 64));
-  ImgAviso->setLeft((aviso.width() - ImgAviso->width()) / 2);
+  MuestraImagenAviso(v, kAvisoPares, *ImgAviso, 64);
 }
 
 ParteFiguraDoble& FiguraDobleDe(VentanaPrueba& v) { return static_cast<ParteFiguraDoble&>(*v.parte); }

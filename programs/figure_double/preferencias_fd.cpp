@@ -6,29 +6,21 @@
 
 namespace veq {
 
-QString CadenaOpcionesFD(const EstadoOpciones& op) {
-  QString s(9, QLatin1Char('0'));
-  s[0] = DigitoOpcionFiguras(op.tactil);
-  s[1] = DigitoOpcionFiguras(op.simetria);
-  s[2] = DigitoOpcionFiguras(op.variacion);
-  s[3] = DigitoOpcionFiguras(op.flash);
-  s[4] = DigitoOpcionFiguras(op.sonido);
-  s[5] = DigitoOpcionFiguras(op.mismaArea);
-  s[6] = DigitoOpcionFiguras(op.leyendas);
-  s[7] = DigitoOpcionFiguras(op.fijacion);
-  s[8] = DigitoOpcionFiguras(op.tipoFija);
-  return s;
-}
+namespace {
+
+// Positions 1 to 8 stand alike in every form of the option text; 9 is the fixation type.
+constexpr PosicionOpcion kPosiciones[] = {
+    {&EstadoOpciones::tactil, 1},    {&EstadoOpciones::simetria, 2}, {&EstadoOpciones::variacion, 3},
+    {&EstadoOpciones::flash, 4},     {&EstadoOpciones::sonido, 5},   {&EstadoOpciones::mismaArea, 6},
+    {&EstadoOpciones::leyendas, 7},  {&EstadoOpciones::fijacion, 8}, {&EstadoOpciones::tipoFija, 9}};
+constexpr size_t kComunes = 8;
+
+}  // namespace
+
+QString CadenaOpcionesFD(const EstadoOpciones& op) { return CadenaPosiciones(op, kPosiciones, 9); }
 
 void LeeOpcionesComunesFD(EstadoOpciones& op, const QString& c) {
-  op.tactil = EstadoEnPosicion(c, 1);
-  op.simetria = EstadoEnPosicion(c, 2);
-  op.variacion = EstadoEnPosicion(c, 3);
-  op.flash = EstadoEnPosicion(c, 4);
-  op.sonido = EstadoEnPosicion(c, 5);
-  op.mismaArea = EstadoEnPosicion(c, 6);
-  op.leyendas = EstadoEnPosicion(c, 7);
-  op.fijacion = EstadoEnPosicion(c, 8);
+  LeePosiciones(op, c, std::span(kPosiciones).first(kComunes));
   op.lado = 2;
   op.marcaPosicion = op.copiaMarca = 0;
 }

@@ -99,11 +99,7 @@ TextosIncorporados Ingles() {
 }
 
 DefinicionPrueba Crea() {
-  DefinicionPrueba d;
-  d.programa = QStringLiteral("VEQ_OvrinFS");
-  d.carpetaResultados = QStringLiteral("OvrinFS");
-  d.archivoPreferencias = QStringLiteral("PrefeOvrinFS");
-  d.carpetaAyudaPrograma = QStringLiteral("VEQ_OvrinFS");
+  DefinicionPrueba d = DefinicionFiguras("FS", LeeOpcionesFS, CadenaOpcionesFS);
   d.filas = {
       {RolFila::Distancia, 40, 0, 5000, 10, 0},                // working distance, cm
       {RolFila::Presentaciones, 20, 0, 100, 1, 0},             // presentations in a session
@@ -119,31 +115,17 @@ DefinicionPrueba Crea() {
                      QStringLiteral("CmdSonido"),   QStringLiteral("CmdLeyendas"),
                      QStringLiteral("CmdFijacion"), QStringLiteral("CmdTipoFija"),
                      QStringLiteral("CmdFlash"),    QStringLiteral("CmdLado")};
-  // The options panel: variable size, the sound, the music and the video; the answer on the
-  // figure is a row of the parameter panel. Its option buttons have their own caption numbers.
-  d.filasOpciones = {FilaOpcion::Variacion, FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
+  // The answer on the figure is a row of the parameter panel. Its option buttons have their
+  // own caption numbers.
   d.leyendasOpcion = {{QStringLiteral("CmdTactil"), 12},   {QStringLiteral("CmdSonido"), 13},
                       {QStringLiteral("CmdLeyendas"), 14}, {QStringLiteral("CmdFijacion"), 15},
                       {QStringLiteral("CmdTipoFija"), 16}, {QStringLiteral("CmdFlash"), 17},
                       {QStringLiteral("CmdPuntero"), 18},  {QStringLiteral("CmdLado"), 19}};
-  // Its start-up reads no Gabor designer settings.
-  d.etapasInicio = {EtapaInicio::Colores, EtapaInicio::Binaurales, EtapaInicio::Musica, EtapaInicio::Video};
-  d.estadosVariacion = 2;
   // Every toolbar command closes the floating panels before it opens its own.
-  d.botonesCierranPaneles = BotonesCierranPanelesFiguras();
   d.botonesCierranPaneles.append(QStringLiteral("CmdAyuda"));
-  d.digitosOpciones = {};
-  d.leeOpciones = [](VentanaPrueba& v, const QString& cadena) { LeeOpcionesFS(v.op, cadena); };
-  d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesFS(v.op); };
-  d.ranurasColor = RanurasColorFiguras();
-  d.bandasColor = BandasColorFiguras();
   d.defecto.opciones = QStringLiteral("001111111110");
-  d.defecto.lado = QStringLiteral("11");
   d.defecto.modoSonido = 3;
-  d.defecto.conjuntoColor = 0;
-  d.defecto.ojo = 0;
   d.defecto.tamanoFijacion = 481;
-  d.defecto.normal = ColoresNormalesFiguras();
   d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
                         ColorRGB{0, 0, 204},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},
                         ColorRGB{128, 255, 255}};

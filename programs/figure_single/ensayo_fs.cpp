@@ -123,7 +123,7 @@ void DibujaMuestraFS(VentanaPrueba& v, bool nuevo) {
 
 void ColocaPantallaFS(VentanaPrueba& v) {
   ParteFiguraSimple& p = FiguraSimpleDe(v);
-  const Color c1 = v.colores[1], c2 = v.colores[2], c3 = v.colores[3];
+  const Color c1 = v.colores[1], c3 = v.colores[3];
   Frame& panel = p.FrmSeleccion;
   panel.setWidth(3375);
   panel.setHeight(3015);
@@ -144,10 +144,7 @@ void ColocaPantallaFS(VentanaPrueba& v) {
   panel.setVisible(!v.FrmBusca.visible());
 
   // The instruction box, centred on the screen.
-  PictureBox& aviso = v.Aviso[kAvisoFiguras];
-  aviso.move(RedondeaEntero((v.width() - aviso.width()) / 2), RedondeaEntero((v.height() - aviso.height()) / 2));
-  aviso.setBackColor(c2);
-  for (Label* l : p.Label2Figuras->elements()) l->setForeColor(c3);
+  ColocaAvisoFiguras(v, kAvisoFiguras, *p.Label2Figuras, 0);
   p.MuestraMarcas();
 }
 
@@ -194,33 +191,15 @@ ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
   LbF.Click = [this](int i) { LbF_Click(i); };
   Forma.Click = [this](int i) { LbF_Click(i); };
 
-  // The instruction box.
-  PictureBox& aviso = v.Aviso.add(kAvisoFiguras);
-  aviso.hide();
-  aviso.setWidth(9855);
-  aviso.setHeight(6015);
-  aviso.setBorderStyle(1);
-  Label2Figuras = std::make_unique<ControlArray<Label>>(aviso, "Label2");
-  struct Sitio {
-    double x, y, w, h;
-  };
-  const Sitio sitios[7] = {{240, 180, 9375, 720},  {240, 1080, 4440, 420}, {5160, 1080, 4440, 420},
-                           {240, 1560, 4440, 420}, {5160, 1560, 4440, 420}, {240, 5400, 9375, 420},
-                           {5280, 2700, 3600, 420}};
-  for (int i = 0; i < 7; ++i) {
-    Label& l = Label2Figuras->add(i);
-    l.setBackStyle(0);
-    l.setWordWrap(true);
-    l.setAlignment(i == 6 ? 0 : 2);
-    l.setFont(Fuente(i == 0 ? 11 : 10));
-    l.move(sitios[i].x, sitios[i].y, sitios[i].w, sitios[i].h);
-  }
-  Label2Figuras->Click = [this](int i) { v.Label2_Click(i); };
-  ImgAviso = std::make_unique<Image>(aviso);
-  ImgAviso->setName(QStringLiteral("ImgAviso"));
-  ImgAviso->setStretch(true);
-  ImgAviso->move((aviso.width() - 720) / 2, 1560, 720, 720);
-  ImgAviso->Click = [this] { v.Aviso_Click(kAvisoFiguras); };
+  // The instruction box: the instruction, the correct and the incorrect figures' titles, the
+  // left and right answers, "click to go on", and "the remaining figures".
+  const TextoAviso textos[] = {{240, 180, 9375, 720, 2, 11},  {240, 1080, 4440, 420, 2, 10},
+                               {5160, 1080, 4440, 420, 2, 10}, {240, 1560, 4440, 420, 2, 10},
+                               {5160, 1560, 4440, 420, 2, 10}, {240, 5400, 9375, 420, 2, 10},
+                               {5280, 2700, 3600, 420, 0, 10}};
+  AvisoFiguras aviso = CreaAvisoFiguras(v, kAvisoFiguras, textos, 1560, 720);
+  Label2Figuras = std::move(aviso.textos);
+  ImgAviso = std::move(aviso.imagen);
 
   // Colour 1 ticked, no shape: the built-in choice until a file gives another.
   v.op.marcasFiguras = MarcasFiguras{};
@@ -297,7 +276,7 @@ void ParteFiguraSimple::MuestraFigurasCorrectas() {
   t[4].setText(v.texto(QStringLiteral("derecha"), tactil));
   t[5].setText(v.texto(QStringLiteral("sigue")));
   t[6].setText(v.texto(QStringLiteral("resto")));
-  ImgAviso->setPicture(IconoBoton(tactil == 1 ? Icono::Tactil : Icono::Raton, 48));
+  MuestraImagenAviso(v, kAvisoFiguras, *ImgAviso, 48);
 
   const ContenidoAviso contenido = FigurasAviso(v.op.marcasFiguras, static_cast<int>(aviso.width()));
   if (contenido.sinMarcas) {

@@ -9,37 +9,26 @@ namespace {
 QChar Digito(int v) { return DigitoOpcionFiguras(v); }
 bool Uno(const QString& s, int posicion) { return EstadoEnPosicion(s, posicion) == 1; }
 
+// The two-state options at their positions; the side takes 9 and 10, the flash 12.
+constexpr PosicionOpcion kPosiciones[] = {
+    {&EstadoOpciones::tactil, 1},   {&EstadoOpciones::marcaPosicion, 2}, {&EstadoOpciones::variacion, 3},
+    {&EstadoOpciones::puntero, 4},  {&EstadoOpciones::sonido, 5},        {&EstadoOpciones::mismaArea, 6},
+    {&EstadoOpciones::leyendas, 7}, {&EstadoOpciones::fijacion, 8},      {&EstadoOpciones::tipoFija, 11}};
+
 }  // namespace
 
 QString CadenaOpcionesFS(const EstadoOpciones& op) {
-  QString s(12, QLatin1Char('0'));
-  s[0] = Digito(op.tactil);
-  s[1] = Digito(op.marcaPosicion);
-  s[2] = Digito(op.variacion);
-  s[3] = Digito(op.puntero);
-  s[4] = Digito(op.sonido);
-  s[5] = Digito(op.mismaArea);
-  s[6] = Digito(op.leyendas);
-  s[7] = Digito(op.fijacion);
+  QString s = CadenaPosiciones(op, kPosiciones, 12);
   s[8] = Digito(op.lado == 0 || op.lado == 2 ? 1 : 0);
   s[9] = Digito(op.lado == 1 || op.lado == 2 ? 1 : 0);
-  s[10] = Digito(op.tipoFija);
   s[11] = Digito(op.flash);
   return s;
 }
 
 void LeeOpcionesFS(EstadoOpciones& op, const QString& c) {
-  op.tactil = Uno(c, 1);
-  op.marcaPosicion = Uno(c, 2);
-  op.variacion = Uno(c, 3);
-  op.puntero = Uno(c, 4);
-  op.sonido = Uno(c, 5);
-  op.mismaArea = Uno(c, 6);
-  op.leyendas = Uno(c, 7);
-  op.fijacion = Uno(c, 8);
+  LeePosiciones(op, c, kPosiciones);
   const bool izquierda = Uno(c, 9), derecha = Uno(c, 10);
   if (izquierda || derecha) op.lado = izquierda && derecha ? 2 : derecha ? 1 : 0;
-  op.tipoFija = Uno(c, 11);
   op.flash = c.size() > 11 ? Uno(c, 12) : 1;
   op.copiaMarca = op.marcaPosicion;
 }

@@ -227,6 +227,15 @@ TEST(FiguraDoble, AFirstStartWritesItsPreferencesAndTheNextStartReadsThem) {
   EXPECT_TRUE(tercera.inicia().flags.porDefecto);
 }
 
+TEST(FiguraDoble, StartsWithoutTheGaborDesignerSettings) {
+  Arranque a{DefinicionFiguraDoble()};
+  a.inst.borra(QStringLiteral("Pref/PrefeOvrin"));
+  VentanaPrueba& v = a.inicia();
+  EXPECT_FALSE(a.terminado());
+  EXPECT_TRUE(v.visible());
+  EXPECT_TRUE(a.textosCajas().isEmpty());
+}
+
 TEST(FiguraDoble, ClickingTheCriterionRowStepsItWithItsTexts) {
   Arranque a{DefinicionFiguraDoble()};
   VentanaPrueba& v = a.inicia();
