@@ -2,6 +2,8 @@
 // full-window view of one colour.
 #include "shell/ventana_prueba.h"
 
+#include "shell/muestras_syntonic.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -47,8 +49,8 @@ void CambiaConjunto(VentanaPrueba& v) {
   if (v.def.olvidaColorAlCerrar) v.OlvidaColorElegido();
 }
 
-// Puts the syntonic swatches where the naming expects them and each name label over its swatch.
-// Label 22 shares swatch 21 with label 21: the two read as one name over it.
+}  // namespace
+
 void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres) {
   const auto coloca = [&](const auto& fila, int arriba) {
     for (int k = 0; k < static_cast<int>(fila.size()); ++k)
@@ -82,8 +84,7 @@ void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& 
   }
 }
 
-// Gives the labels one naming: captions, faces and tops.
-void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego) {
+void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego, bool negrita) {
   ColocaMuestrasSyntonic(muestras, nombres);
   for (int i = 0; i <= kUltimoNombrado; ++i) {
     if (!nombres.exists(i)) continue;
@@ -95,13 +96,13 @@ void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool gr
       FontSpec f = l.font();
       f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
       f.points = n.simbolo ? kPuntosNombre : kPuntosNombreArial;
-      f.bold = true;
+      f.bold = negrita;
       l.setFont(f);
     } else {
       FontSpec f = l.font();
       f.name = QStringLiteral("Arial");
       f.points = kPuntosNombreArial;
-      f.bold = true;
+      f.bold = negrita;
       l.setFont(f);
     }
     const int fila = i == 22 ? 2 : FilaRotuloSyntonic(i);
@@ -110,8 +111,6 @@ void Rotula(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool gr
   for (int i = kUltimoNombrado + 1; i <= UltimoSyntonicMaximo; ++i)
     if (nombres.exists(i)) nombres[i].hide();
 }
-
-}  // namespace
 
 std::vector<RanuraColor> RanurasColorGabor() {
   return {{RolColor::Fondo, 171, QStringLiteral("Fondo"), QStringLiteral("Background")},
@@ -219,11 +218,11 @@ void VentanaPrueba::EligeColor(int ranura) {
 }
 
 void VentanaPrueba::RotulaSyntonicLetras() {
-  Rotula(ColSyn, LbSyn, false);
+  RotulaMuestrasSyntonic(ColSyn, LbSyn, false);
   CmdVerSyn.setEnabled(false);
 }
 
-void VentanaPrueba::RotulaSyntonicGriego() { Rotula(ColSyn, LbSyn, true); }
+void VentanaPrueba::RotulaSyntonicGriego() { RotulaMuestrasSyntonic(ColSyn, LbSyn, true); }
 
 void VentanaPrueba::LblColor_Click() {
   if (def.manejadores.cambiaConjunto) {

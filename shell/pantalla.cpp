@@ -155,12 +155,7 @@ void VentanaBase::ColocaPantalla() {
   // 17. Options panel title centred (the strips span it).
 
   // 19. Small boxes, their top 10 twips above the toolbar's bottom edge.
-  const double arribaCajas = Botones.top() + Botones.height() - 10;
-  auto izquierdaCaption = [this](int i) { return centroTexCmd[static_cast<size_t>(i)] - TexCmd[i].width() / 2; };
-  CuadroFinal.move(Botones.left() - 2 * U, arribaCajas);
-  FrmPrefe.move(izquierdaCaption(6), arribaCajas);
-  FrmGraba.move(izquierdaCaption(2), arribaCajas);
-  FrmImprime.move(izquierdaCaption(5), arribaCajas);
+  ColocaCajas(Botones.top() + Botones.height() - 10);
   for (Frame* f : {&FrmPrefe, &FrmGraba, &FrmImprime, &CuadroFinal}) {
     f->setBackColor(c1);
     if (f->left() + f->width() > W) f->setLeft(W - f->width());
@@ -176,6 +171,14 @@ void VentanaBase::ColocaPantalla() {
   for (Frame* f : {&ValorMin, &ValorMax}) f->setBackColor(c1);
   LabelMMin[0].setForeColor(c3);
   LabelMMax[1].setForeColor(c3);
+}
+
+void VentanaBase::ColocaCajas(double arriba) {
+  auto izquierdaCaption = [this](int i) { return centroTexCmd[static_cast<size_t>(i)] - TexCmd[i].width() / 2; };
+  CuadroFinal.move(Botones.left() - 2 * U, arriba);
+  FrmPrefe.move(izquierdaCaption(6), arriba);
+  FrmGraba.move(izquierdaCaption(2), arriba);
+  FrmImprime.move(izquierdaCaption(5), arriba);
 }
 
 void VentanaBase::ColocaResultados(double izquierda, double arribaPanel, double anchoResul, double altoResul) {

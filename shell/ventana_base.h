@@ -289,6 +289,11 @@ class VentanaBase : public platform::Form {
   // first of them, whose height and right edge the results panel takes (nullptr: none, the
   // results panel stands right of the parameter panel, as high as it).
   virtual platform::Frame* ColocaPanelesCentrales() { return nullptr; }
+  // ColocaPantalla: the small boxes (quit, preferences, save, print) with their tops at the
+  // toolbar's foot, `arriba`: by default each under its button's hover caption and the quit box
+  // 2 U left of the toolbar; a window whose boxes have sizes or places of their own gives them
+  // here. The layout then keeps them inside the window.
+  virtual void ColocaCajas(double arriba);
   // Form_Load's first steps, before the folders and the common settings.
   virtual void PreparaCarga() {}
   // The start-up timer's loading (colours, media lists, preferences, texts, hand-over).

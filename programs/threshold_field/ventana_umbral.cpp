@@ -4,6 +4,7 @@
 #include "common/enlace.h"
 #include "common/nombre_resultado.h"
 #include "common/numeros.h"
+#include "common/rotulos_syntonic.h"
 #include "common/textos_idioma.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -16,6 +17,7 @@
 #include "platform/sound.h"
 #include "shell/iconos.h"
 #include "shell/impresion.h"
+#include "shell/muestras_syntonic.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,12 +55,6 @@ constexpr BotonOpcion kOpciones[] = {
     {&VentanaUmbral::CmdTipoFija, OpcionTipoFijacion, 17, Opcion::TipoFija, "tipofija"},
     {&VentanaUmbral::CmdMarca, OpcionMarcaBlanco, 16, Opcion::Flash, "marca"},
 };
-
-// The syntonic swatches' captions, letter style and Greek style (Symbol letters).
-const char* const kLetras[] = {"a",  "b",  "c",  "3",  "0",  "1",  "D",  "S",  "N",  "2",  "x",  "a0",
-                               "ab", "ac", "xc", "xb", "x1", "x3", "31", "10", "30", "0",  "N"};
-const char* const kGriegas[] = {"a",  "d",  "q",  "p",  "w",  "u",  "D",  "S",  "N",  "l",  "m",  "aw",
-                                "ad", "aq", "mq", "md", "mu", "mp", "pu", "uw", "pw", "w",  "N"};
 
 }  // namespace
 
@@ -555,16 +551,64 @@ Frame* VentanaUmbral::ColocaPanelesCentrales() {
     LabelD[i].move(120, arriba + (kFilaDatos - 270) / 2, kAnchoDatos - caja - 300, 270);
     Dato[i].move(kAnchoDatos - caja - 120, arriba + 30, caja, kFilaDatos - 60);
   }
+  // The option column at the left edge, before the layout places the hover captions under it
+  // (that of the sound button 15 twips lower).
+  const int M = ladoMarco, B = ladoBoton;
+  const QImage marco = IconoBoton(Icono::Marco, Px(M));
+  for (int k = 0; k < static_cast<int>(std::size(kOpciones)); ++k) {
+    const int arriba = RedondeaEntero(3.5 * U) + k * M;
+    const int izquierda = RedondeaEntero(0.5 * U);
+    MarcoOpcion[k].setPicture(marco);
+    MarcoOpcion[k].move(izquierda, arriba, M, M);
+    PictureButton& b = this->*kOpciones[k].boton;
+    b.move(izquierda + (M - B) / 2, arriba + (M - B) / 2, B, B);
+    const size_t c = size_t(kOpciones[k].caption);
+    centroTexCmd[c] = izquierda + M / 2.0;
+    arribaTexCmd[c] = arriba + M + (&b == &CmdSonidos ? 15 : 0);
+  }
   FrmOpciones.move(FrmDatos.left() + FrmDatos.width() + sep, FrmDatos.top(), 3280, 1235);
   FrmColor.move(FrmOpciones.left(), FrmOpciones.top() + FrmOpciones.height() + sep, 3280, 3100);
   return nullptr;
+}
+
+// The small boxes keep their sizes in twips: the preference, save and print boxes 4335 x 2295, a
+// text over two buttons; the quit box 4695 x 2535, three lines over three buttons. The quit box
+// hangs centred on the return button, the others under the captions of their buttons.
+void VentanaUmbral::ColocaCajas(double arriba) {
+  struct Caja {
+    Frame* caja;
+    Label* texto;
+    CommandButton* si;
+    CommandButton* no;
+  };
+  const Caja cajas[] = {{&FrmPrefe, &MensaF, &CmdOKPrefe, &CmdCancelPrefe},
+                        {&FrmGraba, &MensaG, &CmdOKGraba, &CmdCancelaG},
+                        {&FrmImprime, &MensaP, &CmdOKPrint, &CmdCancelP}};
+  constexpr double kAncho = 4335, kAlto = 2295, kBoton = 1440;
+  for (const Caja& c : cajas) {
+    c.caja->move(c.caja->left(), c.caja->top(), kAncho, kAlto);
+    c.texto->move(120, 120, kAncho - 240, 1380);
+    c.si->move(480, 1680, kBoton, 420);
+    c.no->move(kAncho - 480 - kBoton, 1680, kBoton, 420);
+  }
+  constexpr double kAnchoFinal = 4695, kAltoFinal = 2535, kBotonFinal = 1320;
+  CuadroFinal.move(CuadroFinal.left(), CuadroFinal.top(), kAnchoFinal, kAltoFinal);
+  for (int i = 3; i <= 5; ++i) LineaFinal[i].move(120, 150 + (i - 3) * 450, kAnchoFinal - 240, 400);
+  const double hueco = std::round((kAnchoFinal - 3 * kBotonFinal) / 4);
+  CommandButton* finales[] = {&CmdSiF, &CmdNoF, &CmdCancelF};
+  for (int k = 0; k < 3; ++k) finales[k]->move(hueco + k * (kBotonFinal + hueco), 1800, kBotonFinal, 420);
+  auto bajoCaption = [this](int i) { return centroTexCmd[size_t(i)] - TexCmd[i].width() / 2; };
+  CuadroFinal.move(Botones.left() - RedondeaEntero(CuadroFinal.width() - CmdVuelve.width()) / 2, arriba);
+  FrmPrefe.move(bajoCaption(6), arriba);
+  FrmGraba.move(bajoCaption(2), arriba);
+  FrmImprime.move(bajoCaption(4), arriba);
 }
 
 void VentanaUmbral::ColocaPantalla() {
   VentanaBase::ColocaPantalla();
   const Tema& t = colores;
   const int W = RedondeaEntero(width()), H = RedondeaEntero(height());
-  const int M = ladoMarco, B = ladoBoton, sep = def.disposicion.separacion;
+  const int M = ladoMarco, sep = def.disposicion.separacion;
   // Options panel: title and the mode's name.
   FrmOpciones.setBackColor(t[1]);
   LblOpciones.move(0, 0, FrmOpciones.width(), 600);
@@ -629,34 +673,14 @@ void VentanaUmbral::ColocaPantalla() {
   Label4.move(0, 2500, 8175, 300);
   for (int i = 0; i < kNormales; ++i) ColNor[i].move(240 + (i % 16) * 480, 480 + (i / 16) * 480, 375, 375);
   ShN.move(0, 0, 375, 375);
-  for (int i = 0; i < kSyntonicos; ++i) {
-    ColSyn[i].move(240 + (i % 8) * 960, 480 + (i / 8) * 600, 840, 480);
-    LbSyn[i].move(ColSyn[i].left(), ColSyn[i].top() + 60, 840, 360);
-    LbSyn[i].setForeColor(t[3]);
-  }
+  for (int i = 0; i < kSyntonicos; ++i) LbSyn[i].setForeColor(t[3]);
   CmdVerNor.move(8175 - 2400, 2760, 1000, 300);
   CmdOKNorm.move(8175 - 1280, 2760, 1000, 300);
   CmdVerSyn.move(8175 - 2400, 2880, 1000, 300);
   CmdOKSyn.move(8175 - 1280, 2880, 1000, 300);
   for (CommandButton* b : {&CmdVerNor, &CmdOKNorm, &CmdVerSyn, &CmdOKSyn}) b->setBackColor(rgb(189, 189, 255));
   RotulaSyntonic(false);
-  // The option column at the left edge.
-  const QImage marco = IconoBoton(Icono::Marco, Px(M));
-  for (int k = 0; k < static_cast<int>(std::size(kOpciones)); ++k) {
-    const int arriba = RedondeaEntero(3.5 * U) + k * M;
-    const int izquierda = RedondeaEntero(0.5 * U);
-    MarcoOpcion[k].setPicture(marco);
-    MarcoOpcion[k].move(izquierda, arriba, M, M);
-    PictureButton& b = this->*kOpciones[k].boton;
-    b.move(izquierda + (M - B) / 2, arriba + (M - B) / 2, B, B);
-    centroTexCmd[size_t(kOpciones[k].caption)] = izquierda + M / 2.0;
-    arribaTexCmd[size_t(kOpciones[k].caption)] = arriba + M;
-  }
   ColocaCabezaYDeslizador();
-  // Boxes.
-  const double pieBarra = Botones.top() + Botones.height() - 10;
-  CuadroFinal.move(Botones.left() - RedondeaEntero(CuadroFinal.width() - CmdVuelve.width()) / 2, pieBarra);
-  FrmImprime.move(centroTexCmd[4] - TexCmd[4].width() / 2, pieBarra);
   Mensaje.move(RedondeaEntero((W - Mensaje.width()) / 2), RedondeaEntero((H - Mensaje.height()) / 2));
   Aviso.move((W - 5655) / 2, (H - 2535) / 2, 5655, 2535);
   Aviso.setBackColor(t[1]);
@@ -719,14 +743,12 @@ void VentanaUmbral::ColocaCabezaYDeslizador() {
   ValorMax.move(derecha - ValorMax.width(), LblMax.top());
 }
 
+// The swatches and their names as every syntonic panel has them, in a plain letter; a name shows
+// over a swatch the colour table fills.
 void VentanaUmbral::RotulaSyntonic(bool griego) {
-  for (int i = 0; i < kSyntonicos; ++i) {
-    const bool con = i <= 22 && i < static_cast<int>(tabla.syntonic.size());
-    LbSyn[i].setVisible(con);
-    if (i > 22) continue;
-    LbSyn[i].setText(QString::fromLatin1(griego ? kGriegas[i] : kLetras[i]));
-    if (i <= 21) LbSyn[i].setFontName(griego && i != 6 && i != 7 && i != 8 ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
-  }
+  RotulaMuestrasSyntonic(ColSyn, LbSyn, griego, false);
+  for (int i = 0; i < kSyntonicos; ++i)
+    LbSyn[i].setVisible(i <= UltimoRotuloSyntonic && i < static_cast<int>(tabla.syntonic.size()));
   if (!griego) CmdVerSyn.setEnabled(false);
 }
 

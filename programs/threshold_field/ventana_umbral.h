@@ -130,6 +130,7 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
   void CargaInicio() override;
   void ColocaPantalla() override;
   platform::Frame* ColocaPanelesCentrales() override;
+  void ColocaCajas(double arriba) override;
   void ColocaCabezaYDeslizador();
   void CompletaPantalla() override;
   bool GrabaPreferencias() override;

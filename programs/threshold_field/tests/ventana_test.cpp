@@ -452,6 +452,72 @@ TEST_F(UmbralDisposicion, PlacesOnA768PixelScreen) {
   EXPECT_DOUBLE_EQ(v.ValorMin.left(), 1554);
 }
 
+// The small boxes keep their sizes at the toolbar's foot (1855 twips); the hover captions of the
+// option column stand under their frames; the syntonic names stand over their swatches, in
+// three rows, higher in the Greek style but for "D", "S" and "N".
+TEST_F(UmbralDisposicion, BoxesCaptionsAndSwatches) {
+  ASSERT_EQ(a.vecesFin(), 0);
+  // The toolbar starts at 5065; each frame is 1036 wide, so frame k's centre is 5583 + 1036 k.
+  auto bajoCaption = [this](int caption, int marco) { return 5583.0 + 1036 * marco - v.TexCmd[caption].width() / 2; };
+  struct Caso {
+    const char* nombre;
+    const platform::Control* control;
+    double izquierda, arriba, ancho, alto;
+  };
+  const Caso casos[] = {
+      {"CuadroFinal", &v.CuadroFinal, 5065 - 1933, 1855, 4695, 2535},  // (4695 - 829) \ 2 left of the toolbar
+      {"FrmPrefe", &v.FrmPrefe, bajoCaption(6, 5), 1855, 4335, 2295},  // caption 6 is the print button's
+      {"FrmGraba", &v.FrmGraba, bajoCaption(2, 2), 1855, 4335, 2295},
+      {"FrmImprime", &v.FrmImprime, bajoCaption(4, 4), 1855, 4335, 2295},
+      {"CmdSiF", &v.CmdSiF, 184, 1800, 1320, 420},
+      {"CmdCancelF", &v.CmdCancelF, 3192, 1800, 1320, 420},
+      {"CmdCancelPrefe", &v.CmdCancelPrefe, 2415, 1680, 1440, 420},
+      {"ColNor 0", &v.ColNor[0], 240, 480, 375, 375},
+      {"ColNor 17", &v.ColNor[17], 720, 960, 375, 375},
+      {"ColSyn 11", &v.ColSyn[11], 120, 720, 420, 375},  // first of the first row
+      {"ColSyn 0", &v.ColSyn[0], 600, 720, 420, 375},
+      {"ColSyn 15", &v.ColSyn[15], 120, 1440, 420, 375},
+      {"ColSyn 8", &v.ColSyn[8], 3480, 2160, 420, 375},  // last of the third row
+      {"LbSyn 11", &v.LbSyn[11], -1, 360, -1, -1},
+      {"LbSyn 15", &v.LbSyn[15], -1, 1080, -1, -1},
+      {"LbSyn 5", &v.LbSyn[5], -1, 1800, -1, -1},
+  };
+  for (const Caso& k : casos) {
+    if (k.izquierda >= 0) {
+      EXPECT_DOUBLE_EQ(k.control->left(), k.izquierda) << k.nombre;
+    }
+    EXPECT_DOUBLE_EQ(k.control->top(), k.arriba) << k.nombre;
+    if (k.ancho >= 0) {
+      EXPECT_DOUBLE_EQ(k.control->width(), k.ancho) << k.nombre;
+      EXPECT_DOUBLE_EQ(k.control->height(), k.alto) << k.nombre;
+    }
+  }
+  // Each option button's caption under its frame, centred on the column (777); the frames are
+  // 1036 apart from 1813.
+  struct Leyenda {
+    platform::PictureButton* boton;
+    int caption;
+    double arriba;
+  } leyendas[] = {{&v.CmdPuntero, 12, 2849}, {&v.CmdSonidos, 13, 3900}, {&v.CmdMarcos, 14, 4921},
+                  {&v.CmdFijacion, 15, 5957}, {&v.CmdTipoFija, 17, 6993}, {&v.CmdMarca, 16, 8029}};
+  for (const Leyenda& l : leyendas) {
+    ASSERT_TRUE(l.boton->MouseMove);
+    l.boton->MouseMove(0, 0, 10, 10);
+    const platform::Label& t = v.TexCmd[l.caption];
+    EXPECT_TRUE(t.visible()) << l.caption;
+    EXPECT_DOUBLE_EQ(t.left(), 777 - t.width() / 2) << l.caption;
+    EXPECT_DOUBLE_EQ(t.top(), l.arriba) << l.caption;
+  }
+  // The Greek style: the Greek names higher, "S", "D" and "N" where they were.
+  ASSERT_TRUE(v.LblSyntonic.MouseDown);
+  v.LblSyntonic.MouseDown(1, 0, 10, 10);
+  ASSERT_EQ(v.LbSyn[11].font().name, QStringLiteral("Symbol"));
+  const std::pair<int, double> griegas[] = {{11, 315}, {15, 1035}, {5, 1755}, {7, 360}, {6, 1080}, {8, 1800}};
+  for (const auto& [i, arriba] : griegas) EXPECT_DOUBLE_EQ(v.LbSyn[i].top(), arriba) << i;
+  v.LblSyntonic.MouseDown(1, 0, 10, 10);
+  EXPECT_DOUBLE_EQ(v.LbSyn[11].top(), 360);
+}
+
 // The seven theme colours and the fixed ones, dark at start and light after a click on "ID:".
 TEST_F(UmbralDisposicion, ThemeColours) {
   using platform::rgb;

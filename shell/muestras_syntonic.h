@@ -1,0 +1,20 @@
+#pragma once
+// The syntonic swatch panel as every syntonic panel of the suite lays it out: the named
+// swatches in three rows, left to right as the naming lists them, the ten small ones in two
+// columns of five at their right, and each name label over its swatch; the labels in the letter
+// style or in the Greek style (Symbol letters, set a little higher, "D", "S" and "N" staying in
+// Arial where they were).
+
+#include "platform/controls.h"
+
+namespace veq {
+
+void ColocaMuestrasSyntonic(platform::ControlArray<platform::Label>& muestras,
+                            platform::ControlArray<platform::Label>& nombres);
+// Places the swatches and gives the labels one naming: captions, faces and tops; the faces
+// bold unless the program's labels keep a plain letter.
+void RotulaMuestrasSyntonic(platform::ControlArray<platform::Label>& muestras,
+                            platform::ControlArray<platform::Label>& nombres, bool griego,
+                            bool negrita = true);
+
+}  // namespace veq
