@@ -135,9 +135,7 @@ void MuestraImagenAviso(VentanaPrueba& v, int indice, platform::Image& imagen, i
 std::vector<EntradaIdioma> MapaIdiomaFiguras() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
   const PiezaTexto b = Fijo(QStringLiteral(" "));
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
+  const PonEntradas e{m};
   e("mensaje", 15, {I(655)});
   e("mensaje", 16, {I(656)});
   e("valorMuestra", 0, {I(655)});

@@ -6,6 +6,7 @@
 #include "shell/definicion_prueba.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace veq {
@@ -31,6 +32,14 @@ TextosIncorporados InglesComun();
 // texts in Spanish or English.
 std::vector<EntradaIdioma> MapaIdiomaDeclarado(const DefinicionPrueba& d);
 std::vector<TextoFijo> TextosDeclarados(const DefinicionPrueba& d, bool espanol);
+
+// Adds map entries to a list: e("titulo", 0, {G(160)}).
+struct PonEntradas {
+  std::vector<EntradaIdioma>& m;
+  void operator()(const char* destino, int indice, std::vector<PiezaTexto> piezas) const {
+    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
+  }
+};
 
 // Adds one built-in text, or a run of them at consecutive indices from `desde`.
 void Anade(std::vector<TextoFijo>& l, const char* destino, int indice, const char* texto);

@@ -20,9 +20,7 @@ namespace {
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaFiguras();
   const PiezaTexto guion = Fijo(QStringLiteral("- "));
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
+  const PonEntradas e{m};
 
   e("titulo", 0, {G(160)});
   for (int c = 0; c < kCriterios; ++c) {
