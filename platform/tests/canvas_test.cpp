@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 using platform::Canvas;
 using platform::DrawMode;
@@ -424,6 +427,88 @@ TEST(CanvasFlood, FullScreenFillAndMazeNeedNoRecursion) {
   const long long filled = maze.floodFill(0, 0, kWhite, FloodMode::Surface);
   EXPECT_EQ(filled, countColor(maze, kRed));
   EXPECT_EQ(countColor(maze, kWhite), 0);
+}
+
+// Shapes drawn as text, one character a pixel: '.' white, '#' red (the border, or the surface
+// colour in Surface mode), 'b' blue, 'k' black (the fill colour).
+Canvas drawn(const std::vector<const char*>& rows) {
+  Canvas c = pixelCanvas(static_cast<int>(std::strlen(rows[0])), static_cast<int>(rows.size()));
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      switch (rows[static_cast<size_t>(y)][x]) {
+        case '#': c.setPixel(x, y, kRed); break;
+        case 'b': c.setPixel(x, y, kBlue); break;
+        case 'k': c.setPixel(x, y, kBlack); break;
+        default: break;
+      }
+    }
+  return c;
+}
+
+std::vector<std::string> asText(const Canvas& c) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < c.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < c.width(); ++x) {
+      const QRgb p = c.pixel(x, y);
+      row += p == rgb(kRed) ? '#' : p == rgb(kBlue) ? 'b' : p == rgb(kBlack) ? 'k' : p == rgb(kWhite) ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(CanvasFlood, ShapesFillExactlyTheirFourConnectedArea) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> before;
+    int x, y;
+    FloodMode mode;
+    QColor fill;
+    long long count;
+    std::vector<const char*> after;
+  } cases[] = {
+      {"a ring round a bordered island with a hole",
+       {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#####.#", "#.......#", "#########"},
+       1, 1, FloodMode::Border, kBlack, 20,
+       {"#########", "#kkkkkkk#", "#k#####k#", "#k#...#k#", "#k#####k#", "#kkkkkkk#", "#########"}},
+      {"the area runs to the bitmap's edges",
+       {"....#...", "....#...", "....#..."}, 0, 0, FloodMode::Border, kBlack, 12,
+       {"kkkk#...", "kkkk#...", "kkkk#..."}},
+      {"started on the last pixel of a row",
+       {"....#...", "....#...", "....#..."}, 7, 2, FloodMode::Border, kBlack, 9,
+       {"....#kkk", "....#kkk", "....#kkk"}},
+      {"a gap of one pixel lets the fill through",
+       {"...#....", "...#....", "........", "...#...."}, 0, 0, FloodMode::Border, kBlack, 29,
+       {"kkk#kkkk", "kkk#kkkk", "kkkkkkkk", "kkk#kkkk"}},
+      {"a diagonal line is a wall",
+       {".#...", "..#..", "...#."}, 0, 0, FloodMode::Border, kBlack, 6,
+       {"k#...", "kk#..", "kkk#."}},
+      {"an area that turns back up and down",
+       {"#.#.....", "#.#.###.", "#...#.#.", "#####.#.", "......#."}, 1, 0, FloodMode::Border, kBlack, 15,
+       {"#k#kkkkk", "#k#k###k", "#kkk#.#k", "#####.#k", "......#k"}},
+      {"other colours and the fill colour inside a border are filled over",
+       {"#####", "#b.k#", "#kb.#", "#####"}, 2, 1, FloodMode::Border, kBlack, 6,
+       {"#####", "#kkk#", "#kkk#", "#####"}},
+      {"the fill colour equal to the border",
+       {"#####", "#...#", "#####"}, 1, 1, FloodMode::Border, kRed, 3,
+       {"#####", "#####", "#####"}},
+      {"a surface stops at every other colour",
+       {"##b##", "#.#k#", "####."}, 0, 0, FloodMode::Surface, kBlue, 8,
+       {"bbb##", "b.bk#", "bbbb."}},
+      {"a surface filled with its own colour",
+       {"###..", "#.#..", "###.."}, 1, 0, FloodMode::Surface, kRed, 8,
+       {"###..", "#.#..", "###.."}},
+      {"a start on the border colour fills nothing",
+       {"#####", "#...#", "#####"}, 0, 1, FloodMode::Border, kBlack, 0,
+       {"#####", "#...#", "#####"}},
+  };
+  for (const Case& k : cases) {
+    Canvas c = drawn(k.before);
+    c.setFillColor(k.fill);
+    EXPECT_EQ(c.floodFill(k.x, k.y, kRed, k.mode), k.count) << k.what;
+    EXPECT_EQ(asText(c), std::vector<std::string>(k.after.begin(), k.after.end())) << k.what;
+  }
 }
 
 // ---------------------------------------------------------------- text
