@@ -206,6 +206,8 @@ QStringList BusquedaCampo::ActualizaInforme() {
 }
 
 void BusquedaCampo::GuardaEstado() {
+  // A value typed and not yet confirmed is the operator's too.
+  v.LeeDatos();
   EstadoGuardadoCampo& g = guardado_;
   g.param = v.param;
   g.paciente = v.idPaciente;

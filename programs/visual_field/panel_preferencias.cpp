@@ -310,9 +310,19 @@ void VentanaCampo::CmdAyuda2_Click() {
   MuestraDiapositiva(diapositiva);
 }
 
-// Every box of the panel is taken as it stands (a value typed and not yet confirmed too).
+// What the open panel's boxes show goes into the table. A box still holding the text it was
+// given stands for the value the table holds; one holding a value typed and not yet confirmed
+// is taken as Enter takes it.
 void VentanaCampo::LeeDatos() {
-  for (TextBox* caja : Dato2.elements()) TomaValorFila(caja->index(), caja->text());
+  const auto toma = [this](TextBox& caja, int fila) {
+    if (caja.text() != textoMostrado_.value(&caja)) TomaValorFila(fila, caja.text());
+  };
+  if (panelPreferencias) {
+    for (TextBox* caja : Dato2.elements()) toma(*caja, caja->index());
+  } else {
+    for (int fila : {FilaDistancia, FilaMeridianos}) toma(Dato1[fila], fila);
+    for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) toma(DatoA[fila], fila);
+  }
   MuestraDatos();
 }
 

@@ -142,17 +142,25 @@ void ProgresoCampo::Coloca() {
     iconos[k]->setPicture(imagenes[k]);
     v.TexCmd[19 + k].move(x, 120 + u.celda);
   }
-  // The chart: 55 % of the panel, leaving room for the axis title and the scale on its left.
+  // The chart: 55 % of the panel, leaving room for the axis title and the scale on its left,
+  // and for the list right of it as wide as its lines (and a scroll bar) on a narrow screen.
   const double margen = 1200;
-  const double anchoG = std::floor(0.55 * anchoP) - margen, altoG = altoP - 2400;
+  Canvas medida(1, 1);
+  medida.setFont(LisProg[0].font());
+  const double anchoLista = std::ceil(medida.textWidth(QString(49, QLatin1Char('0')))) + 480;
+  const double anchoG = std::floor(std::min(0.55 * anchoP, anchoP - anchoLista - 840)) - margen;
+  const double altoG = altoP - 2400;
   Pizarra.move(margen, 480, anchoG, altoG);
   LabelV[1].move(margen - 720, Pizarra.top(), 660, 300);
   LabelV[0].move(margen - 720, Pizarra.top() + altoG - 300, 660, 300);
   for (Label* l : LabelV.elements()) l->setAlignment(1);
+  // The eye and colour choices share the chart's width.
   const double abajo = Pizarra.top() + altoG + 240;
-  for (int e = 0; e <= 1; ++e) OptBase[e].move(margen + e * 3000, abajo, 2880, 300);
+  const double pasoOjo = std::floor(std::min(3000.0, anchoG / 2));
+  const double pasoColor = std::floor(std::min(1800.0, anchoG / 4));
+  for (int e = 0; e <= 1; ++e) OptBase[e].move(margen + e * pasoOjo, abajo, pasoOjo - 120, 300);
   for (int c = 0; c <= 3; ++c) {
-    ChkColor[c].move(margen + c * 1800, abajo + 420, 1700, 300);
+    ChkColor[c].move(margen + c * pasoColor, abajo + 420, pasoColor - 100, 300);
     ChkColor[c].setBackColor(kFondoProgreso);
   }
   for (int e = 0; e <= 1; ++e) OptBase[e].setBackColor(kFondoProgreso);
@@ -187,21 +195,25 @@ void ProgresoCampo::CmdProgreso_Click() {
   ojo = 0;
   OptBase[0].setValue(true);
   RellenaListaProgreso();
-  // The lists as high as their lines, centred on the panel, unless they would reach its top.
+  // The lists as high as their lines, centred on the panel with their column heads, unless they
+  // would reach its top: then heads and list fill the panel but for 240 twips above and below.
+  const double cabeza = 300;
   const double lineas = static_cast<double>(etiquetas.size()) + 1;
   double alto = lineas * (Progreso.canvas().textHeight(QStringLiteral("H")) + 2);
-  double arriba = std::floor((Progreso.height() - alto - 300) / 2);
+  double arriba = std::floor((Progreso.height() - alto - cabeza) / 2);
   if (arriba < 640) {
-    alto = Progreso.height() - 480;
+    alto = Progreso.height() - 480 - cabeza;
     arriba = 240;
   }
   const double izquierda = Pizarra.left() + Pizarra.width() + 600;
   const double ancho = Progreso.width() - izquierda - 240;
-  const double columnas[] = {0, 0.4, 0.55, 0.7, 0.85};
-  for (int k = 3; k <= 7; ++k)
-    LblProg[k].move(izquierda + columnas[k - 3] * ancho, arriba, k == 3 ? 0.4 * ancho : 0.15 * ancho, 300);
+  const double columnas[] = {0, 0.4, 0.55, 0.7, 0.85, 1};
+  for (int k = 3; k <= 7; ++k) {
+    const double x = std::floor(izquierda + columnas[k - 3] * ancho);
+    LblProg[k].move(x, arriba, std::floor(izquierda + columnas[k - 2] * ancho) - x, cabeza);
+  }
   for (int e = 0; e <= 1; ++e) {
-    LisProg[e].move(izquierda, arriba + 300, ancho, alto);
+    LisProg[e].move(izquierda, arriba + cabeza, ancho, alto);
     LisProg[e].setVisible(e == ojo);
   }
   FrmProgreso.show();

@@ -284,6 +284,7 @@ void VentanaCampo::MuestraDatos() {
   if (angulos && maximo > angulos->horizontal) maximo = angulos->horizontal;
   auto muestra = [this](TextBox& caja, int fila) {
     caja.setText(TextoSimple(param.valorDe(fila), separadorLocal));
+    textoMostrado_.insert(&caja, caja.text());
   };
   for (int fila : {FilaDistancia, FilaMeridianos}) muestra(Dato1[fila], fila);
   for (int fila : {FilaCentral, FilaBlanco, FilaCiegoX, FilaCiegoY}) muestra(DatoA[fila], fila);

@@ -17,6 +17,7 @@
 #include "programs/visual_field/resultados_campo.h"
 #include "shell/ventana_base.h"
 
+#include <QHash>
 #include <optional>
 
 namespace veq {
@@ -215,6 +216,9 @@ class VentanaCampo : public VentanaBase {
   // A value typed into a row's box, held to its limits: false (and a message) when the row
   // refuses it (a working distance below 1 cm, a zero presentation time).
   bool TomaValorFila(int fila, const QString& tecleado);
+  // The text each row's box was last given from the table: a box holding another one holds a
+  // value typed and not yet confirmed.
+  QHash<const platform::TextBox*, QString> textoMostrado_;
 };
 
 }  // namespace veq

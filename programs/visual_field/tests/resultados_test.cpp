@@ -8,6 +8,7 @@
 #include "common/mapa_campo.h"
 #include "common/numeros.h"
 #include "common/resultado_campo.h"
+#include "platform/capture.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "shell/testing/arnes_prueba.h"
@@ -30,7 +31,7 @@ QByteArray Fixture(const char* nombre) {
 
 class ResultadosPrueba : public ::testing::Test {
  protected:
-  ResultadosPrueba() {
+  explicit ResultadosPrueba(QSize pantalla = QSize(1920, 1080)) : a(DefinicionCampo(), pantalla) {
     ConfigComunes c;
     c.anchoPantalla = 40;
     c.altoPantalla = 30;
@@ -79,11 +80,38 @@ class ResultadosPrueba : public ::testing::Test {
   }
   QImage Mapa(int i) { return r().Figura[i].canvas().image(); }
 
-  prueba::ArranqueDe<VentanaCampo> a{DefinicionCampo(), QSize(1920, 1080)};
+  prueba::ArranqueDe<VentanaCampo> a;
   platform::VirtualClock& reloj = a.reloj;
   prueba::Instalacion& inst = a.inst;
   int W = 0, H = 0;
 };
+
+// The same on a screen 768 pixels high.
+class ResultadosPrueba768 : public ResultadosPrueba {
+ protected:
+  ResultadosPrueba768() : ResultadosPrueba(QSize(1024, 768)) {}
+};
+
+QRectF Rect(const platform::Control& c) { return QRectF(c.left(), c.top(), c.width(), c.height()); }
+
+// Each piece inside its container's `ancho` x `alto` and none over another.
+void SinSolaparse(const std::vector<const platform::Control*>& piezas, double ancho, double alto, const char* donde) {
+  for (size_t i = 0; i < piezas.size(); ++i) {
+    const QRectF r = Rect(*piezas[i]);
+    EXPECT_TRUE(QRectF(0, 0, ancho, alto).contains(r)) << donde << ": " << piezas[i]->name().toStdString() << " "
+                                                       << piezas[i]->index();
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(r.intersects(Rect(*piezas[j]))) << donde << ": " << piezas[i]->name().toStdString() << " "
+                                                   << piezas[i]->index() << " over " << piezas[j]->name().toStdString()
+                                                   << " " << piezas[j]->index();
+  }
+}
+
+double AnchoTexto(const platform::Control& c, const QString& texto) {
+  platform::Canvas medida(10, 10);
+  medida.setFont(c.font());
+  return medida.textWidth(texto);
+}
 
 TEST_F(ResultadosPrueba, ThePanelMarksWhatWasMeasuredAndShowsTheCounters) {
   Mide();
@@ -386,6 +414,39 @@ TEST_F(ResultadosPrueba, CancelGivesTheOperatorsStateBack) {
   EXPECT_TRUE(v().CmdPrograma.text().endsWith(QStringLiteral(" - 12345(2025-03-07)09h05mDR1")));
 }
 
+// A value typed into a data box and not yet confirmed when the search opens is the operator's
+// too: it is taken as Enter takes it (either separator, held to the row's limits, a distance
+// below 1 cm refused) and "Cancela" gives it back with the box showing it. A box still holding
+// the text it was given is not read again: the table's value stands.
+TEST_F(ResultadosPrueba, AValueTypedBeforeTheSearchIsKeptAndGivenBack) {
+  Escribe(QStringLiteral("12345(2025-03-07)09h05mDR1"), Fixture("formato1"));
+  struct Caso {
+    int fila;
+    const char* tecleado;  // nullptr: the box keeps the text it was given
+    float valor;
+    const char* mostrado;
+  } casos[] = {
+      {FilaDistancia, "63", 63, "63"},   {FilaBlanco, "2,5", 2.5f, "2.5"}, {FilaMeridianos, "25", 12, "12"},
+      {FilaDistancia, "0.5", 57, "57"},  {FilaCiegoY, "", 0, "0"},        {FilaCentral, nullptr, 6, "6"},
+  };
+  for (const Caso& k : casos) {
+    v().param = ParametrosCampo();
+    v().param.distancia = 57;
+    v().MuestraDatos();
+    if (k.tecleado)
+      v().cajaDato(k.fila)->setText(QString::fromLatin1(k.tecleado));
+    else
+      v().param.valor[static_cast<size_t>(k.fila)] = k.valor;  // the box still shows the old value
+    ASSERT_TRUE(v().CmdLee.click());
+    EXPECT_FLOAT_EQ(v().param.valorDe(k.fila), k.valor) << k.fila << " " << k.tecleado;
+    ASSERT_TRUE(v().ListaFichBusca.clickItem(0));
+    EXPECT_FLOAT_EQ(v().param.distancia, 40);  // the listed file's
+    ASSERT_TRUE(v().CmdCancelaBusca.click());
+    EXPECT_FLOAT_EQ(v().param.valorDe(k.fila), k.valor) << k.fila << " " << k.tecleado;
+    EXPECT_EQ(v().cajaDato(k.fila)->text(), QString::fromLatin1(k.mostrado)) << k.fila;
+  }
+}
+
 // An empty ID lists every patient and writes the older files again in the current layout:
 // the same ID, name, points (centred on this screen), sizes in degrees and three counters a
 // line; a current file and a damaged one stay byte for byte, and a second pass changes nothing.
@@ -541,6 +602,97 @@ TEST_F(ResultadosPrueba, TheComparisonDrawsStoredResultsInTheirRowsAndGivesTheSt
   EXPECT_TRUE(v().Campo.visible());
 }
 
+// The hub's viewer reads a file whole and centres it on its screen; drawn from that record with
+// the program's colours, each map is pixel for pixel the comparison row the program drew from
+// the same file: in all three rows, smoothed or straight, with and without a fill.
+TEST_F(ResultadosPrueba, TheComparisonRowsAreTheHubViewersMapsOfTheSameFile) {
+  Mide();
+  m().ancho = W - 1200;  // taken on a narrower screen: both readers move it 600 twips right
+  const QString nombre = QStringLiteral("12345(2024-03-05)09h55mDR1");
+  v().nombreResultado = nombre;
+  ASSERT_TRUE(r().GrabaResultados());
+  r().BorraResultados();
+  std::optional<ResultadoCampo> visor = LeeResultadoCampo(Ruta(nombre));
+  ASSERT_TRUE(visor);
+  CentraResultadoCampo(*visor, W, H);
+  ComparacionCampo& c = v().comparacion;
+  ASSERT_TRUE(v().CmdFigura.click());
+  for (int s = 0; s <= 2; ++s) {
+    ASSERT_TRUE(c.Pantallica[s].click());
+    ASSERT_TRUE(c.ListaPruebas.clickItem(0));
+  }
+  const auto comoElVisor = [&](const char* como) {
+    for (int p = 0; p <= 5; ++p) {
+      const QImage fila = Mapa(p);
+      platform::Canvas lienzo(fila.width(), fila.height());
+      lienzo.setBackColor(QColor(255, 255, 255));
+      EscalaMapaCampo(lienzo, W, H);
+      DibujaMapaCampo(lienzo, *visor, p % 2, r().Estilo(p % 2));
+      EXPECT_EQ(lienzo.image(), fila) << como << ", map " << p;
+    }
+  };
+  comoElVisor("smoothed");
+  ASSERT_TRUE(c.Relleno[0].click());
+  comoElVisor("smoothed, grey filled");
+  // The fill is inside the contour, which the re-centring moved 600 twips right.
+  EXPECT_EQ(r().Figura[4].canvas().point(W / 2 + 600, H / 2).value_or(QColor()), QColor(192, 192, 192));
+  ASSERT_TRUE(c.CmdSmooth.click());
+  comoElVisor("straight, grey filled");
+  ASSERT_TRUE(c.Relleno[0].click());
+  comoElVisor("straight");
+}
+
+// The comparison is captured for the page in the light colours, with the patient's ID box in
+// place of its control panel, from either theme; afterwards it shows the theme in use again.
+TEST_F(ResultadosPrueba, TheComparisonIsCapturedInTheLightColoursFromEitherTheme) {
+  Mide();
+  v().nombreResultado = QStringLiteral("12345(2024-03-05)09h55mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  QTemporaryDir carpeta;
+  const platform::PrintSettings previos = platform::defaultPrintSettings();
+  platform::PrintSettings ajustes;
+  ajustes.pdfFolder = carpeta.path();
+  platform::setDefaultPrintSettings(ajustes);
+  const Tema& claro = v().def.temas[1];
+  const Tema& oscuro = v().def.temas[0];
+  const auto pixel = [](double twips) { return static_cast<int>(twips / 15); };
+  for (bool temaClaro : {false, true}) {
+    if (v().flags.temaClaro != temaClaro) {
+      ASSERT_TRUE(v().LblID.click());
+    }
+    ComparacionCampo& c = v().comparacion;
+    ASSERT_TRUE(v().CmdFigura.click());
+    ASSERT_TRUE(c.ListaPruebas.clickItem(0));
+    const QRect panel(pixel(c.Frame10.left()), pixel(c.Frame10.top()), pixel(c.Frame10.width()),
+                      pixel(c.Frame10.height()));
+    const QRect id(pixel(c.Frame3.left()), pixel(c.Frame3.top()), pixel(c.Frame3.width()), pixel(c.Frame3.height()));
+    ASSERT_TRUE(c.CmdPrintP.click());
+    const QImage captura = platform::clipboardImage();
+    ASSERT_FALSE(captura.isNull()) << temaClaro;
+    // Where the control panel stood, the screen's light background.
+    EXPECT_EQ(QColor(captura.pixel(panel.center())), platform::toQColor(claro[1])) << temaClaro;
+    // The ID box with its text in the light text colour; no dark panel colour anywhere.
+    bool textoId = false;
+    for (int y = id.top(); y <= id.bottom(); ++y)
+      for (int x = id.left(); x <= id.right(); ++x)
+        textoId = textoId || QColor(captura.pixel(x, y)) == platform::toQColor(claro[3]);
+    EXPECT_TRUE(textoId) << temaClaro;
+    long long oscuros = 0;
+    for (int y = 0; y < captura.height(); ++y)
+      for (int x = 0; x < captura.width(); ++x) {
+        const QColor k(captura.pixel(x, y));
+        oscuros += k == platform::toQColor(oscuro[1]) || k == platform::toQColor(oscuro[2]);
+      }
+    EXPECT_EQ(oscuros, 0) << temaClaro;
+    EXPECT_EQ(c.Comparador.backColor(), v().def.temas[temaClaro ? 1 : 0][1]) << temaClaro;
+    EXPECT_TRUE(c.Frame10.visible());
+    EXPECT_FALSE(c.Frame3.visible());
+    ASSERT_TRUE(c.CmdSalirC.click());
+  }
+  platform::setDefaultPrintSettings(previos);
+  EXPECT_EQ(QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}).size(), 2);
+}
+
 // A listed result's legend names the file and the settings it ran with; the counter cells
 // show their captions; the row heads and the swatches come from the texts and the file.
 TEST_F(ResultadosPrueba, AListedResultHasItsLegendAndItsFilesColours) {
@@ -678,6 +830,48 @@ TEST_F(ResultadosPrueba, TheAreaChartRunsOverTheResultsOldestFirst) {
   EXPECT_FALSE(p.FrmProgreso.visible());
   EXPECT_EQ(v().param.distancia, 57);
   EXPECT_FALSE(r().hayResultados);
+}
+
+// On a screen 768 pixels high the area chart's screen keeps every piece on the screen, inside
+// its panel and clear of the others, with a few results and with more than the list can show;
+// the captions and the list's lines fit their controls.
+TEST_F(ResultadosPrueba768, TheAreaChartFitsTheScreenWithoutOverlaps) {
+  Mide();
+  ProgresoCampo& p = v().progreso;
+  int guardados = 0;
+  for (int n : {3, 40}) {
+    SCOPED_TRACE(n);
+    for (; guardados < n; ++guardados) {
+      v().nombreResultado = QStringLiteral("12345(2024-01-%1)10h%2mDR1")
+                                .arg(1 + guardados % 28, 2, 10, QLatin1Char('0'))
+                                .arg(guardados, 2, 10, QLatin1Char('0'));
+      ASSERT_TRUE(r().GrabaResultados());
+    }
+    ASSERT_TRUE(v().CmdProgreso.click());
+    ASSERT_TRUE(p.FrmProgreso.visible());
+    ASSERT_EQ(p.LisProg[0].listCount(), n);
+    EXPECT_TRUE(Rect(p.FrmProgreso) == QRectF(0, 0, v().width(), v().height()));
+    SinSolaparse({&p.TextoProgreso, &p.Progreso, &p.Marco[0], &p.Marco[1]}, v().width(), v().height(), "screen");
+    EXPECT_TRUE(Rect(p.Marco[0]).contains(Rect(p.CmdClose)));
+    EXPECT_TRUE(Rect(p.Marco[1]).contains(Rect(p.CmdPrintProg)));
+    for (int k : {19, 20}) {
+      v().TexCmd[k].show();
+      EXPECT_TRUE(QRectF(0, 0, v().width(), v().height()).contains(Rect(v().TexCmd[k]))) << k;
+      v().TexCmd[k].hide();
+    }
+    SinSolaparse({&p.LblTexProg[1], &p.LblTexProg[2]}, p.TextoProgreso.width(), p.TextoProgreso.height(), "title");
+    SinSolaparse({&p.Pizarra, &p.LisProg[0], &p.OptBase[0], &p.OptBase[1], &p.ChkColor[0], &p.ChkColor[1],
+                  &p.ChkColor[2], &p.ChkColor[3], &p.LabelV[0], &p.LabelV[1], &p.LblProg[3], &p.LblProg[4],
+                  &p.LblProg[5], &p.LblProg[6], &p.LblProg[7]},
+                 p.Progreso.width(), p.Progreso.height(), "chart panel");
+    EXPECT_TRUE(Rect(p.LisProg[1]) == Rect(p.LisProg[0]));
+    // A check or option box's text beside its box; a list line beside a scroll bar.
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             &p.OptBase[0], &p.OptBase[1], &p.ChkColor[0], &p.ChkColor[1], &p.ChkColor[2], &p.ChkColor[3]})
+      EXPECT_LE(AnchoTexto(*c, c->text()) + 300, c->width()) << c->text().toStdString();
+    EXPECT_LE(AnchoTexto(p.LisProg[0], p.LisProg[0].list(0)) + 300, p.LisProg[0].width());
+    ASSERT_TRUE(p.CmdClose.click());
+  }
 }
 
 }  // namespace
