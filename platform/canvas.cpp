@@ -732,50 +732,48 @@ void Canvas::paintPicture(const QImage& src, double x, double y, double w, doubl
 long long Canvas::floodFill(int px, int py, const QColor& color, FloodMode mode) {
   if (!contains(px, py)) return 0;
   const QRgb key = color.rgb() & kRgbMask;
+  const bool border = mode == FloodMode::Border;
+  // Border: everything but the border colour; Surface: the surface colour only.
+  if (((pixel(px, py) & kRgbMask) == key) == border) return 0;
   const QRgb fill = opaque(fillColor_);
   const int W = width(), H = height();
-  auto at = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(y))[x]; };
-  std::vector<bool> done(size_t(W) * size_t(H), false);
-  auto wanted = [&](int x, int y) {
-    if (done[size_t(y) * W + x]) return false;
-    const bool same = (at(x, y) & kRgbMask) == key;
-    return mode == FloodMode::Border ? !same : same;
-  };
-  if (!wanted(px, py)) return 0;
 
+  // The rows are read and written in place through a view of the bitmap; a pixel once filled
+  // is marked, as its new colour may be one the fill would take again.
+  long long count = 0;
+  PixelView view = pixels(image_.rect());
+  std::vector<std::uint8_t> done(size_t(W) * size_t(H), 0);
+  const auto wanted = [&](const QRgb* row, const std::uint8_t* marks, int x) {
+    return marks[x] == 0 && ((row[x] & kRgbMask) == key) != border;
+  };
   // Scanline fill with an explicit stack of seeds: memory grows with the region's shape, never
   // with the call depth.
-  long long count = 0;
-  int minX = px, maxX = px, minY = py, maxY = py;
   std::vector<QPoint> seeds{QPoint(px, py)};
   while (!seeds.empty()) {
     const QPoint s = seeds.back();
     seeds.pop_back();
-    int y = s.y();
-    if (!wanted(s.x(), y)) continue;
+    const int y = s.y();
+    QRgb* row = view.row(y);
+    std::uint8_t* marks = done.data() + size_t(y) * W;
+    if (!wanted(row, marks, s.x())) continue;
     int l = s.x(), r = s.x();
-    while (l > 0 && wanted(l - 1, y)) --l;
-    while (r + 1 < W && wanted(r + 1, y)) ++r;
-    for (int x = l; x <= r; ++x) {
-      done[size_t(y) * W + x] = true;
-      at(x, y) = fill;
-    }
+    while (l > 0 && wanted(row, marks, l - 1)) --l;
+    while (r + 1 < W && wanted(row, marks, r + 1)) ++r;
+    std::fill(row + l, row + r + 1, fill);
+    std::fill(marks + l, marks + r + 1, std::uint8_t{1});
     count += r - l + 1;
-    minX = std::min(minX, l);
-    maxX = std::max(maxX, r);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= H) continue;
+      const QRgb* next = view.row(ny);
+      const std::uint8_t* nextMarks = done.data() + size_t(ny) * W;
       bool inRun = false;
       for (int x = l; x <= r; ++x) {
-        const bool w = wanted(x, ny);
+        const bool w = wanted(next, nextMarks, x);
         if (w && !inRun) seeds.push_back(QPoint(x, ny));
         inRun = w;
       }
     }
   }
-  changed(QRect(QPoint(minX, minY), QPoint(maxX, maxY)));
   return count;
 }
 
