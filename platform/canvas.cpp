@@ -40,6 +40,8 @@ class Mask {
     if (!area_.contains(x, y)) return false;
     return qAlpha(image_.pixel(x - area_.left(), y - area_.top())) != 0;
   }
+  // Row y of the mask (canvas coordinates, inside area()), read pixel by pixel from area().left().
+  const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y - area_.top())); }
   // A painter in canvas pixel coordinates, white and never antialiased.
   void paint(const std::function<void(QPainter&)>& draw) {
     if (area_.isEmpty()) return;
@@ -374,10 +376,15 @@ namespace {
 // draw mode says.
 void blend(QImage& image, const Mask& mask, QRgb color, DrawMode mode) {
   const QRect r = mask.area().intersected(image.rect());
+  if (r.isEmpty()) return;
+  QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    QRgb* const line = bits + y * stride;
+    const QRgb* const covered = mask.row(y);
+    const int left = mask.area().left();
     for (int x = r.left(); x <= r.right(); ++x) {
-      if (!mask.covers(x, y)) continue;
+      if (qAlpha(covered[x - left]) == 0) continue;
       QRgb& p = line[x];
       switch (mode) {
         case DrawMode::CopyPen: p = color | kOpaque; break;
