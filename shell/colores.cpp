@@ -19,27 +19,10 @@ constexpr int kConjuntoNormal = 0;
 constexpr int kConjuntoSyntonic = 1;
 constexpr int kShiftCtrl = 2;  // shift state of Ctrl alone (1 Shift, 2 Ctrl, 4 Alt)
 
-// The syntonic panel: the large swatches in three rows, left to right, and the ten small ones
-// in two columns of five at the right; the name labels stand above the large swatches.
-constexpr int kPrimeraPequena = PrimeraMuestraPequena;
 constexpr int kUltimoNombrado = UltimoRotuloSyntonic;    // labels 23 and on are never shown
 constexpr int kUltimoConFuente = UltimoRotuloConFuente;  // labels 0..21 change font with the naming
 
-// Tops of the name labels by row: letters, and Greek letters (set higher, their face is taller).
-constexpr int kArribaLetras[] = {360, 1080, 1800};
-constexpr int kArribaGriego[] = {315, 1035, 1755};
-
-// Swatch rows and columns inside the panel, in twips; they fit the panel the layout gives.
-constexpr int kArribaMuestra[] = {720, 1440, 2160};
-constexpr int kIzquierda = 120;
-constexpr int kPaso = 480;        // from one column to the next
-constexpr int kAnchoGrande = 420;
-constexpr int kAnchoPequena = 400;
-constexpr int kAltoMuestra = 375;
-constexpr int kAltoNombre = 345;
-// Name sizes for this panel's columns: the Greek pairs must not run into their neighbours.
-constexpr double kPuntosNombre = 12;
-constexpr double kPuntosNombreArial = 11.25;  // the names that stay in Arial
+void Coloca(Control& c, const RectanguloTwips& r) { c.move(r.izquierda, r.arriba, r.ancho, r.alto); }
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
@@ -51,62 +34,43 @@ void CambiaConjunto(VentanaPrueba& v) {
 
 }  // namespace
 
-void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres) {
-  const auto coloca = [&](const auto& fila, int arriba) {
-    for (int k = 0; k < static_cast<int>(fila.size()); ++k)
-      if (muestras.exists(fila[static_cast<size_t>(k)]))
-        muestras[fila[static_cast<size_t>(k)]].move(kIzquierda + k * kPaso, arriba, kAnchoGrande, kAltoMuestra);
-  };
-  coloca(FilaSyntonic1, kArribaMuestra[0]);
-  coloca(FilaSyntonic2, kArribaMuestra[1]);
-  coloca(FilaSyntonic3, kArribaMuestra[2]);
-  for (int i = kPrimeraPequena; i <= UltimoSyntonicMaximo; ++i) {
-    if (!muestras.exists(i)) continue;
-    const int columna = (i - kPrimeraPequena) / 5;
-    const int fila = (i - kPrimeraPequena) % 5;
-    muestras[i].move(kIzquierda + (8 + columna) * kPaso, kArribaMuestra[0] + fila * kAltoMuestra,
-                     kAnchoPequena, kAltoMuestra);
-  }
+// Label 22 shares swatch 21 with label 21: the two read as one name over it.
+void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres,
+                            const DisposicionMuestrarios& d) {
+  for (size_t i = 0; i < d.syntonic.size(); ++i)
+    if (muestras.exists(static_cast<int>(i))) Coloca(muestras[static_cast<int>(i)], d.syntonic[i]);
   for (int i = 0; i <= kUltimoConFuente; ++i) {
     if (!nombres.exists(i) || !muestras.exists(i)) continue;
     const Label& m = muestras[i];
-    // A little wider than the swatch: two bold letters need the room.
-    nombres[i].move(m.left() - (kPaso - kAnchoGrande) / 2, nombres[i].top(), kPaso, kAltoNombre);
+    nombres[i].move(m.left() + (m.width() - d.anchoNombre) / 2, nombres[i].top(), d.anchoNombre, d.altoNombre);
     nombres[i].setAlignment(2);
   }
   if (nombres.exists(21) && nombres.exists(22) && muestras.exists(21)) {
     const Label& m = muestras[21];
-    const double mitad = m.left() + m.width() / 2;
-    nombres[21].move(mitad - kPaso / 2.0, nombres[21].top(), kPaso / 2.0, kAltoNombre);
+    const double junta = d.juntaNombres >= 0 ? d.juntaNombres : m.left() + m.width() / 2;
+    nombres[21].move(junta - d.anchoNombre / 2, nombres[21].top(), d.anchoNombre / 2, d.altoNombre);
     nombres[21].setAlignment(1);
-    nombres[22].move(mitad, nombres[21].top(), kPaso / 2.0, kAltoNombre);
+    nombres[22].move(junta, nombres[21].top(), d.anchoNombre / 2, d.altoNombre);
     nombres[22].setAlignment(0);
   }
 }
 
-void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego, bool negrita) {
-  ColocaMuestrasSyntonic(muestras, nombres);
+void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego, bool negrita,
+                            const DisposicionMuestrarios& d) {
+  ColocaMuestrasSyntonic(muestras, nombres, d);
   for (int i = 0; i <= kUltimoNombrado; ++i) {
     if (!nombres.exists(i)) continue;
     Label& l = nombres[i];
     const RotuloSyntonic& n = RotulosSyntonic[static_cast<size_t>(i)];
     const bool simbolo = griego && n.simbolo;
     l.setText(QString::fromLatin1(griego ? n.griego : n.letras));
-    if (i <= kUltimoConFuente) {
-      FontSpec f = l.font();
-      f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
-      f.points = n.simbolo ? kPuntosNombre : kPuntosNombreArial;
-      f.bold = negrita;
-      l.setFont(f);
-    } else {
-      FontSpec f = l.font();
-      f.name = QStringLiteral("Arial");
-      f.points = kPuntosNombreArial;
-      f.bold = negrita;
-      l.setFont(f);
-    }
+    FontSpec f = l.font();
+    f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
+    f.points = i <= kUltimoConFuente && n.simbolo ? d.puntosNombre : d.puntosNombreArial;
+    f.bold = negrita;
+    l.setFont(f);
     const int fila = i == 22 ? 2 : FilaRotuloSyntonic(i);
-    if (fila >= 0) l.setTop(simbolo ? kArribaGriego[fila] : kArribaLetras[fila]);
+    if (fila >= 0) l.setTop(simbolo ? d.arribaGriego[static_cast<size_t>(fila)] : d.arribaLetras[static_cast<size_t>(fila)]);
   }
   for (int i = kUltimoNombrado + 1; i <= UltimoSyntonicMaximo; ++i)
     if (nombres.exists(i)) nombres[i].hide();
@@ -218,11 +182,41 @@ void VentanaPrueba::EligeColor(int ranura) {
 }
 
 void VentanaPrueba::RotulaSyntonicLetras() {
-  RotulaMuestrasSyntonic(ColSyn, LbSyn, false);
+  RotulaMuestrasSyntonic(ColSyn, LbSyn, false, true, Muestrarios());
   CmdVerSyn.setEnabled(false);
 }
 
-void VentanaPrueba::RotulaSyntonicGriego() { RotulaMuestrasSyntonic(ColSyn, LbSyn, true); }
+void VentanaPrueba::RotulaSyntonicGriego() { RotulaMuestrasSyntonic(ColSyn, LbSyn, true, true, Muestrarios()); }
+
+DisposicionMuestrarios VentanaPrueba::Muestrarios() const {
+  const Disposicion& d = def.disposicion;
+  return d.muestrarios ? *d.muestrarios : MuestrariosComunes(d.anchoOpciones);
+}
+
+// Both panels' size and inner places; the panels themselves stand where the layout puts them.
+void VentanaPrueba::ColocaMuestrarios() {
+  const DisposicionMuestrarios d = Muestrarios();
+  for (Frame* f : {&FrmNormal, &FrmSyntonic}) {
+    f->setWidth(d.ancho);
+    f->setHeight(d.alto);
+  }
+  Coloca(LblNormal, d.tituloNormal);
+  Coloca(LblSyntonic, d.tituloSyntonic);
+  Coloca(Label4, d.indicacion);
+  Coloca(CmdVerNor, d.verNormal);
+  Coloca(CmdOKNorm, d.cerrarNormal);
+  Coloca(CmdVerSyn, d.verSyntonic);
+  Coloca(CmdOKSyn, d.cerrarSyntonic);
+  if (d.puntosBotones > 0)
+    for (CommandButton* b : {&CmdVerNor, &CmdOKNorm, &CmdVerSyn, &CmdOKSyn}) {
+      FontSpec f = b->font();
+      f.points = d.puntosBotones;
+      b->setFont(f);
+    }
+  for (size_t i = 0; i < d.normales.size(); ++i)
+    if (ColNor.exists(static_cast<int>(i))) Coloca(ColNor[static_cast<int>(i)], d.normales[i]);
+  ColocaMuestrasSyntonic(ColSyn, LbSyn, d);
+}
 
 void VentanaPrueba::LblColor_Click() {
   if (def.manejadores.cambiaConjunto) {

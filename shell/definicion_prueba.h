@@ -158,6 +158,8 @@ inline std::array<Tema, 2> TemasComunes() {
                rgb(208, 216, 232), rgb(255, 0, 0), rgb(79, 129, 189)}};
 }
 
+struct DisposicionMuestrarios;  // shell/muestrarios.h
+
 // Layout of the window in layout units U (a share of the screen height) and twips.
 struct Disposicion {
   double unidad = 0.045;        // U = unidad × screen height, rounded to whole twips
@@ -178,6 +180,8 @@ struct Disposicion {
   // The quit box is centred on the back button's frame (2 U wide at the toolbar's left edge)
   // instead of starting 2 U left of the toolbar.
   bool finalCentradoEnVuelve = false;
+  // The swatch panels' size and inner places (shell/muestrarios.h); nullptr: the shell's own.
+  const DisposicionMuestrarios* muestrarios = nullptr;
 };
 
 // One set's colours, slot by slot in the order of DefinicionPrueba::ranurasColor.

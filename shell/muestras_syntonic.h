@@ -6,15 +6,19 @@
 // Arial where they were).
 
 #include "platform/controls.h"
+#include "shell/muestrarios.h"
 
 namespace veq {
 
+// The places, name sizes and tops are the layout's `d`: by default the shell's own (whose
+// syntonic places do not depend on the panel's width).
 void ColocaMuestrasSyntonic(platform::ControlArray<platform::Label>& muestras,
-                            platform::ControlArray<platform::Label>& nombres);
+                            platform::ControlArray<platform::Label>& nombres,
+                            const DisposicionMuestrarios& d = MuestrariosComunes(0));
 // Places the swatches and gives the labels one naming: captions, faces and tops; the faces
 // bold unless the program's labels keep a plain letter.
 void RotulaMuestrasSyntonic(platform::ControlArray<platform::Label>& muestras,
                             platform::ControlArray<platform::Label>& nombres, bool griego,
-                            bool negrita = true);
+                            bool negrita = true, const DisposicionMuestrarios& d = MuestrariosComunes(0));
 
 }  // namespace veq

@@ -262,11 +262,7 @@ Frame* VentanaPrueba::ColocaPanelesCentrales() {
   }
 
   // 7. Swatch panels, under the colour panel.
-  for (Frame* f : {&FrmNormal, &FrmSyntonic}) {
-    f->setBackColor(c2);
-    f->setWidth(anchoOpciones);
-    f->setHeight(5400);
-  }
+  for (Frame* f : {&FrmNormal, &FrmSyntonic}) f->setBackColor(c2);
   for (Label* l : {&LblNormal, &LblSyntonic, &Label4}) {
     l->setForeColor(c3);
     l->setBackStyle(0);
@@ -276,13 +272,7 @@ Frame* VentanaPrueba::ColocaPanelesCentrales() {
     l->setBackStyle(0);
   }
   for (CommandButton* b : {&CmdVerNor, &CmdOKNorm, &CmdVerSyn, &CmdOKSyn}) b->setBackColor(kBotonMuestras);
-  LblNormal.move(120, 60, anchoOpciones - 240, 300);
-  LblSyntonic.move(120, 0, anchoOpciones - 240, 300);
-  Label4.move(120, 4200, anchoOpciones - 240, 600);
-  CmdVerNor.move(anchoOpciones - 2640, 4860, 1200, 420);
-  CmdOKNorm.move(anchoOpciones - 1320, 4860, 1200, 420);
-  CmdVerSyn.move(anchoOpciones - 2640, 4860, 1200, 420);
-  CmdOKSyn.move(anchoOpciones - 1320, 4860, 1200, 420);
+  ColocaMuestrarios();
   FrmNormal.move(FrmColor.left(), FrmColor.top() + FrmColor.height() + sep);
   FrmSyntonic.move(FrmColor.left(), FrmColor.top() + FrmColor.height() + sep);
 

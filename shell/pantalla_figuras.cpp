@@ -1,6 +1,8 @@
 #include "shell/pantalla_figuras.h"
 
 #include "common/numeros.h"
+#include "common/rotulos_syntonic.h"
+#include "common/tabla_colores.h"
 #include "platform/screen.h"
 
 #include <algorithm>
@@ -26,6 +28,63 @@ double Mitad(double x) { return RedondeaEntero(x) / 2; }
 
 }  // namespace
 
+const DisposicionMuestrarios& MuestrariosFiguras() {
+  static const DisposicionMuestrarios d = [] {
+    DisposicionMuestrarios m;
+    m.ancho = 8175;
+    m.alto = 3255;
+    m.tituloNormal = m.tituloSyntonic = {360, 120, 4560, 345};
+    m.puntosBotones = 12;
+
+    // The normal panel's parts stand in a frame at (360, 480): its swatches in five rows 360
+    // apart, the buttons at its top, the hint under them.
+    constexpr double xn = 360, yn = 480;
+    m.verNormal = {xn + 4920, yn, 1335, 495};
+    m.cerrarNormal = {xn + 6360, yn, 1335, 495};
+    m.indicacion = {xn + 5280, yn + 720, 2000, 1455};
+    m.normales.resize(UltimoNormalMaximo + ColoresExtraNormal + 1);
+    const auto normal = [&m](int indice, double x, int fila) {
+      m.normales[static_cast<size_t>(indice)] = {xn + x, yn + 480 + 360.0 * fila, 375, 375};
+    };
+    for (int fila = 2; fila < 5; ++fila) normal(45 + fila - 2, 360, fila);
+    const int columna1080[] = {0, 8, 16, 44, 43};
+    const int columna1440[] = {41, 24, 42, 32, 40};
+    for (int fila = 0; fila < 5; ++fila) {
+      normal(columna1080[fila], 1080, fila);
+      normal(columna1440[fila], 1440, fila);
+      for (int k = 0; k < 7; ++k) normal(1 + 8 * fila + k, 2160 + 360.0 * k, fila);
+    }
+
+    // The syntonic panel's frame is at (120, 480): named swatches in rows 720 apart, each name
+    // above its swatch; the small swatches down two columns at the right.
+    constexpr double xs = 120, ys = 480;
+    m.verSyntonic = {xs + 5160, ys, 1335, 495};
+    m.cerrarSyntonic = {xs + 6600, ys, 1335, 495};
+    m.syntonic.resize(UltimoSyntonicMaximo + 1);
+    const auto fila = [&m](const auto& indices, double arriba) {
+      for (size_t k = 0; k < indices.size(); ++k)
+        m.syntonic[static_cast<size_t>(indices[k])] = {xs + 120 + 720.0 * static_cast<double>(k), ys + arriba, 735, 375};
+    };
+    fila(FilaSyntonic1, 720);
+    fila(FilaSyntonic2, 1440);
+    fila(FilaSyntonic3, 2160);
+    for (int i = PrimeraMuestraPequena; i <= UltimoSyntonicMaximo; ++i) {
+      const int columna = (i - PrimeraMuestraPequena) / 5;
+      const int enColumna = (i - PrimeraMuestraPequena) % 5;
+      m.syntonic[static_cast<size_t>(i)] = {xs + (columna == 0 ? 6600 : 7080), ys + 720 + 360.0 * enColumna, 495, 375};
+    }
+    m.anchoNombre = 720;
+    m.altoNombre = 360;
+    m.arribaLetras = {ys + 360, ys + 1080, ys + 1800};
+    m.arribaGriego = {ys + 315, ys + 1035, ys + 1755};
+    m.juntaNombres = xs + 4830;
+    m.puntosNombre = 15.75;
+    m.puntosNombreArial = 14.25;
+    return m;
+  }();
+  return d;
+}
+
 int FilaDatosFiguras(const VentanaPrueba& v, double y) {
   const double alto = v.FrmDatos.height();
   if (alto <= 0) return -1;
@@ -39,6 +98,9 @@ void ColocaPantallaFiguras(VentanaPrueba& v, const DisposicionFiguras& d) {
   const double B = v.ladoBoton;
   const double dentro = RedondeaEntero(F - B) / 2;
   const Color c1 = v.colores[1], c2 = v.colores[2], c3 = v.colores[3];
+
+  // Every layout gives the syntonic names back in letters.
+  v.RotulaSyntonicLetras();
 
   // Header: "ID:", the patient's ID box, the title centred, the eye label near the right.
   v.Cabeza.move(-50, 0, W + 100, kAltoCabeza);

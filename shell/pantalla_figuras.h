@@ -6,6 +6,7 @@
 // screen height) sizes the buttons, the toolbar's place and the slider. Run after the shell's
 // own layout, it places again what it places differently.
 
+#include "shell/muestrarios.h"
 #include "shell/ventana_prueba.h"
 
 namespace veq {
@@ -18,6 +19,11 @@ struct DisposicionFiguras {
 };
 
 void ColocaPantallaFiguras(VentanaPrueba& v, const DisposicionFiguras& d);
+
+// The figure tests' swatch panels, 8175 x 3255: the normal swatches in five rows under the title
+// with the buttons and the hint at the right; the syntonic ones in three rows of named swatches
+// and two columns of small ones at the right.
+const DisposicionMuestrarios& MuestrariosFiguras();
 
 // The preview box: from 120 right of the colour panel and 120 under the results panel to 120
 // short of the screen's right and bottom edges.

@@ -22,6 +22,7 @@
 #include "common/tabla_colores.h"
 #include "platform/timer.h"
 #include "shell/definicion_prueba.h"
+#include "shell/muestrarios.h"
 #include "shell/sesion.h"
 #include "shell/ventana_base.h"
 
@@ -318,6 +319,9 @@ class VentanaPrueba : public VentanaBase {
   void EligeColor(int ranura);
   void RotulaSyntonicLetras();
   void RotulaSyntonicGriego();
+  // The swatch panels' size and inner places: the program's declared ones or the shell's own.
+  DisposicionMuestrarios Muestrarios() const;
+  void ColocaMuestrarios();
   // The syntonic swatches named the other way (Greek or letters).
   void CambiaRotulosSyntonic();
   void LblColor_Click();

@@ -4,6 +4,7 @@
 #include "programs/figure_single/preferencias_fs.h"
 #include "programs/figure_single/resultados_fs.h"
 #include "shell/figuras_prueba.h"
+#include "shell/pantalla_figuras.h"
 #include "shell/textos_prueba.h"
 
 namespace veq {
@@ -121,6 +122,7 @@ DefinicionPrueba Crea() {
                       {QStringLiteral("CmdPuntero"), 18},  {QStringLiteral("CmdLado"), 19}};
   // Every toolbar command closes the floating panels before it opens its own.
   d.botonesCierranPaneles.append(QStringLiteral("CmdAyuda"));
+  d.disposicion.muestrarios = &MuestrariosFiguras();
   d.defecto.opciones = QStringLiteral("001111111110");
   d.defecto.modoSonido = 3;
   d.defecto.tamanoFijacion = 481;

@@ -72,6 +72,89 @@ TEST(PantallaFS, ThePanelsStandWhereTheyWereDesignedOnA1920x1080Screen) {
   EXPECT_NEAR(v.Campo.top(), 6196.8, 0.01);
 }
 
+TEST(PantallaFS, TheSwatchPanelsKeepTheirDesignedInnerPlaces) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  struct Caso {
+    const char* nombre;
+    const platform::Control* control;
+    double izquierda, arriba, ancho, alto;
+  } casos[] = {
+      {"normal panel", &v.FrmNormal, 12232, 6216.8, 8175, 3255},
+      {"syntonic panel", &v.FrmSyntonic, 12232, 6216.8, 8175, 3255},
+      {"normal view", &v.CmdVerNor, 5280, 480, 1335, 495},
+      {"normal close", &v.CmdOKNorm, 6720, 480, 1335, 495},
+      {"hint", &v.Label4, 5640, 1200, 2000, 1455},
+      {"normal 45, first column's third row", &v.ColNor[45], 720, 1680, 375, 375},
+      {"normal 47", &v.ColNor[47], 720, 2400, 375, 375},
+      {"normal 0", &v.ColNor[0], 1440, 960, 375, 375},
+      {"normal 43", &v.ColNor[43], 1440, 2400, 375, 375},
+      {"normal 41", &v.ColNor[41], 1800, 960, 375, 375},
+      {"normal 32", &v.ColNor[32], 1800, 2040, 375, 375},
+      {"normal 1", &v.ColNor[1], 2520, 960, 375, 375},
+      {"normal 7", &v.ColNor[7], 4680, 960, 375, 375},
+      {"normal 39", &v.ColNor[39], 4680, 2400, 375, 375},
+      {"syntonic view", &v.CmdVerSyn, 5280, 480, 1335, 495},
+      {"syntonic close", &v.CmdOKSyn, 6720, 480, 1335, 495},
+      {"syntonic 11, first row", &v.ColSyn[11], 240, 1200, 735, 375},
+      {"syntonic 7", &v.ColSyn[7], 4560, 1200, 735, 375},
+      {"syntonic 15, second row", &v.ColSyn[15], 240, 1920, 735, 375},
+      {"syntonic 8, the third row's eighth", &v.ColSyn[8], 5280, 2640, 735, 375},
+      {"small 22", &v.ColSyn[22], 6720, 1200, 495, 375},
+      {"small 26", &v.ColSyn[26], 6720, 2640, 495, 375},
+      {"small 27", &v.ColSyn[27], 7200, 1200, 495, 375},
+      {"small 31", &v.ColSyn[31], 7200, 2640, 495, 375},
+      {"name 11 over its swatch", &v.LbSyn[11], 247.5, 840, 720, 360},
+      {"name 8", &v.LbSyn[8], 5287.5, 2280, 720, 360},
+      {"name 21, left of 22", &v.LbSyn[21], 4590, 2280, 360, 360},
+      {"name 22", &v.LbSyn[22], 4950, 2280, 360, 360},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NEAR(c.control->left(), c.izquierda, 0.01) << c.nombre;
+    EXPECT_NEAR(c.control->top(), c.arriba, 0.01) << c.nombre;
+    EXPECT_DOUBLE_EQ(c.control->width(), c.ancho) << c.nombre;
+    EXPECT_DOUBLE_EQ(c.control->height(), c.alto) << c.nombre;
+  }
+  EXPECT_DOUBLE_EQ(v.CmdVerNor.font().points, 12);
+  // The chosen swatch's mark frames it where it stands.
+  v.ColNor_Click(45);
+  EXPECT_DOUBLE_EQ(v.ShN.left(), 720);
+  EXPECT_DOUBLE_EQ(v.ShN.top(), 1680);
+
+  // The names: in letters at the start; Ctrl and a click on the title gives the Greek ones,
+  // set a little higher except the Arial ones; a theme switch gives the letters back.
+  struct Nombre {
+    int etiqueta;
+    const char* texto;
+    const char* cara;
+    double puntos, arriba;
+  };
+  const Nombre letras[] = {{11, "a0", "Arial", 15.75, 840}, {7, "S", "Arial", 14.25, 840},
+                           {6, "D", "Arial", 14.25, 1560}, {4, "0", "Arial", 15.75, 2280},
+                           {22, "N", "Arial", 14.25, 2280}};
+  const Nombre griego[] = {{11, "aw", "Symbol", 15.75, 795}, {7, "S", "Arial", 14.25, 840},
+                           {6, "D", "Arial", 14.25, 1560}, {4, "w", "Symbol", 15.75, 2235},
+                           {22, "N", "Arial", 14.25, 2280}};
+  const auto comprueba = [&v](const Nombre(&nombres)[5], const char* cuando) {
+    for (const Nombre& n : nombres) {
+      const platform::Label& l = v.LbSyn[n.etiqueta];
+      EXPECT_EQ(l.text(), QString::fromLatin1(n.texto)) << cuando << ", name " << n.etiqueta;
+      EXPECT_EQ(l.font().name, QString::fromLatin1(n.cara)) << cuando << ", name " << n.etiqueta;
+      EXPECT_DOUBLE_EQ(l.font().points, n.puntos) << cuando << ", name " << n.etiqueta;
+      EXPECT_DOUBLE_EQ(l.top(), n.arriba) << cuando << ", name " << n.etiqueta;
+    }
+  };
+  comprueba(letras, "at the start");
+  v.LblSyntonic_MouseDown(1, 2, 0, 0);
+  comprueba(griego, "after Ctrl and a click");
+  v.ColSyn_Click(3);
+  ASSERT_TRUE(v.CmdVerSyn.enabled());
+  v.LblID_Click();
+  comprueba(letras, "after a theme switch");
+  EXPECT_FALSE(v.CmdVerSyn.enabled());
+  EXPECT_DOUBLE_EQ(v.ColSyn[11].left(), 240);
+}
+
 TEST(PantallaFS, EachButtonShowsItsOwnNumberedHoverCaption) {
   Pantalla p;
   VentanaPrueba& v = p.v;
