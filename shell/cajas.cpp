@@ -203,7 +203,8 @@ void RotulaProgreso(VentanaPrueba& v) {
     PictureButton* boton;
     Icono icono;
     int caption;
-  } botones[] = {{&v.CmdClose, Icono::Cerrar, 21}, {&v.CmdPrintProg, Icono::ImprimeProgreso, 22}};
+  } botones[] = {{&v.CmdClose, Icono::Cerrar, v.def.disposicion.captionSalirProgreso},
+                 {&v.CmdPrintProg, Icono::ImprimeProgreso, v.def.disposicion.captionSalirProgreso + 1}};
   double x = x0;
   for (const auto& b : botones) {
     b.boton->move(x, y0, lado, lado);

@@ -180,6 +180,8 @@ struct Disposicion {
   // The quit box is centred on the back button's frame (2 U wide at the toolbar's left edge)
   // instead of starting 2 U left of the toolbar.
   bool finalCentradoEnVuelve = false;
+  // The number of the progress screen's exit hover caption; its print caption is the next.
+  int captionSalirProgreso = 21;
   // The swatch panels' size and inner places (shell/muestrarios.h); nullptr: the shell's own.
   const DisposicionMuestrarios* muestrarios = nullptr;
 };
@@ -304,6 +306,9 @@ struct ManejadoresPropios {
   std::function<void(VentanaPrueba&, bool rotulo)> cambiaConjunto;
   // Leaving a bound box whose text is not a number; empty: the text stays as it is.
   std::function<void(VentanaBase&, Limite)> saleLimiteSinNumero;
+  // The bound a typed one is kept as (before it is checked against the other bound); empty:
+  // as typed.
+  std::function<float(VentanaBase&, Limite, float tecleado)> limiteTecleado;
   // The value a typed entry of a row confirms as; empty: the typed value held within the
   // row's bounds.
   std::function<float(VentanaBase&, int fila, float tecleado)> valorTecleado;

@@ -29,22 +29,8 @@ constexpr qint64 kParpadeoMs = 200;
 
 // ---------------------------------------------------------------- option buttons
 
-void VentanaPrueba::ActualizaOpciones() {
-  // 1. No slider drag survives, and no row stays highlighted.
-  desl.arrastrando = false;
-  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
-  for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
-
-  // 2. The fixation size is held in twips, 15 to the pixel shown in its box; a size its box
-  // already shows (451 twips show 30 pixels) is kept as it is.
-  const int filaFijacion = FilaDeRol(RolFila::Fijacion);
-  if (filaFijacion >= 0 && RedondeaEntero(op.tamanoFijacion / 15.0) != RedondeaEntero(ValorDeFila(filaFijacion)))
-    op.tamanoFijacion = RedondeaEntero(15.0 * ValorDeFila(filaFijacion));
-
-  // 3. The colour set's name.
-  LblColor.setText(texto(QStringLiteral("conjuntoColor"), op.conjuntoColor));
-
-  // 4. Pictures and hover captions of the option buttons.
+// Each option button's picture and hover caption for its option's state.
+void VentanaPrueba::MuestraEstadosOpcion() {
   const int lado = std::max(1, twipsToPixels(ladoBoton > 0 ? ladoBoton : 240));
   struct Boton {
     PictureButton* boton;
@@ -75,6 +61,25 @@ void VentanaPrueba::ActualizaOpciones() {
       if (TexCmd.exists(caption)) TexCmd[caption].setText(texto(QString::fromLatin1(b.clave), b.estado));
     }
   }
+}
+
+void VentanaPrueba::ActualizaOpciones() {
+  // 1. No slider drag survives, and no row stays highlighted.
+  desl.arrastrando = false;
+  for (Label* l : LabelD.elements()) l->setForeColor(colores[3]);
+  for (TextBox* t : Dato.elements()) t->setForeColor(colores[3]);
+
+  // 2. The fixation size is held in twips, 15 to the pixel shown in its box; a size its box
+  // already shows (451 twips show 30 pixels) is kept as it is.
+  const int filaFijacion = FilaDeRol(RolFila::Fijacion);
+  if (filaFijacion >= 0 && RedondeaEntero(op.tamanoFijacion / 15.0) != RedondeaEntero(ValorDeFila(filaFijacion)))
+    op.tamanoFijacion = RedondeaEntero(15.0 * ValorDeFila(filaFijacion));
+
+  // 3. The colour set's name.
+  LblColor.setText(texto(QStringLiteral("conjuntoColor"), op.conjuntoColor));
+
+  // 4. Pictures and hover captions of the option buttons.
+  MuestraEstadosOpcion();
 
   // 5. Nothing varies: there is no final value to preview.
   if (op.variacion == 0) op.muestraFinal = false;

@@ -109,7 +109,8 @@ bool editaLimite(VentanaBase& v, Limite cual, bool conEnter) {
   const int fila = v.desl.fila;
   if (!filaValida(v, fila)) return false;
   TextBox& caja = cual == Limite::Minimo ? v.MinValor : v.MaxValor;
-  const std::optional<float> nuevo = LeeLimite(caja.text(), v.separadorLocal);
+  std::optional<float> nuevo = LeeLimite(caja.text(), v.separadorLocal);
+  if (nuevo && v.def.manejadores.limiteTecleado) nuevo = v.def.manejadores.limiteTecleado(v, cual, *nuevo);
   if (!nuevo) {
     // Leaving the box with a text that is not a number changes nothing, not even the text
     // (unless the program answers it).

@@ -335,16 +335,15 @@ void VentanaBase::MuestraTexCmd(int caption) {
   OcultaTexCmd();
   if (!TexCmd.exists(caption)) return;
   Label& l = TexCmd[caption];
-  l.move(centroTexCmd[static_cast<size_t>(caption)] - l.width() / 2,
-         arribaTexCmd[static_cast<size_t>(caption)]);
+  const size_t c = static_cast<size_t>(caption);
+  l.move(izquierdaTexCmd[c] ? *izquierdaTexCmd[c] : centroTexCmd[c] - l.width() / 2, arribaTexCmd[c]);
   l.show();
 }
 
 void VentanaBase::Form_MouseMove(int, int, double, double) { OcultaTexCmd(); }
 
 void VentanaPrueba::Progreso_MouseMove(int, int, double, double) {
-  TexCmdProg[21].hide();
-  TexCmdProg[22].hide();
+  for (Label* l : TexCmdProg.elements()) l->hide();
 }
 
 void VentanaBase::MuestraMensaje(const QString& media) {

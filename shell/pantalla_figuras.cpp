@@ -22,6 +22,7 @@ constexpr double kAnchoColor = 2785, kAltoColor = 4830;
 constexpr double kAnchoResultados = 4215, kAltoResultados = 3015;
 constexpr double kAltoCabeza = 735;
 constexpr double kAnchoCajaDato = 800;
+constexpr Color kTextoCaption = rgb(0, 0, 192);
 
 // nearest(x) \ 2
 double Mitad(double x) { return RedondeaEntero(x) / 2; }
@@ -212,14 +213,32 @@ void ColocaPantallaFiguras(VentanaPrueba& v, const DisposicionFiguras& d) {
   v.ValorMin.move(izquierda, v.LblMin.top());
   v.ValorMax.move(izquierda + kAnchoDatos - v.ValorMax.width(), v.LblMax.top());
 
-  // Hover captions where they show; the small boxes each at the caption of the button left
-  // of its own, the quit box centred on the exit button.
+  // Hover captions, "Arial" 12 bold: the toolbar's transparent in the theme's text colour, the
+  // side column's boxed on the window colour in dark blue. Each is centred on its frame by the
+  // width of the text it has now (the options' states) and keeps that left edge until the next
+  // layout, whatever its text becomes meanwhile.
+  v.MuestraEstadosOpcion();
   for (Label* l : v.TexCmd.elements()) {
     const size_t i = static_cast<size_t>(l->index());
-    if (i < v.centroTexCmd.size()) l->move(v.centroTexCmd[i] - l->width() / 2, v.arribaTexCmd[i]);
+    FontSpec f = l->font();
+    f.name = QStringLiteral("Arial");
+    f.points = 12;
+    f.bold = true;
+    l->setFont(f);
+    const bool barra = i <= 11;
+    l->setBackStyle(barra ? 0 : 1);
+    l->setBorderStyle(barra ? 0 : 1);
+    if (!barra) l->setBackColor(syscolor::WindowBackground);
+    l->setForeColor(barra ? c3 : kTextoCaption);
+    if (i >= v.centroTexCmd.size()) continue;
+    const double izquierda = v.centroTexCmd[i] - F / 2 + Mitad(F - l->width());
+    l->move(izquierda, v.arribaTexCmd[i]);
+    v.izquierdaTexCmd[i] = izquierda;
   }
+  // The small boxes each at the caption of the button left of its own, the quit box centred on
+  // the exit button.
   auto izquierdaCaption = [&v](int i) {
-    return v.TexCmd.exists(i) ? v.centroTexCmd[static_cast<size_t>(i)] - v.TexCmd[i].width() / 2 : 0.0;
+    return v.TexCmd.exists(i) ? v.TexCmd[i].left() : 0.0;
   };
   v.CuadroFinal.move(v.Botones.left() - Mitad(v.CuadroFinal.width() - v.CmdVuelve.width()), T);
   v.FrmPrefe.move(izquierdaCaption(6), T);

@@ -28,8 +28,6 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("ojo", 2, {I(33)});
   const int captions[] = {65, 193, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
   for (int i = 0; i < 12; ++i) eb("TexCmd", i, I(captions[i]));
-  e("TexCmd", 21, {I(130)});
-  e("TexCmd", 22, {I(150)});
   e("preparado", 0, {I(323)});
   e("descanso", 0, {I(651)});
   e("LabelM", 0, {I(53)});
@@ -189,6 +187,12 @@ void RecorreDeclarados(const DefinicionPrueba& d, Pon pon) {
     if (filas[i] == FilaOpcion::Video)
       pon("LabelO", static_cast<int>(i), NombreDeclarado{{R(195), dosPuntos}, "Video: ", "Video: "});
   }
+  // The progress screen's two hovers, at the numbers the program gives them; the built-in
+  // Spanish words them as the installed texts do, the English keeps the window's " Exit " and
+  // " Print ".
+  const int salir = d.disposicion.captionSalirProgreso;
+  pon("TexCmd", salir, NombreDeclarado{{I(130)}, "Salir", nullptr});
+  pon("TexCmd", salir + 1, NombreDeclarado{{I(150)}, "Imprime", nullptr});
   const auto tiene = [&filas](FilaOpcion f) { return std::find(filas.begin(), filas.end(), f) != filas.end(); };
   // Every option button's states, also of the buttons the program hides: each one's hover
   // caption follows its state all the same.
@@ -231,7 +235,7 @@ std::vector<EntradaIdioma> MapaIdiomaDeclarado(const DefinicionPrueba& d) {
 std::vector<TextoFijo> TextosDeclarados(const DefinicionPrueba& d, bool espanol) {
   std::vector<TextoFijo> l;
   RecorreDeclarados(d, [&l, espanol](const char* destino, int indice, const NombreDeclarado& n) {
-    Anade(l, destino, indice, espanol ? n.espanol : n.ingles);
+    if (const char* texto = espanol ? n.espanol : n.ingles) Anade(l, destino, indice, texto);
   });
   return l;
 }
@@ -273,9 +277,6 @@ TextosIncorporados EspanolComun() {
                       " Lee resultados ", " Gráfico de progreso ", " Imprime pantalla ",
                       " Graba preferencias ", " Binaurales ", " Crea Excel ", " Ayuda ",
                       " Vuelve al menú "});
-  // The progress screen's two hovers, as the installed Spanish texts word them (the window is
-  // made with the English design captions).
-  Anade(l, "TexCmd", {"Salir", "Imprime"}, 21);
   Anade(l, "LabelM", {"Valor mínimo", "Valor máximo"});
   Anade(l, "Linea", 3, "   Fin del programa");
   Anade(l, "Linea", 4, "  ¿Graba resultados en");

@@ -307,8 +307,8 @@ void VentanaBase::creaControles() {
     l.setFont(fuente(11, true));
   }
 
-  // ---- hover captions 0..20
-  for (int i = 0; i <= 20; ++i) {
+  // ---- hover captions 0..20, or up to the progress screen's first when it comes sooner
+  for (int i = 0; i <= 20 && i < def.disposicion.captionSalirProgreso; ++i) {
     Label& l = TexCmd.add(i);
     l.setAutoSize(true);
     l.setFont(fuente(9, true));

@@ -28,6 +28,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace veq {
@@ -211,9 +212,11 @@ class VentanaBase : public platform::Form {
   int ladoMarco = 0;
   int altoFila = 0;
   // Where each hover caption stands: the centre of its frame and its top (captions size
-  // themselves to their text, so they are centred when shown).
+  // themselves to their text, so they are centred when shown), unless a layout gave it a left
+  // edge to keep until the next layout whatever its text becomes meanwhile.
   std::array<double, 23> centroTexCmd{};
   std::array<double, 23> arribaTexCmd{};
+  std::array<std::optional<double>, 23> izquierdaTexCmd{};
 
   // The program ends (a fatal start-up error, the exit box): runs `finPrograma` once.
   std::function<void()> finPrograma;

@@ -221,15 +221,16 @@ void VentanaPrueba::creaControles() {
   ChkColor.add(1).setText(QStringLiteral("Tiempo medio de respuesta"));
   const char* prog[] = {"antes", "después", "Tiempo"};
   for (int i = 0; i <= 2; ++i) LblProg.add(i).setText(QString::fromUtf8(prog[i]));
-  for (int i : {21, 22}) {
+  const int salir = def.disposicion.captionSalirProgreso;
+  for (int i : {salir, salir + 1}) {
     Label& l = TexCmdProg.add(i);
     l.setBackStyle(0);
     l.setAutoSize(true);
     l.setForeColor(rgb(0, 0, 192));
     l.hide();
   }
-  TexCmdProg[21].setText(QStringLiteral(" Exit "));
-  TexCmdProg[22].setText(QStringLiteral(" Print "));
+  TexCmdProg[salir].setText(QStringLiteral(" Exit "));
+  TexCmdProg[salir + 1].setText(QStringLiteral(" Print "));
 
   // ---- full-window colour, answer box
   Syntonic.hide();
@@ -326,17 +327,18 @@ void VentanaPrueba::conectaEventos() {
   PizarraMuestra.MouseDown = [muestra](int, int b, int s, double x, double y) { muestra(b, s, x, y); };
 
   // Hover captions of the progress screen.
-  CmdClose.MouseMove = [this](int, int, double, double) {
-    TexCmdProg[21].show();
-    TexCmdProg[22].hide();
+  const int salir = def.disposicion.captionSalirProgreso;
+  CmdClose.MouseMove = [this, salir](int, int, double, double) {
+    TexCmdProg[salir].show();
+    TexCmdProg[salir + 1].hide();
   };
-  CmdPrintProg.MouseMove = [this](int, int, double, double) {
-    TexCmdProg[22].show();
-    TexCmdProg[21].hide();
+  CmdPrintProg.MouseMove = [this, salir](int, int, double, double) {
+    TexCmdProg[salir + 1].show();
+    TexCmdProg[salir].hide();
   };
   FrmProgreso.MouseMove = [this](int b, int s, double x, double y) { Progreso_MouseMove(b, s, x, y); };
-  CmdClose.setHoverCaption(&TexCmdProg[21]);
-  CmdPrintProg.setHoverCaption(&TexCmdProg[22]);
+  CmdClose.setHoverCaption(&TexCmdProg[salir]);
+  CmdPrintProg.setHoverCaption(&TexCmdProg[salir + 1]);
 }
 
 }  // namespace veq

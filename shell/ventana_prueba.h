@@ -270,6 +270,7 @@ class VentanaPrueba : public VentanaBase {
 
   // opciones.cpp
   void ActualizaOpciones();
+  void MuestraEstadosOpcion();
   void ParpadeaTactil();
   // The answer on the patch switched; refused in touch mode (messages 17 and 18, the touch
   // button blinks), else kept as the operator's choice.

@@ -305,6 +305,10 @@ void InstalaEnsayoFS(DefinicionPrueba& d) {
   d.filaElegida = FilaElegidaFiguras;
   d.manejadores.pulsaPanelDatos = [](VentanaPrueba& v, double y) { return FiguraSimpleDe(v).PulsaPanel(y); };
   d.manejadores.pulsaRotuloDatos = [](VentanaPrueba& v, int fila) { return FiguraSimpleDe(v).PulsaFila(fila); };
+  // Its bounds are whole numbers: a typed one is kept to the nearest, a half to the even one.
+  d.manejadores.limiteTecleado = [](VentanaBase&, Limite, float tecleado) {
+    return static_cast<float>(Redondea(tecleado));
+  };
 }
 
 }  // namespace veq

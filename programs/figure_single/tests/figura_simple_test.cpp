@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include <QDir>
 #include <QImage>
 
 namespace veq {
@@ -151,6 +152,77 @@ TEST(FiguraSimple, TooFewPresentationsAreRefused) {
   v.op.variacion = 0;
   v.CmdInicio_Click();
   EXPECT_TRUE(v.ses.activa);
+}
+
+TEST(FiguraSimple, TypedValuesAreClampedAndTheUnusableOnesRefused) {
+  struct Caso {
+    const char* nombre;
+    int fila;
+    const char* tecleado;
+    const char* queda;
+    const char* mensaje;  // line 0 of the message panel, nullptr: none
+  } casos[] = {
+      {"a presentation time above its highest", 3, "12", "10", nullptr},
+      {"presentations in a row below their lowest", 2, "0.5", "1", nullptr},
+      {"a smallest size that is no number", 7, "x", "5", nullptr},
+      {"a working distance of 0", 0, "0", "40", "Distancia de trabajo rechazada:"},
+  };
+  for (const Caso& c : casos) {
+    Programa p;
+    VentanaPrueba& v = p.v;
+    p.a.reloj.advance(1000);  // the defaults' message goes, the saved one comes
+    p.a.reloj.advance(1000);
+    ASSERT_FALSE(v.Mensaje.visible()) << c.nombre;
+    v.Dato[c.fila].setText(QString::fromLatin1(c.tecleado));
+    ASSERT_TRUE(v.Dato[c.fila].keyPress(13)) << c.nombre;
+    EXPECT_EQ(v.Dato[c.fila].text(), QString::fromLatin1(c.queda)) << c.nombre;
+    EXPECT_EQ(v.Mensaje.visible(), c.mensaje != nullptr) << c.nombre;
+    if (c.mensaje) {
+      EXPECT_EQ(v.Linea[0].text(), QString::fromUtf8(c.mensaje)) << c.nombre;
+    }
+  }
+
+  // A bound typed equal to the other one is refused; a fraction is stored whole.
+  Programa p;
+  VentanaPrueba& v = p.v;
+  ASSERT_TRUE(v.Dato[6].click());
+  ASSERT_TRUE(v.LblMax.click());
+  v.MaxValor.setText(QStringLiteral("5"));
+  ASSERT_TRUE(v.MaxValor.keyPress(13));
+  EXPECT_EQ(v.LblMax.text(), QStringLiteral("max 90"));
+  EXPECT_EQ(v.Linea[0].text(), QString::fromUtf8("Valor máximo rechazado:"));
+  ASSERT_TRUE(v.ValorMax.visible());  // open still, with the bound in force
+  EXPECT_EQ(v.MaxValor.text(), QStringLiteral("90"));
+  struct Limite {
+    const char* tecleado;
+    const char* queda;
+  } limites[] = {{"7.5", "8"}, {"2.5", "8"}, {"5.4", "8"}, {"60,5", "60"}};  // 2 and 5 would not pass the lowest
+  for (const Limite& l : limites) {
+    if (!v.ValorMax.visible()) {
+      ASSERT_TRUE(v.LblMax.click());
+    }
+    v.MaxValor.setText(QString::fromLatin1(l.tecleado));
+    ASSERT_TRUE(v.MaxValor.keyPress(13));
+    EXPECT_EQ(v.LblMax.text(), QStringLiteral("max ") + QString::fromLatin1(l.queda)) << l.tecleado;
+  }
+  ASSERT_TRUE(v.LblMin.click());
+  v.MinValor.setText(QStringLiteral("2.5"));
+  ASSERT_TRUE(v.MinValor.keyPress(13));
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 2"));
+}
+
+TEST(FiguraSimple, SavingWithoutAPatientIsRefusedWithMessage1) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.IDPaciente.setText(QString());
+  v.ses.aciertos = 3;
+  v.MuestraResultados();
+  v.CmdGraba_Click();
+  ASSERT_EQ(p.a.cajas.count(), 1);
+  EXPECT_TRUE(p.a.cajas.last().text.contains(QStringLiteral("Debe dar un I.D. del paciente")));
+  EXPECT_FALSE(v.FrmGraba.visible());
+  EXPECT_TRUE(v.flags.resultadosSinGrabar);
+  EXPECT_TRUE(QDir(p.a.inst.raiz() + QStringLiteral("Resultados/OvrinFS")).entryList(QDir::Files).isEmpty());
 }
 
 const char kGuardado[] =

@@ -4,6 +4,7 @@
 // designer settings needed), the board's cross and the instruction box.
 #include "programs/figure_single/definicion_fs.h"
 #include "programs/figure_single/ensayo_fs.h"
+#include "common/config_comunes.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,97 @@ TEST(PantallaFS, EachButtonShowsItsOwnNumberedHoverCaption) {
   // Every shown button has its frame, also the side button whose number the hidden symmetry
   // button has in the other programs.
   for (const VentanaBase::BotonBarra& b : v.ColumnaDeclarada()) EXPECT_TRUE(v.MarcoOpcion[b.caption].visible()) << b.caption;
+}
+
+TEST(PantallaFS, HoverCaptionsKeepTheLeftEdgeTheLayoutGaveThem) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  const double F = v.ladoMarco;
+  // Laid out with the texts of the options' states, each centred on its frame.
+  platform::Label& tactil = v.TexCmd[12];
+  ASSERT_EQ(tactil.text(), QString::fromUtf8(" Ratón "));
+  const double centro = v.MarcoOpcion[12].left() + F / 2;
+  EXPECT_NEAR(tactil.left() + tactil.width() / 2, centro, 1);
+  const double izquierda = tactil.left();
+  const double ajustes = v.TexCmd[1].left();
+
+  // A text changed after the layout keeps the old left edge, on the side column and on the
+  // toolbar (the settings caption names the value the preview does not show).
+  v.CmdTactil_Click();
+  v.CmdTactil.mouseMove(0, 0, 10, 10);
+  ASSERT_EQ(tactil.text(), QString::fromUtf8(" Táctil "));
+  ASSERT_TRUE(tactil.visible());
+  EXPECT_DOUBLE_EQ(tactil.left(), izquierda);
+  const QString antes = v.TexCmd[1].text();
+  v.CmdAjustes_Click();
+  ASSERT_NE(v.TexCmd[1].text(), antes);
+  v.CmdAjustes.mouseMove(0, 0, 10, 10);
+  EXPECT_DOUBLE_EQ(v.TexCmd[1].left(), ajustes);
+
+  // The next layout centres each one for the text it has then.
+  v.LblID_Click();
+  v.CmdTactil.mouseMove(0, 0, 10, 10);
+  EXPECT_NEAR(tactil.left() + tactil.width() / 2, centro, 1);
+  EXPECT_NE(tactil.left(), izquierda);
+
+  // "Arial" 12 bold: the toolbar's transparent, borderless, in the theme's text colour; the
+  // side column's boxed on the window colour in dark blue; in both themes.
+  for (const bool claro : {true, false}) {
+    for (int i : {0, 1, 5, 11, 12, 13, 18, 19}) {
+      const platform::Label& l = v.TexCmd[i];
+      const bool barra = i <= 11;
+      EXPECT_EQ(l.font().name, QStringLiteral("Arial")) << i;
+      EXPECT_DOUBLE_EQ(l.font().points, 12) << i;
+      EXPECT_TRUE(l.font().bold) << i;
+      EXPECT_EQ(l.backStyle(), barra ? 0 : 1) << i;
+      EXPECT_EQ(l.borderStyle(), barra ? 0 : 1) << i;
+      EXPECT_EQ(l.foreColor(), barra ? (claro ? platform::rgb(20, 20, 70) : platform::rgb(233, 237, 244))
+                                     : platform::rgb(0, 0, 192))
+          << i << (claro ? " light" : " dark");
+      if (!barra) {
+        EXPECT_EQ(l.backColor(), platform::syscolor::WindowBackground) << i;
+      }
+    }
+    v.LblID_Click();
+  }
+}
+
+TEST(PantallaFS, TheProgressScreensHoversAreCaptions20And21) {
+  struct Caso {
+    const char* nombre;
+    int idioma;
+    bool archivos;
+    const char* salir;
+    const char* imprime;
+  } casos[] = {
+      {"built-in Spanish", 0, false, " Exit ", " Print "},
+      {"built-in English", 1, false, " Exit ", " Print "},
+      {"the installed texts", 0, true, "I130", "I150"},
+  };
+  for (const Caso& c : casos) {
+    Arranque a{DefinicionFiguraSimple(), QSize(1920, 1080)};
+    ConfigComunes comunes;
+    comunes.idioma = c.idioma;
+    a.inst.escribeComunes(comunes);
+    if (c.archivos) a.inst.escribeTextos(c.idioma);
+    VentanaPrueba& v = a.inicia();
+    ASSERT_FALSE(a.terminado()) << c.nombre;
+    EXPECT_FALSE(v.TexCmd.exists(20)) << c.nombre;  // the buttons' captions end at 19
+    ASSERT_TRUE(v.TexCmdProg.exists(20)) << c.nombre;
+    ASSERT_TRUE(v.TexCmdProg.exists(21)) << c.nombre;
+    EXPECT_FALSE(v.TexCmdProg.exists(22)) << c.nombre;
+    EXPECT_EQ(v.TexCmdProg[20].text(), QString::fromLatin1(c.salir)) << c.nombre;
+    EXPECT_EQ(v.TexCmdProg[21].text(), QString::fromLatin1(c.imprime)) << c.nombre;
+    v.FrmProgreso.show();
+    v.CmdClose.mouseMove(0, 0, 10, 10);
+    EXPECT_TRUE(v.TexCmdProg[20].visible()) << c.nombre;
+    EXPECT_FALSE(v.TexCmdProg[21].visible()) << c.nombre;
+    v.CmdPrintProg.mouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(v.TexCmdProg[20].visible()) << c.nombre;
+    EXPECT_TRUE(v.TexCmdProg[21].visible()) << c.nombre;
+    v.Progreso_MouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(v.TexCmdProg[21].visible()) << c.nombre;
+  }
 }
 
 TEST(PantallaFS, RowsNineAndTenSwitchTheSameAreaAndTheAnswerOnTheFigure) {
