@@ -284,6 +284,39 @@ TEST(FiguraSimple, AnOlderFileReadsWithItsOwnForms) {
   EXPECT_EQ(v.Dato[3].text(), QStringLiteral("1"));
 }
 
+TEST(FiguraSimple, AnEmptySearchRewritesEachFileInTheCurrentFormWithItsOwnPatientAndDate) {
+  Programa p;
+  VentanaPrueba& v = p.v;
+  v.IDPaciente.setText(QStringLiteral("P8"));
+  v.Dato[3].setText(QStringLiteral("1"));
+  v.Dato_LostFocus(3);
+  QByteArray viejo(kGuardado);  // the older sound item of two characters, two media items
+  viejo.replace("\"300\",\"2\"", "\"300\",\"11\"");
+  viejo.replace("0,0,0\r\n15,5", "0,0\r\n15,5");
+  QByteArray nuevo(kGuardado);  // read as video, written with three media items
+  nuevo.replace("\"300\",\"2\"", "\"300\",\"3\"");
+  QByteArray otro(kGuardado);
+  otro.replace("\"P7\",\"2024-03-01\"", "\"Q1\",\"2023-12-31\"");
+  const QByteArray danado = QByteArray(kGuardado).left(200);
+  p.guarda("P7(2024-03-01)09h05mD1", viejo);
+  p.guarda("Q1(2023-12-31)10h00mD1", otro);
+  p.guarda("P9(2024-01-01)10h00mD1", danado);
+  v.CmdLee_Click();
+  v.IDBusca.setText(QString());
+  v.CmdIniciaBusca_Click();
+  const auto lee = [&p](const char* nombre) {
+    return p.a.inst.lee(QStringLiteral("Resultados/OvrinFS/") + QString::fromLatin1(nombre));
+  };
+  EXPECT_EQ(lee("P7(2024-03-01)09h05mD1"), nuevo);
+  EXPECT_EQ(lee("Q1(2023-12-31)10h00mD1"), otro);
+  EXPECT_EQ(lee("P9(2024-01-01)10h00mD1"), danado);  // left as it was, and named in one box
+  ASSERT_EQ(p.a.cajas.count(), 1);
+  EXPECT_TRUE(p.a.cajas.last().text.contains(QStringLiteral("P9(2024-01-01)10h00mD1")));
+  // The state before the search is back.
+  EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P8"));
+  EXPECT_EQ(v.Dato[3].text(), QStringLiteral("1"));
+}
+
 TEST(FiguraSimple, TheUnsavedFlagOutlivesTheSearchPanelAndTheProgressScreen) {
   Programa p;
   VentanaPrueba& v = p.v;
