@@ -116,7 +116,7 @@ TextosIdioma TextosIdioma::carga(const QString& carpetaPref, int idioma) {
 }
 
 TextosIdioma TextosIdioma::carga(const QString& carpetaPref, int idioma,
-                                 std::initializer_list<ArchivoTextos> archivos) {
+                                 const std::vector<ArchivoTextos>& archivos) {
   TextosIdioma textos;
   textos.idioma_ = idioma;
   for (ArchivoTextos archivo : archivos) {

@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
+#include <vector>
 
 namespace veq {
 
@@ -68,9 +68,10 @@ class TextosIdioma {
   // loading: the rest are not read, and leidos() is false.
   static TextosIdioma carga(const QString& carpetaPref, int idioma);
 
-  // Same, but only the files given (the administration program has no Grupos file).
+  // Same, but only the files given, in that order (the administration program has no Grupos
+  // file; the stereo viewer reads General and Idioma alone).
   static TextosIdioma carga(const QString& carpetaPref, int idioma,
-                            std::initializer_list<ArchivoTextos> archivos);
+                            const std::vector<ArchivoTextos>& archivos);
 
   int idioma() const { return idioma_; }
 

@@ -16,7 +16,8 @@
 //   colour slots             ranurasColor (RanuraColor), bandasColor; inclinaciones
 //   defaults                 defecto (PreferenciasDefecto)
 //   texts                    mapaIdioma (EntradaIdioma), espanol / ingles (TextosIncorporados),
-//                            lineasMensaF / lineasMensaP, mensajes, mensajeDefecto, falloIdioma
+//                            lineasMensaF / lineasMensaP, archivosIdioma, mensajes,
+//                            mensajeDefecto, falloIdioma (FalloIdioma)
 //   looks                    temas (Tema), disposicion (Disposicion)
 //   measures                 medidasResultado (MedidaResultado), medidasProgreso (MedidaProgreso),
 //                            unionFechaHora
@@ -357,7 +358,12 @@ enum class FalloCarga {
 // What the language loading does when the files lack a line the program's texts take.
 enum class FalloIdioma {
   Termina,       // says "Error en idioma" and the program ends
-  Incorporados,  // the built-in texts instead
+  Incorporados,  // the built-in texts instead (also when a file cannot be read whole)
+  // Says "Error en ayudas" and what failed, and goes on: a file that cannot be read whole puts
+  // no text (the captions stay as the window made them, the help folder is the built-in one);
+  // lines the files lack leave their texts empty and the first of them is named; a help folder
+  // that gave no slide is named too. The defaults' message is then not shown.
+  Avisa,
 };
 
 // The toolbar of the timed stimulus programs: back, preview switch, erase, save, read,
@@ -450,6 +456,8 @@ struct DefinicionPrueba {
   std::array<PiezaTexto, 2> lineasMensaP{I(102), I(103)};
   TextosIncorporados espanol;
   TextosIncorporados ingles;
+  // The language files read, in that order.
+  std::vector<ArchivoTextos> archivosIdioma{ArchivoTextos::General, ArchivoTextos::Grupos, ArchivoTextos::Idioma};
   int mensajes = 31;         // the message table's texts, 0 to mensajes - 1
   int mensajeDefecto = 20;   // the message that says the built-in preferences were taken
   FalloIdioma falloIdioma = FalloIdioma::Termina;

@@ -66,8 +66,9 @@ void VentanaBase::CargaIdioma() {
   PreparaIdioma();
   textos[QStringLiteral("mensaje")] = QStringList(def.mensajes, QString());
 
-  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma);
+  TextosIdioma archivos = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma, def.archivosIdioma);
   bool conArchivos = archivos.leidos();
+  const bool avisa = def.falloIdioma == FalloIdioma::Avisa;
   if (conArchivos) {
     auto compone = [&archivos](const std::vector<PiezaTexto>& piezas) {
       QString s;
@@ -91,7 +92,7 @@ void VentanaBase::CargaIdioma() {
         Termina();
         return;
       }
-      conArchivos = false;
+      if (!avisa) conArchivos = false;
     }
     if (conArchivos) {
       for (const TextoFijo& t : compuestos) PonTexto(t.destino, t.indice, t.texto);
@@ -107,14 +108,25 @@ void VentanaBase::CargaIdioma() {
     const bool espanol = archivos.incorporadosEnEspanol();
     const TextosIncorporados cajas = TextosCajas(espanol);
     const TextosIncorporados& inc = espanol ? def.espanol : def.ingles;
-    for (const TextoFijo& t : TextosFijos(espanol)) PonTexto(t.destino, t.indice, t.texto);
     carpetaAyuda = rutas.carpetaPrograma + (inc.carpetaAyuda.isEmpty() ? cajas.carpetaAyuda : inc.carpetaAyuda);
+    if (avisa) {
+      // No text at all: the captions stay as the window made them.
+      TrasIdioma(false);
+      MuestraMensaje(QStringLiteral("Error en ayudas"), archivos.detalle());
+      CargaDiapositivas();
+      return;
+    }
+    for (const TextoFijo& t : TextosFijos(espanol)) PonTexto(t.destino, t.indice, t.texto);
     MensaF.setText(inc.mensaF.isEmpty() ? cajas.mensaF : inc.mensaF);
     MensaP.setText(inc.mensaP.isEmpty() ? cajas.mensaP : inc.mensaP);
   }
   TrasIdioma(conArchivos);
 
   CargaDiapositivas();
+  if (avisa && (archivos.faltanLineas() || ultimaDiapositiva <= 0)) {
+    MuestraMensaje(QStringLiteral("Error en ayudas"), archivos.faltanLineas() ? archivos.primeraFalta() : carpetaAyuda);
+    return;
+  }
   if (!flags.porDefecto) return;
   MuestraMensaje(mensaje(def.mensajeDefecto));
   if (flags.copiaDanada) {

@@ -377,6 +377,7 @@ void VentanaBase::mensajero_Timer() {
     flags.preferenciasPorGrabar = false;
     GrabaPreferencias();
   }
+  TrasMensaje();
 }
 
 void VentanaBase::CierraPaneles() {

@@ -336,6 +336,9 @@ class VentanaBase : public platform::Form {
   // The message panel's timer: the panel hides, and built-in preferences still to be written
   // are written once.
   void mensajero_Timer();
+  // After the message panel closed (and the preferences were written): a program redraws what
+  // the panel covered, or ends when that was its last message.
+  virtual void TrasMensaje() {}
   // The program's preference file, and its writing from the window; false when not written.
   virtual QString RutaPreferencias() const;
   virtual bool GrabaPreferencias() { return false; }
@@ -398,7 +401,7 @@ class VentanaBase : public platform::Form {
   void AvisaFalloGrabacion(const QString& error);
 
   // impresion.cpp
-  int ultimaDiapositiva = 0;        // n, the number of help slides
+  int ultimaDiapositiva = 0;        // n, the number of help slides (0: none loaded)
   int siguienteDiapositiva = 0;
   bool ayudaVisible = false;
   QString destinoImpresion;         // where the last print went (printer or PDF file)

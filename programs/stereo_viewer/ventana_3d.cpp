@@ -56,6 +56,70 @@ QString textoError(const QString& mensaje, const QString& que) {
   return (mensaje.isEmpty() ? QStringLiteral("No se puede leer el fichero") : mensaje) + QLatin1Char('\n') + que;
 }
 
+// The viewer's texts, in the order it takes them from the files (the first line a short file
+// lacks is the one named). Hover captions get a blank on each side.
+std::vector<EntradaIdioma> MapaIdiomaEstereo() {
+  std::vector<EntradaIdioma> m;
+  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
+    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
+  };
+  auto hover = [](int linea) { return std::vector<PiezaTexto>{Fijo(QStringLiteral(" ")), I(linea), Fijo(QStringLiteral(" "))}; };
+  e("titulo", 0, {G(126)});
+  e("mensaje", 28, {G(307)});
+  e("mensaje", 29, {G(284)});
+  e("mensaje", 30, {G(306)});
+  e("carpetaAyuda", 0, {I(2)});
+  e("mensaje", 15, {I(23)});
+  for (int k = 0; k <= 8; ++k) e("mensaje", k, {I(36 + k)});
+  e("mensaje", 18, {I(46)});
+  e("mensaje", 20, {I(46)});
+  // The figure word of the report; the level word's own line holds the level word again.
+  e("mensaje", 19, {I(48)});
+  e("mensaje", 10, {I(49)});
+  e("mensaje", 11, {I(50)});
+  e("mensaje", 12, {I(51)});
+  e("mensaje", 16, {I(52)});
+  e("palabraNivel", 0, {I(47)});
+  e("palabraFigura", 0, {I(48)});
+  e("LabelM", 0, {I(53)});
+  e("LabelM", 1, {I(54)});
+  for (int k = 0; k < 8; ++k) e("Selecc", k, {I(56 + k)});
+  e("LabelD", 0, {I(64)});
+  // The toolbar's hover captions, by caption number in the toolbar's order.
+  const struct {
+    int caption, linea;
+  } barra[] = {{11, 75}, {2, 66}, {3, 67}, {4, 68}, {6, 70}, {7, 71}, {8, 72}, {10, 74}, {0, 65}};
+  for (const auto& b : barra) e("TexCmd", b.caption, hover(b.linea));
+  e("TexCmd", kHoverGris, hover(709));
+  e("hoverIzquierda", 0, hover(78));
+  e("hoverDerecha", 0, hover(77));
+  e("TexTeclado", kHoverSalida, hover(130));
+  e("TexTeclado", kHoverGrabaPanel, hover(552));
+  e("TexTeclado", kHoverBinauralPanel, {Fijo(QStringLiteral(" Binaural "))});
+  // The grey balance has a caption of its own (the shared line 76 names a measured colour).
+  e("CmdGrises", -1, {I(709)});
+  e("LblGris", -1, {I(709)});
+  e("LabelSize", -1, {I(79)});
+  e("LabelR", 3, {I(79), Fijo(QStringLiteral(" (%)"))});
+  e("palabraDisparidad", 0, {I(80)});
+  e("LblSeleccion", -1, {I(382)});
+  e("Linea", 3, {I(88)});
+  e("Linea", 4, {I(89)});
+  e("CmdOKLee", -1, {I(90)});
+  e("CmdSiF", -1, {I(91)});
+  e("CmdOKPrefe", -1, {I(91)});
+  for (const char* c : {"CmdCancelaBusca", "CmdCancelP", "CmdCancelF", "CmdCancelaG", "CmdCancelPrefe"})
+    e(c, -1, {I(93)});
+  e("CmdOKPrint", -1, {Fijo(QStringLiteral("OK"))});
+  e("LblResultados", -1, {I(94)});
+  for (int k = 0; k <= 2; ++k) e("LabelR", k, {I(95 + k)});
+  e("Label1", 0, {I(98)});
+  e("LblBusca", -1, {I(99)});
+  e("LblDatos", -1, {I(129)});
+  e("Ojo", -1, {I(106)});
+  return m;
+}
+
 }  // namespace
 
 const DefinicionPrueba& DefinicionEstereo() {
@@ -73,6 +137,15 @@ const DefinicionPrueba& DefinicionEstereo() {
                QStringLiteral("CmdBinaural"), QStringLiteral("CmdAyuda"), QStringLiteral("CmdInicio")};
     p.etapasInicio = {};
     p.digitosOpciones = {};
+    // Its texts come from General and Idioma alone, with no built-in ones: a file that fails
+    // or lacks a line, or a help folder without slides, says "Error en ayudas" and the captions
+    // stay as designed.
+    p.archivosIdioma = {ArchivoTextos::General, ArchivoTextos::Idioma};
+    p.falloIdioma = FalloIdioma::Avisa;
+    p.mensajes = kMensajes;
+    p.mensajeDefecto = 16;
+    p.espanol.carpetaAyuda = p.ingles.carpetaAyuda = QStringLiteral("Ayuda");
+    p.mapaIdioma = MapaIdiomaEstereo();
     return p;
   }();
   return d;
@@ -338,106 +411,36 @@ QString VentanaEstereo::PresentaInicio() {
   return {};
 }
 
-void VentanaEstereo::CargaIdioma() {
+// Every text of the viewer is its own, in its own order: none of the base's box texts.
+std::vector<EntradaIdioma> VentanaEstereo::MapaIdioma() const { return def.mapaIdioma; }
+
+void VentanaEstereo::PreparaIdioma() {
   for (Label* l : {&MensaF, &MensaG, &MensaP}) {
     l->setForeColor(rgb(0, 0, 128));
     l->setFont(fuente(12));
   }
-  TextosIdioma t = TextosIdioma::carga(rutas.carpetaPref, comunes.idioma,
-                                       {ArchivoTextos::General, ArchivoTextos::Idioma});
-  QStringList& m = textos[QStringLiteral("mensaje")];
-  m = QStringList(kMensajes, QString());
-  if (!t.leidos()) {
-    MuestraMensaje(QStringLiteral("Error en ayudas"), t.detalle());
-    mensajero.setEnabled(true);
-    textosCargados = false;
-    carpetaAyuda = rutas.carpetaPrograma + QStringLiteral("Ayuda/VEQ_3D");
-    CargaDiapositivas();
-    return;
-  }
-  textosCargados = true;
-  const auto esp = [](const QString& s) { return QLatin1Char(' ') + s + QLatin1Char(' '); };
-  textos[QStringLiteral("titulo")] = {t.G(126)};
-  m[28] = t.G(307);
-  m[29] = t.G(284);
-  m[30] = t.G(306);
-  carpetaAyuda = rutas.carpetaPrograma + t.I(2).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/VEQ_3D");
-  m[15] = t.I(23);
-  for (int k = 0; k <= 8; ++k) m[k] = t.I(36 + k);
-  m[18] = m[20] = t.I(46);
-  // The figure word of the report; the level word's own line holds the level word again.
-  m[19] = t.I(48);
-  m[10] = t.I(49);
-  m[11] = t.I(50);
-  m[12] = t.I(51);
-  m[16] = t.I(52);
-  palabraNivel = t.I(47);
-  palabraFigura = t.I(48);
-  LabelMMin[0].setText(t.I(53));
-  LabelMMax[1].setText(t.I(54));
-  for (int k = 0; k < 8; ++k) {
-    nombresVista[static_cast<size_t>(k)] = t.I(56 + k);
-    Selecc[k].setText(nombresVista[static_cast<size_t>(k)]);
-  }
-  LabelD[0].setText(t.I(64));
-  // Hover captions of the toolbar, by button.
-  const struct {
-    PictureButton* b;
-    int linea;
-  } hover[] = {{&CmdInicio, 65}, {&CmdBorra, 66},    {&CmdGraba, 67}, {&CmdLee, 68},   {&CmdImprime, 70},
-               {&CmdPrefe, 71},  {&CmdBinaural, 72}, {&CmdAyuda, 74}, {&CmdVuelve, 75}};
-  for (const BotonBarra& b : barra())
-    for (const auto& h : hover)
-      if (h.b == b.boton) TexCmd[b.caption].setText(esp(t.I(h.linea)));
-  TexCmd[kHoverGris].setText(esp(t.I(709)));
-  hoverIzquierda = esp(t.I(78));
-  hoverDerecha = esp(t.I(77));
-  TexTeclado[kHoverSalida].setText(esp(t.I(130)));
-  TexTeclado[kHoverGrabaPanel].setText(esp(t.I(552)));
-  TexTeclado[kHoverBinauralPanel].setText(QStringLiteral(" Binaural "));
-  // The grey balance has a caption of its own (the shared line 76 names a measured colour).
-  CmdGrises.setText(t.I(709));
-  LblGris.setText(t.I(709));
-  LabelSize.setText(t.I(79));
-  LabelR[3].setText(t.I(79) + QStringLiteral(" (%)"));
-  palabraDisparidad = t.I(80);
-  LblSeleccion.setText(t.I(382));
-  LineaFinal[3].setText(t.I(88));
-  LineaFinal[4].setText(t.I(89));
-  CmdOKLee.setText(t.I(90));
-  CmdSiF.setText(t.I(91));
-  CmdOKPrefe.setText(t.I(91));
-  for (CommandButton* b : {&CmdCancelaBusca, &CmdCancelP, &CmdCancelF, &CmdCancelaG, &CmdCancelPrefe})
-    b->setText(t.I(93));
-  CmdOKPrint.setText(QStringLiteral("OK"));
-  LblResultados.setText(t.I(94));
-  LabelR[0].setText(t.I(95));
-  LabelR[1].setText(t.I(96));
-  LabelR[2].setText(t.I(97));
-  Label1[0].setText(t.I(98));
-  LblBusca.setText(t.I(99));
-  LblDatos.setText(t.I(129));
-  MensaF.setText(Centrado(t.I(100), t.I(101), 18));
-  MensaP.setText(Centrado(t.I(102), t.I(103), 18));
-  Ojo.setText(t.I(106));
-  textosInforme.titulo = t.G(126);
-  textosInforme.palabraDistancia = m[15];
-  textosInforme.palabraNivel = m[18];
-  textosInforme.palabraFigura = m[19];
+}
+
+// The help folder is the language's (or the built-in one) + "/VEQ_3D"; the words the viewer
+// keeps for its captions and its report are taken from the texts the files gave.
+void VentanaEstereo::TrasIdioma(bool conArchivos) {
+  carpetaAyuda += QLatin1Char('/') + def.carpetaAyudaPrograma;
+  textosCargados = conArchivos;
+  if (!conArchivos) return;
+  palabraNivel = texto(QStringLiteral("palabraNivel"));
+  palabraFigura = texto(QStringLiteral("palabraFigura"));
+  hoverIzquierda = texto(QStringLiteral("hoverIzquierda"));
+  hoverDerecha = texto(QStringLiteral("hoverDerecha"));
+  palabraDisparidad = texto(QStringLiteral("palabraDisparidad"));
+  for (int k = 0; k < 8; ++k) nombresVista[static_cast<size_t>(k)] = Selecc[k].text();
+  textosInforme.titulo = texto(QStringLiteral("titulo"));
+  textosInforme.palabraDistancia = mensaje(15);
+  textosInforme.palabraNivel = mensaje(18);
+  textosInforme.palabraFigura = mensaje(19);
   textosInforme.rotuloX = LabelR[1].text();
   textosInforme.rotuloY = LabelR[2].text();
   textosInforme.nombresVista = nombresVista;
   textosInforme.separador = separadorLocal;
-  CargaDiapositivas();
-  if (t.faltanLineas() || ultimaAyuda < 0) {
-    MuestraMensaje(QStringLiteral("Error en ayudas"), t.faltanLineas() ? t.primeraFalta() : carpetaAyuda);
-    mensajero.setEnabled(true);
-    return;
-  }
-  if (flags.preferenciasPorGrabar) {
-    MuestraMensaje(m[16]);
-    mensajero.setEnabled(true);
-  }
 }
 
 // The help slides "Diapositiva<k>.jpg": all but the last make the help cycle, the last but one
@@ -445,6 +448,7 @@ void VentanaEstereo::CargaIdioma() {
 void VentanaEstereo::CargaDiapositivas() {
   for (Image* a : Ayuda.elements()) a->hide();
   ultimaAyuda = -1;
+  ultimaDiapositiva = 0;
   int n = 0;
   for (const QString& f : listFiles(carpetaAyuda))
     if (f.startsWith(QLatin1String("Diapo"), Qt::CaseInsensitive)) ++n;
@@ -477,6 +481,7 @@ void VentanaEstereo::CargaDiapositivas() {
     a.zOrder(0);
   }
   ultimaAyuda = n - 2;
+  ultimaDiapositiva = n;
   Funciones.setPicture(hojas[static_cast<size_t>(n - 2)]);
   Funciones.move((width() - hojas[static_cast<size_t>(n - 2)].width() * kTwipsPerPixel) / 2,
                  (height() - hojas[static_cast<size_t>(n - 2)].height() * kTwipsPerPixel) / 2,
@@ -487,7 +492,7 @@ void VentanaEstereo::CargaDiapositivas() {
 bool VentanaEstereo::GrabaPreferencias() {
   FrmPrefe.hide();
   QString error;
-  if (!GrabaPreferencias3D(rutas.carpetaPref + QLatin1String(ArchivoPreferencias3D), PreferenciasDe(e), &error)) {
+  if (!GrabaPreferencias3D(RutaPreferencias(), PreferenciasDe(e), &error)) {
     MuestraMensaje(mensaje(10), error);
     mensajero.setEnabled(true);
     return false;
@@ -497,13 +502,8 @@ bool VentanaEstereo::GrabaPreferencias() {
   return true;
 }
 
-void VentanaEstereo::mensajero_Timer() {
-  mensajero.setEnabled(false);
-  Mensaje.hide();
-  if (flags.preferenciasPorGrabar) {
-    flags.preferenciasPorGrabar = false;
-    GrabaPreferencias();
-  }
+// The preview the message panel covered is drawn again; the save at the exit ends here.
+void VentanaEstereo::TrasMensaje() {
   if (!e.pantallaPresentacion && !Portada.visible()) MuestraPrevia();
   if (finTrasMensaje) Termina();
 }
@@ -1386,7 +1386,6 @@ bool VentanaEstereo::colocaBotonesTeclado() {
 
 void VentanaEstereo::conectaPropios() {
   RelojFinal.onTimer = [this] { RelojFinal_Timer(); };
-  mensajero.onTimer = [this] { mensajero_Timer(); };
   setKeyPreview(true);
   KeyDown = [this](int& codigo, int) {
     if (!TeclaDelVisor()) return;

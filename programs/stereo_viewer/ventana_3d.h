@@ -102,10 +102,13 @@ class VentanaEstereo : public VentanaBase {
   void RelojFinal_Timer();
   // The last stage's pair, filters, screens and handed-over result; what failed, or empty.
   QString PresentaInicio();
-  void CargaIdioma();
-  void CargaDiapositivas();
-  bool GrabaPreferencias();
-  void mensajero_Timer();
+  // Its texts on the base window's language loading.
+  std::vector<EntradaIdioma> MapaIdioma() const override;
+  void PreparaIdioma() override;
+  void TrasIdioma(bool conArchivos) override;
+  void CargaDiapositivas() override;
+  bool GrabaPreferencias() override;
+  void TrasMensaje() override;
 
   // ---- pair, filters, presentation
   bool CargaPareja();

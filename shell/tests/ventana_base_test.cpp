@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -295,8 +296,13 @@ class VentanaTextos : public VentanaBase {
   void TrasIdioma(bool conArchivos) override { trasIdioma.push_back(conArchivos); }
   bool GrabaPreferencias() override {
     ++grabaciones;
+    sucesos.push_back("graba");
     return true;
   }
+  int diapositivas = 0;  // the help slides its folder gives
+  void CargaDiapositivas() override { ultimaDiapositiva = diapositivas; }
+  std::vector<std::string> sucesos;
+  void TrasMensaje() override { sucesos.push_back("tras mensaje"); }
 };
 
 DefinicionPrueba ConTextos(FalloIdioma fallo) {
@@ -362,6 +368,74 @@ TEST(VentanaBase, TheTextsComeFromTheFilesOrTheBuiltInOnesWithTheBoxesWordedByTh
     v.MuestraMensaje(QStringLiteral("otro"));
     a.reloj.advance(1000);
     EXPECT_EQ(v.grabaciones, 1) << c.que;
+  }
+}
+
+// A program whose language loading only warns: what the files gave stays, what failed is named
+// ("Error en ayudas"), and the defaults' message is left for a start without an error.
+TEST(VentanaBase, AWarningLanguageLoadingKeepsWhatTheFilesGaveAndNamesWhatFailed) {
+  using Archivos = std::vector<ArchivoTextos>;
+  const Archivos sinGrupos{ArchivoTextos::General, ArchivoTextos::Idioma};
+  struct Caso {
+    const char* que;
+    int idioma;
+    int textos;  // 0 none, 1 whole, 2 too short for the map, 3 whole but no Grupos file
+    Archivos archivos;
+    int diapositivas;
+    const char* ok;       // CmdOKPrefe
+    const char* mensaje;  // message 0
+    const char* ayuda;    // the help folder under Prog/
+    const char* error;    // the third line of "Error en ayudas"; "" none, "?" the file's failure
+  } casos[] = {
+      {"files and slides", 0, 1, {}, 3, "I91", "I36", "I2", ""},
+      {"files only read where declared", 1, 3, sinGrupos, 3, "I91", "I36", "I2", ""},
+      {"a declared file missing", 0, 3, {}, 3, "SI", "", "Ayuda", "?"},
+      {"no slides", 0, 1, {}, 0, "I91", "I36", "I2", "Prog/I2"},
+      {"short files: the first line missing named", 0, 2, {}, 3, "", "I36", "I2", "Idioma 129"},
+      {"no files, Spanish: the window's own captions", 0, 0, {}, 3, "SI", "", "Ayuda", "?"},
+      {"no files, English: the built-in help folder", 1, 0, {}, 3, "SI", "", "Help", "?"},
+  };
+  for (const Caso& c : casos) {
+    DefinicionPrueba d = ConTextos(FalloIdioma::Avisa);
+    if (!c.archivos.empty()) d.archivosIdioma = c.archivos;
+    prueba::ArranqueDe<VentanaTextos> a(d);
+    ConfigComunes comunes;
+    comunes.idioma = c.idioma;
+    a.inst.escribeComunes(comunes);
+    if (c.textos == 1 || c.textos == 3) a.inst.escribeTextos(c.idioma);
+    if (c.textos == 2) a.inst.escribeTextos(c.idioma, 200, 200, 80);
+    if (c.textos == 3) a.inst.borra(QStringLiteral("Pref/Grupos%1").arg(c.idioma));
+    VentanaTextos& v = a.crea();
+    v.diapositivas = c.diapositivas;
+    a.inicia();
+    ASSERT_FALSE(a.terminado()) << c.que;
+    EXPECT_TRUE(a.textosCajas().isEmpty()) << c.que;
+    EXPECT_EQ(v.CmdOKPrefe.text(), QString::fromLatin1(c.ok)) << c.que;
+    EXPECT_EQ(v.mensaje(0), QString::fromLatin1(c.mensaje)) << c.que;
+    EXPECT_EQ(v.carpetaAyuda, a.inst.raiz() + QStringLiteral("Prog/") + QString::fromLatin1(c.ayuda)) << c.que;
+    EXPECT_EQ(v.trasIdioma, std::vector<bool>{c.textos != 0 && c.error != std::string("?")}) << c.que;
+    // No built-in text is put, the boxes' neither.
+    EXPECT_EQ(v.MensaF.text().isEmpty(), c.textos == 0 || c.error == std::string("?")) << c.que;
+    ASSERT_TRUE(v.Mensaje.visible()) << c.que;
+    const std::string error = c.error;
+    if (error.empty()) {
+      EXPECT_EQ(v.Linea[1].text(), QStringLiteral("I60")) << c.que << ": the defaults' message";
+      EXPECT_FALSE(v.Linea[0].visible()) << c.que;
+    } else {
+      EXPECT_FALSE(v.Linea[1].visible()) << c.que;
+      EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Error en ayudas")) << c.que;
+      if (error == "?")
+        EXPECT_FALSE(v.Linea[2].text().isEmpty()) << c.que;
+      else if (error == "Prog/I2")
+        EXPECT_EQ(v.Linea[2].text(), a.inst.raiz() + QStringLiteral("Prog/I2")) << c.que;
+      else
+        EXPECT_EQ(v.Linea[2].text(), QString::fromLatin1(c.error)) << c.que;
+    }
+    // The defaults are written when the panel goes, whatever it said; then the program hears
+    // that it went.
+    a.reloj.advance(1000);
+    EXPECT_FALSE(v.Mensaje.visible()) << c.que;
+    EXPECT_EQ(v.sucesos, (std::vector<std::string>{"graba", "tras mensaje"})) << c.que;
   }
 }
 
