@@ -67,6 +67,10 @@ void EscribeLimitesPreferencias(EscritorSecuencial& e, const PreferenciasPrueba&
   }
 }
 
+bool ModosPreferenciasValidos(const PreferenciasPrueba& p) {
+  return p.modoSonido >= 0 && p.modoSonido <= 3 && p.conjuntoColor >= 0 && p.ojo >= 0 && p.ojo <= 2;
+}
+
 void LeeCabeceraPreferencias(LectorSecuencial& lector, std::span<const int> orden, PreferenciasPrueba& p) {
   p.id = lector.texto();
   p.fecha = lector.texto();

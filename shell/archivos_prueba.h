@@ -44,6 +44,10 @@ void EscribeMediosPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& 
 // Preference files: highest and lowest value of `filas` rows, one line each (0 where missing).
 void EscribeLimitesPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, int filas);
 
+// Preference files: the sound mode (0 to 3), the colour set (not below 0) and the eye (0 to 2)
+// are states the program has; any other is a file this program did not write.
+bool ModosPreferenciasValidos(const PreferenciasPrueba& p);
+
 // The frame every test's preference file shares: a head line (patient, date), the parameter
 // texts on their lines, the program's own option and mode items, then the media line, both
 // colour sets and the bounds of every row. `orden` gives the rows in the order the file holds

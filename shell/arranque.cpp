@@ -231,13 +231,7 @@ void VentanaPrueba::AplicaPreferencias(const PreferenciasPrueba& p) {
   LeeOpciones(p.opciones);
   if (def.opcionesDePreferencias) def.opcionesDePreferencias(op);
 
-  const QString lado = p.lado.trimmed();
-  if (lado == QLatin1String("10"))
-    op.lado = 0;
-  else if (lado == QLatin1String("01"))
-    op.lado = 1;
-  else
-    op.lado = 2;
+  op.lado = LadoDeTexto(p.lado).value_or(2);
 
   op.tamanoFijacion = RedondeaEntero(Rdecimal(p.tamanoFijacion, separadorLocal));
   const int filaFijacion = FilaDeRol(RolFila::Fijacion);

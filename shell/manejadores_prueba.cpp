@@ -36,4 +36,28 @@ ManejadoresPropios ManejadoresPanelesCerrados() {
   return m;
 }
 
+void InstalaComunDeMarcado(DefinicionPrueba& d) {
+  d.manejadores = ManejadoresPanelesCerrados();
+  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdPrefe"),
+                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"),
+                             QStringLiteral("CmdAjustes")};
+  d.deslizadorDejaListas = true;
+  d.olvidaColorAlCerrar = true;
+  d.tituloColorDejaMuestra = true;
+  // A drag keeps the patch shown, its end draws a new one; a step and the options always
+  // do, and a distance confirmed does as the patch rows do.
+  d.muestraNueva.eventos = {EventoMuestra::TecleoFila, EventoMuestra::Paso, EventoMuestra::FinArrastre,
+                            EventoMuestra::Opciones};
+  d.muestraNueva.roles.push_back(RolFila::Distancia);
+  d.disposicion.arribaMinimaProgreso = 640;
+  d.unionFechaHora = QStringLiteral("-");
+  ReglasSesion& r = d.sesion;
+  r.esperaPreparadoMs = 1000;
+  r.retardoMinimoMs = 0;
+  r.retardoRangoMs = 0;
+  r.ignoraClicSinRespuesta = true;
+  r.f2SilenciaVideo = true;
+  r.ticMetronomo = [](VentanaPrueba& v) { return v.ses.activa; };
+}
+
 }  // namespace veq

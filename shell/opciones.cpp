@@ -400,6 +400,14 @@ QString VentanaPrueba::TextoLado() const {
   }
 }
 
+std::optional<int> VentanaPrueba::LadoDeTexto(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t == QLatin1String("10")) return 0;
+  if (t == QLatin1String("01")) return 1;
+  if (t == QLatin1String("11")) return 2;
+  return std::nullopt;
+}
+
 PreferenciasPrueba VentanaPrueba::PreferenciasActuales() const {
   PreferenciasPrueba p;
   p.id = IDPaciente.text();

@@ -11,12 +11,7 @@ namespace veq {
 
 std::vector<EntradaIdioma> MapaIdiomaComun() {
   std::vector<EntradaIdioma> m;
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
-  // With a blank at each end.
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
+  const PonEntradas e{m};
 
   const std::pair<int, PiezaTexto> mensajes[] = {
       {1, I(37)},  {3, I(39)},   {5, I(320)},
@@ -27,7 +22,7 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("ojo", 1, {I(32)});
   e("ojo", 2, {I(33)});
   const int captions[] = {65, 193, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
-  for (int i = 0; i < 12; ++i) eb("TexCmd", i, I(captions[i]));
+  for (int i = 0; i < 12; ++i) e.conBlancos("TexCmd", i, I(captions[i]));
   e("preparado", 0, {I(323)});
   e("descanso", 0, {I(651)});
   e("LabelM", 0, {I(53)});
@@ -47,16 +42,16 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("LabelR", 1, {I(158)});
   e("LabelR", 2, {I(152)});
   e("prefijoSonido", 0, {I(35), Fijo(QStringLiteral(": "))});
-  eb("sonido", 0, I(145));
-  eb("sonido", 1, I(35));
-  eb("leyendas", 0, I(201));
-  eb("leyendas", 1, I(202));
-  eb("fijacion", 0, I(652));
-  eb("fijacion", 1, I(623));
-  eb("tipoFija", 0, I(411));
-  eb("tipoFija", 1, I(446));
-  eb("flash", 0, I(284));
-  eb("flash", 1, I(624));
+  e.conBlancos("sonido", 0, I(145));
+  e.conBlancos("sonido", 1, I(35));
+  e.conBlancos("leyendas", 0, I(201));
+  e.conBlancos("leyendas", 1, I(202));
+  e.conBlancos("fijacion", 0, I(652));
+  e.conBlancos("fijacion", 1, I(623));
+  e.conBlancos("tipoFija", 0, I(411));
+  e.conBlancos("tipoFija", 1, I(446));
+  e.conBlancos("flash", 0, I(284));
+  e.conBlancos("flash", 1, I(624));
   e("CmdOKGraba", -1, {I(90)});
   e("CmdOKLee", -1, {I(90)});
   e("CmdOKNorm", -1, {I(181)});

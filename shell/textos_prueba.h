@@ -33,11 +33,17 @@ TextosIncorporados InglesComun();
 std::vector<EntradaIdioma> MapaIdiomaDeclarado(const DefinicionPrueba& d);
 std::vector<TextoFijo> TextosDeclarados(const DefinicionPrueba& d, bool espanol);
 
-// Adds map entries to a list: e("titulo", 0, {G(160)}).
+// Adds map entries to a list, in the order given: e("titulo", 0, {G(160)}) a text put together
+// from its pieces, e.conBlancos("TexCmd", 2, I(66)) one text with a blank at each end (the look
+// of the hover captions and option states).
 struct PonEntradas {
   std::vector<EntradaIdioma>& m;
   void operator()(const char* destino, int indice, std::vector<PiezaTexto> piezas) const {
     m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
+  }
+  void conBlancos(const char* destino, int indice, PiezaTexto pieza) const {
+    const PiezaTexto b = Fijo(QStringLiteral(" "));
+    (*this)(destino, indice, {b, std::move(pieza), b});
   }
 };
 

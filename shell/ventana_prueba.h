@@ -305,6 +305,9 @@ class VentanaPrueba : public VentanaBase {
   QString CadenaOpciones() const;  // the program's option digits
   void LeeOpciones(const QString& cadena);  // and read back (LeeOpcionesDeclaradas)
   QString TextoLado() const;       // "10", "01", "11"
+  // A stored side read back: "10" left (0), "01" right (1), "11" both (2), blanks around
+  // allowed; anything else is none of them.
+  static std::optional<int> LadoDeTexto(const QString& texto);
 
   // colores.cpp
   // Both sets from a file or a record, held to the declared slots (a missing one black).

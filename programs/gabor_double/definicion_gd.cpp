@@ -16,11 +16,7 @@ namespace {
 // "modoSonido", "variacion".
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
+  const PonEntradas e{m};
 
   e("titulo", 0, {G(162)});
   // Mouse box: the instruction, "same" over the left button, "different" over the right one.
@@ -38,10 +34,10 @@ std::vector<EntradaIdioma> Mapa() {
   e("Label2", kIgualesTactil, {R(231)});
   e("Label2", kDistintasTactil, {R(232)});
   e("LblNormal", -1, {I(147)});
-  eb("modoSonido", 0, R(197));
-  eb("modoSonido", 1, I(72));
-  eb("modoSonido", 2, R(194));
-  eb("modoSonido", 3, R(195));
+  e.conBlancos("modoSonido", 0, R(197));
+  e.conBlancos("modoSonido", 1, I(72));
+  e.conBlancos("modoSonido", 2, R(194));
+  e.conBlancos("modoSonido", 3, R(195));
   return m;
 }
 

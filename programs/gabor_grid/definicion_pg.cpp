@@ -11,19 +11,15 @@ namespace {
 // Kept texts besides the shell's: "titulo", "nombreContraste" 0..1; its English pointer states.
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
+  const PonEntradas e{m};
 
   // The title is the program's name in every language.
   e("titulo", 0, {Fijo(QStringLiteral("Patchgrid"))});
   e("Label2", 0, {Fijo(QStringLiteral("Patchgrid"))});
   for (int n = 1; n <= 4; ++n) e("Label2", n, {R(363 + n)});
   e("Label2", 5, {R(99)});
-  eb("nombreContraste", 0, I(132));
-  eb("nombreContraste", 1, I(644));
+  e.conBlancos("nombreContraste", 0, I(132));
+  e.conBlancos("nombreContraste", 1, I(644));
   const int etiquetas[] = {64, 240, 646, 647, 648, 132, 644, 649};
   for (int i = 0; i < kFilasRejilla; ++i) {
     std::vector<PiezaTexto> p{I(etiquetas[i])};

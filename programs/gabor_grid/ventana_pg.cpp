@@ -488,41 +488,23 @@ QString MotivoRechazo(RechazoInicio porque, int idioma) {
 }
 
 void InstalaVentanaPG(DefinicionPrueba& d) {
+  InstalaComunDeMarcado(d);
   d.creaParte = [](VentanaPrueba& v) { return std::make_unique<ParteRejilla>(v); };
   d.dibujaMuestra = DibujaMuestraPG;
   d.colocaPantalla = ColocaPantallaPG;
   d.filaElegida = FilaElegidaPG;
   d.leeOpciones = LeeOpcionesPG;
   d.escribeOpciones = [](const VentanaPrueba& v) { return CadenaOpcionesRejilla(OpcionesDeVentana(v)); };
-  d.manejadores = ManejadoresPanelesCerrados();
   d.filasOpciones = {FilaOpcion::ModoSonido, FilaOpcion::Musica, FilaOpcion::Video};
   // Background and flash have their bands; the third colour is only carried by the files.
   d.ranurasColor = {{RolColor::Fondo, 171, QStringLiteral("Fondo"), QStringLiteral("Background")},
                     {RolColor::Flash, 624, QStringLiteral("Flash"), QStringLiteral("Flash")},
                     {RolColor::Ninguno, 0, QString(), QString()}};
   d.bandasColor = {0, 1};
-  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdPrefe"),
-                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"),
-                             QStringLiteral("CmdAjustes")};
-  d.deslizadorDejaListas = true;
-  d.olvidaColorAlCerrar = true;
-  d.tituloColorDejaMuestra = true;
-  // A drag keeps the patch shown, its end draws a new one; a step and the options always
-  // do, and a distance confirmed does as the patch rows do.
-  d.muestraNueva.eventos = {EventoMuestra::TecleoFila, EventoMuestra::Paso, EventoMuestra::FinArrastre,
-                            EventoMuestra::Opciones};
-  d.muestraNueva.roles.push_back(RolFila::Distancia);
   d.filasRepintadas = kFilasRejilla;
-  d.disposicion.arribaMinimaProgreso = 640;
-  d.unionFechaHora = QStringLiteral("-");
   InstalaArchivosPG(d);
 
   ReglasSesion& r = d.sesion;
-  r.esperaPreparadoMs = 1000;
-  r.retardoMinimoMs = 0;
-  r.retardoRangoMs = 0;
-  r.ignoraClicSinRespuesta = true;
-  r.f2SilenciaVideo = true;
   r.creaEnsayo = [](VentanaPrueba& v) {
     ParteRejilla& p = Rejilla(v);
     auto e = std::make_unique<EnsayoVentanaRejilla>(v, p);
@@ -532,7 +514,6 @@ void InstalaVentanaPG(DefinicionPrueba& d) {
   r.rechazaInicio = RechazaInicioPG;
   r.preparaTablero = PreparaTableroPG;
   r.eligeAviso = [](VentanaPrueba&) { return 0; };
-  r.ticMetronomo = [](VentanaPrueba& v) { return v.ses.activa; };
   // The first F2 of a session with sound mutes it.
   r.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
     if (!empieza) v.ses.musicaPausada = false;

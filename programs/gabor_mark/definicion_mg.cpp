@@ -15,16 +15,11 @@ namespace {
 
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
-  const PiezaTexto b = Fijo(QStringLiteral(" "));
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
-  // With a blank at each end.
-  auto eb = [&](const char* destino, int indice, PiezaTexto p) { e(destino, indice, {b, p, b}); };
+  const PonEntradas e{m};
 
   e("titulo", 0, {G(158)});
-  eb("nombreContraste", 0, I(132));
-  eb("nombreContraste", 1, I(644));
+  e.conBlancos("nombreContraste", 0, I(132));
+  e.conBlancos("nombreContraste", 1, I(644));
   const std::pair<int, int> avisos[] = {{0, 183}, {1, 187}, {2, 99},  {3, 99},  {4, 188},
                                         {5, 184}, {6, 185}, {7, 189}, {8, 99},  {9, 209},
                                         {10, 210}, {11, 210}, {12, 209}, {13, 99}, {14, 190},

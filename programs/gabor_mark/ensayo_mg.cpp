@@ -420,6 +420,7 @@ std::vector<DigitoOpcion> DigitosOpcionesMG() {
 
 
 void InstalaEnsayoMG(DefinicionPrueba& d) {
+  InstalaComunDeMarcado(d);
   d.creaParte = [](VentanaPrueba& v) { return std::make_unique<ParteMarca>(v); };
   d.dibujaMuestra = DibujaMuestraMG;
   d.colocaPantalla = ColocaPantallaMG;
@@ -428,7 +429,6 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   // No touch mode; the preview switches between the initial and the final contrast.
   using E = EstadoOpciones;
   d.estadosFijos = {{&E::tactil, 0}, {&E::variacion, 2}};
-  d.manejadores = ManejadoresPanelesCerrados();
   d.filasOpciones = {FilaOpcion::ModoMarca, FilaOpcion::ModoSonido, FilaOpcion::Musica,
                      FilaOpcion::Video};
   // The mean contrast at the answers, in the results (Resul(5)) and as the third progress
@@ -444,37 +444,16 @@ void InstalaEnsayoMG(DefinicionPrueba& d) {
   for (FilaParametro& f : d.filas) f.decimalesPaso = 6;
   // Leaving a parameter box keeps its row's slider shown.
   d.manejadores.saleDato = [](VentanaBase&, int) {};
-  // Printing closes only the boxes it would cover.
-  d.botonesCierranPaneles = {QStringLiteral("CmdGraba"), QStringLiteral("CmdPrefe"),
-                             QStringLiteral("CmdAyuda"), QStringLiteral("CmdVuelve"),
-                             QStringLiteral("CmdAjustes")};
-  d.deslizadorDejaListas = true;
-  d.olvidaColorAlCerrar = true;
-  d.tituloColorDejaMuestra = true;
-  // A drag keeps the patch shown, its end draws a new one; a step and the options always
-  // do, and a distance confirmed does as the patch rows do.
-  d.muestraNueva.eventos = {EventoMuestra::TecleoFila, EventoMuestra::Paso, EventoMuestra::FinArrastre,
-                            EventoMuestra::Opciones};
-  d.muestraNueva.roles.push_back(RolFila::Distancia);
   d.filasRepintadas = 11;
   // Side 0 puts the fixation mark in the left third and the patches to its right (side 1 the
   // reverse): the button shows the patch where it will appear.
   d.dibujoLado = {1, 0, 2};
-  d.disposicion.arribaMinimaProgreso = 640;
-  d.unionFechaHora = QStringLiteral("-");
 
   ReglasSesion& r = d.sesion;
-  r.esperaPreparadoMs = 1000;
-  r.retardoMinimoMs = 0;
-  r.retardoRangoMs = 0;
-  r.ignoraClicSinRespuesta = true;
-  r.f2SilenciaVideo = true;
   r.creaEnsayo = [](VentanaPrueba& v) { return std::make_unique<EnsayoMarca>(v); };
   r.rechazaInicio = RechazaInicioMG;
   r.preparaTablero = PreparaTableroMG;
   r.eligeAviso = ModoMarca;
-  // The metronome ticks only while a session runs.
-  r.ticMetronomo = [](VentanaPrueba& v) { return v.ses.activa; };
 }
 
 }  // namespace veq

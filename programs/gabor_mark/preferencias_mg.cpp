@@ -35,8 +35,7 @@ bool LeePreferenciasMG(const QString& ruta, PreferenciasPrueba& prefe) {
   p.modoSonido = lector.entero();
   p.ojo = lector.entero();
   if (!lector.ok() || !OpcionesValidas(p.opciones)) return false;
-  if (p.modoSonido < 0 || p.modoSonido > 3 || p.conjuntoColor < 0 || p.ojo < 0 || p.ojo > 2)
-    return false;
+  if (!ModosPreferenciasValidos(p)) return false;
   if (!LeeFinPreferencias(lector, kRanurasGabor, kFilas, p)) return false;
   prefe = std::move(p);
   return true;

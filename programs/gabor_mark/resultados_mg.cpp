@@ -116,10 +116,7 @@ void AplicaResultado(VentanaPrueba& v, const ResultadoSesionMG& r) {
   } else {
     v.LeeOpciones(r.opciones);
   }
-  const QString lado = r.lado.trimmed();
-  if (lado == QLatin1String("10")) v.op.lado = 0;
-  else if (lado == QLatin1String("01")) v.op.lado = 1;
-  else if (lado == QLatin1String("11")) v.op.lado = 2;
+  if (const std::optional<int> lado = VentanaPrueba::LadoDeTexto(r.lado)) v.op.lado = *lado;
 }
 
 }  // namespace

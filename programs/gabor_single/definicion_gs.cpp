@@ -14,9 +14,7 @@ namespace {
 
 std::vector<EntradaIdioma> Mapa() {
   std::vector<EntradaIdioma> m = MapaIdiomaComun();
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
+  const PonEntradas e{m};
   e("titulo", 0, {G(161)});
   e("mensaje", 17, {R(219)});
   e("mensaje", 18, {R(220)});

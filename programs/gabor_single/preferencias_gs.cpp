@@ -39,8 +39,7 @@ bool LeePreferenciasGS(const QString& ruta, PreferenciasPrueba& prefe) {
   p.ojo = lector.entero();
   // A longer option text is another program's layout; a shorter one or a non-digit is damage.
   if (!lector.ok() || !OpcionesValidas(p.opciones)) return false;
-  if (p.modoSonido < 0 || p.modoSonido > 3 || p.conjuntoColor < 0 || p.ojo < 0 || p.ojo > 2)
-    return false;
+  if (!ModosPreferenciasValidos(p)) return false;
 
   if (!LeeFinPreferencias(lector, kRanurasGabor, kFilas, p)) return false;
   prefe = std::move(p);

@@ -131,14 +131,9 @@ ResultadoSesionGS ResultadoDeVentana(const VentanaPrueba& v) {
 void AplicaResultado(VentanaPrueba& v, const ResultadoSesionGS& r) {
   AplicaComunAVentana(v, r);
   v.LeeOpciones(r.opciones);
-  if (!LeeNumero(r.lado, v.separadorLocal)) {
-    v.op.lado = 2;
-  } else {
-    const QString t = r.lado.trimmed();
-    if (t == QLatin1String("10")) v.op.lado = 0;
-    else if (t == QLatin1String("01")) v.op.lado = 1;
-    else if (t == QLatin1String("11")) v.op.lado = 2;
-  }
+  // A side that is not even a number is both; a number of no side leaves the side as it was.
+  if (!LeeNumero(r.lado, v.separadorLocal)) v.op.lado = 2;
+  else if (const std::optional<int> lado = VentanaPrueba::LadoDeTexto(r.lado)) v.op.lado = *lado;
 }
 
 }  // namespace

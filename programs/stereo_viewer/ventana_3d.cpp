@@ -19,6 +19,7 @@
 #include "platform/sound.h"
 #include "shell/iconos.h"
 #include "shell/impresion.h"
+#include "shell/textos_prueba.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,10 +61,7 @@ QString textoError(const QString& mensaje, const QString& que) {
 // lacks is the one named). Hover captions get a blank on each side.
 std::vector<EntradaIdioma> MapaIdiomaEstereo() {
   std::vector<EntradaIdioma> m;
-  auto e = [&m](const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-    m.push_back({QString::fromLatin1(destino), indice, std::move(piezas)});
-  };
-  auto hover = [](int linea) { return std::vector<PiezaTexto>{Fijo(QStringLiteral(" ")), I(linea), Fijo(QStringLiteral(" "))}; };
+  const PonEntradas e{m};
   e("titulo", 0, {G(126)});
   e("mensaje", 28, {G(307)});
   e("mensaje", 29, {G(284)});
@@ -89,12 +87,12 @@ std::vector<EntradaIdioma> MapaIdiomaEstereo() {
   const struct {
     int caption, linea;
   } barra[] = {{11, 75}, {2, 66}, {3, 67}, {4, 68}, {6, 70}, {7, 71}, {8, 72}, {10, 74}, {0, 65}};
-  for (const auto& b : barra) e("TexCmd", b.caption, hover(b.linea));
-  e("TexCmd", kHoverGris, hover(709));
-  e("hoverIzquierda", 0, hover(78));
-  e("hoverDerecha", 0, hover(77));
-  e("TexTeclado", kHoverSalida, hover(130));
-  e("TexTeclado", kHoverGrabaPanel, hover(552));
+  for (const auto& b : barra) e.conBlancos("TexCmd", b.caption, I(b.linea));
+  e.conBlancos("TexCmd", kHoverGris, I(709));
+  e.conBlancos("hoverIzquierda", 0, I(78));
+  e.conBlancos("hoverDerecha", 0, I(77));
+  e.conBlancos("TexTeclado", kHoverSalida, I(130));
+  e.conBlancos("TexTeclado", kHoverGrabaPanel, I(552));
   e("TexTeclado", kHoverBinauralPanel, {Fijo(QStringLiteral(" Binaural "))});
   // The grey balance has a caption of its own (the shared line 76 names a measured colour).
   e("CmdGrises", -1, {I(709)});
