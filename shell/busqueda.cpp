@@ -62,24 +62,26 @@ void VentanaPrueba::BuscaFicheros() {
   CmdOKLee.setEnabled(false);
   FileBusca.setText(QString());
   for (Image* a : Ayuda.elements()) a->hide();
+  const QString buscado = IDBusca.text();
+  ListaFicheros(buscado);
+  // The progress lists keep room for every listed file.
+  while (ultimoFichero >= 0 && ultimoFichero >= capacidadFicheros - 1) RedimFicheros();
+  if (buscado.isEmpty()) ActualizaInforme();
+}
+
+void VentanaBase::ListaFicheros(const QString& buscado) {
   ListaFichBusca.clear();
   ficheros.clear();
   idsFicheros.clear();
-  ultimoFichero = -1;
-
-  const QString buscado = IDBusca.text();
   for (const QString& nombre : listFiles(carpetaResultados)) {
     const std::optional<QString> id = IdDeResultado(nombre);
-    if (!id) continue;
-    if (!buscado.isEmpty() && *id != buscado) continue;
-    if (ultimoFichero + 1 >= capacidadFicheros - 1) RedimFicheros();
+    if (!id || (!buscado.isEmpty() && *id != buscado)) continue;
     ficheros.append(nombre);
     idsFicheros.append(*id);
-    ++ultimoFichero;
   }
+  ultimoFichero = static_cast<int>(ficheros.size()) - 1;
   OrdenaFicheros(ultimoFichero);
   for (const QString& nombre : ficheros) ListaFichBusca.addItem(nombre);
-  if (buscado.isEmpty()) ActualizaInforme();
 }
 
 void VentanaBase::OrdenaFicheros(int ultimo) {

@@ -1,6 +1,7 @@
 // Printing the window and the progress screen, the help slides, and leaving the program.
 #include "shell/impresion.h"
 
+#include "common/numeros.h"
 #include "common/rutas.h"
 #include "platform/capture.h"
 #include "platform/files.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <cmath>
+#include <functional>
 
 namespace veq {
 
@@ -48,6 +50,63 @@ QString Idiomatico(const VentanaBase& v, const char* espanol, const char* ingles
 
 }  // namespace
 
+namespace {
+
+int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+// A window's or panel's picture, less 4 pixels each way, left on the clipboard (it stays there).
+QImage CapturaAlPortapapeles(QWidget* w, double anchoTwips, double altoTwips) {
+  clearClipboard();
+  const QImage captura = CapturaVentana(w, 0, 0, Pixeles(anchoTwips) - 4, Pixeles(altoTwips) - 4);
+  if (!captura.isNull()) copyImageToClipboard(captura);
+  return captura;
+}
+
+// Prints a captured picture on a landscape page named after the program, `coloca` setting the
+// page's scale and painting it, and says where the page went.
+void ImprimeEnPagina(VentanaBase& v, const QImage& captura, const std::function<void(PrintJob&)>& coloca) {
+  PrintOutcome resultado;
+  if (captura.isNull()) {
+    resultado.error = QStringLiteral("the screen could not be captured");
+  } else {
+    PrintSettings ajustes = defaultPrintSettings();
+    ajustes.documentName = v.def.programa;
+    PrintJob trabajo(PageOrientation::Landscape, ajustes);
+    coloca(trabajo);
+    resultado = trabajo.endDoc();
+  }
+  InformaImpresion(v, resultado);
+}
+
+// Prints a captured picture over the whole landscape page, scaled from the captured area's
+// size in twips.
+void ImprimeCaptura(VentanaBase& v, const QImage& captura, double anchoTwips, double altoTwips) {
+  ImprimeEnPagina(v, captura, [&](PrintJob& trabajo) {
+    trabajo.setScale(0, 0, anchoTwips, altoTwips);
+    trabajo.paintPicture(captura, 0, 0, anchoTwips, altoTwips);
+  });
+}
+
+}  // namespace
+
+void ImprimeVentanaApaisada(VentanaBase& v) {
+  const QImage captura = CapturaAlPortapapeles(v.widget(), v.width(), v.height());
+  ImprimeEnPagina(v, captura, [&](PrintJob& trabajo) {
+    const double e = trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
+    const double W = v.width(), H = v.height();
+    double sw = W, sh = H, f = 0, g = 0;
+    if (W / H > e) {
+      sh = RedondeaEntero(W / e);
+      g = std::floor((sh - H) / 2);
+    } else {
+      sw = RedondeaEntero(H * e);
+      f = std::floor((sw - W) / 2);
+    }
+    trabajo.setScale(0, 0, sw, sh);
+    trabajo.paintPicture(captura, f, g, sw - 2 * f, sh - 2 * g);
+  });
+}
+
 void InformaImpresion(VentanaBase& v, const PrintOutcome& resultado) {
   v.destinoImpresion = resultado.ok ? resultado.destination : QString();
   if (!resultado.ok) {
@@ -66,28 +125,6 @@ void InformaImpresion(VentanaBase& v, const PrintOutcome& resultado) {
   }
 }
 
-namespace {
-
-// Prints a captured picture over the whole landscape page, scaled from the captured area's
-// size in twips, and says where the page went.
-void ImprimeCaptura(VentanaPrueba& v, const QImage& captura, double anchoTwips, double altoTwips) {
-  PrintOutcome resultado;
-  if (captura.isNull()) {
-    resultado.error = QStringLiteral("the screen could not be captured");
-  } else {
-    PrintSettings ajustes = defaultPrintSettings();
-    ajustes.documentName = v.def.programa;
-    PrintJob trabajo(PageOrientation::Landscape, ajustes);
-    trabajo.setScale(0, 0, anchoTwips, altoTwips);
-    trabajo.paintPicture(captura, 0, 0, anchoTwips, altoTwips);
-    resultado = trabajo.endDoc();
-  }
-  InformaImpresion(v, resultado);
-}
-
-int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-}  // namespace
 
 // ---- printing
 
@@ -115,9 +152,7 @@ void VentanaPrueba::CmdOKPrint_Click() {
   FrmImprime.hide();
   if (TexCmd.exists(6)) TexCmd[6].hide();
   refresh();
-  clearClipboard();
-  const QImage captura = CapturaVentana(widget(), 0, 0, Pixeles(width()) - 4, Pixeles(height()) - 4);
-  if (!captura.isNull()) copyImageToClipboard(captura);
+  const QImage captura = CapturaAlPortapapeles(widget(), width(), height());
   ImprimeCaptura(*this, captura, width(), height());
 }
 
@@ -126,11 +161,7 @@ void VentanaPrueba::CmdPrintProg_Click() {
   for (Control* c : std::initializer_list<Control*>{&CmdClose, &CmdPrintProg}) c->hide();
   for (Label* l : TexCmdProg.elements()) l->hide();
   FrmProgreso.refresh();
-  clearClipboard();
-  const QImage captura = CapturaVentana(FrmProgreso.widget(), 0, 0,
-                                        Pixeles(FrmProgreso.width()) - 4,
-                                        Pixeles(FrmProgreso.height()) - 4);
-  if (!captura.isNull()) copyImageToClipboard(captura);
+  const QImage captura = CapturaAlPortapapeles(FrmProgreso.widget(), FrmProgreso.width(), FrmProgreso.height());
   CmdClose.show();
   CmdPrintProg.show();
   FrmProgreso.refresh();

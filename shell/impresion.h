@@ -34,6 +34,11 @@ QImage CapturaVentana(QWidget* ventana, int izquierda, int arriba, int ancho, in
 // box naming it), or why nothing was printed. Never ends the program.
 void InformaImpresion(VentanaBase& v, const platform::PrintOutcome& resultado);
 
+// The window printed on one landscape page: its picture (less 4 pixels each way) captured and
+// left on the clipboard, filling the page one way, keeping its proportions and centred the other
+// way; then where the page went is said (InformaImpresion).
+void ImprimeVentanaApaisada(VentanaBase& v);
+
 // Loads the help slides Diapositiva1.jpg ... of a folder (as many as its files whose names
 // begin with "Diapo") into the window's Ayuda array, each numbered "k / n" in its top right
 // corner, centred and hidden. The number of slides; 0 without the folder (the program works

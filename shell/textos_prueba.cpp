@@ -9,12 +9,21 @@
 
 namespace veq {
 
+namespace mapa {
+EntradaIdioma E(const char* destino, int indice, std::vector<PiezaTexto> piezas) {
+  return {QString::fromLatin1(destino), indice, std::move(piezas)};
+}
+EntradaIdioma E(const char* destino, std::vector<PiezaTexto> piezas) { return E(destino, -1, std::move(piezas)); }
+PiezaTexto F(const char* texto) { return Fijo(QString::fromUtf8(texto)); }
+std::vector<PiezaTexto> Espaciado(PiezaTexto p) { return {F(" "), p, F(" ")}; }
+}  // namespace mapa
+
 std::vector<EntradaIdioma> MapaIdiomaComun() {
   std::vector<EntradaIdioma> m;
   const PonEntradas e{m};
 
   const std::pair<int, PiezaTexto> mensajes[] = {
-      {1, I(37)},  {3, I(39)},   {5, I(320)},
+      {3, I(39)},   {5, I(320)},
       {6, I(42)},  {7, I(346)}, {10, I(51)},  {11, I(268)}, {12, I(268)}, {13, I(643)},
       {20, I(52)}, {21, I(114)}, {22, I(115)}, {28, G(307)}, {29, G(284)}, {30, G(306)}};
   for (const auto& [n, p] : mensajes) e("mensaje", n, {p});
@@ -37,7 +46,6 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("conjuntoColor", 1, {I(166)});
   e("LblResultados", -1, {I(94)});
   e("LblOpciones", -1, {I(456)});
-  e("LblBusca", -1, {I(99)});
   e("LabelR", 0, {I(237)});
   e("LabelR", 1, {I(158)});
   e("LabelR", 2, {I(152)});
@@ -58,7 +66,6 @@ std::vector<EntradaIdioma> MapaIdiomaComun() {
   e("CmdVerNor", -1, {I(182)});
   e("CmdOKSyn", -1, {I(181)});
   e("CmdVerSyn", -1, {I(182)});
-  e("Label1", 0, {I(98)});
   e("LblFicheros", 0, {I(256)});
   e("LblFicheros", 1, {I(257)});
   e("LblFicheros", 2, {I(153)});
@@ -75,12 +82,15 @@ std::vector<EntradaIdioma> MapaIdiomaCajas() {
   auto e = [&m](const char* destino, int indice, PiezaTexto p) { m.push_back({QString::fromLatin1(destino), indice, {p}}); };
   e("carpetaAyuda", 0, I(2));
   e("mensaje", 0, I(36));
+  e("mensaje", 1, I(37));
   e("mensaje", 2, I(38));
   e("mensaje", 4, I(40));
   e("LblDatos", -1, I(129));
   e("CmdOKPrefe", -1, I(91));
   for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"}) e(c, -1, I(93));
   e("CmdOKPrint", -1, I(90));
+  e("LblBusca", -1, I(99));
+  e("Label1", 0, I(98));
   return m;
 }
 
@@ -89,6 +99,7 @@ TextosIncorporados TextosCajas(bool espanol) {
   std::vector<TextoFijo>& l = t.textos;
   const bool e = espanol;
   Anade(l, "mensaje", 0, e ? "¿Desea borrar el fichero" : "Do you want to erase ");
+  Anade(l, "mensaje", 1, e ? "Debe dar un I.D. del paciente" : "A patient I.D. is required");
   Anade(l, "mensaje", 2, e ? "Página enviada a la impresora." : "Page sent to printer.");
   Anade(l, "mensaje", 4, e ? "Resultados grabados en" : "Data saved in ");
   Anade(l, "LblDatos", -1, e ? "Datos" : "Data");
@@ -96,6 +107,8 @@ TextosIncorporados TextosCajas(bool espanol) {
   for (const char* c : {"CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
     Anade(l, c, -1, e ? "Cancela" : "Cancel");
   Anade(l, "CmdOKPrint", -1, "OK");
+  Anade(l, "LblBusca", -1, e ? "Busca Resultados" : "Search for Results");
+  Anade(l, "Label1", 0, e ? "Nombre de fichero" : "File Name");
   t.carpetaAyuda = e ? QStringLiteral("Ayuda") : QStringLiteral("Help");
   t.mensaF = e ? QStringLiteral("\n         ¿Graba las preferencias\n   actuales como permanentes? ")
                : QStringLiteral("\n     Do you want to save current \n      preferences as permanent? ");
@@ -253,7 +266,6 @@ void AnadeBilingues(std::vector<TextoFijo>& l, bool espanol, const char* destino
 TextosIncorporados EspanolComun() {
   TextosIncorporados t;
   std::vector<TextoFijo>& l = t.textos;
-  Anade(l, "mensaje", 1, "Debe dar un I.D. del paciente");
   Anade(l, "mensaje", 3, "¿Quiere grabar los datos en ");
   Anade(l, "mensaje", 5, "Error en indentificacion de cuadrantes");
   Anade(l, "mensaje", 6, "Error en lectura de preferencias");
@@ -282,7 +294,6 @@ TextosIncorporados EspanolComun() {
   Anade(l, "conjuntoColor", {"Color normal", "Fototerapia"});
   Anade(l, "LblResultados", -1, "Resultados");
   Anade(l, "LblOpciones", -1, "Opciones");
-  Anade(l, "LblBusca", -1, "Busca Resultados");
   Anade(l, "LabelR", {"Aciertos", "Fallos", "Tiempo medio (s)"});
   Anade(l, "prefijoSonido", 0, "Sonido: ");
   Anade(l, "fijacion", {" Sin fijación ", " Fijación "});
@@ -296,7 +307,6 @@ TextosIncorporados EspanolComun() {
   Anade(l, "CmdOKSyn", -1, "Cerrar");
   Anade(l, "CmdVerNor", -1, "Ver");
   Anade(l, "CmdVerSyn", -1, "Ver");
-  Anade(l, "Label1", 0, "Nombre de fichero");
   Anade(l, "LblFicheros", {"Sesiones", "% Aciertos", "T. medio"});
   Anade(l, "ChkColor", {"Porcentaje de aciertos", "Tiempo medio de respuesta"});
   Anade(l, "LblProg", {"antes", "después", "Tiempo"});
@@ -308,7 +318,6 @@ TextosIncorporados EspanolComun() {
 TextosIncorporados InglesComun() {
   TextosIncorporados t;
   std::vector<TextoFijo>& l = t.textos;
-  Anade(l, "mensaje", 1, "A patient I.D. is required");
   Anade(l, "mensaje", 3, "      Saving Results in File:");
   Anade(l, "mensaje", 5, "Quadrant Identification Error");
   Anade(l, "mensaje", 6, "Error in Preference Reading");
@@ -337,7 +346,6 @@ TextosIncorporados InglesComun() {
   Anade(l, "conjuntoColor", {"Normal color", "Phototherapy"});
   Anade(l, "LblResultados", -1, "Results");
   Anade(l, "LblOpciones", -1, "Options");
-  Anade(l, "LblBusca", -1, "Search for Results");
   Anade(l, "LabelR", {"Right", "Wrong", "Average time (s)"});
   Anade(l, "prefijoSonido", 0, "Sound: ");
   Anade(l, "fijacion", {"No fixation", "Fixation"});
@@ -351,7 +359,6 @@ TextosIncorporados InglesComun() {
   Anade(l, "CmdOKSyn", -1, "Close");
   Anade(l, "CmdVerNor", -1, "View");
   Anade(l, "CmdVerSyn", -1, "View");
-  Anade(l, "Label1", 0, "File Name");
   Anade(l, "LblFicheros", {"Sessions", "% Right", "Av Time"});
   Anade(l, "ChkColor", {"Percentage of right answers", "Average time of response"});
   Anade(l, "LblProg", {"before", "after", "Time"});

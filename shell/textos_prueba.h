@@ -12,8 +12,8 @@
 namespace veq {
 
 // The texts of the base window's boxes, the same in every test program: the help folder, the
-// erase, print and saved messages, the parameter panel's title, the buttons of the save,
-// print and search boxes. Map entries, and the built-in Spanish or English (with the help
+// erase, print and saved messages, the save refused without a patient, the parameter panel's
+// title, the buttons of the save, print and search boxes and the search panel's captions. Map entries, and the built-in Spanish or English (with the help
 // folder and the two centred boxes' texts, for a program that gives none of its own). The
 // base window puts them before the program's own, which may word them again.
 std::vector<EntradaIdioma> MapaIdiomaCajas();
@@ -46,6 +46,15 @@ struct PonEntradas {
     (*this)(destino, indice, {b, std::move(pieza), b});
   }
 };
+
+// Short forms for writing a language map: an entry of pieces (one control or a control array's
+// element), a fixed piece from UTF-8, and a piece with a blank at each end.
+namespace mapa {
+EntradaIdioma E(const char* destino, int indice, std::vector<PiezaTexto> piezas);
+EntradaIdioma E(const char* destino, std::vector<PiezaTexto> piezas);
+PiezaTexto F(const char* texto);
+std::vector<PiezaTexto> Espaciado(PiezaTexto p);
+}  // namespace mapa
 
 // Adds one built-in text, or a run of them at consecutive indices from `desde`.
 void Anade(std::vector<TextoFijo>& l, const char* destino, int indice, const char* texto);

@@ -389,6 +389,10 @@ class VentanaBase : public platform::Form {
   int capacidadFicheros = 0;        // room of the lists (and of the progress lists)
   QStringList omitidosLote;         // files the last batch rewrite could not read or write
   void OrdenaFicheros(int ultimo);
+  // The search panel's list: the result files of the results folder whose patient is
+  // `buscado` (every patient's when empty), newest first, in ficheros and idsFicheros
+  // (0 .. ultimoFichero) and in the list box. A name without "(" is no result.
+  void ListaFicheros(const QString& buscado);
   void OrdenaListado(int ultimo);
 
   // resultados.cpp

@@ -4,20 +4,11 @@
 
 namespace veq {
 
-namespace {
-
-EntradaIdioma E(const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-  return {QString::fromLatin1(destino), indice, std::move(piezas)};
-}
-EntradaIdioma E(const char* destino, std::vector<PiezaTexto> piezas) { return E(destino, -1, std::move(piezas)); }
-PiezaTexto F(const char* t) { return Fijo(QString::fromUtf8(t)); }
-std::vector<PiezaTexto> Espaciado(PiezaTexto p) { return {F(" "), p, F(" ")}; }
-
-}  // namespace
+using namespace mapa;
 
 std::vector<EntradaIdioma> MapaIdiomaCSF() {
   std::vector<EntradaIdioma> m{
-      E("titulo", {G(120)}), E("mensaje", 1, {I(37)}),
+      E("titulo", {G(120)}),
       E("mensaje", 5, {I(41)}), E("mensaje", 6, {I(49)}), E("mensaje", 7, {I(42)}), E("mensaje", 8, {I(51)}),
       E("mensaje", 9, {I(185)}), E("mensaje", 10, {I(185)}), E("mensaje", 16, {I(52)}),
       E("mensaje", 18, {I(113)}), E("mensaje", 19, {I(187)}), E("mensaje", 20, {I(182), F(" "), I(113)}),
@@ -44,7 +35,6 @@ std::vector<EntradaIdioma> MapaIdiomaCSF() {
       E("LblVerTablas", {I(204)}), E("LblDefecto", {I(496)}), E("Label7", 0, {I(209)}), E("Label7", 1, {I(211)}),
       E("Label7", 2, {I(212)}), E("Label7", 3, {I(210)}), E("Label10", 0, {I(191), F(" "), I(213)}),
       E("mensaje", 22, {I(188), F(" "), I(113)}), E("mensaje", 23, {I(188), F(" "), I(187)}),
-      E("LblBusca", {I(99)}), E("Label1", 0, {I(98)}),
       E("LblAviso", 0, {I(197)}), E("LblAviso", 1, {R(318)}), E("LblAviso", 2, {I(347)}),
       E("LblAviso", 3, {I(440)}), E("LblAviso", 4, {I(348)}), E("LblAviso", 5, {R(297)}),
       E("LblAviso", 6, {R(321)}), E("LblAviso", 11, {R(99)}), E("LblAviso", 12, {R(319)}),
@@ -68,7 +58,6 @@ TextosIncorporados Incorporados(bool e) {
   };
   pon("titulo", -1, "Visión de contraste", "Contrast vision");
   AnadeBilingues(l, e, "mensaje", {
-      {1, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
       {3, "          ¿Quiere grabar los datos en ", "           Saving Results in File:"},
       {5, "Error en lectura de datos", "Data reading error"},
       {6, "Error en grabación de preferencias", "Preferences Saving Error"},
@@ -141,7 +130,6 @@ TextosIncorporados Incorporados(bool e) {
   pon("mensaje", 21, "Ver Sensibilidad", "View Sensitivity");
   pon("mensaje", 22, "Tabla de Contraste", "Contrast Table");
   pon("mensaje", 23, "Tabla de Sensibilidad", "Sensitivity Table");
-  pon("LblBusca", -1, "Busca Resultados", "Search for Results");
   pon("Label1", 0, "Nombre de fichero", "File name");
   AnadeBilingues(l, e, "LblAviso", {
       {0, "Sensibilidad al contraste", "Contrast sensitivity"},

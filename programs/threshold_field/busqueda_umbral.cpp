@@ -215,21 +215,9 @@ void VentanaUmbral::BuscaFicheros() {
   CmdBasura.setEnabled(false);
   FileBusca.setText(QString());
   for (Image* a : Ayuda.elements()) a->hide();
-  ListaFichBusca.clear();
-  ficheros.clear();
-  idsFicheros.clear();
-  ultimoFichero = -1;
   const QString buscado = IDBusca.text();
-  for (const QString& nombre : listFiles(carpetaResultados)) {
-    const std::optional<QString> id = IdDeResultado(nombre);
-    if (!id || (!buscado.isEmpty() && *id != buscado)) continue;
-    ficheros.append(nombre);
-    idsFicheros.append(*id);
-    ++ultimoFichero;
-  }
+  ListaFicheros(buscado);
   capacidadFicheros = 100 * ((ultimoFichero + 1) / 100 + 1);
-  veq::OrdenaFicheros(ficheros, idsFicheros);
-  for (const QString& nombre : ficheros) ListaFichBusca.addItem(nombre);
   if (buscado.isEmpty()) ActualizaInforme();
 }
 

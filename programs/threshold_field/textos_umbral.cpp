@@ -5,21 +5,12 @@
 
 namespace veq {
 
-namespace {
-
-EntradaIdioma E(const char* destino, int indice, std::vector<PiezaTexto> piezas) {
-  return {QString::fromLatin1(destino), indice, std::move(piezas)};
-}
-EntradaIdioma E(const char* destino, std::vector<PiezaTexto> piezas) { return E(destino, -1, std::move(piezas)); }
-PiezaTexto F(const char* t) { return Fijo(QString::fromUtf8(t)); }
-std::vector<PiezaTexto> Espaciado(PiezaTexto p) { return {F(" "), p, F(" ")}; }
-
-}  // namespace
+using namespace mapa;
 
 std::vector<EntradaIdioma> MapaIdiomaUmbral() {
   std::vector<EntradaIdioma> m{
       E("titulo", {G(157)}),
-      E("mensaje", 1, {I(37)}), E("mensaje", 3, {I(39)}), E("mensaje", 10, {I(51)}), E("mensaje", 11, {I(626)}), E("mensaje", 12, {I(245)}),
+      E("mensaje", 3, {I(39)}), E("mensaje", 10, {I(51)}), E("mensaje", 11, {I(626)}), E("mensaje", 12, {I(245)}),
       E("mensaje", 13, {R(242)}), E("mensaje", 14, {R(243)}), E("mensaje", 15, {R(246)}), E("mensaje", 16, {R(247)}),
       E("mensaje", 17, {R(248)}), E("mensaje", 18, {R(249)}), E("mensaje", 19, {R(250)}), E("mensaje", 20, {I(52)}),
       E("mensaje", 21, {I(41)}), E("mensaje", 22, {I(143)}), E("mensaje", 28, {G(307)}), E("mensaje", 29, {G(284)}),
@@ -46,7 +37,7 @@ std::vector<EntradaIdioma> MapaIdiomaUmbral() {
       E("CmdOKNorm", {I(181)}), E("CmdOKSyn", {I(181)}), E("CmdVerNor", {I(182)}), E("CmdVerSyn", {I(182)}),
       E("CmdSiF", {I(91)}), E("CmdSiB", {I(91)}),
       E("CmdOKGraba", {I(90)}), E("CmdOKLee", {I(90)}),
-      E("Label1", 0, {I(98)}), E("LblBusca", {I(99)}), E("Linea", 4, {I(39)}),
+      E("Linea", 4, {I(39)}),
   };
   for (const char* c : {"CmdCancelF", "CmdCancelB"}) m.push_back(E(c, {I(93)}));
   const std::pair<int, int> hover[] = {{0, 65}, {1, 194}, {2, 66}, {3, 67}, {4, 68},  {5, 69},
@@ -66,7 +57,6 @@ TextosIncorporados Incorporados(bool e) {
   };
   pon("titulo", -1, "Umbrales de campo", "Visual Threshold");
   AnadeBilingues(l, e, "mensaje", {
-      {1, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
       {3, "¿Quiere grabar los datos en ", "         Save Results in File:"},
       {4, "Resultados grabados en\n", "Data saved in "},
       {10, "Se han grabado las preferencias", "Preferences saved"},
@@ -137,8 +127,6 @@ TextosIncorporados Incorporados(bool e) {
   pon("CmdSiB", -1, "SI", "YES");
   for (const char* c : {"CmdCancelF", "CmdCancelB"}) pon(c, -1, "Cancela", "Cancel");
   for (const char* c : {"CmdOKGraba", "CmdOKLee"}) pon(c, -1, "OK", "OK");
-  pon("Label1", 0, "Nombre de fichero", "File Name");
-  pon("LblBusca", -1, "Busca Resultados", "Search for Results");
   pon("Linea", 4, "  ¿Graba resultados en", "Save results in");
   AnadeBilingues(l, e, "TexCmd", {{0, " Inicia ", " Start "},
                      {1, " Ver mapa ", " Map view "},

@@ -1196,34 +1196,7 @@ void VentanaUmbral::AlCerrarPaneles() {
 
 // ---- print, help, sounds --------------------------------------------------------------------
 
-void VentanaUmbral::ImprimePantalla() {
-  clearClipboard();
-  const QImage captura = CapturaVentana(widget(), 0, 0, Px(width()) - 4, Px(height()) - 4);
-  if (!captura.isNull()) copyImageToClipboard(captura);
-  PrintOutcome resultado;
-  if (captura.isNull()) {
-    resultado.error = QStringLiteral("the screen could not be captured");
-  } else {
-    PrintSettings ajustes = defaultPrintSettings();
-    ajustes.documentName = def.programa;
-    PrintJob trabajo(PageOrientation::Landscape, ajustes);
-    const double e = trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
-    // The window fills the page one way, keeps its proportions and is centred the other way.
-    const double W = width(), H = height();
-    double sw = W, sh = H, f = 0, g = 0;
-    if (W / H > e) {
-      sh = RedondeaEntero(W / e);
-      g = std::floor((sh - H) / 2);
-    } else {
-      sw = RedondeaEntero(H * e);
-      f = std::floor((sw - W) / 2);
-    }
-    trabajo.setScale(0, 0, sw, sh);
-    trabajo.paintPicture(captura, f, g, sw - 2 * f, sh - 2 * g);
-    resultado = trabajo.endDoc();
-  }
-  InformaImpresion(*this, resultado);
-}
+void VentanaUmbral::ImprimePantalla() { ImprimeVentanaApaisada(*this); }
 
 void VentanaUmbral::CargaDiapositivas() {
   siguienteDiapositiva = 0;

@@ -15,6 +15,7 @@
 #include "common/config_comunes.h"
 #include "common/enlace.h"
 #include "platform/clock.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/testing/fake_media.h"
@@ -115,5 +116,21 @@ class ArranqueDe : public ArranqueBase {
 };
 
 using Arranque = ArranqueDe<VentanaPrueba>;
+
+// Print jobs go to a folder as PDF files while it lives; the settings before come back after.
+class CarpetaImpresion {
+ public:
+  explicit CarpetaImpresion(const QString& carpeta) : antes_(platform::defaultPrintSettings()) {
+    platform::PrintSettings ajustes;
+    ajustes.pdfFolder = carpeta;
+    platform::setDefaultPrintSettings(ajustes);
+  }
+  ~CarpetaImpresion() { platform::setDefaultPrintSettings(antes_); }
+  CarpetaImpresion(const CarpetaImpresion&) = delete;
+  CarpetaImpresion& operator=(const CarpetaImpresion&) = delete;
+
+ private:
+  platform::PrintSettings antes_;
+};
 
 }  // namespace veq::prueba

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
-#include "shell/testing/arnes_prueba.h"
+#include "programs/threshold_field/tests/support_umbral.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -30,19 +30,7 @@ QByteArray Jpeg(QRgb color) {
   return bytes;
 }
 
-// Print jobs go to a folder as PDF files while it lives.
-class CarpetaImpresion {
- public:
-  explicit CarpetaImpresion(const QString& carpeta) : antes_(platform::defaultPrintSettings()) {
-    platform::PrintSettings ajustes;
-    ajustes.pdfFolder = carpeta;
-    platform::setDefaultPrintSettings(ajustes);
-  }
-  ~CarpetaImpresion() { platform::setDefaultPrintSettings(antes_); }
-
- private:
-  platform::PrintSettings antes_;
-};
+using prueba::CarpetaImpresion;
 
 int Pdfs(const QString& carpeta) { return static_cast<int>(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).size()); }
 
@@ -62,17 +50,8 @@ RegistroUmbral Guardado(const QString& nombre) {
   return r;
 }
 
-class UmbralPaneles : public ::testing::Test {
+class UmbralPaneles : public prueba::UmbralEnSuInstalacion {
  protected:
-  UmbralPaneles() {
-    ConfigComunes c;
-    c.idioma = 0;
-    c.doctor = QStringLiteral("DR");
-    inst.escribeComunes(c);
-    DatosEnlace e;
-    e.paciente = QStringLiteral("ANA1");
-    inst.escribeEnlace(e);
-  }
   VentanaUmbral& inicia() {
     VentanaUmbral& v = a.inicia();
     reloj.advance(1000);
@@ -91,10 +70,6 @@ class UmbralPaneles : public ::testing::Test {
     ASSERT_EQ(v.motor.nivel(), 1);
   }
   QString Carpeta() const { return QStringLiteral("Resul/OvrinUM/"); }
-
-  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1920, 1080)};
-  platform::VirtualClock& reloj = a.reloj;
-  prueba::Instalacion& inst = a.inst;
 };
 
 TEST_F(UmbralPaneles, SpacePausesAndResumesTheRun) {

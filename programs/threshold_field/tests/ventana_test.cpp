@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/frames.h"
 #include "platform/keys.h"
-#include "shell/testing/arnes_prueba.h"
+#include "programs/threshold_field/tests/support_umbral.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,17 +20,8 @@ namespace {
 
 namespace key = platform::key;
 
-class UmbralPrueba : public ::testing::Test {
+class UmbralPrueba : public prueba::UmbralEnSuInstalacion {
  protected:
-  UmbralPrueba() {
-    ConfigComunes c;
-    c.idioma = 0;
-    c.doctor = QStringLiteral("DR");
-    inst.escribeComunes(c);
-    DatosEnlace e;
-    e.paciente = QStringLiteral("ANA1");
-    inst.escribeEnlace(e);
-  }
   VentanaUmbral& inicia() {
     a.crea();
     return a.inicia();
@@ -50,11 +41,6 @@ class UmbralPrueba : public ::testing::Test {
       reloj.advance(v.motor.Retardo.interval());  // the delay between points
     }
   }
-
-  prueba::ArranqueDe<VentanaUmbral> a{DefinicionUmbral(), QSize(1920, 1080)};
-  platform::VirtualClock& reloj = a.reloj;
-  platform::ScriptedMessageBoxes& cajas = a.cajas;
-  prueba::Instalacion& inst = a.inst;
 };
 
 TEST_F(UmbralPrueba, FirstStartTakesTheDefaultsAndWritesThemASecondLater) {
