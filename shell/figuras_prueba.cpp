@@ -84,6 +84,11 @@ DefinicionPrueba DefinicionFiguras(const char* sufijo, void (*lee)(EstadoOpcione
   d.defecto.conjuntoColor = 0;
   d.defecto.ojo = 0;
   d.defecto.normal = ColoresNormalesFiguras();
+  // The session's sound counts as playing from its start (none does in silence): the first F2
+  // pauses it.
+  d.sesion.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
+    if (!empieza) v.ses.musicaPausada = v.op.modoSonido == 0;
+  };
   return d;
 }
 

@@ -45,8 +45,9 @@ void LeePosiciones(EstadoOpciones& op, const QString& cadena, std::span<const Po
 // What both figure tests declare alike, for "VEQ_Ovrin" + sufijo: folders and files, the options
 // panel's rows (variable size, sound, music, video), a variation of the size alone, the option
 // text read and written by the program (lee, escribe), the seven colour slots and their bands,
-// the defaults besides the rows (both sides, normal set, both eyes, the normal colours), and a
-// start-up without the Gabor designer's settings.
+// the defaults besides the rows (both sides, normal set, both eyes, the normal colours), a
+// start-up without the Gabor designer's settings, and a session whose sound plays from its
+// start, so that its first F2 pauses it.
 DefinicionPrueba DefinicionFiguras(const char* sufijo, void (*lee)(EstadoOpciones&, const QString&),
                                    QString (*escribe)(const EstadoOpciones&));
 

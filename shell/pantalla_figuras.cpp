@@ -21,6 +21,7 @@ constexpr double kAnchoOpciones = 4020, kAltoOpciones = 3035;
 constexpr double kAnchoColor = 2785, kAltoColor = 4830;
 constexpr double kAnchoResultados = 4215, kAltoResultados = 3015;
 constexpr double kAltoCabeza = 735;
+constexpr double kAnchoBinaurales = 2535, kAltoBinaurales = 1785;
 constexpr double kAnchoCajaDato = 800;
 constexpr Color kTextoCaption = rgb(0, 0, 192);
 
@@ -196,7 +197,9 @@ void ColocaPantallaFiguras(VentanaPrueba& v, const DisposicionFiguras& d) {
   for (Frame* f : {&v.FrmNormal, &v.FrmSyntonic}) f->move(color.left() + kAnchoColor + kSep, color.top());
   for (ListBox* l : {&v.ListaMusic, &v.ListaVideo})
     l->move(opciones.left(), opciones.top() + kAltoOpciones + kSep, kAnchoColor, 3000);
-  v.Binaurales.move(v.Botones.left() + v.Marco[8].left(), v.Botones.top() + v.Botones.height());
+  // The binaural list under the binaural button's frame (8).
+  v.Binaurales.move(v.Botones.left() + v.Marco[8].left(), v.Botones.top() + v.Botones.height(), kAnchoBinaurales,
+                    kAltoBinaurales);
 
   // Slider under the parameter panel.
   const double izquierda = datos.left();

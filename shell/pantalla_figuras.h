@@ -1,10 +1,10 @@
 #pragma once
 // The figure tests' screen: their panels keep the sizes in twips they were designed with
 // (parameter panel 7020 x 7235 with eleven rows of 600, options 4020 x 3035, colours
-// 2785 x 4830, results 4215 x 3015, a target panel 3375 x 3015), side by side with 120-twip
-// gaps, under a 735-twip header and a toolbar of 11 frames; only the unit u (a share of the
-// screen height) sizes the buttons, the toolbar's place and the slider. Run after the shell's
-// own layout, it places again what it places differently.
+// 2785 x 4830, results 4215 x 3015, a target panel 3375 x 3015, the binaural list 2535 x 1785),
+// side by side with 120-twip gaps, under a 735-twip header and a toolbar of 11 frames; only the
+// unit u (a share of the screen height) sizes the buttons, the toolbar's place and the slider.
+// Run after the shell's own layout, it places again what it places differently.
 
 #include "shell/muestrarios.h"
 #include "shell/ventana_prueba.h"

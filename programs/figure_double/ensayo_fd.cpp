@@ -182,9 +182,7 @@ int EligeAvisoFD(VentanaPrueba&) { return kAvisoPares; }
 void ColocaPantallaFD(VentanaPrueba& v) {
   ColocaPantallaFiguras(v, DisposicionFiguras{3.6, nullptr});
   const auto mitad = [](double x) { return static_cast<double>(RedondeaEntero(x) / 2); };
-  // The binaural list keeps its own size, 2535 x 1785; frame 8 holds the binaural button.
-  v.Binaurales.setWidth(2535);
-  v.Binaurales.setHeight(1785);
+  // Frame 8 holds the binaural button.
   v.Binaurales.setLeft(v.Botones.left() + v.CmdBinaural.left() -
                        mitad(v.Binaurales.width() - v.Marco[8].width()));
   v.LblOpciones.setAutoSize(true);
@@ -381,11 +379,6 @@ void InstalaEnsayoFD(DefinicionPrueba& d) {
   d.sesion.preparaTablero = PreparaTableroFD;
   d.sesion.eligeAviso = EligeAvisoFD;
   d.sesion.f2SilenciaVideo = true;
-  // The session's sound counts as playing from its start (none does in silence): the first F2
-  // mutes it.
-  d.sesion.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
-    if (!empieza) v.ses.musicaPausada = v.op.modoSonido == 0;
-  };
   d.dibujaMuestra = DibujaMuestraFD;
   d.colocaPantalla = ColocaPantallaFD;
   d.filaElegida = FilaElegidaFiguras;

@@ -304,6 +304,11 @@ void InstalaEnsayoFS(DefinicionPrueba& d) {
   d.colocaPantalla = ColocaPantallaFS;
   d.filaElegida = FilaElegidaFiguras;
   d.manejadores.pulsaPanelDatos = [](VentanaPrueba& v, double y) { return FiguraSimpleDe(v).PulsaPanel(y); };
+  // A Shift-click that shows the preview's pointer shows it as the arrow, as on the board.
+  d.manejadores.pulsaMuestra = [](VentanaPrueba& v, int boton, int shift, double x, double y) {
+    v.Campo_MouseDown(boton, shift, x, y);
+    if (shift == 1 && v.flags.punteroVisible) v.Campo.setMousePointer(MousePointer::Arrow);
+  };
   d.manejadores.pulsaRotuloDatos = [](VentanaPrueba& v, int fila) { return FiguraSimpleDe(v).PulsaFila(fila); };
   // Its bounds are whole numbers: a typed one is kept to the nearest, a half to the even one.
   d.manejadores.limiteTecleado = [](VentanaBase&, Limite, float tecleado) {
