@@ -173,14 +173,17 @@ void ComparacionCampo::Coloca() {
   const UnidadesCampo u = CalculaUnidades(RedondeaEntero(H));
   const double abajo = H - 240 - u.celda - 2 * m;
   ListaPruebas.move(m, y, ancho - 2 * m, std::max(fila, abajo - y - m));
-  const QImage imagenes[] = {IconoBoton(Icono::Ayuda, Pixeles(u.boton)), IconoBoton(Icono::Imprime, Pixeles(u.boton)),
-                             IconoBoton(Icono::Vuelve, Pixeles(u.boton))};
+  // The three icons in a row; on a narrow panel smaller, so that the last stays inside it.
+  const double icono = std::min<double>(u.boton, std::floor((ancho - 2 * m - 2 * 60) / 3));
+  const double paso = std::min(1.2 * u.celda, std::floor((ancho - 2 * m - icono) / 2));
+  const QImage imagenes[] = {IconoBoton(Icono::Ayuda, Pixeles(icono)), IconoBoton(Icono::Imprime, Pixeles(icono)),
+                             IconoBoton(Icono::Vuelve, Pixeles(icono))};
   PictureButton* iconos[] = {&CmdAyuda3, &CmdPrintP, &CmdSalirC};
   for (int i = 0; i <= 2; ++i) {
-    const double x = m + i * 1.2 * u.celda;
-    iconos[i]->move(x, abajo, u.boton, u.boton);
+    const double x = m + i * paso;
+    iconos[i]->move(x, abajo, icono, icono);
     iconos[i]->setPicture(imagenes[i]);
-    v.TexCmd4[i].move(Frame10.left() + x, Frame10.top() + abajo + u.boton + 30);
+    v.TexCmd4[i].move(Frame10.left() + x, Frame10.top() + abajo + icono + 30);
   }
   AplicaTema();
 }

@@ -18,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-const Color kFondoProgreso = rgb(233, 238, 244);  // 16051689
+const Color kFondoProgreso = rgb(233, 237, 244);  // 16051689
 int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 }  // namespace

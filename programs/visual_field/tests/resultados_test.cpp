@@ -832,6 +832,55 @@ TEST_F(ResultadosPrueba, TheAreaChartRunsOverTheResultsOldestFirst) {
   EXPECT_FALSE(r().hayResultados);
 }
 
+// The places the comparison's layout fixes, on a screen 768 pixels high: the screen covered;
+// three rows of maps at the right, (H - 480) / 3 high and of the screen's shape, each 120 below
+// the one above, the right eye right of the left one; each row's caption box 240 left of the
+// left-eye maps and centred on its row, its area box just below at the same left, the ID box
+// at their left. The screen's own controls stay inside their panel, clear of each other and of
+// the maps.
+TEST_F(ResultadosPrueba768, TheComparisonKeepsItsPlacesOnASmallScreen) {
+  Mide();
+  v().nombreResultado = QStringLiteral("12345(2024-03-05)09h55mDR1");
+  ASSERT_TRUE(r().GrabaResultados());
+  ComparacionCampo& c = v().comparacion;
+  ASSERT_TRUE(v().CmdFigura.click());
+  for (int s = 0; s <= 2; ++s) {
+    ASSERT_TRUE(c.Pantallica[s].click());
+    ASSERT_TRUE(c.ListaPruebas.clickItem(0));
+  }
+  ASSERT_TRUE(c.Relleno[0].click());
+  EXPECT_TRUE(Rect(c.Comparador) == QRectF(0, 0, W, H));
+  const double h = std::floor((H - 480) / 3.0), w = std::floor(h * W / H);
+  for (int s = 0; s <= 2; ++s) {
+    SCOPED_TRACE(s);
+    const double arriba = 120 + s * (h + 120);
+    EXPECT_TRUE(Rect(r().Figura[2 * s]) == QRectF(W - w - 120, arriba, w, h));
+    EXPECT_TRUE(Rect(r().Figura[2 * s + 1]) == QRectF(W - 2 * w - 240, arriba, w, h));
+    EXPECT_TRUE(r().Figura[2 * s].visible());
+    EXPECT_EQ(c.FrmMarca[s].left() + c.FrmMarca[s].width(), r().Figura[1].left() - 240);
+    EXPECT_NEAR(c.FrmMarca[s].top() + c.FrmMarca[s].height() / 2, arriba + h / 2, 1);
+    EXPECT_EQ(c.FrmArea[s].left(), c.FrmMarca[s].left());
+    EXPECT_EQ(c.FrmArea[s].top(), c.FrmMarca[s].top() + c.FrmMarca[s].height());
+    EXPECT_TRUE(c.FrmArea[s].visible());
+  }
+  EXPECT_EQ(c.Frame3.left(), c.FrmMarca[0].left());
+  std::vector<const platform::Control*> pantalla{&c.Frame10};
+  for (int s = 0; s <= 2; ++s) pantalla.insert(pantalla.end(), {&c.FrmMarca[s], &c.FrmArea[s]});
+  for (int i = 0; i <= 5; ++i) pantalla.push_back(&r().Figura[i]);
+  SinSolaparse(pantalla, W, H, "screen");
+  pantalla[0] = &c.Frame3;  // shown in the control panel's place while printing
+  SinSolaparse(pantalla, W, H, "printed screen");
+  std::vector<const platform::Control*> panel{&c.ListaPruebas, &c.CmdSmooth, &c.CmdAyuda3, &c.CmdPrintP, &c.CmdSalirC};
+  for (int s = 0; s <= 2; ++s) panel.insert(panel.end(), {&c.Pantallica[s], &c.Label14[s]});
+  for (int k = 0; k <= 3; ++k) panel.push_back(&c.Relleno[k]);
+  SinSolaparse(panel, c.Frame10.width(), c.Frame10.height(), "control panel");
+  for (int k = 0; k <= 2; ++k) {
+    v().TexCmd4[k].show();
+    EXPECT_TRUE(QRectF(0, 0, W, H).contains(Rect(v().TexCmd4[k]))) << k;
+    v().TexCmd4[k].hide();
+  }
+}
+
 // On a screen 768 pixels high the area chart's screen keeps every piece on the screen, inside
 // its panel and clear of the others, with a few results and with more than the list can show;
 // the captions and the list's lines fit their controls.
@@ -850,7 +899,22 @@ TEST_F(ResultadosPrueba768, TheAreaChartFitsTheScreenWithoutOverlaps) {
     ASSERT_TRUE(v().CmdProgreso.click());
     ASSERT_TRUE(p.FrmProgreso.visible());
     ASSERT_EQ(p.LisProg[0].listCount(), n);
+    // The screen covered in its own colour, the panel centred, the title centred at the top.
     EXPECT_TRUE(Rect(p.FrmProgreso) == QRectF(0, 0, v().width(), v().height()));
+    EXPECT_EQ(p.FrmProgreso.backColor(), platform::Color(16051689));
+    EXPECT_LE(std::abs(v().width() - Rect(p.Progreso).right() - p.Progreso.left()), 1);
+    EXPECT_LE(std::abs(v().height() - Rect(p.Progreso).bottom() - p.Progreso.top()), 1);
+    EXPECT_EQ(p.TextoProgreso.top(), 120);
+    EXPECT_LE(std::abs(v().width() - Rect(p.TextoProgreso).right() - p.TextoProgreso.left()), 1);
+    // The lists just under their column heads: the block centred on the panel, or, too long for
+    // it, from 240 below its top to 240 above its bottom.
+    EXPECT_EQ(p.LisProg[0].top(), p.LblProg[3].top() + p.LblProg[3].height());
+    if (n == 40) {
+      EXPECT_EQ(p.LblProg[3].top(), 240);
+      EXPECT_EQ(Rect(p.LisProg[0]).bottom(), p.Progreso.height() - 240);
+    } else {
+      EXPECT_LE(std::abs(p.Progreso.height() - Rect(p.LisProg[0]).bottom() - p.LblProg[3].top()), 1);
+    }
     SinSolaparse({&p.TextoProgreso, &p.Progreso, &p.Marco[0], &p.Marco[1]}, v().width(), v().height(), "screen");
     EXPECT_TRUE(Rect(p.Marco[0]).contains(Rect(p.CmdClose)));
     EXPECT_TRUE(Rect(p.Marco[1]).contains(Rect(p.CmdPrintProg)));
