@@ -107,6 +107,11 @@ TextosLectura TextosLecturaIdioma(int idioma) {
   t.nivelEscalera = L("un nivel de la escalera");
   t.ajusteX = L("el ajuste X");
   t.mmPorTwip = L("los milímetros por twip");
+  t.cuentaPuntos = L("la cuenta de puntos");
+  t.curva = L("la curva");
+  t.cuentasListas = L("las cuentas de las listas");
+  t.contadores = L("los contadores de respuestas");
+  t.ajustes = L("los ajustes");
   return t;
 }
 

@@ -106,6 +106,11 @@ struct TextosLectura {
   QString nivelEscalera = QStringLiteral("a ladder level");
   QString ajusteX = QStringLiteral("the X adjustment");
   QString mmPorTwip = QStringLiteral("the millimetres per twip");
+  QString cuentaPuntos = QStringLiteral("the point count");
+  QString curva = QStringLiteral("the curve");
+  QString cuentasListas = QStringLiteral("the list counts");
+  QString contadores = QStringLiteral("the answer counters");
+  QString ajustes = QStringLiteral("the settings");
 };
 
 // The texts in use, and the program's choice of them.

@@ -25,6 +25,12 @@ bool Falla(const LectorSecuencial& l, const QString& que, QString* detalle) {
 // The most points a curve has room for: a larger count is damage.
 constexpr int kPuntosMaximos = 1000;
 
+// A count outside 0..maximo, named and shown as read.
+QString FueraDe(const QString& nombre, int valor, int maximo) {
+  const TextosLectura& t = textosLectura();
+  return t.fueraDe.arg(ItemLeido(nombre, QString::number(valor))).arg(0).arg(maximo);
+}
+
 }  // namespace
 
 QString TextoNumeroCSF(float valor) {
@@ -57,26 +63,27 @@ std::optional<ResultadoCSF> LeeResultadoCSF(LectorSecuencial& l, const Preferenc
   r.fecha = cabecera.cabecera.segundo;
   r.informe = cabecera.cabecera.lineas;
 
+  const TextosLectura& t = textosLectura();
   const int n = l.entero();
-  if (!Falla(l, QStringLiteral("point count"), detalle) && (n < 0 || n > kPuntosMaximos)) {
-    if (detalle) *detalle = QStringLiteral("point count %1").arg(n);
+  if (Falla(l, t.cuentaPuntos, detalle)) return std::nullopt;
+  if (n < 0 || n > kPuntosMaximos) {
+    if (detalle) *detalle = FueraDe(t.cuentaPuntos, n, kPuntosMaximos);
     return std::nullopt;
   }
-  if (!l.ok()) return std::nullopt;
   r.curva.asegura(n);
   for (int i = 1; i <= n; ++i) {
     r.curva.ponFrecuencia(i, l.simple());
     for (int ojo = 0; ojo < OjosCSF; ++ojo) r.curva.ponSensibilidad(ojo, i, l.simple());
   }
   r.curva.puntos = n;
-  if (Falla(l, QStringLiteral("curve"), detalle)) return std::nullopt;
+  if (Falla(l, t.curva, detalle)) return std::nullopt;
 
   const int cuentaF = l.entero();
   const int nC = l.entero();
-  if (Falla(l, QStringLiteral("list counts"), detalle)) return std::nullopt;
+  if (Falla(l, t.cuentasListas, detalle)) return std::nullopt;
   const int nF = std::abs(cuentaF);
   if (nF > ListaMaximaCSF || nC < 0 || nC > ListaMaximaCSF) {
-    if (detalle) *detalle = QStringLiteral("list counts %1, %2").arg(cuentaF).arg(nC);
+    if (detalle) *detalle = FueraDe(t.cuentaLista, nF > ListaMaximaCSF ? cuentaF : nC, ListaMaximaCSF);
     return std::nullopt;
   }
   r.actual = cuentaF < 0;
@@ -95,11 +102,12 @@ std::optional<ResultadoCSF> LeeResultadoCSF(LectorSecuencial& l, const Preferenc
       }
     }
   }
-  if (Falla(l, QStringLiteral("counters"), detalle)) return std::nullopt;
+  if (Falla(l, t.contadores, detalle)) return std::nullopt;
   if (!r.actual) return r;
   r.ajustes = base;
-  if (LeePreferenciasCSF(l, false, r.ajustes) == LecturaCSF::Ilegible) {
-    if (detalle) *detalle = textosLectura().parte.arg(QStringLiteral("settings"), l.ok() ? QString() : l.detalle());
+  QString motivo;
+  if (LeePreferenciasCSF(l, false, r.ajustes, &motivo) == LecturaCSF::Ilegible) {
+    if (detalle) *detalle = t.parte.arg(t.ajustes, motivo);
     return std::nullopt;
   }
   return r;

@@ -2,6 +2,7 @@
 #include "programs/contrast/resultado_csf.h"
 
 #include "common/numeros.h"
+#include "common/textos_plataforma.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,43 @@ TEST_F(ResultadoCSFTest, DamagedFilesAreRefusedWhole) {
     EXPECT_EQ(r.estado, ReescrituraCSF::Estado::Ilegible) << c.que;
     EXPECT_TRUE(r.bytes.isEmpty()) << c.que;
   }
+}
+
+// Why a damaged file is refused, in the operator's language: the part of the file and what is
+// wrong there, also inside the settings block.
+TEST_F(ResultadoCSFTest, TheFailureIsToldInTheOperatorsLanguage) {
+  const QByteArray actual = BytesResultadoCSF(Medido(), kPantalla, QLatin1Char('.'));
+  ASSERT_TRUE(actual.contains("\"1.125\","));
+  const struct Caso {
+    QByteArray bytes;
+    int idioma;
+    const char* empieza;
+    const char* termina;
+  } casos[] = {
+      {"\"P\",\"2024-01-01\",0\r\n-1\r\n", 0, "la cuenta de puntos \"-1\" está fuera de 0..1000", ""},
+      {"\"P\",\"2024-01-01\",0\r\n-1\r\n", 1, "the point count \"-1\" is outside 0..1000", ""},
+      {"\"P\",\"2024-01-01\",0\r\n1\r\n1.5,x,2,3\r\n0,0\r\n", 0, "la curva: ", ""},
+      {"\"P\",\"2024-01-01\",0\r\n1\r\n1.5,x,2,3\r\n0,0\r\n", 1, "the curve: ", ""},
+      {"\"P\",\"2024-01-01\",0\r\n0\r\n-5000,2\r\n", 0, "una cuenta de lista \"-5000\" está fuera de 0..1000", ""},
+      {kAntiguo.left(kAntiguo.size() - 10), 1, "the answer counters: ", ""},
+      {QByteArray(actual).replace("\"1.125\",", "\"x\","), 0, "los ajustes: ", "el ajuste X \"x\" no es un número"},
+      {QByteArray(actual).replace("\"1.125\",", "\"x\","), 1, "the settings: ", "the X adjustment \"x\" is not a number"},
+      {actual.left(actual.size() - 40), 1, "the settings: ", "the file ends before all its items"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.empieza);
+    FijaTextosPlataforma(c.idioma);
+    QString detalle;
+    EXPECT_FALSE(LeeResultadoCSF(c.bytes, ValoresIniciales(), &detalle));
+    EXPECT_TRUE(detalle.startsWith(QString::fromUtf8(c.empieza))) << detalle.toStdString();
+    EXPECT_TRUE(detalle.endsWith(QString::fromUtf8(c.termina))) << detalle.toStdString();
+    // A part named is followed by what is wrong in it.
+    const QString empieza = QString::fromUtf8(c.empieza);
+    if (empieza.endsWith(QStringLiteral(": "))) {
+      EXPECT_GT(detalle.size(), empieza.size() + 2) << detalle.toStdString();
+    }
+  }
+  FijaTextosPlataforma(1);
 }
 
 TEST_F(ResultadoCSFTest, TheStandardExport) {
