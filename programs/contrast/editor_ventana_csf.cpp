@@ -4,6 +4,7 @@
 #include "programs/contrast/ventana_csf.h"
 
 #include "common/numeros.h"
+#include "programs/contrast/iconos_csf.h"
 #include "platform/keys.h"
 
 namespace veq {
@@ -38,7 +39,10 @@ void VentanaCSF::ColocaEditor() {
   LblEditor2.move(0, 0, FrmEditor2.width(), fila);
   LblEditor2.setAlignment(2);
   LblEditor2.setBackColor(colores[6]);
-  LblSoC.move(60, fila + 60, izquierda - 120, fila);
+  // The view switch at the top left: its picture button and its caption.
+  CmdCambiaSoC.move(60, fila + 60, fila, fila);
+  CmdCambiaSoC.setPicture(ImagenCSF(IconoCSF::CambiaSoC, fila / 15));
+  LblSoC.move(fila + 120, fila + 60, izquierda - fila - 180, fila);
   LblSoC.setBackColor(colores[2]);
   Label10[0].move(izquierda, fila + 60, 5 * columna, fila / 2 + 60);
   Label10[1].move(izquierda, 3 * fila + 60, 5 * columna, fila / 2 + 60);
@@ -61,6 +65,7 @@ void VentanaCSF::MuestraTablas() {
   ColocaEditor();
   RellenaEditor();
   LblDefecto.setEnabled(true);
+  CmdDefecto.setEnabled(true);
 }
 
 void VentanaCSF::CierraEditor() {

@@ -72,6 +72,8 @@ void VentanaCSF::CmdOKPrint_Click() {
 }
 
 void VentanaCSF::AbrePagina() {
+  mensajeroPagina.setEnabled(false);
+  MensajePagina.hide();
   paginaImpresa_ = ComponePaginaCSF(DatosDelGrafico(), LogoPagina());
   FormDibujo.move(0, 0, AnchoPaginaCSF, AltoPaginaCSF);
   FormDibujo.canvas().setImage(paginaImpresa_);
@@ -88,9 +90,29 @@ void VentanaCSF::ImprimePagina() {
   clearClipboard();
   copyImageToClipboard(paginaImpresa_);
   const PrintOutcome salida = printPicture(paginaImpresa_, PageOrientation::Portrait);
-  FormDibujo.hide();
+  if (!salida.ok || salida.toPdf) {
+    // Where the page went instead, or why it went nowhere, is said in a box.
+    InformaImpresion(*this, salida);
+  } else {
+    destinoImpresion = salida.destination;
+  }
+  if (!salida.ok) {
+    // The page stays, to be printed again or closed.
+    CmdPrint.show();
+    return;
+  }
+  LineaPagina.setText(mensaje(2));
+  MensajePagina.show();
+  MensajePagina.zOrder(0);
+  mensajeroPagina.setEnabled(true);
+}
+
+// A second after printing the page closes, with its box.
+void VentanaCSF::mensajeroPagina_Timer() {
+  mensajeroPagina.setEnabled(false);
   CmdPrint.show();
-  InformaImpresion(*this, salida);
+  FormDibujo.hide();
+  MensajePagina.hide();
 }
 
 }  // namespace veq

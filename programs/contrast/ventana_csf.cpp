@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/tone.h"
+#include "programs/contrast/iconos_csf.h"
 #include "shell/iconos.h"
 #include "shell/impresion.h"
 
@@ -25,7 +26,7 @@ using namespace platform;
 namespace {
 
 // The first data rows stand on the data panel, the others on the settings panel.
-constexpr int kFilasDatos = 4;
+constexpr int kFilasDatos = 3;
 
 int Gris(float v) { return std::clamp(RedondeaEntero(v), 0, 255); }
 
@@ -104,10 +105,16 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
     FormDibujo.hide();
   };
   CmdPrint.Click = [this] { ImprimePagina(); };
+  mensajeroPagina.setInterval(1000);
+  mensajeroPagina.setEnabled(false);
+  mensajeroPagina.onTimer = [this] { mensajeroPagina_Timer(); };
   // The norm editor.
   LblVerTablas.Click = [this] { MuestraTablas(); };
+  CmdVerTablas.Click = [this] { MuestraTablas(); };
   LblDefecto.Click = [this] { CargaDefecto(); };
+  CmdDefecto.Click = [this] { CargaDefecto(); };
   LblSoC.Click = [this] { CambiaVistaNormas(); };
+  CmdCambiaSoC.Click = [this] { CambiaVistaNormas(); };
   FrmEditor2.Click = [this] { CierraEditor(); };
   FrEd.Click = [this](int k) { FrEd_Click(k); };
   FrEd.KeyPress = [this](int k, int& t) { FrEd_KeyPress(k, t); };
@@ -182,6 +189,11 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   DatoC.KeyPress = tecla;
   Dato.LostFocus = [this](int fila) { Dato_LostFocus(fila); };
   DatoC.LostFocus = [this](int fila) { Dato_LostFocus(fila); };
+  // The settings rows are chosen for the slider as the data rows are.
+  DatoC.Click = [this](int fila) { Dato_Click(fila); };
+  LabelC.Click = [this](int fila) { LabelD_Click(fila); };
+  FrmCalibra.MouseDown = [this](int, int, double, double y) { FrmCalibra_MouseDown(y); };
+  LblDatos.Click = [this] { OcultaDeslizador(); };
   // The rows' values live in the preferences: a box is read when it is left or confirmed.
   Dato.Change = [](int) {};
   LblAviso.Click = [this](int) { control.Aviso_Click(); };
@@ -222,7 +234,8 @@ void VentanaCSF::creaPropios() {
       {&LblImprimeGrafico, "LblImprimeGrafico"}, {&LblClipboard, "LblClipboard"}, {&FormDibujo, "FormDibujo"},
       {&CmdPrint, "CmdPrint"}, {&TexPrintG, "TexPrintG"}, {&LblVerTablas, "LblVerTablas"},
       {&LblDefecto, "LblDefecto"}, {&FrmEditor2, "FrmEditor2"}, {&LblEditor2, "LblEditor2"}, {&LblSoC, "LblSoC"},
-      {&TextoCSF, "TextoCSF"},
+      {&TextoCSF, "TextoCSF"},   {&MSonido, "MSonido"},   {&Mpuntero, "Mpuntero"},   {&Mleyendas, "Mleyendas"},
+      {&CmdVerTablas, "CmdVerTablas"}, {&CmdDefecto, "CmdDefecto"}, {&CmdCambiaSoC, "CmdCambiaSoC"},
   };
   for (int i = 0; i < 2; ++i) Label10.add(i).setBackStyle(0);
   for (int i = 0; i < 4; ++i) Label7.add(i).setBackStyle(0);
@@ -235,6 +248,19 @@ void VentanaCSF::creaPropios() {
   for (int i = 0; i < 4; ++i) OptGojo.add(i);
   FrmOpciones.setBorderStyle(0);
   CmdPrint.setPicture(IconoBoton(Icono::Imprime, 855 / 15));
+  // The print page's fixed places, in twips.
+  CmdPrint.move(120, 0, 855, 855);
+  TexPrintG.setAutoSize(true);
+  TexPrintG.move(75, 840);
+  MensajePagina.move(2880, 3600, 4815, 1815);
+  MensajePagina.setBorderStyle(1);
+  MensajePagina.setBackColor(rgb(255, 255, 255));
+  LineaPagina.move(0, 660, 4815, 495);
+  LineaPagina.setAlignment(2);
+  LineaPagina.setBackStyle(0);
+  LineaPagina.setForeColor(rgb(0, 0, 192));
+  LineaPagina.setFont(fuente(11, true));
+  MensajePagina.hide();
   for (const Nombre& n : nombres) n.c->setName(QString::fromLatin1(n.n));
   // What the second part of the program brings (results, graph, print, search) stays hidden.
   for (PictureButton* b : {&CmdProgreso, &CmdBinaural, &CmdExcel}) b->hide();
@@ -243,6 +269,15 @@ void VentanaCSF::creaPropios() {
   CmdGrafico.setHoverCaption(&TexCmd[3]);
   for (int k : {5, 8, 9})
     if (Marco.exists(k)) Marco[k].hide();
+  // The striped bands lie under the rows' captions; a press on them is the panel's.
+  for (int k : {0, 1, 2, 3}) ShD.add(k);
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 9}) ShS.add(k);
+  for (ControlArray<Shape>* bandas : {&ShD, &ShS}) {
+    for (Shape* b : bandas->elements()) {
+      b->setBackStyle(1);
+      b->setBorderStyle(BorderStyle::Transparent);
+    }
+  }
   for (int fila = 0; fila < kFilasDatos; ++fila) {
     LabelD.add(fila).setBackStyle(0);
     Dato.add(fila).setAlignment(2);
@@ -252,6 +287,8 @@ void VentanaCSF::creaPropios() {
     DatoC.add(fila).setAlignment(2);
   }
   LabelC.add(9).setBackStyle(0);
+  for (Shape* b : ShD.elements()) b->zOrder(1);
+  for (Shape* b : ShS.elements()) b->zOrder(1);
   CmdIzda.setText(QStringLiteral("\\\\"));
   CmdCentro.setText(QStringLiteral("ll"));
   CmdDcha.setText(QStringLiteral("//"));
@@ -294,16 +331,20 @@ void VentanaCSF::creaPropios() {
     c->hide();
 }
 
-void VentanaCSF::DetieneRelojesCapa() { RelojOnset.setEnabled(false); }
+// The option frames at the left edge stand beside the toolbar, and go with it.
+void VentanaCSF::MuestraColumnaOpciones(bool visible) {
+  for (Control* c : std::initializer_list<Control*>{&MSonido, &Mpuntero, &Mleyendas, &CmdSonido, &CmdPuntero, &CmdLeyendas})
+    c->setVisible(visible);
+}
+
+void VentanaCSF::DetieneRelojesCapa() {
+  RelojOnset.setEnabled(false);
+  mensajeroPagina.setEnabled(false);
+}
 
 PantallaCSF VentanaCSF::pantalla() const { return {comunes.anchoPantalla, comunes.altoPantalla, comunes.pulgadas}; }
 
 QString VentanaCSF::nombreOjo(int ojo) const { return texto(QStringLiteral("ojo"), ojo > 2 ? 0 : ojo); }
-
-TextBox* VentanaCSF::cajaDato(int fila) {
-  if (fila < kFilasDatos) return Dato.exists(fila) ? &Dato[fila] : nullptr;
-  return DatoC.exists(fila) ? &DatoC[fila] : nullptr;
-}
 
 // ---- start-up ---------------------------------------------------------------------------------
 
@@ -440,136 +481,177 @@ void VentanaCSF::ColocaPantalla() {
   const int ancho = RedondeaEntero(width()), alto = RedondeaEntero(height());
   colores = def.temas[flags.temaClaro ? 1 : 0];
   const Tema& t = colores;
-  setBackColor(t[4]);
-  const int U = RedondeaEntero(0.045 * alto);
-  const int fila = RedondeaEntero(0.72 * U);
-  this->U = U;
-  // Header and toolbar.
-  const int h = RedondeaEntero(1.2 * U);
+  const DisposicionCSF d = CalculaDisposicionCSF(ancho, alto);
+  U = d.u;
+  ladoMarco = d.marco;
+  ladoBoton = d.boton;
+  const int u = d.u;
+  // 1. Header.
+  const int h = RedondeaEntero(1.2 * u);
   Cabeza.move(-50, 0, ancho + 100, h);
+  Cabeza.setBackColor(rgb(60, 60, 100));
+  for (Label* l : {&LblID, &IDPaciente, &CmdPrograma, &Ojo}) l->setForeColor(rgb(233, 237, 244));
   LblID.move(480, RedondeaEntero((h - LblID.height()) / 2));
   IDPaciente.move(1120, RedondeaEntero((h - IDPaciente.height()) / 2));
-  CmdPrograma.move(RedondeaEntero((ancho - CmdPrograma.width()) / 2), RedondeaEntero((h - CmdPrograma.height()) / 2));
+  CmdPrograma.move(RedondeaEntero((ancho + 100 - CmdPrograma.width()) / 2), RedondeaEntero((h - CmdPrograma.height()) / 2));
   Ojo.move(RedondeaEntero(ancho - 1.5 * Ojo.width()), RedondeaEntero((h - Ojo.height()) / 2));
-  const int lado = 2 * U, boton = RedondeaEntero(1.6 * U), margen = (lado - boton) / 2;
-  Botones.move(0, RedondeaEntero(1.3 * h), ancho, lado);
+  // 2. Colours of the window, the button row and the largest-contrast box; the slider hidden.
+  OcultaDeslizador();
+  setBackColor(t[4]);
+  setForeColor(t[3]);
   Botones.setBackColor(t[4]);
-  // Each button: its frame (by the shell's row), its picture and its hover caption number.
+  FrmCuadro.setBackColor(t[4]);
+  // 4, 5, 7, 8. The button row and its frames, each button in its frame.
+  Botones.move(d.botones.left(), d.botones.top(), d.botones.width(), d.botones.height());
   struct Boton {
     PictureButton* b;
-    int marco;
+    int marco;  // the shell's frame (by its hover caption), -1 the graph's own
     Icono icono;
     int leyenda;
   };
-  const Boton orden[] = {{&CmdVuelve, 11, Icono::Vuelve, 8},  {&CmdAjustes, 1, Icono::Ajustes, 1},
-                         {&CmdBorra, 2, Icono::Borra, 2},     {&CmdGraba, 3, Icono::Graba, 4},
-                         {&CmdLee, 4, Icono::Lee, 5},         {&CmdGrafico, -1, Icono::Progreso, 3},
-                         {&CmdImprime, 6, Icono::Imprime, 7}, {&CmdPrefe, 7, Icono::Prefe, 6},
-                         {&CmdAyuda, 10, Icono::Ayuda, 9},
-                         {&CmdInicio, 0, Icono::Inicio, 0}};
-  const QImage marco = IconoBoton(Icono::Marco, lado / 15);
-  int x = U;
-  for (const Boton& o : orden) {
-    Image& m = o.marco >= 0 ? Marco[o.marco] : MarcoGrafico;
-    m.move(x, 0, lado, lado);
-    m.setPicture(marco);
-    o.b->move(x + margen, margen, boton, boton);
-    o.b->setPicture(IconoBoton(o.icono, boton / 15));
-    centroTexCmd[static_cast<size_t>(o.leyenda)] = x + lado / 2.0;
-    arribaTexCmd[static_cast<size_t>(o.leyenda)] = Botones.top() + lado;
-    x += lado + U / 2;
+  const Boton orden[BotonesCSF] = {{&CmdVuelve, 11, Icono::Vuelve, 8},  {&CmdAjustes, 1, Icono::Ajustes, 1},
+                                   {&CmdBorra, 2, Icono::Borra, 2},     {&CmdGraba, 3, Icono::Graba, 4},
+                                   {&CmdLee, 4, Icono::Lee, 5},         {&CmdGrafico, -1, Icono::Progreso, 3},
+                                   {&CmdImprime, 6, Icono::Imprime, 7}, {&CmdPrefe, 7, Icono::Prefe, 6},
+                                   {&CmdAyuda, 10, Icono::Ayuda, 9},    {&CmdInicio, 0, Icono::Inicio, 0}};
+  const QImage marco = IconoBoton(Icono::Marco, d.marco / 15);
+  for (int k = 0; k < BotonesCSF; ++k) {
+    const Boton& o = orden[k];
+    const QRect& m = d.marcos[static_cast<size_t>(k)];
+    const QRect& b = d.imagenes[static_cast<size_t>(k)];
+    Image& frame = o.marco >= 0 ? Marco[o.marco] : MarcoGrafico;
+    frame.move(m.left() - d.botones.left(), 0, m.width(), m.height());
+    frame.setPicture(marco);
+    o.b->move(b.left() - d.botones.left(), b.top() - d.botones.top(), b.width(), b.height());
+    o.b->setPicture(IconoBoton(o.icono, b.width() / 15));
+    // 9. Each caption under its frame.
+    centroTexCmd[static_cast<size_t>(o.leyenda)] = m.left() + m.width() / 2.0;
+    arribaTexCmd[static_cast<size_t>(o.leyenda)] = d.botones.top() + d.botones.height();
   }
-  // Data panel: title, rows 0..3, the manual grating, the eyes, the options.
-  const int arriba = Botones.top() + lado + U;
-  const int anchoPanel = RedondeaEntero(9.5 * U);
-  const int caja = 2 * U;
-  FrmDatos.move(U / 2, arriba, anchoPanel, 11 * fila);
-  FrmDatos.setBackColor(t[1]);
-  LblDatos.move(0, 0, anchoPanel, fila);
-  for (int f = 0; f < kFilasDatos; ++f) {
-    LabelD[f].move(120, (f + 1) * fila, anchoPanel - caja - 240, fila);
-    Dato[f].move(anchoPanel - caja - 120, (f + 1) * fila, caja, fila);
-  }
-  const int anchoBoton = (anchoPanel - 240) / 4;
-  CommandButton* manuales[] = {&CmdIzda, &CmdCentro, &CmdDcha, &CmdNada};
-  for (int k = 0; k < 4; ++k) manuales[k]->move(120 + k * anchoBoton, 5 * fila + 60, anchoBoton - 60, fila);
-  Frame2.move(120, 6 * fila + 120, anchoPanel - 240, fila);
-  for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].move(120 + o * (anchoPanel - 240) / 3, 7 * fila + 120, (anchoPanel - 240) / 3, fila);
-  // The option buttons, with their hover captions under them.
-  const int ladoOpcion = RedondeaEntero(1.2 * fila) / 15 * 15;
+  // 6. The option frames at the left edge, their captions under them.
+  Image* marcosOpcion[] = {&MSonido, &Mpuntero, &Mleyendas};
   PictureButton* opciones[] = {&CmdSonido, &CmdPuntero, &CmdLeyendas};
   const int leyendas[] = {13, 11, 12};
-  for (int i = 0; i < 3; ++i) {
-    const int izquierda = 120 + i * (ladoOpcion + 120);
-    opciones[i]->move(izquierda, 8 * fila + 180, ladoOpcion, ladoOpcion);
-    centroTexCmd[static_cast<size_t>(leyendas[i])] = FrmDatos.left() + izquierda + ladoOpcion / 2.0;
-    arribaTexCmd[static_cast<size_t>(leyendas[i])] = FrmDatos.top() + 8 * fila + 180 + ladoOpcion;
+  for (int k = 0; k < 3; ++k) {
+    const QRect& m = d.opciones[static_cast<size_t>(k)];
+    const QRect& b = d.imagenesOpcion[static_cast<size_t>(k)];
+    marcosOpcion[k]->move(m.left(), m.top(), m.width(), m.height());
+    marcosOpcion[k]->setPicture(marco);
+    opciones[k]->move(b.left(), b.top(), b.width(), b.height());
+    centroTexCmd[static_cast<size_t>(leyendas[k])] = m.left() + m.width() / 2.0;
+    arribaTexCmd[static_cast<size_t>(leyendas[k])] = m.top() + d.marco;
   }
-  // Settings panel in the same place: title, rows 4..8, the pixels.
-  FrmCalibra.move(U / 2, arriba, anchoPanel, 9 * fila + 120);
-  LblVerTablas.move(120, 7 * fila + 60, anchoPanel - 240, fila);
-  LblDefecto.move(120, 8 * fila + 90, anchoPanel - 240, fila);
-  for (Label* l : {&LblVerTablas, &LblDefecto}) {
-    l->setBackColor(t[2]);
-    l->setForeColor(t[3]);
+  for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
+  // 3, 10, 11. The data panel: a title band, rows 0..2 on striped bands, the manual grating,
+  // the eyes.
+  const int arriba = d.arribaPaneles, izquierda = d.izquierdaPaneles;
+  const int W = AnchoPanelCSF, B = BandaPanelCSF, caja = 1200;
+  const Color kTitulo = rgb(233, 237, 244);
+  FrmDatos.move(izquierda, arriba, W, BandasDatosCSF * B);
+  FrmDatos.setBackColor(t[2]);
+  ShD[3].move(0, 0, W, B);
+  ShD[3].setBackColor(t[6]);
+  LblDatos.move(0, (B - 300) / 2, W, 300);
+  LblDatos.setBackStyle(0);
+  LblDatos.setForeColor(kTitulo);
+  for (int f = 0; f < kFilasDatos; ++f) {
+    const Color banda = t[f % 2 == 0 ? 1 : 2];
+    ShD[f].move(0, (f + 1) * B, W, B);
+    ShD[f].setBackColor(banda);
+    LabelD[f].move(120, (f + 1) * B + (B - 270) / 2, W - caja - 360, 270);
+    Dato[f].move(W - caja - 120, (f + 1) * B + 45, caja, B - 90);
+    Dato[f].setBackColor(banda);
   }
-  FrmCalibra.setBackColor(t[1]);
-  LblCalibra.move(0, 0, anchoPanel, fila);
+  const int anchoManual = (W - 240) / 4;
+  CommandButton* manuales[] = {&CmdIzda, &CmdCentro, &CmdDcha, &CmdNada};
+  for (int k = 0; k < 4; ++k) manuales[k]->move(120 + k * anchoManual, 4 * B + 45, anchoManual - 60, B - 90);
+  Frame2.move(120, 5 * B + 45, W - 240, B - 90);
+  Frame2.setBackColor(t[2]);
+  for (int o = 0; o < OjosCSF; ++o) {
+    ChkOjo[o].move(120 + o * (W - 240) / 3, 6 * B + 45, (W - 240) / 3, B - 90);
+    ChkOjo[o].setBackColor(t[2]);
+    ChkOjo[o].setForeColor(t[3]);
+  }
+  // The settings panel in the same place: a title band, rows 3..8 and the pixels on striped
+  // bands, the table and default buttons.
+  FrmCalibra.move(izquierda, arriba, W, BandasAjustesCSF * B);
+  FrmCalibra.setBackColor(t[2]);
+  ShS[9].move(0, 0, W, B);
+  ShS[9].setBackColor(t[6]);
+  LblCalibra.move(0, (B - 300) / 2, W, 300);
+  LblCalibra.setBackStyle(0);
+  LblCalibra.setForeColor(kTitulo);
+  for (int k = 0; k <= 6; ++k) {
+    ShS[k].move(0, (k + 1) * B, W, B);
+    ShS[k].setBackColor(t[k % 2 == 0 ? 1 : 2]);
+  }
   for (int f = kFilasDatos; f < FilasCSF; ++f) {
-    LabelC[f].move(120, (f - kFilasDatos + 1) * fila, anchoPanel - caja - 240, fila);
-    DatoC[f].move(anchoPanel - caja - 120, (f - kFilasDatos + 1) * fila, caja, fila);
+    const int banda = f - kFilasDatos + 1;
+    LabelC[f].move(120, banda * B + (B - 270) / 2, W - caja - 360, 270);
+    DatoC[f].move(W - caja - 120, banda * B + 45, caja, B - 90);
+    DatoC[f].setBackColor(t[(banda - 1) % 2 == 0 ? 1 : 2]);
   }
-  Pixeles.move(anchoPanel - caja - 120, 6 * fila, caja, fila);
+  LabelC[9].move(120, 7 * B + (B - 270) / 2, W - caja - 360, 270);
+  Pixeles.move(W - caja - 120, 7 * B + (B - 270) / 2, caja, 270);
   Pixeles.setAlignment(2);
-  // Values table at the right.
-  const int anchoValores = 7 * U;
-  FrmValores.move(ancho - anchoValores - U / 2, arriba, anchoValores, 5 * fila);
+  // The table editor's and the defaults' buttons, each with its caption beside it.
+  const int lado = 2 * B - 120;
+  PictureButton* botonesPanel[] = {&CmdVerTablas, &CmdDefecto};
+  Label* rotulosPanel[] = {&LblVerTablas, &LblDefecto};
+  const IconoCSF iconos[] = {IconoCSF::VerTablas, IconoCSF::Defecto};
+  for (int k = 0; k < 2; ++k) {
+    const int y = (8 + 2 * k) * B + 60 + k * 60;
+    botonesPanel[k]->move(120, y, lado, lado);
+    botonesPanel[k]->setPicture(ImagenCSF(iconos[k], lado / 15));
+    rotulosPanel[k]->move(240 + lado, y + (lado - 300) / 2, W - lado - 360, 300);
+    rotulosPanel[k]->setBackColor(t[1]);
+    rotulosPanel[k]->setForeColor(t[3]);
+  }
+  // The results table: its right edge 2u from the screen's.
+  const int anchoValores = 7 * u, fila = RedondeaEntero(0.72 * u);
+  FrmValores.move(ancho - anchoValores - 2 * u, arriba, anchoValores, 5 * fila);
   FrmValores.setBackColor(t[1]);
   for (int k = 0; k < OjosCSF * FrecuenciasTest; ++k)
     EdCurva[k].move((k % FrecuenciasTest) * anchoValores / FrecuenciasTest, (k / FrecuenciasTest) * fila,
                     anchoValores / FrecuenciasTest, fila);
   LblComprueba.move(0, 3 * fila + 120, anchoValores, fila);
   LblComprueba.setAlignment(2);
+  LblComprueba.setBackColor(t[2]);
+  for (TextBox* c : EdCurva.elements()) c->setBackColor(t[2]);
+  // The boxes under their buttons, the message panel in the middle.
+  const int bajoFila = d.botones.top() + d.botones.height();
+  CuadroFinal.move(d.bajoBoton(BVuelve, RedondeaEntero(CuadroFinal.width())), bajoFila);
+  FrmGraba.move(d.bajoBoton(BGraba, RedondeaEntero(FrmGraba.width())), bajoFila);
+  FrmImprime.move(d.bajoBoton(BImprime, RedondeaEntero(FrmImprime.width())), bajoFila);
+  FrmPrefe.move(d.bajoBoton(BPrefe, RedondeaEntero(FrmPrefe.width())), bajoFila);
+  for (Frame* f : {&FrmPrefe, &FrmGraba, &FrmImprime, &CuadroFinal}) f->setBackColor(t[1]);
+  Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
   // Panels of the test.
   Aviso.move(0, 0, ancho, alto);
   Aviso.setBackColor(t[2]);
   Maviso.setBackColor(t[1]);
-  Detencion.move(RedondeaEntero((ancho - 8.0 * U) / 2), RedondeaEntero((alto - 4.0 * U) / 2), 8 * U, 4 * U);
+  Detencion.move(RedondeaEntero((ancho - 8.0 * u) / 2), RedondeaEntero((alto - 4.0 * u) / 2), 8 * u, 4 * u);
   Detencion.setBackColor(t[1]);
-  Label8.move(0, U / 3, 8 * U, fila);
-  CmdSigue.move(U / 2, 3 * U / 2, 7 * U, fila);
-  CmdRepite.move(U / 2, 3 * U / 2 + fila + 60, 7 * U / 2 - 60, fila);
-  CmdTermina.move(4 * U, 3 * U / 2 + fila + 60, 7 * U / 2, fila);
-  for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba, &Label8, &Leyenda, &LabelFranja, &Pixeles})
-    l->setForeColor(t[3]);
-  for (Label* l : {&LblDatos, &LblCalibra, &Frame2, &LblComprueba}) l->setBackColor(t[6]);
-  for (TextBox* l : EdCurva.elements()) l->setBackColor(t[2]);
+  Label8.move(0, u / 3, 8 * u, fila);
+  CmdSigue.move(u / 2, 3 * u / 2, 7 * u, fila);
+  CmdRepite.move(u / 2, 3 * u / 2 + fila + 60, 7 * u / 2 - 60, fila);
+  CmdTermina.move(4 * u, 3 * u / 2 + fila + 60, 7 * u / 2, fila);
+  for (Label* l : {&Frame2, &LblComprueba, &Label8, &Leyenda, &LabelFranja, &Pixeles}) l->setForeColor(t[3]);
   for (Label* l : LabelD.elements()) l->setForeColor(t[3]);
   for (Label* l : LabelC.elements()) l->setForeColor(t[3]);
+  for (TextBox* c : Dato.elements()) c->setForeColor(t[3]);
+  for (TextBox* c : DatoC.elements()) c->setForeColor(t[3]);
   for (Label* l : LblCon.elements()) l->setForeColor(t[3]);
   for (Label* l : LblAviso.elements()) l->setForeColor(t[3]);
-  for (CheckBox* c : ChkOjo.elements()) {
-    c->setBackColor(t[1]);
-    c->setForeColor(t[3]);
-  }
-  for (TextBox* c : Dato.elements()) c->setBackColor(t[2]);
-  for (TextBox* c : DatoC.elements()) c->setBackColor(t[2]);
-  for (Label* l : TexCmd.elements()) l->setForeColor(t[3]);
-  Mensaje.move(RedondeaEntero((ancho - Mensaje.width()) / 2), RedondeaEntero((alto - Mensaje.height()) / 2));
-  FrmPrefe.move(CmdPrefe.left(), Botones.top() + Botones.height());
-  FrmGraba.move(RedondeaEntero(CmdGraba.left() + CmdGraba.width() / 2 - FrmGraba.width() / 2),
-                Botones.top() + Botones.height());
-  FrmImprime.move(RedondeaEntero(CmdImprime.left() + CmdImprime.width() / 2 - FrmImprime.width() / 2),
-                  Botones.top() + Botones.height());
   // The graph's options where the data panel stands.
-  FrmOpciones.move(U / 2, arriba, anchoPanel, 9 * fila);
+  FrmOpciones.move(izquierda, arriba, W, 9 * B);
   FrmOpciones.setBackColor(t[1]);
-  LblOpciones.move(0, 0, anchoPanel, fila);
+  LblOpciones.move(0, 0, W, B);
   LblOpciones.setBackColor(t[6]);
-  for (int i = 0; i < 4; ++i) OptGojo[i].move(120 + i * (anchoPanel - 240) / 4, fila + 60, (anchoPanel - 240) / 4, fila);
+  for (int i = 0; i < 4; ++i) OptGojo[i].move(120 + i * (W - 240) / 4, B + 45, (W - 240) / 4, B - 90);
   CheckBox* marcas[] = {&ChkNumeros, &ChkColor, &ChkID, &ChkLogo};
   for (int i = 0; i < 4; ++i) {
-    marcas[i]->move(120, (i + 2) * fila + 120, anchoPanel - 240, fila);
+    marcas[i]->move(120, (i + 2) * B + 45, W - 240, B - 90);
     marcas[i]->setBackColor(t[1]);
     marcas[i]->setForeColor(t[3]);
   }
@@ -577,46 +659,29 @@ void VentanaCSF::ColocaPantalla() {
     o->setBackColor(t[1]);
     o->setForeColor(t[3]);
   }
-  LblImprimeGrafico.move(120, 6 * fila + 240, anchoPanel - 240, fila);
-  LblClipboard.move(120, 7 * fila + 300, anchoPanel - 240, fila);
+  LblImprimeGrafico.move(120, 6 * B + 90, W - 240, B - 90);
+  LblClipboard.move(120, 7 * B + 135, W - 240, B - 90);
   for (Label* l : {&LblImprimeGrafico, &LblClipboard, &LblOpciones}) {
     l->setAlignment(2);
     l->setForeColor(t[3]);
   }
   LblImprimeGrafico.setBackColor(t[2]);
   LblClipboard.setBackColor(t[2]);
-  CmdPrint.move(120, 0, 855, 855);
-  TexPrintG.move(75, 840, 3000, 300);
+  // The slider's captions and the bound boxes.
+  LblMin.setAutoSize(false);
+  LblMax.setAutoSize(false);
+  LblMin.setAlignment(0);
+  LblMax.setAlignment(1);
+  for (Label* l : {&LblMin, &LblMax}) l->setForeColor(t[3]);
+  for (Frame* f : {&ValorMin, &ValorMax}) f->setBackColor(t[1]);
+  LabelMMin[0].setForeColor(t[3]);
+  LabelMMax[1].setForeColor(t[3]);
+  LinDes.setPicture(IconoBoton(Icono::PistaDeslizador, QSize(AnchoPanelCSF / 15, 8)));
+  Deslizador.setPicture(IconoBoton(Icono::Deslizador, QSize(12, 32)));
+  DatMenos.setPicture(IconoBoton(Icono::DatMenos, 32));
+  DatMas.setPicture(IconoBoton(Icono::DatMas, 32));
+  SituaPanelDeslizador();
   if (!flags.cargando) PreparaFigura();
-}
-
-void VentanaCSF::MuestraDatos() {
-  for (int f = 0; f < FilasCSF; ++f) {
-    TextBox* caja = cajaDato(f);
-    if (!caja) continue;
-    const float v = prefs.dato[static_cast<size_t>(f)];
-    caja->setText(f >= FilaAjusteX ? TextoSimple(static_cast<float>(Redondea(v, 3)), separadorLocal)
-                                   : TextoSimple(v, separadorLocal));
-  }
-  for (int o = 0; o < OjosCSF; ++o) ChkOjo[o].setValue(prefs.ojos[static_cast<size_t>(o)]);
-}
-
-// A typed value in either separator, held to its row's bounds.
-void VentanaCSF::Dato_LostFocus(int fila) {
-  TextBox* caja = cajaDato(fila);
-  if (!caja || fila < 0 || fila >= FilasCSF) return;
-  const size_t f = static_cast<size_t>(fila);
-  float v = Rdecimal(caja->text(), separadorLocal);
-  v = std::clamp(v, prefs.minimos[f], prefs.maximos[f]);
-  // Ratios of 0 would flatten the figure to nothing.
-  if ((fila == FilaAjusteX || fila == FilaRelacionXY) && !(v > 0)) v = prefs.dato[f];
-  if (fila == FilaLimite) v = std::max(1.0f, static_cast<float>(RedondeaEntero(v)));
-  prefs.dato[f] = v;
-  MuestraDatos();
-  if (fila >= FilaLado || fila == FilaDistancia)
-    PreparaFigura();
-  else
-    DibujaMuestra();
 }
 
 // Each option button shows the picture of its state and says it in its hover caption.
@@ -639,6 +704,9 @@ void VentanaCSF::ActualizaOpciones() {
 }
 
 void VentanaCSF::CierraPaneles() {
+  OcultaDeslizador();
+  // Letting the slider go no longer redraws the manual grating.
+  orientacionManual = 0;
   FrmBusca.hide();
   for (Image* a : Ayuda.elements()) a->hide();
   FrmPrefe.hide();
@@ -724,6 +792,7 @@ void VentanaCSF::CmdAjustes_Click() {
   const bool abre = !FrmCalibra.visible();
   if (!abre && editorVisible_) CierraEditor();
   LblDefecto.setEnabled(false);
+  CmdDefecto.setEnabled(false);
   FrmCalibra.setVisible(abre);
   FrmDatos.setVisible(!abre);
   FrmValores.hide();
@@ -849,6 +918,7 @@ void VentanaCSF::preparaPrueba() {
   pantallaPrueba = true;
   Cabeza.hide();
   Botones.hide();
+  MuestraColumnaOpciones(false);
   FrmDatos.hide();
   FrmCalibra.hide();
   FrmValores.hide();
@@ -901,6 +971,7 @@ void VentanaCSF::muestraResultados() {
   setBackColor(colores[4]);
   Cabeza.show();
   Botones.show();
+  MuestraColumnaOpciones(true);
   FrmDatos.show();
   Ojo.setText(QString());
   RellenaValores();

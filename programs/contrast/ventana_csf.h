@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "programs/contrast/arranque_csf.h"
 #include "programs/contrast/control_csf.h"
+#include "programs/contrast/disposicion_csf.h"
 #include "programs/contrast/editor_csf.h"
 #include "programs/contrast/grafico_csf.h"
 #include "programs/contrast/pagina_csf.h"
@@ -32,19 +33,24 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::Label Espera{*this};
   platform::Label NuevaF{*this};
   platform::Label Leyenda{*this};      // the settings panel's instruction
-  // Data panel: rows 0..3, the manual grating, the eyes.
+  // Data panel: rows 0..2 on striped bands, the manual grating, the eyes.
+  platform::ControlArray<platform::Shape> ShD{FrmDatos, "ShD"};  // bands 0..2, title 3
   platform::CommandButton CmdIzda{FrmDatos};
   platform::CommandButton CmdCentro{FrmDatos};
   platform::CommandButton CmdDcha{FrmDatos};
   platform::CommandButton CmdNada{FrmDatos};
   platform::Label Frame2{FrmDatos};
   platform::ControlArray<platform::CheckBox> ChkOjo{FrmDatos, "ChkOjo"};
-  // The option buttons: sound, pointer, legend.
-  platform::PictureButton CmdSonido{FrmDatos};
-  platform::PictureButton CmdPuntero{FrmDatos};
-  platform::PictureButton CmdLeyendas{FrmDatos};
-  // Settings panel: rows 4..8 and the figure's pixels.
+  // The option buttons in their frames at the left edge: sound, pointer, legend.
+  platform::Image MSonido{*this};
+  platform::Image Mpuntero{*this};
+  platform::Image Mleyendas{*this};
+  platform::PictureButton CmdSonido{*this};
+  platform::PictureButton CmdPuntero{*this};
+  platform::PictureButton CmdLeyendas{*this};
+  // Settings panel: rows 3..8 and the figure's pixels on striped bands.
   platform::Frame FrmCalibra{*this};
+  platform::ControlArray<platform::Shape> ShS{FrmCalibra, "ShS"};  // bands 0..6, title 9
   platform::Label LblCalibra{FrmCalibra};
   platform::ControlArray<platform::Label> LabelC{FrmCalibra, "LabelD"};
   platform::ControlArray<platform::TextBox> DatoC{FrmCalibra, "Dato"};
@@ -87,11 +93,18 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   platform::PictureBox FormDibujo{*this};
   platform::PictureButton CmdPrint{FormDibujo};
   platform::Label TexPrintG{FormDibujo};
+  // The page's own "sent to the printer" box and the timer that closes the page after it.
+  platform::Frame MensajePagina{FormDibujo};
+  platform::Label LineaPagina{MensajePagina};
+  platform::Timer mensajeroPagina;
   // The frequency and norm table editor beside the settings panel, opened from it.
+  platform::PictureButton CmdVerTablas{FrmCalibra};
   platform::Label LblVerTablas{FrmCalibra};
+  platform::PictureButton CmdDefecto{FrmCalibra};
   platform::Label LblDefecto{FrmCalibra};
   platform::Frame FrmEditor2{*this};
   platform::Label LblEditor2{FrmEditor2};
+  platform::PictureButton CmdCambiaSoC{FrmEditor2};
   platform::Label LblSoC{FrmEditor2};
   platform::ControlArray<platform::Label> Label10{FrmEditor2, "Label10"};
   platform::ControlArray<platform::Label> Label7{FrmEditor2, "Label7"};
@@ -142,6 +155,26 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void Manual(int orientacion);
   void MuestraDatos();
   void Dato_LostFocus(int fila);
+  // A typed value confirmed: read in either separator, held to its row's bounds.
+  void ValidaDato(int fila);
+  // The slider under the settings panel while it is open, under the data panel otherwise.
+  void SituaPanelDeslizador();
+  void OcultaDeslizador();
+  void FrmCalibra_MouseDown(double y);
+  // The rows as the shell's panel, slider and bound boxes edit them.
+  platform::TextBox* CajaDeFila(int fila) override;
+  platform::Label* RotuloDeFila(int fila) override;
+  float ValorDeFila(int fila) const override;
+  void PonValorFila(int fila, float valor) override;
+  PasoValor PasoDeValor(int fila) const override;
+  float LimiteDeFila(int fila, Limite cual) const override;
+  void PonLimiteFila(int fila, Limite cual, float valor) override;
+  void AlPrepararDeslizador(int fila) override;
+  void FilaCambiada(int fila, CambioFila como) override;
+  void AlSoltarDeslizador() override;
+  bool PulsaPanelDatos(double y) override;
+  void PulsaLimite(Limite cual) override;
+  void PulsaRotuloLimite() override;
   void CmdVuelve_Click();
   void RellenaValores();
   void ActualizaOpciones();
@@ -174,6 +207,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void CmdOKPrint_Click();
   void AbrePagina();
   void ImprimePagina();
+  void mensajeroPagina_Timer();
   // The norm editor (editor_ventana_csf.cpp).
   VistaNormas vistaNormas() const;
   platform::ControlArray<platform::TextBox>& cajasNorma(int fila);
@@ -225,6 +259,10 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
  private:
   void creaPropios();
   platform::TextBox* cajaDato(int fila);
+  void MuestraDato(int fila);
+  void MuestraColumnaOpciones(bool visible);
+  // What a row's new value redraws: the figure's size, or the grating alone.
+  void RefrescaFila(int fila);
   PantallaCSF pantalla() const;
   QString nombreOjo(int ojo) const;
   EnvolventeRejilla envolvente_;

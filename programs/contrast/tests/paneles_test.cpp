@@ -208,5 +208,28 @@ TEST_F(PanelesContraste, TheNormEditor) {
   EXPECT_FALSE(v.FrmEditor2.visible());
 }
 
+// The editor's view switch and the settings panel's table and defaults buttons are picture
+// buttons that do what their captions do.
+TEST_F(PanelesContraste, ThePictureButtonsOfTheEditor) {
+  VentanaCSF& v = inicia();
+  v.CmdAjustes.click();
+  for (platform::PictureButton* b : {&v.CmdVerTablas, &v.CmdDefecto}) EXPECT_FALSE(b->picture().isNull());
+  EXPECT_FALSE(v.CmdDefecto.enabled());  // until the editor is open
+  v.CmdVerTablas.click();
+  ASSERT_TRUE(v.FrmEditor2.visible());
+  EXPECT_FALSE(v.CmdCambiaSoC.picture().isNull());
+  EXPECT_TRUE(v.CmdDefecto.enabled());
+  v.CmdCambiaSoC.click();
+  EXPECT_EQ(v.prefs.opcionSoC, 1);
+  EXPECT_EQ(v.LblSoC.text(), QStringLiteral("Ver Sensibilidad"));
+  v.CmdCambiaSoC.click();
+  EXPECT_EQ(v.prefs.opcionSoC, 0);
+  v.prefs.bloque(3).sensibilidad[NormalInferior] = 55;
+  v.CmdDefecto.click();
+  EXPECT_FLOAT_EQ(v.prefs.bloque(3).sensibilidad[NormalInferior], 80);
+  v.CmdVerTablas.click();
+  EXPECT_FALSE(v.FrmEditor2.visible());
+}
+
 }  // namespace
 }  // namespace veq

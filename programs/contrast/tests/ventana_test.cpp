@@ -62,7 +62,7 @@ TEST_F(VentanaContraste, StartsOnTheDefaultsAndWritesThemOnce) {
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("P7"));
   EXPECT_EQ(v.CmdPrograma.text(), QStringLiteral("Visión de contraste"));
   EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Se toman preferencias por defecto"));
-  EXPECT_EQ(v.LabelD[3].text(), QStringLiteral("Límite de Sensibilidad"));
+  EXPECT_EQ(v.LabelC[3].text(), QStringLiteral("Límite de Sensibilidad"));
   EXPECT_EQ(v.LblAviso[6].text(), QStringLiteral("Esc: termina la presentación"));
   EXPECT_EQ(v.Dato[FilaDistancia].text(), QStringLiteral("300"));
   // A sample grating: 100 mm of a 53 cm wide 1920-pixel screen are 362 pixels.
@@ -464,17 +464,57 @@ TEST_F(VentanaContraste, ThePrintPageWithTheLogo) {
   ASSERT_EQ(pagina.size(), QSize(700, 990));
   EXPECT_EQ(pagina.pixel(110, 60), qRgb(10, 20, 30));
   EXPECT_TRUE(v.CmdPrint.visible());
+  // The page's own controls at their places, in twips.
+  const struct {
+    const platform::Control* c;
+    QRect sitio;  // an empty size: only the corner counts
+  } sitios[] = {
+      {&v.FormDibujo, {0, 0, 10500, 14850}},
+      {&v.CmdPrint, {120, 0, 855, 855}},
+      {&v.TexPrintG, {75, 840, 0, 0}},
+      {&v.MensajePagina, {2880, 3600, 4815, 1815}},
+  };
+  for (const auto& s : sitios) {
+    SCOPED_TRACE(s.c->name().toStdString());
+    EXPECT_EQ(s.c->left(), s.sitio.left());
+    EXPECT_EQ(s.c->top(), s.sitio.top());
+    if (s.sitio.width() > 0) {
+      EXPECT_EQ(s.c->width(), s.sitio.width());
+      EXPECT_EQ(s.c->height(), s.sitio.height());
+    }
+  }
   QTemporaryDir carpeta;
   {
     CarpetaImpresion impresion(carpeta.path());
     v.CmdPrint.click();
   }
   EXPECT_EQ(Pdfs(carpeta.path()), 1);
+  // The page says it went, and closes a second later with its box.
+  EXPECT_TRUE(v.FormDibujo.visible());
+  EXPECT_TRUE(v.MensajePagina.visible());
+  EXPECT_EQ(v.LineaPagina.text(), QStringLiteral("Página enviada a la impresora."));
+  EXPECT_FALSE(v.CmdPrint.visible());
+  a.reloj.advance(999);
+  EXPECT_TRUE(v.FormDibujo.visible());
+  a.reloj.advance(1);
   EXPECT_FALSE(v.FormDibujo.visible());
+  EXPECT_FALSE(v.MensajePagina.visible());
+  EXPECT_TRUE(v.CmdPrint.visible());
   // Without the logo option the page has none, though the file is there.
   v.ChkLogo.click();
   v.Grafico.click();
   EXPECT_EQ(v.FormDibujo.canvas().image().pixel(110, 60), qRgb(255, 255, 255));
+  // A page that cannot be printed is said and stays, to be printed again or closed.
+  {
+    CarpetaImpresion impresion(inst.raiz() + QStringLiteral("Pref/Comunes/none"));
+    const qsizetype cajas = a.textosCajas().size();
+    v.CmdPrint.click();
+    EXPECT_GT(a.textosCajas().size(), cajas);
+    EXPECT_TRUE(v.FormDibujo.visible());
+    EXPECT_TRUE(v.CmdPrint.visible());
+    EXPECT_FALSE(v.MensajePagina.visible());
+    EXPECT_EQ(a.vecesFin(), 0);
+  }
   v.FormDibujo.click();  // closed without printing
   EXPECT_FALSE(v.FormDibujo.visible());
 }
