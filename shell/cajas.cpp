@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace veq {
@@ -205,14 +207,25 @@ void RotulaProgreso(VentanaPrueba& v) {
     int caption;
   } botones[] = {{&v.CmdClose, Icono::Cerrar, v.def.disposicion.captionSalirProgreso},
                  {&v.CmdPrintProg, Icono::ImprimeProgreso, v.def.disposicion.captionSalirProgreso + 1}};
+  const std::optional<Disposicion::CaptionsFijos>& fijos = v.def.disposicion.captionsProgreso;
   double x = x0;
-  for (const auto& b : botones) {
+  for (size_t k = 0; k < std::size(botones); ++k) {
+    const auto& b = botones[k];
     b.boton->move(x, y0, lado, lado);
     if (b.boton->picture().width() != pixeles)
       b.boton->setPicture(IconoBoton(b.icono, pixeles));
     if (v.TexCmdProg.exists(b.caption)) {
       Label& c = v.TexCmdProg[b.caption];
-      c.move(x + (lado - c.width()) / 2, y0 + lado + 30);
+      if (fijos) {
+        FontSpec f = c.font();
+        f.name = QStringLiteral("Arial");
+        f.points = fijos->puntos;
+        f.bold = true;
+        c.setFont(f);
+        c.move(fijos->izquierda[k], fijos->arriba);
+      } else {
+        c.move(x + (lado - c.width()) / 2, y0 + lado + 30);
+      }
     }
     x += paso;
   }

@@ -185,6 +185,14 @@ struct Disposicion {
   int captionSalirProgreso = 21;
   // The swatch panels' size and inner places (shell/muestrarios.h); nullptr: the shell's own.
   const DisposicionMuestrarios* muestrarios = nullptr;
+  // The progress screen's exit and print hover captions at fixed places inside it (left edges
+  // and top, twips) in "Arial" bold of this size; unset: each centred under its button.
+  struct CaptionsFijos {
+    std::array<double, 2> izquierda{};
+    double arriba = 0;
+    double puntos = 0;
+  };
+  std::optional<CaptionsFijos> captionsProgreso;
 };
 
 // One set's colours, slot by slot in the order of DefinicionPrueba::ranurasColor.

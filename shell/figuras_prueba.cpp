@@ -2,6 +2,7 @@
 
 #include "common/numeros.h"
 #include "shell/iconos.h"
+#include "shell/pantalla_figuras.h"
 #include "shell/textos_prueba.h"
 
 #include <cmath>
@@ -84,6 +85,14 @@ DefinicionPrueba DefinicionFiguras(const char* sufijo, void (*lee)(EstadoOpcione
   d.defecto.conjuntoColor = 0;
   d.defecto.ojo = 0;
   d.defecto.normal = ColoresNormalesFiguras();
+  d.disposicion.muestrarios = &MuestrariosFiguras();
+  // The progress screen's hovers are captions 20 and 21; built in, they keep the window's texts.
+  d.disposicion.captionSalirProgreso = 20;
+  d.disposicion.captionsProgreso = Disposicion::CaptionsFijos{{450, 1440}, 1245, 12};
+  // Their bounds are whole numbers: a typed one is kept to the nearest, a half to the even one.
+  d.manejadores.limiteTecleado = [](VentanaBase&, Limite, float tecleado) {
+    return static_cast<float>(Redondea(tecleado));
+  };
   // The session's sound counts as playing from its start (none does in silence): the first F2
   // pauses it.
   d.sesion.alPulsarInicio = [](VentanaPrueba& v, bool empieza) {
@@ -174,6 +183,7 @@ TextosIncorporados EspanolFiguras() {
          "Tiempo de presentación (s)", "Tiempo de espera (s)", "Tiempo de descanso (s)",
          "Tamaño máximo de figuras(%)", "Tamaño mínimo de figuras(%)", "Tamaño de fijación"});
   Anade(l, "variacion", {"Tamaño fijo", "Tamaño variable"});
+  Anade(l, "TexCmd", {" Exit ", " Print "}, 20);
   return t;
 }
 

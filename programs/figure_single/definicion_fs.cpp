@@ -64,7 +64,6 @@ TextosIncorporados Espanol() {
   Anade(l, "marcaPosicion", {"Marca en cualquier sitio ", "Marca sobre la figura "});
   Anade(l, "LblNormal", -1, "Color normal");
   Anade(l, "lado", {"izquierda", "derecha", "Ambos lados"});
-  Anade(l, "TexCmd", {" Exit ", " Print "}, 20);
   return t;
 }
 
@@ -123,9 +122,6 @@ DefinicionPrueba Crea() {
                       {QStringLiteral("CmdPuntero"), 18},  {QStringLiteral("CmdLado"), 19}};
   // Every toolbar command closes the floating panels before it opens its own.
   d.botonesCierranPaneles.append(QStringLiteral("CmdAyuda"));
-  d.disposicion.muestrarios = &MuestrariosFiguras();
-  // The progress screen's hovers are captions 20 and 21; built in, they keep the window's texts.
-  d.disposicion.captionSalirProgreso = 20;
   d.defecto.opciones = QStringLiteral("001111111110");
   d.defecto.modoSonido = 3;
   d.defecto.tamanoFijacion = 481;

@@ -310,10 +310,6 @@ void InstalaEnsayoFS(DefinicionPrueba& d) {
     if (shift == 1 && v.flags.punteroVisible) v.Campo.setMousePointer(MousePointer::Arrow);
   };
   d.manejadores.pulsaRotuloDatos = [](VentanaPrueba& v, int fila) { return FiguraSimpleDe(v).PulsaFila(fila); };
-  // Its bounds are whole numbers: a typed one is kept to the nearest, a half to the even one.
-  d.manejadores.limiteTecleado = [](VentanaBase&, Limite, float tecleado) {
-    return static_cast<float>(Redondea(tecleado));
-  };
 }
 
 }  // namespace veq

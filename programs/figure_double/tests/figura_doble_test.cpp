@@ -953,12 +953,12 @@ TEST(FiguraDoble, EachOptionButtonShowsItsOwnHoverCaptionUnderItsFrame) {
   // The progress screen's captions hide over its own background, not over the chart.
   v.FrmProgreso.show();
   v.CmdClose.mouseMove(0, 0, 10, 10);
-  ASSERT_TRUE(v.TexCmdProg[21].visible());
+  ASSERT_TRUE(v.TexCmdProg[20].visible());
   v.Progreso.mouseMove(0, 0, 10, 10);
-  EXPECT_TRUE(v.TexCmdProg[21].visible());
+  EXPECT_TRUE(v.TexCmdProg[20].visible());
   v.FrmProgreso.mouseMove(0, 0, 10, 10);
+  EXPECT_FALSE(v.TexCmdProg[20].visible());
   EXPECT_FALSE(v.TexCmdProg[21].visible());
-  EXPECT_FALSE(v.TexCmdProg[22].visible());
 }
 
 TEST(FiguraDoble, TheLayoutPlacesItsOwnRowsColumnAndBox) {

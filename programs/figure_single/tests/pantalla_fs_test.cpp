@@ -428,5 +428,25 @@ TEST(PantallaFS, WithNineOrMoreCorrectFiguresTheBoxDrawsTheIncorrectOnesByTheirR
   }
 }
 
+TEST(PantallaFS, TheProgressCaptionsStandAtTheirFixedPlacesInArial12Bold) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  v.FrmProgreso.show();
+  v.DibujaProgreso();
+  const struct {
+    int caption;
+    double izquierda;
+  } sitios[] = {{20, 450}, {21, 1440}};
+  for (const auto& s : sitios) {
+    const platform::Label& l = v.TexCmdProg[s.caption];
+    EXPECT_DOUBLE_EQ(l.left(), s.izquierda) << s.caption;
+    EXPECT_DOUBLE_EQ(l.top(), 1245) << s.caption;
+    EXPECT_EQ(l.font().name, QStringLiteral("Arial")) << s.caption;
+    EXPECT_DOUBLE_EQ(l.font().points, 12) << s.caption;
+    EXPECT_TRUE(l.font().bold) << s.caption;
+    EXPECT_EQ(l.foreColor(), platform::rgb(0, 0, 192)) << s.caption;
+  }
+}
+
 }  // namespace
 }  // namespace veq
