@@ -1,10 +1,8 @@
 // The contrast test's rows on the shell's slider and bound boxes, and where the window puts
 // its buttons, panels and slider for the screen's size.
-#include "programs/contrast/ventana_csf.h"
+#include "programs/contrast/tests/support_csf.h"
 
 #include "platform/keys.h"
-#include "shell/testing/arnes_prueba.h"
-#include "tools/textos/fuente_textos.h"
 
 #include <gtest/gtest.h>
 
@@ -67,34 +65,14 @@ TEST(DisposicionCSF, TheSliderPanel) {
   EXPECT_EQ(p.maximo, QRect(5187, 7244, 2900, 300));
 }
 
-class FilasContraste : public ::testing::Test {
+class FilasContraste : public prueba::ContrasteEnSuInstalacion {
  protected:
-  FilasContraste() {
-    ConfigComunes c;
-    c.anchoPantalla = 53;
-    c.altoPantalla = 30;
-    inst.escribeComunes(c);
-    DatosEnlace e;
-    e.paciente = QStringLiteral("P7");
-    inst.escribeEnlace(e);
-    QString error;
-    const std::optional<textos::FuentesTextos> fuentes = textos::LeeFuentes(QStringLiteral(VEQ_DATA_DIR "/textos"), &error);
-    EXPECT_TRUE(fuentes && textos::GeneraTextos(*fuentes, inst.pref(), &error)) << error.toStdString();
-  }
-  VentanaCSF& inicia() {
-    a.crea();
-    VentanaCSF& v = a.inicia();
-    a.reloj.advance(50);
-    return v;
-  }
   // The settings panel opened, for rows 3..8.
   static void Ajustes(VentanaCSF& v, int fila) {
     if (fila >= 3 && !v.FrmCalibra.visible()) v.CmdAjustes.click();
     if (fila < 3 && v.FrmCalibra.visible()) v.CmdAjustes.click();
   }
   static platform::TextBox& Caja(VentanaCSF& v, int fila) { return *v.CajaDeFila(fila); }
-  prueba::ArranqueDe<VentanaCSF> a{DefinicionCSF(), QSize(1920, 1080)};
-  prueba::Instalacion& inst = a.inst;
 };
 
 // Dragging keeps each row's decimals; past an end the value stops at the end and the knob at

@@ -1,10 +1,8 @@
 // The contrast test's stored results panel, its help slides and its norm editor, driven as an
 // operator does on a temporary installation.
-#include "programs/contrast/ventana_csf.h"
+#include "programs/contrast/tests/support_csf.h"
 
 #include "platform/keys.h"
-#include "shell/testing/arnes_prueba.h"
-#include "tools/textos/fuente_textos.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,28 +13,12 @@ namespace {
 
 namespace key = platform::key;
 
-class PanelesContraste : public ::testing::Test {
+class PanelesContraste : public prueba::ContrasteEnSuInstalacion {
  protected:
   PanelesContraste() {
-    ConfigComunes c;
-    c.anchoPantalla = 53;
-    c.altoPantalla = 30;
-    inst.escribeComunes(c);
-    DatosEnlace e;
-    e.paciente = QStringLiteral("P7");
-    inst.escribeEnlace(e);
-    QString error;
-    const std::optional<textos::FuentesTextos> fuentes = textos::LeeFuentes(QStringLiteral(VEQ_DATA_DIR "/textos"), &error);
-    EXPECT_TRUE(fuentes && textos::GeneraTextos(*fuentes, inst.pref(), &error)) << error.toStdString();
     QFile defecto(QStringLiteral(VEQ_DATA_DIR "/root/Pref/CSFdefecto"));
     EXPECT_TRUE(defecto.open(QIODevice::ReadOnly));
     inst.escribe(QStringLiteral("Pref/CSFdefecto"), defecto.readAll());
-  }
-  VentanaCSF& inicia() {
-    a.crea();
-    VentanaCSF& v = a.inicia();
-    a.reloj.advance(50);
-    return v;
   }
   // A stored result of the current layout with one value.
   void Guarda(const QString& nombre, float sensibilidad) {
@@ -50,8 +32,6 @@ class PanelesContraste : public ::testing::Test {
     r.informe = QStringList{QStringLiteral("T")};
     inst.escribe(QStringLiteral("Resultados/CSF/") + nombre, BytesResultadoCSF(r, {}, QLatin1Char('.')));
   }
-  prueba::ArranqueDe<VentanaCSF> a{DefinicionCSF(), QSize(1920, 1080)};
-  prueba::Instalacion& inst = a.inst;
 };
 
 QStringList Lista(VentanaCSF& v) {

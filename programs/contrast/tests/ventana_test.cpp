@@ -1,14 +1,12 @@
 // The contrast test's window on a temporary installation with the suite's own language texts:
 // start-up on the defaults, the sample and manual gratings, the settings panel, a test run by
 // keys with the panel between eyes, the automatic mode and the way out.
-#include "programs/contrast/ventana_csf.h"
+#include "programs/contrast/tests/support_csf.h"
 
 #include "platform/capture.h"
 #include "platform/frames.h"
 #include "platform/printer.h"
 #include "platform/keys.h"
-#include "shell/testing/arnes_prueba.h"
-#include "tools/textos/fuente_textos.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,26 +17,8 @@ namespace {
 
 namespace key = platform::key;
 
-class VentanaContraste : public ::testing::Test {
+class VentanaContraste : public prueba::ContrasteEnSuInstalacion {
  protected:
-  VentanaContraste() {
-    ConfigComunes c;
-    c.anchoPantalla = 53;
-    c.altoPantalla = 30;
-    inst.escribeComunes(c);
-    DatosEnlace e;
-    e.paciente = QStringLiteral("P7");
-    inst.escribeEnlace(e);
-    QString error;
-    const std::optional<textos::FuentesTextos> fuentes = textos::LeeFuentes(QStringLiteral(VEQ_DATA_DIR "/textos"), &error);
-    EXPECT_TRUE(fuentes && textos::GeneraTextos(*fuentes, inst.pref(), &error)) << error.toStdString();
-  }
-  VentanaCSF& inicia() {
-    a.crea();
-    VentanaCSF& v = a.inicia();
-    a.reloj.advance(50);
-    return v;
-  }
   // The grey of the figure's pixel at a share of its width and height.
   static int Gris(VentanaCSF& v, double x, double y) {
     const QImage& i = v.Figura.canvas().image();
@@ -51,8 +31,6 @@ class VentanaContraste : public ::testing::Test {
     return qRed(i.pixel(i.width() / 2, i.height() / 2));
   }
 
-  prueba::ArranqueDe<VentanaCSF> a{DefinicionCSF(), QSize(1920, 1080)};
-  prueba::Instalacion& inst = a.inst;
 };
 
 TEST_F(VentanaContraste, StartsOnTheDefaultsAndWritesThemOnce) {
