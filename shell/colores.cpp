@@ -55,7 +55,7 @@ void ColocaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& 
   }
 }
 
-void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego, bool negrita,
+void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& nombres, bool griego,
                             const DisposicionMuestrarios& d) {
   ColocaMuestrasSyntonic(muestras, nombres, d);
   for (int i = 0; i <= kUltimoNombrado; ++i) {
@@ -67,7 +67,7 @@ void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& 
     FontSpec f = l.font();
     f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
     f.points = i <= kUltimoConFuente && n.simbolo ? d.puntosNombre : d.puntosNombreArial;
-    f.bold = negrita;
+    f.bold = d.nombresNegrita;
     l.setFont(f);
     const int fila = i == 22 ? 2 : FilaRotuloSyntonic(i);
     if (fila >= 0) l.setTop(simbolo ? d.arribaGriego[static_cast<size_t>(fila)] : d.arribaLetras[static_cast<size_t>(fila)]);
@@ -182,11 +182,11 @@ void VentanaPrueba::EligeColor(int ranura) {
 }
 
 void VentanaPrueba::RotulaSyntonicLetras() {
-  RotulaMuestrasSyntonic(ColSyn, LbSyn, false, true, Muestrarios());
+  RotulaMuestrasSyntonic(ColSyn, LbSyn, false, Muestrarios());
   CmdVerSyn.setEnabled(false);
 }
 
-void VentanaPrueba::RotulaSyntonicGriego() { RotulaMuestrasSyntonic(ColSyn, LbSyn, true, true, Muestrarios()); }
+void VentanaPrueba::RotulaSyntonicGriego() { RotulaMuestrasSyntonic(ColSyn, LbSyn, true, Muestrarios()); }
 
 DisposicionMuestrarios VentanaPrueba::Muestrarios() const {
   const Disposicion& d = def.disposicion;

@@ -15,10 +15,10 @@ namespace veq {
 void ColocaMuestrasSyntonic(platform::ControlArray<platform::Label>& muestras,
                             platform::ControlArray<platform::Label>& nombres,
                             const DisposicionMuestrarios& d = MuestrariosComunes(0));
-// Places the swatches and gives the labels one naming: captions, faces and tops; the faces
-// bold unless the program's labels keep a plain letter.
+// Places the swatches and gives the labels one naming: captions, faces and tops, as the layout
+// `d` sizes and weights them.
 void RotulaMuestrasSyntonic(platform::ControlArray<platform::Label>& muestras,
                             platform::ControlArray<platform::Label>& nombres, bool griego,
-                            bool negrita = true, const DisposicionMuestrarios& d = MuestrariosComunes(0));
+                            const DisposicionMuestrarios& d = MuestrariosComunes(0));
 
 }  // namespace veq
