@@ -181,7 +181,9 @@ void VentanaCSF::CmdBorra_Click() {
   BorraResultados();
   CmdPrograma.setText(texto(QStringLiteral("titulo")));
   flags.resultadosSinGrabar = false;
+  // The data panel and the grating, where the cleared graph stood.
   FrmDatos.show();
+  Figura.show();
 }
 
 void VentanaCSF::BorraResultados() {
@@ -191,6 +193,7 @@ void VentanaCSF::BorraResultados() {
   for (int i = 1; i <= FrecuenciasTest; ++i) medidas.curva.ponFrecuencia(i, frecuencias[i - 1]);
   medidas.curva.puntos = 0;
   for (TextBox* c : EdCurva.elements()) c->setText(QStringLiteral("0"));
+  Grafico.hide();
   fechaMostrada = fechaInicio;
 }
 

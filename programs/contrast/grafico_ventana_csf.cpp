@@ -45,11 +45,16 @@ DatosGraficoCSF VentanaCSF::DatosDelGrafico() const {
 }
 
 void VentanaCSF::CmdGrafico_Click() {
+  // The options panel and the results table close with the other panels; a graph shown comes
+  // back with both.
   CierraPaneles();
+  if (editorVisible_) {
+    // The graph beside the editor goes with it, back to the settings panel and its preview.
+    CierraEditor();
+    return;
+  }
   if (Grafico.visible()) {
     Grafico.hide();
-    FrmValores.hide();
-    FrmOpciones.hide();
     FrmDatos.show();
     Figura.show();
     return;

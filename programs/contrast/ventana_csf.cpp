@@ -68,8 +68,9 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   // The frame round the back button asks as the button does.
   Marco[11].Click = [this] { CmdVuelve_Click(); };
   CmdPrefe.Click = [this] {
+    const bool abierta = FrmPrefe.visible();
     CierraPaneles();
-    FrmPrefe.show();
+    if (!abierta) FrmPrefe.show();
   };
   CmdOKPrefe.Click = [this] { GrabaPreferencias(); };
   CmdCancelPrefe.Click = [this] { FrmPrefe.hide(); };
@@ -156,10 +157,10 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   FormDibujo.MouseMove = [this](int, int, double, double) { TexPrintG.hide(); };
   CmdGrafico.MouseMove = [this](int, int, double, double) { MuestraTexCmd(3); };
   EdCurva.KeyPress = [this](int k, int& tecla) { EdCurva_KeyPress(k, tecla); };
-  CmdIzda.Click = [this] { Manual(OrientacionIzquierda); };
-  CmdCentro.Click = [this] { Manual(OrientacionCentro); };
-  CmdDcha.Click = [this] { Manual(OrientacionDerecha); };
-  CmdNada.Click = [this] { Manual(OrientacionNada); };
+  CmdIzda.Click = [this] { PulsaManual(OrientacionIzquierda); };
+  CmdCentro.Click = [this] { PulsaManual(OrientacionCentro); };
+  CmdDcha.Click = [this] { PulsaManual(OrientacionDerecha); };
+  CmdNada.Click = [this] { PulsaManual(OrientacionNada); };
   ChkOjo.Click = [this](int i) {
     for (int o = 0; o < OjosCSF; ++o) prefs.ojos[static_cast<size_t>(o)] = ChkOjo[o].value() == 1 ? 1 : 0;
     AseguraOjo(prefs.ojos, i);
@@ -210,7 +211,6 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   LblComprueba.Click = [this] {
     if (celdaElegida < 0) return;
     CierraPaneles();
-    FrmValores.hide();
     control.MideCasilla(celdaElegida);
   };
 }
@@ -707,13 +707,13 @@ void VentanaCSF::CierraPaneles() {
   OcultaDeslizador();
   // Letting the slider go no longer redraws the manual grating.
   orientacionManual = 0;
-  FrmBusca.hide();
+  for (Control* c : std::initializer_list<Control*>{&FrmPrefe, &FrmGraba, &FrmBusca, &FrmOpciones, &FrmImprime,
+                                                    &FrmValores})
+    c->hide();
   for (Image* a : Ayuda.elements()) a->hide();
-  FrmPrefe.hide();
-  FrmGraba.hide();
-  FrmImprime.hide();
+  // The quit box names the result as it stood when it asked: after a stored result was looked
+  // at or the result cleared, its "Yes" would save something else.
   CuadroFinal.hide();
-  Mensaje.hide();
 }
 
 // ---- the figure -------------------------------------------------------------------------------
@@ -795,7 +795,8 @@ void VentanaCSF::CmdAjustes_Click() {
   CmdDefecto.setEnabled(false);
   FrmCalibra.setVisible(abre);
   FrmDatos.setVisible(!abre);
-  FrmValores.hide();
+  // The settings preview takes the graph's place.
+  if (abre) Grafico.hide();
   for (Control* c : std::initializer_list<Control*>{&FrmCuadro, &Franja, &LabelFranja, &Leyenda}) c->setVisible(abre);
   MuestraDatos();
   PreparaFigura();
@@ -863,6 +864,15 @@ void VentanaCSF::Manual(int orientacion) {
   Presenta(orientacion);
 }
 
+// A manual grating button: the grating takes the graph's place.
+void VentanaCSF::PulsaManual(int orientacion) {
+  Grafico.hide();
+  FrmOpciones.hide();
+  for (Image* a : Ayuda.elements()) a->hide();
+  Figura.show();
+  Manual(orientacion);
+}
+
 void VentanaCSF::DibujaMuestra() {
   geometria.mmPorGrado = MilimetrosPorGrado(prefs.dato[FilaDistancia]);
   Manual(orientacionManual == 0 ? actual.orientacion : orientacionManual);
@@ -919,10 +929,11 @@ void VentanaCSF::preparaPrueba() {
   Cabeza.hide();
   Botones.hide();
   MuestraColumnaOpciones(false);
-  FrmDatos.hide();
-  FrmCalibra.hide();
-  FrmValores.hide();
-  for (Control* c : std::initializer_list<Control*>{&FrmCuadro, &Franja, &LabelFranja, &Leyenda}) c->hide();
+  // Nothing but the grating: no graph, editor or message over it.
+  for (Control* c : std::initializer_list<Control*>{&FrmDatos, &FrmCalibra, &FrmCuadro, &Franja, &LabelFranja,
+                                                    &Leyenda, &Grafico, &FrmEditor2, &Mensaje})
+    c->hide();
+  editorVisible_ = false;
   OcultaTexCmd();
   PreparaFigura();
   const int b = Gris(prefs.dato[FilaFondo]);

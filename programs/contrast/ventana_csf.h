@@ -153,6 +153,7 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   void Presenta(int orientacion);
   void DibujaMuestra();
   void Manual(int orientacion);
+  void PulsaManual(int orientacion);
   void MuestraDatos();
   void Dato_LostFocus(int fila);
   // A typed value confirmed: read in either separator, held to its row's bounds.

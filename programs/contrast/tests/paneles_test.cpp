@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace veq {
@@ -209,6 +210,101 @@ TEST_F(PanelesContraste, ThePictureButtonsOfTheEditor) {
   EXPECT_FLOAT_EQ(v.prefs.bloque(3).sensibilidad[NormalInferior], 80);
   v.CmdVerTablas.click();
   EXPECT_FALSE(v.FrmEditor2.visible());
+}
+
+// Which panels each button leaves on the screen, starting with the graph shown with its options
+// panel and results table (every button first closes the floating panels).
+TEST_F(PanelesContraste, WhatEachButtonLeavesOnTheScreen) {
+  inst.creaCarpeta(QStringLiteral("Prog/Ayuda/VEQ_CSF"));
+  QImage diapositiva(300, 200, QImage::Format_RGB32);
+  diapositiva.fill(qRgb(10, 20, 30));
+  ASSERT_TRUE(diapositiva.save(inst.raiz() + QStringLiteral("Prog/Ayuda/VEQ_CSF/Diapositiva1.jpg"), "JPEG"));
+  Guarda(QStringLiteral("P7(2024-03-05)09h05m"), 40);
+  using Paso = std::function<void(VentanaCSF&)>;
+  const Paso graficoVisto = [](VentanaCSF& v) { v.CmdGrafico.click(); };
+  const Paso resultadoVisto = [](VentanaCSF& v) {
+    v.CmdLee.click();
+    v.ListaFichBusca.setListIndex(0);
+    v.ListaFichBusca_Click();
+  };
+  const Paso editorAbierto = [](VentanaCSF& v) {
+    v.CmdAjustes.click();
+    v.LblVerTablas.click();
+  };
+  const struct {
+    const char* caso;
+    Paso antes, paso;
+    QStringList visibles;
+  } casos[] = {
+      {"graph button: the graph goes", graficoVisto, [](VentanaCSF& v) { v.CmdGrafico.click(); },
+       {"FrmDatos", "Figura"}},
+      {"graph button twice: the graph with both", graficoVisto,
+       [](VentanaCSF& v) {
+         v.CmdGrafico.click();
+         v.CmdGrafico.click();
+       },
+       {"Grafico", "FrmOpciones", "FrmValores"}},
+      {"search", graficoVisto, [](VentanaCSF& v) { v.CmdLee.click(); }, {"FrmBusca", "FrmDatos"}},
+      {"save box", graficoVisto, [](VentanaCSF& v) { v.CmdGraba.click(); }, {"Grafico", "FrmGraba"}},
+      {"print box", graficoVisto, [](VentanaCSF& v) { v.CmdImprime.click(); }, {"Grafico", "FrmImprime"}},
+      {"preference box", graficoVisto, [](VentanaCSF& v) { v.CmdPrefe.click(); }, {"Grafico", "FrmPrefe"}},
+      {"preference box twice", graficoVisto,
+       [](VentanaCSF& v) {
+         v.CmdPrefe.click();
+         v.CmdPrefe.click();
+       },
+       {"Grafico"}},
+      {"help", graficoVisto, [](VentanaCSF& v) { v.CmdAyuda.click(); }, {"Grafico", "Ayuda"}},
+      {"clear", graficoVisto, [](VentanaCSF& v) { v.CmdBorra.click(); }, {"FrmDatos", "Figura"}},
+      {"settings", graficoVisto, [](VentanaCSF& v) { v.CmdAjustes.click(); }, {"FrmCalibra", "Figura"}},
+      {"quit box", graficoVisto,
+       [](VentanaCSF& v) {
+         v.flags.resultadosSinGrabar = true;
+         v.CmdVuelve.click();
+       },
+       {"Grafico", "CuadroFinal"}},
+      {"start: the instruction screen over all", graficoVisto, [](VentanaCSF& v) { v.CmdInicio.click(); },
+       {"Grafico", "Aviso"}},
+      {"start: the test screen", graficoVisto,
+       [](VentanaCSF& v) {
+         v.CmdInicio.click();
+         v.Aviso.click();
+       },
+       {"Figura"}},
+      {"re-measure a cell", graficoVisto,
+       [](VentanaCSF& v) {
+         v.EdCurva.Click(2);
+         v.LblComprueba.click();
+       },
+       {"Figura"}},
+      {"a manual grating over a stored result", resultadoVisto, [](VentanaCSF& v) { v.CmdIzda.click(); },
+       {"FrmBusca", "FrmDatos", "Figura"}},
+      {"graph button beside the editor", editorAbierto, [](VentanaCSF& v) { v.CmdGrafico.click(); },
+       {"FrmCalibra", "Figura"}},
+      {"a test started beside the editor", editorAbierto,
+       [](VentanaCSF& v) {
+         v.CmdInicio.click();
+         v.Aviso.click();
+       },
+       {"Figura"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    VentanaCSF& v = inicia();
+    c.antes(v);
+    c.paso(v);
+    const platform::Control* paneles[] = {&v.Grafico,   &v.FrmOpciones, &v.FrmValores,   &v.FrmDatos, &v.FrmCalibra,
+                                          &v.Figura,    &v.FrmBusca,    &v.FrmGraba,     &v.FrmImprime,
+                                          &v.FrmPrefe,  &v.CuadroFinal, &v.Aviso,        &v.FrmEditor2};
+    QStringList visibles;
+    for (const platform::Control* p : paneles)
+      if (p->visible()) visibles.append(p->name());
+    if (v.Ayuda.exists(0) && v.Ayuda[0].visible()) visibles.append(QStringLiteral("Ayuda"));
+    QStringList esperados = c.visibles;
+    visibles.sort();
+    esperados.sort();
+    EXPECT_EQ(visibles.join(QLatin1Char(' ')), esperados.join(QLatin1Char(' ')));
+  }
 }
 
 }  // namespace

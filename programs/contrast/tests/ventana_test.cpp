@@ -419,6 +419,10 @@ TEST_F(VentanaContraste, GraphOptionsClipboardAndPrints) {
     EXPECT_FALSE(v.FrmImprime.visible());
     EXPECT_EQ(Pdfs(carpeta.path()), 2);
   }
+  // The print box closed the options panel with the other panels: the graph brings it back.
+  v.CmdGrafico.click();
+  v.CmdGrafico.click();
+  ASSERT_TRUE(v.FrmOpciones.visible());
   // A print that cannot go anywhere is said, and nothing ends.
   {
     CarpetaImpresion impresion(inst.raiz() + QStringLiteral("Pref/Comunes/none"));
