@@ -107,6 +107,10 @@ void ImprimeVentanaApaisada(VentanaBase& v) {
   });
 }
 
+void ImprimeCapturaApaisada(VentanaBase& v, QWidget* w, double ancho, double alto) {
+  ImprimeCaptura(v, CapturaAlPortapapeles(w, ancho, alto), ancho, alto);
+}
+
 void InformaImpresion(VentanaBase& v, const PrintOutcome& resultado) {
   v.destinoImpresion = resultado.ok ? resultado.destination : QString();
   if (!resultado.ok) {
@@ -152,8 +156,7 @@ void VentanaPrueba::CmdOKPrint_Click() {
   FrmImprime.hide();
   if (TexCmd.exists(6)) TexCmd[6].hide();
   refresh();
-  const QImage captura = CapturaAlPortapapeles(widget(), width(), height());
-  ImprimeCaptura(*this, captura, width(), height());
+  ImprimeCapturaApaisada(*this, widget(), width(), height());
 }
 
 void VentanaPrueba::CmdPrintProg_Click() {

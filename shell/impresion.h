@@ -39,6 +39,11 @@ void InformaImpresion(VentanaBase& v, const platform::PrintOutcome& resultado);
 // way; then where the page went is said (InformaImpresion).
 void ImprimeVentanaApaisada(VentanaBase& v);
 
+// A window's or panel's picture (`ancho` × `alto` twips, less 4 pixels each way) captured and
+// left on the clipboard, printed stretched over the whole of a landscape page; then where the
+// page went is said (InformaImpresion).
+void ImprimeCapturaApaisada(VentanaBase& v, QWidget* w, double ancho, double alto);
+
 // Loads the help slides Diapositiva1.jpg ... of a folder (as many as its files whose names
 // begin with "Diapo") into the window's Ayuda array, each numbered "k / n" in its top right
 // corner, centred and hidden. The number of slides; 0 without the folder (the program works

@@ -60,19 +60,9 @@ void VentanaCSF::BuscaFicheros() {
   CmdBasura.setEnabled(false);
   CmdOKLee.setEnabled(false);
   FileBusca.setText(QString());
-  ListaFichBusca.clear();
-  ficheros.clear();
-  idsFicheros.clear();
+  for (Image* a : Ayuda.elements()) a->hide();
   const QString buscado = IDBusca.text();
-  for (const QString& nombre : listFiles(carpetaResultados)) {
-    const std::optional<QString> id = IdDeResultado(nombre);
-    if (!id || (!buscado.isEmpty() && *id != buscado)) continue;
-    ficheros.append(nombre);
-    idsFicheros.append(*id);
-  }
-  ultimoFichero = static_cast<int>(ficheros.size()) - 1;
-  OrdenaFicheros(ultimoFichero);
-  for (const QString& nombre : ficheros) ListaFichBusca.addItem(nombre);
+  ListaFicheros(buscado);
   if (buscado.isEmpty()) ActualizaInforme();
 }
 

@@ -42,10 +42,8 @@ QImage VentanaCSF::LogoPagina() const {
 
 void VentanaCSF::ImprimeGrafico() {
   FrmImprime.hide();
-  const QImage grafico = Grafico.canvas().image();
-  clearClipboard();
-  copyImageToClipboard(grafico);
-  InformaImpresion(*this, printPicture(grafico, PageOrientation::Landscape));
+  Grafico.refresh();
+  ImprimeCapturaApaisada(*this, Grafico.widget(), Grafico.width(), Grafico.height());
 }
 
 void VentanaCSF::CopiaGrafico() {
@@ -65,10 +63,8 @@ void VentanaCSF::CmdImprime_Click() {
 void VentanaCSF::CmdOKPrint_Click() {
   FrmImprime.hide();
   OcultaTexCmd();
-  const QImage pantalla = CapturaVentana(widget(), 0, 0, RedondeaEntero(width()) / 15, RedondeaEntero(height()) / 15);
-  clearClipboard();
-  copyImageToClipboard(pantalla);
-  InformaImpresion(*this, printPicture(pantalla, PageOrientation::Landscape));
+  refresh();
+  ImprimeCapturaApaisada(*this, widget(), width(), height());
 }
 
 void VentanaCSF::AbrePagina() {

@@ -6,6 +6,7 @@
 #include "platform/capture.h"
 #include "platform/frames.h"
 #include "platform/printer.h"
+#include "platform/testing/servicios.h"
 #include "platform/keys.h"
 
 #include <QDir>
@@ -370,19 +371,7 @@ TEST_F(VentanaContraste, BackspaceShowsTheCurveMeasuredSoFar) {
 namespace veq {
 namespace {
 
-// Print jobs go to a temporary folder as PDF files while it lives.
-class CarpetaImpresion {
- public:
-  explicit CarpetaImpresion(const QString& carpeta) : antes_(platform::defaultPrintSettings()) {
-    platform::PrintSettings ajustes;
-    ajustes.pdfFolder = carpeta;
-    platform::setDefaultPrintSettings(ajustes);
-  }
-  ~CarpetaImpresion() { platform::setDefaultPrintSettings(antes_); }
-
- private:
-  platform::PrintSettings antes_;
-};
+using prueba::CarpetaImpresion;
 
 int Pdfs(const QString& carpeta) { return static_cast<int>(QDir(carpeta).entryList({QStringLiteral("*.pdf")}).size()); }
 
@@ -413,6 +402,13 @@ TEST_F(VentanaContraste, GraphOptionsClipboardAndPrints) {
     CarpetaImpresion impresion(carpeta.path());
     v.LblImprimeGrafico.click();
     EXPECT_EQ(Pdfs(carpeta.path()), 1);
+    // The graph box as shown, less 4 pixels each way, on the clipboard and over a landscape page.
+    const QImage captura = platform::clipboardImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(captura.size(), QSize(v.Grafico.width() / 15 - 4, v.Grafico.height() / 15 - 4));
+    EXPECT_EQ(captura, v.Grafico.canvas().image().convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), captura.size())));
+    const std::vector<QImage> hojas = platform::renderPdfPages(v.destinoImpresion);
+    ASSERT_EQ(hojas.size(), 1u);
+    EXPECT_GT(hojas[0].width(), hojas[0].height());
     v.CmdImprime.click();
     ASSERT_TRUE(v.FrmImprime.visible());
     v.CmdOKPrint.click();
