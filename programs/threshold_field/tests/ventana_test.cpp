@@ -438,9 +438,10 @@ TEST_F(UmbralDisposicion, PlacesOnA768PixelScreen) {
   EXPECT_DOUBLE_EQ(v.ValorMin.left(), 1554);
 }
 
-// The small boxes keep their sizes at the toolbar's foot (1855 twips); the hover captions of the
-// option column stand under their frames; the syntonic names stand over their swatches, in
-// three rows, higher in the Greek style but for "D", "S" and "N".
+// The small boxes keep their sizes at the toolbar's foot (1855 twips), the message panel and the
+// bound boxes theirs at their own places; the hover captions of the option column stand under
+// their frames; the syntonic names stand over their swatches, in three rows, higher in the Greek
+// style but for "D", "S" and "N".
 TEST_F(UmbralDisposicion, BoxesCaptionsAndSwatches) {
   ASSERT_EQ(a.vecesFin(), 0);
   // The toolbar starts at 5065; each frame is 1036 wide, so frame k's centre is 5583 + 1036 k.
@@ -458,6 +459,21 @@ TEST_F(UmbralDisposicion, BoxesCaptionsAndSwatches) {
       {"CmdSiF", &v.CmdSiF, 184, 1800, 1320, 420},
       {"CmdCancelF", &v.CmdCancelF, 3192, 1800, 1320, 420},
       {"CmdCancelPrefe", &v.CmdCancelPrefe, 2415, 1680, 1440, 420},
+      // The message panel centred on the 20490 x 11520 window (the half twip to even), its lines
+      // apart and centred across its white area.
+      {"Mensaje", &v.Mensaje, 7838, 4852, 4815, 1815},
+      {"AreaMensaje", &v.AreaMensaje, 120, 120, 4575, 1575},
+      {"Linea 0", &v.Linea[0], 0, 150, 4575, 375},
+      {"Linea 1", &v.Linea[1], 0, 600, 4575, 375},
+      {"Linea 2", &v.Linea[2], 0, 1050, 4575, 375},
+      // The bound boxes under the slider's ends (the step buttons end at 8792.5), the highest at
+      // the parameter panel's right edge (7579); a caption over a text box in each.
+      {"ValorMin", &v.ValorMin, 1554, 8792.5, 2175, 1215},
+      {"ValorMax", &v.ValorMax, 5404, 8792.5, 2175, 1215},
+      {"LabelM 0", &v.LabelMMin[0], 120, 165, 1935, 330},
+      {"MinValor", &v.MinValor, 120, 615, 1935, 435},
+      {"LabelM 1", &v.LabelMMax[1], 120, 165, 1935, 330},
+      {"MaxValor", &v.MaxValor, 120, 615, 1935, 435},
       {"ColNor 0", &v.ColNor[0], 240, 480, 375, 375},
       {"ColNor 17", &v.ColNor[17], 720, 960, 375, 375},
       {"ColSyn 11", &v.ColSyn[11], 120, 720, 420, 375},  // first of the first row
