@@ -89,21 +89,27 @@ void ImprimeCaptura(VentanaBase& v, const QImage& captura, double anchoTwips, do
 
 }  // namespace
 
-void ImprimeVentanaApaisada(VentanaBase& v) {
+EncajePagina EncajeApaisado(double W, double H, double e) {
+  EncajePagina r{W, H, 0, 0, W, H};
+  if (W / H > e) {
+    r.altoEscala = RedondeaEntero(W / e);
+    r.arriba = std::floor((r.altoEscala - H) / 2);
+  } else {
+    r.anchoEscala = RedondeaEntero(H * e);
+    r.izquierda = std::floor((r.anchoEscala - W) / 2);
+  }
+  r.ancho = r.anchoEscala - 2 * r.izquierda;
+  r.alto = r.altoEscala - 2 * r.arriba;
+  return r;
+}
+
+void ImprimeVentanaApaisada(VentanaBase& v, ReglaEncaje encaje) {
   const QImage captura = CapturaAlPortapapeles(v.widget(), v.width(), v.height());
   ImprimeEnPagina(v, captura, [&](PrintJob& trabajo) {
     const double e = trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
-    const double W = v.width(), H = v.height();
-    double sw = W, sh = H, f = 0, g = 0;
-    if (W / H > e) {
-      sh = RedondeaEntero(W / e);
-      g = std::floor((sh - H) / 2);
-    } else {
-      sw = RedondeaEntero(H * e);
-      f = std::floor((sw - W) / 2);
-    }
-    trabajo.setScale(0, 0, sw, sh);
-    trabajo.paintPicture(captura, f, g, sw - 2 * f, sh - 2 * g);
+    const EncajePagina p = encaje(v.width(), v.height(), e);
+    trabajo.setScale(0, 0, p.anchoEscala, p.altoEscala);
+    trabajo.paintPicture(captura, p.izquierda, p.arriba, p.ancho, p.alto);
   });
 }
 

@@ -34,10 +34,26 @@ QImage CapturaVentana(QWidget* ventana, int izquierda, int arriba, int ancho, in
 // box naming it), or why nothing was printed. Never ends the program.
 void InformaImpresion(VentanaBase& v, const platform::PrintOutcome& resultado);
 
+// Where a window's picture stands on a page: the page's scale in twips of the window, and the
+// picture's place and size in that scale.
+struct EncajePagina {
+  double anchoEscala = 0, altoEscala = 0;
+  double izquierda = 0, arriba = 0;
+  double ancho = 0, alto = 0;
+};
+// How a program fits a window of `ancho` × `alto` twips to a page of proportion
+// `proporcionPagina` (width / height).
+using ReglaEncaje = EncajePagina (*)(double ancho, double alto, double proporcionPagina);
+
+// The usual fit: the picture fills the page one way and keeps its proportions, the scale's
+// other side rounded to a whole twip and the margins halved down to whole twips, the picture
+// taking what they leave.
+EncajePagina EncajeApaisado(double ancho, double alto, double proporcionPagina);
+
 // The window printed on one landscape page: its picture (less 4 pixels each way) captured and
-// left on the clipboard, filling the page one way, keeping its proportions and centred the other
-// way; then where the page went is said (InformaImpresion).
-void ImprimeVentanaApaisada(VentanaBase& v);
+// left on the clipboard, placed on the page by `encaje`; then where the page went is said
+// (InformaImpresion).
+void ImprimeVentanaApaisada(VentanaBase& v, ReglaEncaje encaje = EncajeApaisado);
 
 // A window's or panel's picture (`ancho` × `alto` twips, less 4 pixels each way) captured and
 // left on the clipboard, printed stretched over the whole of a landscape page; then where the

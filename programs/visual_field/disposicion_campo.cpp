@@ -23,8 +23,8 @@ std::array<int, CeldasFilaCampo> IzquierdasFila(int anchoPantalla, int celda) {
 }
 
 EncajePagina EncajaEnPagina(double w, double h, double e) {
-  EncajePagina r;
-  if (w <= 0 || h <= 0 || !(e > 0)) return {w, h, 0, 0};
+  EncajePagina r{0, 0, 0, 0, w, h};
+  if (w <= 0 || h <= 0 || !(e > 0)) return {w, h, 0, 0, w, h};
   if (w / h > e) {
     r.anchoEscala = w;
     r.altoEscala = std::round(w / e);

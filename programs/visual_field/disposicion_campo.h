@@ -2,6 +2,8 @@
 // The layout units of the visual field test's window, from the screen height: the header, the
 // command cells and their buttons, and the places of the 13-cell command row, centred.
 
+#include "shell/impresion.h"
+
 #include <array>
 
 namespace veq {
@@ -19,12 +21,9 @@ inline constexpr int CeldasFilaCampo = 13;
 std::array<int, CeldasFilaCampo> IzquierdasFila(int anchoPantalla, int celda);
 
 // The window printed on a page of proportion `proporcionPagina` (width / height): the page's
-// scale in twips of the window and where the window's picture stands on it, so that it keeps
-// its proportions and sits centred (bands above and below a wide window, beside a tall one).
-struct EncajePagina {
-  double anchoEscala = 0, altoEscala = 0;
-  double izquierda = 0, arriba = 0;
-};
+// scale in twips of the window and where the window's picture stands on it at its own size, so
+// that it keeps its proportions and sits centred (bands above and below a wide window, beside a
+// tall one; the margins not rounded).
 EncajePagina EncajaEnPagina(double anchoVentana, double altoVentana, double proporcionPagina);
 
 }  // namespace veq

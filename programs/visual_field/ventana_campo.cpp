@@ -637,26 +637,7 @@ void VentanaCampo::CmdOKPrint_Click() {
 }
 
 // The window printed whole on a landscape page, keeping its proportions, centred.
-void VentanaCampo::ImprimePantalla() {
-  clearClipboard();
-  const QImage captura = CapturaVentana(widget(), 0, 0, Pixeles(width()) - 4, Pixeles(height()) - 4);
-  if (!captura.isNull()) copyImageToClipboard(captura);
-  PrintOutcome resultado;
-  if (captura.isNull()) {
-    resultado.error = QStringLiteral("the screen could not be captured");
-  } else {
-    PrintSettings ajustes = defaultPrintSettings();
-    ajustes.documentName = def.programa;
-    PrintJob trabajo(PageOrientation::Landscape, ajustes);
-    const double proporcion =
-        trabajo.pageHeightTwips() > 0 ? trabajo.pageWidthTwips() / trabajo.pageHeightTwips() : 1;
-    const EncajePagina e = EncajaEnPagina(width(), height(), proporcion);
-    trabajo.setScale(0, 0, e.anchoEscala, e.altoEscala);
-    trabajo.paintPicture(captura, e.izquierda, e.arriba, width(), height());
-    resultado = trabajo.endDoc();
-  }
-  InformaImpresion(*this, resultado);
-}
+void VentanaCampo::ImprimePantalla() { ImprimeVentanaApaisada(*this, EncajaEnPagina); }
 
 void VentanaCampo::CargaDiapositivas() {
   diapositiva = 0;

@@ -2,6 +2,7 @@
 // (the declared ones, or rows of its own in a record and panel of its own), and the window hears
 // each choice and change.
 #include "common/numeros.h"
+#include "shell/impresion.h"
 #include "shell/testing/arnes_prueba.h"
 
 #include <QDateTime>
@@ -436,6 +437,35 @@ TEST(VentanaBase, AWarningLanguageLoadingKeepsWhatTheFilesGaveAndNamesWhatFailed
     a.reloj.advance(1000);
     EXPECT_FALSE(v.Mensaje.visible()) << c.que;
     EXPECT_EQ(v.sucesos, (std::vector<std::string>{"graba", "tras mensaje"})) << c.que;
+  }
+}
+
+// The printed window fills the landscape page one way and is centred the other; the margins are
+// whole twips halved down, so a picture with an odd remainder comes out one twip larger.
+TEST(VentanaBase, ThePrintedWindowIsFittedToThePageWithWholeMargins) {
+  struct Caso {
+    double w, h, e;
+    EncajePagina esperado;
+  };
+  const Caso casos[] = {
+      // Wider than an A4 landscape page: bands above and below.
+      {28800, 16200, 297.0 / 210, {28800, 20364, 0, 2082, 28800, 16200}},
+      {28800, 16201, 297.0 / 210, {28800, 20364, 0, 2081, 28800, 16202}},
+      // Taller than the page: bands left and right.
+      {15360, 11520, 16.0 / 9, {20480, 11520, 2560, 0, 15360, 11520}},
+      {15361, 11520, 16.0 / 9, {20480, 11520, 2559, 0, 15362, 11520}},
+      // The page's own proportion: no band.
+      {28800, 16200, 16.0 / 9, {28800, 16200, 0, 0, 28800, 16200}},
+  };
+  for (const Caso& c : casos) {
+    const EncajePagina r = EncajeApaisado(c.w, c.h, c.e);
+    const std::string caso = std::to_string(c.w) + " x " + std::to_string(c.h);
+    EXPECT_DOUBLE_EQ(r.anchoEscala, c.esperado.anchoEscala) << caso;
+    EXPECT_DOUBLE_EQ(r.altoEscala, c.esperado.altoEscala) << caso;
+    EXPECT_DOUBLE_EQ(r.izquierda, c.esperado.izquierda) << caso;
+    EXPECT_DOUBLE_EQ(r.arriba, c.esperado.arriba) << caso;
+    EXPECT_DOUBLE_EQ(r.ancho, c.esperado.ancho) << caso;
+    EXPECT_DOUBLE_EQ(r.alto, c.esperado.alto) << caso;
   }
 }
 
