@@ -161,6 +161,19 @@ inline std::array<Tema, 2> TemasComunes() {
 
 struct DisposicionMuestrarios;  // shell/muestrarios.h
 
+// The results panel as a table of cells: `franjas` strips of equal height, the title on the
+// first; from strip `primeraLinea` on, one line for each caption of `rotulos` (LabelR indexes)
+// with its values in a count and a percentage column: Resul 0 and 2, 1 and 3, then 4 and 5
+// alone, as far as there are lines. Captions are 270 twips high and centred in their strip;
+// values are `altoValor` twips high and centred, or without it fill their strip less 30 twips
+// above and below.
+struct CeldasResultados {
+  int franjas = 4;
+  int primeraLinea = 1;
+  std::vector<int> rotulos{0, 1, 2};
+  std::optional<double> altoValor = 270;
+};
+
 // Layout of the window in layout units U (a share of the screen height) and twips.
 struct Disposicion {
   double unidad = 0.045;        // U = unidad × screen height, rounded to whole twips
@@ -175,6 +188,7 @@ struct Disposicion {
   int anchoOpciones = 5020;     // the options panel, twips
   int anchoResultados = 4200;   // the results panel, twips
   int separacion = 120;         // between panels, twips
+  CeldasResultados resultados;  // the results panel's cells
   // The progress list is centred with its titles unless its top would come above this many
   // twips; then it fills the progress picture less 480 twips, titles at 240.
   int arribaMinimaProgreso = 480;

@@ -183,30 +183,36 @@ void VentanaBase::ColocaCajas(double arriba) {
 
 void VentanaBase::ColocaResultados(double izquierda, double arribaPanel, double anchoResul, double altoResul) {
   const Color c1 = colores[1], c3 = colores[3];
-  const double filaResul = altoResul / 4;
+  const CeldasResultados& celdas = def.disposicion.resultados;
+  const double filaResul = altoResul / celdas.franjas;
   FrmResultados.move(izquierda, arribaPanel, anchoResul, altoResul);
   FrmResultados.setBackColor(c1);
   LblResultados.move(0, 0, anchoResul, filaResul);
   LblResultados.setBackColor(c1);
   LblResultados.setForeColor(c3);
-  for (int i = 0; i <= 2; ++i) {
-    const double arriba = (i + 1) * filaResul;
-    LabelR[i].move(120, arriba + (filaResul - 270) / 2, anchoResul * 0.5 - 120, 270);
-    LabelR[i].setForeColor(c3);
+  const int lineas = static_cast<int>(celdas.rotulos.size());
+  for (int k = 0; k < lineas; ++k) {
+    Label& l = LabelR[celdas.rotulos[static_cast<size_t>(k)]];
+    l.move(120, (k + celdas.primeraLinea) * filaResul + (filaResul - 270) / 2, anchoResul * 0.5 - 120, 270);
+    l.setForeColor(c3);
   }
   const double anchoValor = anchoResul * 0.22;
-  auto colocaResul = [&](int k, int fila, int columna) {
-    // Values stand on the same line as their captions.
-    Resul[k].move(anchoResul * 0.52 + columna * (anchoValor + 30),
-                  (fila + 1) * filaResul + (filaResul - 270) / 2, anchoValor, 270);
-    Resul[k].setBackColor(c1);
-    Resul[k].setForeColor(c3);
+  struct Celda {
+    int resul, linea, columna;
   };
-  colocaResul(0, 0, 0);
-  colocaResul(2, 0, 1);
-  colocaResul(1, 1, 0);
-  colocaResul(3, 1, 1);
-  colocaResul(4, 2, 0);
+  for (const Celda c : {Celda{0, 0, 0}, Celda{2, 0, 1}, Celda{1, 1, 0}, Celda{3, 1, 1}, Celda{4, 2, 0},
+                        Celda{5, 3, 0}}) {
+    if (c.linea >= lineas) continue;
+    // Values stand on the same line as their captions.
+    const double arriba = (c.linea + celdas.primeraLinea) * filaResul;
+    const double izquierdaValor = anchoResul * 0.52 + c.columna * (anchoValor + 30);
+    if (celdas.altoValor)
+      Resul[c.resul].move(izquierdaValor, arriba + (filaResul - *celdas.altoValor) / 2, anchoValor, *celdas.altoValor);
+    else
+      Resul[c.resul].move(izquierdaValor, arriba + 30, anchoValor, filaResul - 60);
+    Resul[c.resul].setBackColor(c1);
+    Resul[c.resul].setForeColor(c3);
+  }
 }
 
 Frame* VentanaPrueba::ColocaPanelesCentrales() {

@@ -347,7 +347,8 @@ class VentanaBase : public platform::Form {
 
   // pantalla.cpp
   virtual void ColocaPantalla();
-  // The results panel at that place and size, its captions and values on four strips.
+  // The results panel at that place and size, its captions and values in the declared cells
+  // (Disposicion::resultados).
   void ColocaResultados(double izquierda, double arriba, double ancho, double alto);
   void LblID_Click();
   void CierraPaneles();

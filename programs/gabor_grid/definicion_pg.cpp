@@ -127,6 +127,8 @@ DefinicionPrueba Crea() {
   d.disposicion.arribaDatos = 4.0;
   d.disposicion.arribaDatosTwips = 240;
   d.disposicion.finalCentradoEnVuelve = true;
+  // Results: hits, misses, mean time and the minimum contrast, each on its own strip.
+  d.disposicion.resultados = {.franjas = 5, .primeraLinea = 1, .rotulos = {0, 1, 2, 5}};
   // Two digits without effect here, beeps, legends, pointer, flash; the ninth is never read.
   d.defecto.opciones = QStringLiteral("000101110");
   d.defecto.lado = QStringLiteral("11");

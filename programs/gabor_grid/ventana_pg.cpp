@@ -126,31 +126,7 @@ void FilaElegidaPG(VentanaPrueba& v, int fila) {
 // ---------------------------------------------------------------- layout
 
 void ColocaPantallaPG(VentanaPrueba& v) {
-  const Color c1 = v.colores[1], c3 = v.colores[3], c5 = v.colores[5];
-  // Results: hits, misses, mean time and the minimum contrast, each on its own strip.
-  Frame& panel = v.FrmResultados;
-  const double ancho = panel.width();
-  const double fila = panel.height() / 5;
-  v.LblResultados.move(0, 0, ancho, fila);
-  const double anchoValor = ancho * 0.22;
-  auto columna = [&](int k) { return ancho * 0.52 + k * (anchoValor + 30); };
-  const int lineas[4] = {0, 1, 2, 5};
-  for (int k = 0; k < 4; ++k) {
-    Label& l = v.LabelR[lineas[k]];
-    l.move(120, (k + 1) * fila + (fila - 270) / 2, ancho * 0.5 - 120, 270);
-    l.setForeColor(c3);
-  }
-  auto pon = [&](int resul, int f, int col) {
-    v.Resul[resul].move(columna(col), (f + 1) * fila + (fila - 270) / 2, anchoValor, 270);
-    v.Resul[resul].setBackColor(c1);
-    v.Resul[resul].setForeColor(c3);
-  };
-  pon(0, 0, 0);
-  pon(2, 0, 1);
-  pon(1, 1, 0);
-  pon(3, 1, 1);
-  pon(4, 2, 0);
-  pon(5, 3, 0);
+  const Color c3 = v.colores[3], c5 = v.colores[5];
   // The instruction box: its title in the highlight colour, every line centred.
   PictureBox& aviso = v.Aviso[0];
   ControlArray<Label>& textos = *v.Label2[0];

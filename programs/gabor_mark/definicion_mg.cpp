@@ -2,6 +2,7 @@
 #include "programs/gabor_mark/ensayo_mg.h"
 #include "programs/gabor_mark/preferencias_mg.h"
 #include "programs/gabor_mark/resultados_mg.h"
+#include "shell/archivos_prueba.h"
 #include "shell/textos_prueba.h"
 
 namespace veq {
@@ -142,6 +143,9 @@ DefinicionPrueba Crea() {
   // The parameter panel stands 240 twips below the top of the first option frame (4 U).
   d.disposicion.arribaDatos = 4.0;
   d.disposicion.arribaDatosTwips = 240;
+  // Results: the title, a strip with the column heads, then hits, misses, mean time and mean
+  // contrast, the values filling their strips.
+  d.disposicion.resultados = {.franjas = 6, .primeraLinea = 2, .rotulos = {0, 1, 2, 3}, .altoValor = std::nullopt};
   // Position, tilt, beeps, legends, pointer, flash, fixation, cross; the ninth is not read.
   d.defecto.opciones = QStringLiteral("000101110");
   d.defecto.lado = QStringLiteral("11");
@@ -150,8 +154,7 @@ DefinicionPrueba Crea() {
   d.defecto.ojo = 0;
   d.defecto.normal = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{0, 0, 0}};
   d.defecto.syntonic = {ColorRGB{44, 0, 140}, ColorRGB{255, 255, 102}, ColorRGB{0, 0, 0}};
-  d.leePreferencias = LeePreferenciasMarca;
-  d.grabaPreferencias = GrabaPreferenciasMarca;
+  InstalaPreferencias(d, {LeePreferenciasMG, EscritorPreferenciasMG});
   d.mapaIdioma = Mapa();
   d.espanol = Espanol();
   d.ingles = Ingles();

@@ -262,7 +262,7 @@ void FilaElegidaMG(VentanaPrueba& v, int fila) {
 
 void ColocaPantallaMG(VentanaPrueba& v) {
   ParteMarca& m = Marca(v);
-  const Color c1 = v.colores[1], c3 = v.colores[3], c5 = v.colores[5];
+  const Color c3 = v.colores[3], c5 = v.colores[5];
 
   // Instruction boxes: the title of each in the highlight colour.
   for (int a = 0; a <= 3; ++a) {
@@ -270,36 +270,18 @@ void ColocaPantallaMG(VentanaPrueba& v) {
     for (Label* l : textos.elements()) l->setForeColor(l->index() == kCajas[a].titulo ? c5 : c3);
   }
 
-  // Results: the title, a strip with the "#" and "%" column heads, then hits, misses, mean
-  // time and mean contrast.
+  // Results (the cells are declared): the "#" and "%" heads over the value columns.
   Frame& panel = v.FrmResultados;
   const double ancho = panel.width();
   const double fila = panel.height() / 6;
-  v.LblResultados.move(0, 0, ancho, fila);
   const double anchoValor = ancho * 0.22;
   auto columna = [&](int k) { return ancho * 0.52 + k * (anchoValor + 30); };
   v.LabelR[5].move(columna(0), fila + (fila - 270) / 2, anchoValor, 270);
   v.LabelR[4].move(columna(1), fila + (fila - 270) / 2, anchoValor, 270);
-  const int etiquetas[4] = {0, 1, 2, 3};
-  for (int i : etiquetas) {
-    v.LabelR[i].move(120, (i + 2) * fila + (fila - 270) / 2, ancho * 0.5 - 120, 270);
-    v.LabelR[i].setForeColor(c3);
-  }
   for (int i : {4, 5}) {
     v.LabelR[i].setAlignment(2);
     v.LabelR[i].setForeColor(c3);
   }
-  auto pon = [&](int k, int f, int col) {
-    v.Resul[k].move(columna(col), (f + 2) * fila + 30, anchoValor, fila - 60);
-    v.Resul[k].setBackColor(c1);
-    v.Resul[k].setForeColor(c3);
-  };
-  pon(0, 0, 0);
-  pon(2, 0, 1);
-  pon(1, 1, 0);
-  pon(3, 1, 1);
-  pon(4, 2, 0);
-  pon(5, 3, 0);
 
   // Both bound boxes open at the colour panel's left edge, level with the step buttons.
   v.ValorMin.move(v.FrmColor.left(), v.DatMas.top());
