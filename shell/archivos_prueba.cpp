@@ -108,6 +108,15 @@ void EscribeFinPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, 
   EscribeLimitesPreferencias(e, p, filas);
 }
 
+void InstalaPreferencias(DefinicionPrueba& d, ArchivoPreferencias a) {
+  d.leePreferencias = [a](VentanaPrueba&, const QString& ruta, PreferenciasPrueba& prefe) {
+    return a.lee(ruta, prefe);
+  };
+  d.grabaPreferencias = [a](VentanaPrueba& v, const QString& ruta, QString* error) {
+    return a.escribe(v.PreferenciasActuales()).guarda(ruta, error);
+  };
+}
+
 void EscribeMediosResultado(EscritorSecuencial& e, const QString& musica, const QString& video,
                             int binaural) {
   e.entero(RedondeaEntero(Rdecimal(musica))).entero(RedondeaEntero(Rdecimal(video)))

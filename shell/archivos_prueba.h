@@ -60,6 +60,16 @@ void EscribeCabeceraPreferencias(EscritorSecuencial& e, const PreferenciasPrueba
 bool LeeFinPreferencias(LectorSecuencial& lector, int ranuras, int filas, PreferenciasPrueba& p);
 void EscribeFinPreferencias(EscritorSecuencial& e, const PreferenciasPrueba& p, int filas);
 
+// A program's preference-file layout that needs nothing of the window: reading a file into the
+// items (false when it cannot be used whole) and the items' bytes.
+struct ArchivoPreferencias {
+  bool (*lee)(const QString& ruta, PreferenciasPrueba& p);
+  EscritorSecuencial (*escribe)(const PreferenciasPrueba& p);
+};
+// Installs the read and save hooks of such a layout: the save writes the window's preferences as
+// they stand (PreferenciasActuales), replacing the file whole.
+void InstalaPreferencias(DefinicionPrueba& d, ArchivoPreferencias a);
+
 // Result files: music and video as the indexes the lists resolved, and the binaural index.
 void EscribeMediosResultado(EscritorSecuencial& e, const QString& musica, const QString& video,
                             int binaural);

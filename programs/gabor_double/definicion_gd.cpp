@@ -3,6 +3,7 @@
 #include "programs/gabor_double/preferencias_gd.h"
 #include "programs/gabor_double/resultados_gd.h"
 #include "programs/gabor_double/sesion_gd.h"
+#include "shell/archivos_prueba.h"
 #include "shell/textos_prueba.h"
 #include "shell/ventana_prueba.h"
 
@@ -120,8 +121,7 @@ DefinicionPrueba Crea() {
   d.defecto.ojo = 1;
   d.defecto.normal = {ColorRGB{0, 0, 0}, ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}};
   d.defecto.syntonic = {ColorRGB{44, 0, 140}, ColorRGB{255, 255, 102}, ColorRGB{153, 204, 255}};
-  d.leePreferencias = LeePreferenciasGaborDoble;
-  d.grabaPreferencias = GrabaPreferenciasGaborDoble;
+  InstalaPreferencias(d, {LeePreferenciasGD, EscritorPreferenciasGD});
   d.digitosOpciones = DigitosOpcionesGD();
   // No position mark and no pointer option: answers are by button or half, and the pointer
   // shows during a session until F3 hides it.

@@ -78,13 +78,4 @@ EscritorSecuencial EscritorPreferenciasGD(const PreferenciasPrueba& p) {
   return e;
 }
 
-bool LeePreferenciasGaborDoble(VentanaPrueba& /*ventana*/, const QString& ruta,
-                               PreferenciasPrueba& prefe) {
-  return LeePreferenciasGD(ruta, prefe);
-}
-
-bool GrabaPreferenciasGaborDoble(VentanaPrueba& ventana, const QString& ruta, QString* error) {
-  return EscritorPreferenciasGD(ventana.PreferenciasActuales()).guarda(ruta, error);
-}
-
 }  // namespace veq

@@ -33,8 +33,4 @@ bool LeePreferenciasGD(const QString& ruta, PreferenciasPrueba& prefe);
 // The bytes of the file for these items (the option text padded to ten digits).
 EscritorSecuencial EscritorPreferenciasGD(const PreferenciasPrueba& prefe);
 
-// The program's hooks.
-bool LeePreferenciasGaborDoble(VentanaPrueba& ventana, const QString& ruta, PreferenciasPrueba& prefe);
-bool GrabaPreferenciasGaborDoble(VentanaPrueba& ventana, const QString& ruta, QString* error);
-
 }  // namespace veq

@@ -50,13 +50,4 @@ EscritorSecuencial EscritorPreferenciasMG(const PreferenciasPrueba& p) {
   return e;
 }
 
-bool LeePreferenciasMarca(VentanaPrueba& /*ventana*/, const QString& ruta,
-                          PreferenciasPrueba& prefe) {
-  return LeePreferenciasMG(ruta, prefe);
-}
-
-bool GrabaPreferenciasMarca(VentanaPrueba& ventana, const QString& ruta, QString* error) {
-  return EscritorPreferenciasMG(ventana.PreferenciasActuales()).guarda(ruta, error);
-}
-
 }  // namespace veq

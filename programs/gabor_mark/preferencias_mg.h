@@ -26,8 +26,4 @@ bool LeePreferenciasMG(const QString& ruta, PreferenciasPrueba& prefe);
 // The bytes of the file for these items (prefe.datos in row order; the option text as given).
 EscritorSecuencial EscritorPreferenciasMG(const PreferenciasPrueba& prefe);
 
-// The program's hooks.
-bool LeePreferenciasMarca(VentanaPrueba& ventana, const QString& ruta, PreferenciasPrueba& prefe);
-bool GrabaPreferenciasMarca(VentanaPrueba& ventana, const QString& ruta, QString* error);
-
 }  // namespace veq

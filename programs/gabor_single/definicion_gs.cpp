@@ -1,6 +1,7 @@
 #include "programs/gabor_single/definicion_gs.h"
 #include "programs/gabor_single/resultados_gs.h"
 #include "programs/gabor_single/preferencias_gs.h"
+#include "shell/archivos_prueba.h"
 #include "shell/textos_prueba.h"
 
 namespace veq {
@@ -123,8 +124,7 @@ DefinicionPrueba Crea() {
   d.opcionesDePreferencias = [](EstadoOpciones& op) {
     if (op.variacion == 0) op.variacion = 1;
   };
-  d.leePreferencias = LeePreferenciasGaborSimple;
-  d.grabaPreferencias = GrabaPreferenciasGaborSimple;
+  InstalaPreferencias(d, {LeePreferenciasGS, EscritorPreferenciasGS});
   d.mapaIdioma = Mapa();
   d.espanol = Espanol();
   d.ingles = Ingles();

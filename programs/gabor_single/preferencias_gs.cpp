@@ -55,13 +55,4 @@ EscritorSecuencial EscritorPreferenciasGS(const PreferenciasPrueba& p) {
   return e;
 }
 
-bool LeePreferenciasGaborSimple(VentanaPrueba& /*ventana*/, const QString& ruta,
-                                PreferenciasPrueba& prefe) {
-  return LeePreferenciasGS(ruta, prefe);
-}
-
-bool GrabaPreferenciasGaborSimple(VentanaPrueba& ventana, const QString& ruta, QString* error) {
-  return EscritorPreferenciasGS(ventana.PreferenciasActuales()).guarda(ruta, error);
-}
-
 }  // namespace veq

@@ -26,10 +26,4 @@ bool LeePreferenciasGS(const QString& ruta, PreferenciasPrueba& prefe);
 // The bytes of the file for these items.
 EscritorSecuencial EscritorPreferenciasGS(const PreferenciasPrueba& prefe);
 
-// The program's hooks: read into `prefe`, and write the window's preferences as they stand
-// (atomic replace; false with *error filled when the file was not replaced).
-bool LeePreferenciasGaborSimple(VentanaPrueba& ventana, const QString& ruta,
-                                PreferenciasPrueba& prefe);
-bool GrabaPreferenciasGaborSimple(VentanaPrueba& ventana, const QString& ruta, QString* error);
-
 }  // namespace veq
