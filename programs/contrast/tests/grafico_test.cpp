@@ -55,6 +55,19 @@ TEST(GraficoCSF, AxesAndTheirLabels) {
     const char* etiqueta;
   } casos[] = {{2, "50"}, {5, "20"}, {10, "10"}, {20, "5"}, {50, "2"}, {100, "1"}, {200, "0.5"}, {300, "0.33"}};
   for (const auto& c : casos) EXPECT_EQ(EtiquetaContrasteCSF(c.s), QString::fromLatin1(c.etiqueta)) << c.s;
+  // On the graph each contrast label starts right of the frame at its sensitivity's height, and
+  // nothing is written there between two of them.
+  const QImage i = Dibuja(Datos());
+  const auto tinta = [&i](double y0, double y1) {
+    const QPointF a = PixelGraficoCSF(i.size(), {}, 520, y0), b = PixelGraficoCSF(i.size(), {}, 530, y1);
+    int n = 0;
+    for (int y = static_cast<int>(a.y()); y <= static_cast<int>(b.y()); ++y)
+      for (int x = static_cast<int>(a.x()); x <= static_cast<int>(b.x()); ++x) n += qGray(i.pixel(x, y)) < 128;
+    return n;
+  };
+  for (const auto& c : casos) EXPECT_GT(tinta(YSensibilidadCSF(c.s) + 15, YSensibilidadCSF(c.s) - 15), 0) << c.s;
+  const double entre = (YSensibilidadCSF(100) + YSensibilidadCSF(200)) / 2;
+  EXPECT_EQ(tinta(entre + 15, entre - 15), 0);
 }
 
 TEST(GraficoCSF, TheNormalBand) {

@@ -3,6 +3,7 @@
 // keys with the panel between eyes, the automatic mode and the way out.
 #include "programs/contrast/tests/support_csf.h"
 
+#include "common/nombre_resultado.h"
 #include "platform/capture.h"
 #include "platform/frames.h"
 #include "platform/printer.h"
@@ -191,6 +192,34 @@ TEST_F(VentanaContraste, AutomaticModeWritesTheExportAndTheResultThenEnds) {
   EXPECT_EQ(r->curva.sensibilidadDe(2, 1), 34);  // A.O. saw the first grating, at the lower norm
 }
 
+// In automatic mode a write that fails is said, and the program stays with the results on the
+// screen, still to be saved: a file stands where the export's folder, or the results', goes.
+TEST_F(VentanaContraste, AutomaticModeStaysWhenAWriteFails) {
+  for (const char* bloqueada : {"Resultados/Standard", "Resultados/CSF"}) {
+    SCOPED_TRACE(bloqueada);
+    DatosEnlace e;
+    e.paciente = QStringLiteral("P7");
+    e.lanzador = QStringLiteral("B");
+    e.modoEstandar = true;
+    e.automatico = true;
+    inst.escribeEnlace(e);
+    for (const char* carpeta : {"Resultados/Standard", "Resultados/CSF"}) inst.borra(QString::fromLatin1(carpeta));
+    inst.escribe(QString::fromLatin1(bloqueada), "not a folder");
+    VentanaCSF& v = inicia();
+    v.Aviso.click();
+    const int o = v.actual.orientacion;
+    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+    v.keyDown(key::Escape);
+    EXPECT_EQ(a.vecesFin(), 0);
+    EXPECT_TRUE(v.flags.resultadosSinGrabar);
+    EXPECT_TRUE(v.Mensaje.visible());
+    EXPECT_EQ(v.Linea[0].text(), v.mensaje(6));
+    EXPECT_TRUE(v.FrmValores.visible());
+    EXPECT_TRUE(v.Botones.visible());
+    inst.borra(QString::fromLatin1(bloqueada));
+  }
+}
+
 TEST_F(VentanaContraste, SavingOpeningAndClearingAResult) {
   a.reloj.setWallTime(QDateTime(QDate(2024, 3, 5), QTime(10, 20)));
   VentanaCSF& v = inicia();
@@ -215,6 +244,12 @@ TEST_F(VentanaContraste, SavingOpeningAndClearingAResult) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->informe[0], QStringLiteral("Visión de contraste"));
   EXPECT_EQ(r->curva.sensibilidadDe(2, 3), 250);
+  // The hub's browser and reports read the common head of it: the patient and five report lines.
+  const LecturaCabecera cabeza = LeeCabeceraResultado(inst.raiz() + nombre);
+  ASSERT_TRUE(cabeza.completa()) << cabeza.detalle.toStdString();
+  EXPECT_EQ(cabeza.cabecera.id, QStringLiteral("P7"));
+  EXPECT_EQ(cabeza.cabecera.lineas, r->informe);
+  EXPECT_EQ(cabeza.cabecera.lineas.size(), 5);
   // A failed write says so and keeps the result unsaved: a file stands where the folder goes.
   v.flags.resultadosSinGrabar = true;
   inst.borra(QStringLiteral("Resultados/CSF"));
@@ -346,6 +381,33 @@ TEST_F(VentanaContraste, TheGraphAndItsTable) {
   EXPECT_FALSE(v.Grafico.visible());
   EXPECT_TRUE(v.FrmDatos.visible());
   EXPECT_TRUE(v.Figura.visible());
+}
+
+// A stored file of the older layout holds only its answer counters: looked at from the stored
+// results panel, its graph and table show the curve they give.
+TEST_F(VentanaContraste, AnOlderFileShowsTheCurveOfItsCounters) {
+  // 3 and 6 c/deg against sensitivities 250 and 100: both eyes together saw 250 at 3, 100 at 6.
+  inst.escribe(QStringLiteral("Resultados/CSF/P2(2019-11-02)10h00m"),
+               "\"P2\",\"2019-11-02\",1\r\n\"CSF\"\r\n0\r\n2,2\r\n3\r\n6\r\n250\r\n100\r\n"
+               "0,0,1\r\n0,0,0\r\n0,0,0\r\n0,0,1\r\n");
+  VentanaCSF& v = inicia();
+  v.CmdLee.click();
+  v.IDBusca.setText(QStringLiteral("P2"));
+  v.CmdIniciaBusca.click();
+  ASSERT_EQ(v.ListaFichBusca.listCount(), 1);
+  v.ListaFichBusca.setListIndex(0);
+  v.ListaFichBusca_Click();
+  ASSERT_TRUE(v.Grafico.visible());
+  ASSERT_EQ(v.medidas.curva.puntos, 2);
+  EXPECT_EQ(v.EdCurva[10].text(), QStringLiteral("250"));
+  EXPECT_EQ(v.EdCurva[11].text(), QStringLiteral("100"));
+  EXPECT_EQ(v.EdCurva[0].text(), QStringLiteral("0"));
+  // The A.O. curve runs from the one point to the other.
+  const QImage& i = v.Grafico.canvas().image();
+  const QPointF a = PixelGraficoCSF(i.size(), {}, XFrecuenciaCSF(3), YSensibilidadCSF(250));
+  const QPointF b = PixelGraficoCSF(i.size(), {}, XFrecuenciaCSF(6), YSensibilidadCSF(100));
+  const QPointF m = (a + b) / 2;
+  EXPECT_EQ(i.pixel(static_cast<int>(m.x()), static_cast<int>(m.y())), qRgb(255, 0, 0));
 }
 
 TEST_F(VentanaContraste, BackspaceShowsTheCurveMeasuredSoFar) {
