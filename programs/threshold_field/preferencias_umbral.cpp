@@ -17,19 +17,6 @@ constexpr std::array<int, 6> kFilasLinea2{FilaDistancia, FilaPresentacion, FilaE
 // The colour modes stand in the file in the order 0, 2, 1.
 constexpr std::array<int, 3> kOrdenModos{0, 2, 1};
 
-// The least a row's lowest limit may be, whatever is typed into its limit box.
-float PisoFila(int fila) {
-  switch (fila) {
-    case FilaPresentacion:
-    case FilaEspera:
-    case FilaEntreno:
-      return 0;
-    case FilaFilas:
-      return 1;
-    default:
-      return -32768;
-  }
-}
 
 int Canal(int v) { return std::clamp(v, 0, 255); }
 
@@ -52,6 +39,19 @@ std::optional<int> LimiteEntero(float v) {
 }
 
 }  // namespace
+
+float PisoFila(int fila) {
+  switch (fila) {
+    case FilaPresentacion:
+    case FilaEspera:
+    case FilaEntreno:
+      return 0;
+    case FilaFilas:
+      return 1;
+    default:
+      return -32768;
+  }
+}
 
 ColoresModos ColoresModosDefecto() {
   return {{{{0, 0, 128}, {192, 192, 192}, {255, 255, 192}, {255, 255, 0}},

@@ -82,6 +82,10 @@ QString CadenaOpciones(const std::array<int, OpcionesUmbral>& opciones);
 // text has it, else the fixation type keeps its value.
 void LeeCadenaOpciones(const QString& texto, std::array<int, OpcionesUmbral>& opciones);
 
+// The least a row's lowest limit may be, whatever is typed into its limit box: 1 for the
+// vertical divisions (a grid needs a row), 0 for the three times.
+float PisoFila(int fila);
+
 // A row's value held to its limits. Whatever the limits say, the vertical divisions stay at
 // least 1 (a grid needs a row) and the three times are never negative.
 float RecortaFilaUmbral(const std::array<LimiteUmbral, LimitesUmbral>& limites, int fila, float v);

@@ -175,6 +175,9 @@ const DefinicionPrueba& DefinicionUmbral() {
                                static_cast<float>(l[size_t(k)].alto), pasos[k], decimales[k]));
     def.filas[FilaColumnas].defecto = 10;
     def.limitesSinFila = {{0, 0}};
+    def.manejadores.limiteTecleado = [](VentanaBase& v, Limite cual, float tecleado) {
+      return LimiteTecleadoUmbral(v.desl.fila, cual, tecleado);
+    };
     def.barra = {QStringLiteral("CmdVuelve"), QStringLiteral("CmdAjustes"), QStringLiteral("CmdBorra"),
                  QStringLiteral("CmdGraba"),  QStringLiteral("CmdLee"),     QStringLiteral("CmdImprime"),
                  QStringLiteral("CmdPrefe"),  QStringLiteral("CmdBinaural"), QStringLiteral("CmdAyuda"),

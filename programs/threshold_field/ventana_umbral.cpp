@@ -364,15 +364,13 @@ void VentanaUmbral::PonValorFila(int fila, float valor) {
   VentanaBase::PonValorFila(fila, valor);
 }
 
-// Limits are kept as whole numbers; a lowest limit never lets a row go where the test cannot
-// run (negative times, no grid row).
+float LimiteTecleadoUmbral(int fila, Limite cual, float tecleado) {
+  const float v = static_cast<float>(RedondeaEntero(tecleado));
+  return cual == Limite::Minimo ? std::max(v, PisoFila(fila)) : v;
+}
+
 void VentanaUmbral::PonLimiteFila(int fila, Limite cual, float valor) {
-  float v = static_cast<float>(RedondeaEntero(valor));
-  if (cual == Limite::Minimo) {
-    if (fila == FilaFilas) v = std::max(v, 1.0f);
-    if (fila == FilaPresentacion || fila == FilaEspera || fila == FilaEntreno) v = std::max(v, 0.0f);
-  }
-  VentanaBase::PonLimiteFila(fila, cual, v);
+  VentanaBase::PonLimiteFila(fila, cual, LimiteTecleadoUmbral(fila, cual, valor));
 }
 
 void VentanaUmbral::FilaCambiada(int fila, CambioFila como) {

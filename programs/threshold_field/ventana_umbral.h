@@ -21,6 +21,10 @@ namespace veq {
 
 const DefinicionPrueba& DefinicionUmbral();
 std::vector<EntradaIdioma> MapaIdiomaUmbral();
+// A limit as the window keeps it: a whole number, a lowest one never letting the row go where
+// the test cannot run (negative times, no grid row). A typed limit is kept so before it is
+// checked against the other, so the two never meet.
+float LimiteTecleadoUmbral(int fila, Limite cual, float tecleado);
 
 // What the search panel keeps aside while stored results are looked at: the whole run, so
 // "Cancela" gives it back as it was, unsaved flag included.

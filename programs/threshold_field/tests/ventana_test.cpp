@@ -284,6 +284,8 @@ TEST_F(UmbralPrueba, TypedLimitsAreWholeNumbersAndKeepAGrid) {
       {Limite::Minimo, "4.6", 5},   // rounded
       {Limite::Minimo, "-3", 1},    // never below one row
       {Limite::Maximo, "12.4", 12},
+      {Limite::Maximo, "1.4", 12},   // kept as 1, the lowest: refused
+      {Limite::Minimo, "11.6", 1},   // kept as 12, the highest: refused
   };
   for (const Caso& c : casos) {
     platform::TextBox& caja = c.cual == Limite::Minimo ? v.MinValor : v.MaxValor;
@@ -296,6 +298,43 @@ TEST_F(UmbralPrueba, TypedLimitsAreWholeNumbersAndKeepAGrid) {
       v.MaxValor_KeyPress(enter);
     EXPECT_EQ(v.LimiteDeFila(FilaFilas, c.cual), c.queda) << c.tecleado;
   }
+}
+
+// A value typed into a row and confirmed with Enter is held within the row's limits; the grid
+// always keeps a row and the times never go negative, whatever the lowest limit.
+TEST_F(UmbralPrueba, TypedRowsAreHeldToTheirLimits) {
+  VentanaUmbral& v = inicia();
+  reloj.advance(1000);
+  struct Caso {
+    int fila;
+    const char* tecleado;
+    float queda;
+  } casos[] = {
+      {FilaFilas, "0", 3},         {FilaFilas, "-2", 3},      {FilaFilas, "31", 30},
+      {FilaFilas, "4,6", 4.6f},    {FilaPresentacion, "-1", 0}, {FilaEspera, "0", 1},
+      {FilaEntreno, "12", 10},     {FilaDistancia, "x", 0},   {FilaBlanco, "250", 100},
+  };
+  for (const Caso& c : casos) {
+    v.EligeDato(c.fila);
+    v.Dato[c.fila].setText(QString::fromLatin1(c.tecleado));
+    int enter = key::Enter;
+    v.Dato_KeyPress(c.fila, enter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_FLOAT_EQ(v.ValorDeFila(c.fila), c.queda) << c.fila << " " << c.tecleado;
+  }
+  EXPECT_EQ(v.medidas.cuadricula.filas, 5);  // 4.6 rows: the nearest whole number
+  // With the lowest divisions typed down to 1, a typed 0 still leaves one row.
+  v.EligeDato(FilaFilas);
+  v.AbreLimite(Limite::Minimo);
+  v.MinValor.setText(QStringLiteral("-3"));
+  int enter = key::Enter;
+  v.MinValor_KeyPress(enter);
+  v.Dato[FilaFilas].setText(QStringLiteral("0"));
+  enter = key::Enter;
+  v.Dato_KeyPress(FilaFilas, enter);
+  EXPECT_FLOAT_EQ(v.ValorDeFila(FilaFilas), 1);
+  EXPECT_EQ(v.medidas.cuadricula.filas, 1);
+  EXPECT_GE(v.medidas.cuadricula.columnas, 1);
 }
 
 // On a display with a frame clock (here frames every 16.667 ms of the virtual clock): each
