@@ -183,6 +183,39 @@ TEST_F(Informe, UnaCabeceraSinCuentaOCortaONingunFichero) {
                                   "", "Figura simple", "", "Gabor doble", "Aciertos 1", ""}));
 }
 
+// A result as the threshold field test saves it: listed in both views, reported from its head
+// and opened in its own program.
+TEST_F(Informe, UnResultadoDelCampoUmbralSeListaSeInformaYSeAbre) {
+  Abre();
+  const QString nombre = QStringLiteral("1234(2024-02-07)11h15mDR");
+  r.escribe(r.res("OvrinUM/" + nombre),
+            "\"1234\",\"1234(2024-02-07)11h15mDR\",3\r\n"
+            "\"Umbrales de campo   2 x 3\"\r\n"
+            "\"Aciertos: 2 Fallos: 1 Faltan: 3 \"\r\n"
+            "\"Contraste medio: 0.3333333 \"\r\n"
+            "0,200,300,34.5,#FALSE#,0\r\n"
+            "\"300\",\"9\",\"3\",\"9\",\"5\",\"3\"\r\n"
+            "\"20\",\"0011010\",0,0,0\r\n");
+  n().Muestra();
+  Elige(n().ListaSesiones, "2024-02-07");
+  ASSERT_EQ(n().ListaPruebas.listCount(), 1);
+  EXPECT_EQ(n().ListaPruebas.list(0), QStringLiteral("11h15m Umbral"));
+  inf().Abre();
+  EXPECT_EQ(Texto(), (QStringList{"Campo umbral", "Aciertos 2 Fallos 1 Faltan 3 ", "Contraste 0.3333333 ", ""}));
+  ASSERT_TRUE(n().ListaPruebas.clickItem(0));
+  r.lanzador().clear();
+  ASSERT_TRUE(n().CmdEnlace.click());
+  EXPECT_EQ(r.lee(r.pref("Enlace")),
+            QByteArray("\"1234\",\"1234(2024-02-07)11h15mDR\",\"#TRUE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+  EXPECT_EQ(r.lanzador().started(), QStringList{r.raiz() + "Prog/Exe/VEQ_Umbral"});
+  // The tests view lists it in the menu's order, after the visual field.
+  n().CambiaVista(NavegadorResultados::Vista::Pruebas);
+  EXPECT_EQ(n().ListaPruebas.list(1), QStringLiteral("Campo umbral"));
+  Elige(n().ListaPruebas, "Campo umbral");
+  ASSERT_EQ(n().ListaSesiones.listCount(), 1);
+  EXPECT_EQ(n().ListaSesiones.list(0), QStringLiteral("2024-02-07/11h15m"));
+}
+
 TEST_F(Informe, DeUnaPruebaSesionASesion) {
   Abre();
   n().CambiaVista(NavegadorResultados::Vista::Pruebas);

@@ -121,7 +121,15 @@ TEST_F(UmbralPrueba, CancelOfTheSearchPanelGivesTheUnsavedRunBack) {
   Mide(v);
   v.CierraMapa();
   v.medidas.marca[2] = true;
-  // A stored file of another patient and grid: 2 x 3, one point seen.
+  v.medidas.aciertos[2] = 3;  // a training count of 3/5
+  v.medidas.veces[2] = 5;
+  v.medidas.nivel[4] = 0;
+  v.medidas.presentado[4] = false;
+  const MedidasUmbral medidas = v.medidas;
+  const auto opciones = v.opciones;
+  const ColoresModos colores = v.colores3;
+  // A stored file of another patient and grid: 2 x 3, one point seen, with other options
+  // (no fixation, a cross), colours, colour mode and eye.
   RegistroUmbral otro;
   otro.id = QStringLiteral("B7");
   otro.nombre = QStringLiteral("B7(2024-01-02)09h00m");
@@ -133,6 +141,11 @@ TEST_F(UmbralPrueba, CancelOfTheSearchPanelGivesTheUnsavedRunBack) {
   otro.medidas.Redimensiona(g);
   otro.medidas.nivel[0] = 5;
   otro.medidas.presentado[0] = true;
+  otro.ajustes.opciones[OpcionConFijacion] = 0;
+  otro.ajustes.opciones[OpcionTipoFijacion] = 1;
+  otro.ajustes.modoColor = 2;
+  otro.ajustes.ojo = 1;
+  otro.ajustes.colores[0].fondo = {1, 2, 3};
   ASSERT_TRUE(GrabaResultadoUmbral(v.carpetaResultados, otro, RotulosUmbral{}, QLatin1Char('.')));
 
   ASSERT_TRUE(v.CmdLee.click());
@@ -144,6 +157,9 @@ TEST_F(UmbralPrueba, CancelOfTheSearchPanelGivesTheUnsavedRunBack) {
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("B7"));
   EXPECT_EQ(v.medidas.cuadricula.columnas, 2);
   EXPECT_EQ(v.Dato[0].text(), QStringLiteral("120"));
+  EXPECT_EQ(v.opciones[OpcionConFijacion], 0);
+  EXPECT_EQ(v.modoColor, 2);
+  EXPECT_EQ(v.colores3[0].fondo, (ColorRGB{1, 2, 3}));
   EXPECT_FALSE(v.flags.resultadosSinGrabar);
 
   ASSERT_TRUE(v.CmdCancelaBusca.click());
@@ -151,10 +167,19 @@ TEST_F(UmbralPrueba, CancelOfTheSearchPanelGivesTheUnsavedRunBack) {
   EXPECT_EQ(v.IDPaciente.text(), QStringLiteral("ANA1"));
   EXPECT_EQ(v.medidas.cuadricula.columnas, 5);
   EXPECT_EQ(v.medidas.cuadricula.filas, 3);
-  EXPECT_EQ(v.medidas.nivel, std::vector<int>(15, 12));
-  EXPECT_TRUE(v.medidas.marca[2]);
+  EXPECT_EQ(v.medidas.nivel, medidas.nivel);
+  EXPECT_EQ(v.medidas.presentado, medidas.presentado);
+  EXPECT_EQ(v.medidas.marca, medidas.marca);
+  EXPECT_EQ(v.medidas.aciertos, medidas.aciertos);
+  EXPECT_EQ(v.medidas.veces, medidas.veces);
+  EXPECT_EQ(v.opciones, opciones);
+  EXPECT_EQ(v.colores3, colores);
+  EXPECT_EQ(v.modoColor, 0);
+  EXPECT_EQ(v.ojo, 0);
+  EXPECT_EQ(v.Ojo.text(), QStringLiteral("A.O."));
   EXPECT_EQ(v.Dato[0].text(), QStringLiteral("300"));
-  EXPECT_EQ(v.Resul[0].text(), QStringLiteral("15"));
+  EXPECT_EQ(v.Resul[0].text(), QStringLiteral("14"));  // seen, and the one not presented missing
+  EXPECT_EQ(v.Resul[2].text(), QStringLiteral("1"));
   EXPECT_TRUE(v.flags.resultadosSinGrabar);
   // So the exit still asks to save.
   ASSERT_TRUE(v.CmdVuelve.click());
