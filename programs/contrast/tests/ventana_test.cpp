@@ -33,6 +33,21 @@ class VentanaContraste : public prueba::ContrasteEnSuInstalacion {
     return qRed(i.pixel(i.width() / 2, i.height() / 2));
   }
 
+  // The right answer to the grating on the screen.
+  static void Acierta(VentanaCSF& v) {
+    const int o = v.actual.orientacion;
+    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  }
+
+  // The hand-over of the standard launcher "B" asking for the automatic mode.
+  void EnlaceAutomatico() {
+    DatosEnlace e;
+    e.paciente = QStringLiteral("P7");
+    e.lanzador = QStringLiteral("B");
+    e.modoEstandar = true;
+    e.automatico = true;
+    inst.escribeEnlace(e);
+  }
 };
 
 TEST_F(VentanaContraste, StartsOnTheDefaultsAndWritesThemOnce) {
@@ -106,9 +121,8 @@ TEST_F(VentanaContraste, ATestByKeysWithThePanelBetweenEyes) {
   EXPECT_TRUE(v.flags.resultadosSinGrabar);
   // The right answer to each grating seen: every frequency ends on its top value.
   for (int k = 0; k < 10; ++k) {
-    const int o = v.actual.orientacion;
     a.tonos.clear();
-    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+    Acierta(v);
   }
   EXPECT_TRUE(v.Detencion.visible());
   EXPECT_EQ(v.Label8.text(), QStringLiteral("Medida terminada: O.D."));
@@ -151,12 +165,7 @@ TEST_F(VentanaContraste, InEnglishTheEyeComesFirst) {
 }
 
 TEST_F(VentanaContraste, AutomaticModeMeasuresAtOnceAndEnds) {
-  DatosEnlace e;
-  e.paciente = QStringLiteral("P7");
-  e.lanzador = QStringLiteral("B");
-  e.modoEstandar = true;
-  e.automatico = true;
-  inst.escribeEnlace(e);
+  EnlaceAutomatico();
   VentanaCSF& v = inicia();
   EXPECT_TRUE(v.Aviso.visible());
   EXPECT_FALSE(v.LblAviso[6].visible());  // no "Esc" line
@@ -170,17 +179,11 @@ TEST_F(VentanaContraste, AutomaticModeMeasuresAtOnceAndEnds) {
 }
 
 TEST_F(VentanaContraste, AutomaticModeWritesTheExportAndTheResultThenEnds) {
-  DatosEnlace e;
-  e.paciente = QStringLiteral("P7");
-  e.lanzador = QStringLiteral("B");
-  e.modoEstandar = true;
-  e.automatico = true;
-  inst.escribeEnlace(e);
+  EnlaceAutomatico();
   a.reloj.setWallTime(QDateTime(QDate(2024, 3, 5), QTime(9, 5)));
   VentanaCSF& v = inicia();
   v.Aviso.click();
-  const int o = v.actual.orientacion;
-  v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  Acierta(v);
   v.keyDown(key::Escape);
   EXPECT_EQ(a.vecesFin(), 1);
   const QByteArray exportado = inst.lee(QStringLiteral("Resultados/Standard/P7(2024-03-05)09h05mCSFB"));
@@ -197,18 +200,12 @@ TEST_F(VentanaContraste, AutomaticModeWritesTheExportAndTheResultThenEnds) {
 TEST_F(VentanaContraste, AutomaticModeStaysWhenAWriteFails) {
   for (const char* bloqueada : {"Resultados/Standard", "Resultados/CSF"}) {
     SCOPED_TRACE(bloqueada);
-    DatosEnlace e;
-    e.paciente = QStringLiteral("P7");
-    e.lanzador = QStringLiteral("B");
-    e.modoEstandar = true;
-    e.automatico = true;
-    inst.escribeEnlace(e);
+    EnlaceAutomatico();
     for (const char* carpeta : {"Resultados/Standard", "Resultados/CSF"}) inst.borra(QString::fromLatin1(carpeta));
     inst.escribe(QString::fromLatin1(bloqueada), "not a folder");
     VentanaCSF& v = inicia();
     v.Aviso.click();
-    const int o = v.actual.orientacion;
-    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+    Acierta(v);
     v.keyDown(key::Escape);
     EXPECT_EQ(a.vecesFin(), 0);
     EXPECT_TRUE(v.flags.resultadosSinGrabar);
@@ -225,10 +222,7 @@ TEST_F(VentanaContraste, SavingOpeningAndClearingAResult) {
   VentanaCSF& v = inicia();
   v.CmdInicio.click();
   v.Aviso.click();
-  for (int k = 0; k < 10; ++k) {
-    const int o = v.actual.orientacion;
-    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
-  }
+  for (int k = 0; k < 10; ++k) Acierta(v);
   ASSERT_FALSE(v.control.teclasActivas);
   EXPECT_TRUE(v.flags.resultadosSinGrabar);
   // The results folder is made when missing.
@@ -323,8 +317,7 @@ TEST_F(VentanaContraste, GratingsGoOnTheFrameClock) {
   a.reloj.advance(1000);  // the refresh rate measured
   for (int k = 0; k < 8; ++k) {
     const int antes = fuente.swaps();
-    const int o = v.actual.orientacion;
-    v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+    Acierta(v);
     a.reloj.advance(40 + 3 * k);  // answers in every phase of the retraces
     EXPECT_GE(fuente.swaps(), antes + 2) << "answer " << k;
     EXPECT_TRUE(fuente.visible());
@@ -415,8 +408,7 @@ TEST_F(VentanaContraste, BackspaceShowsTheCurveMeasuredSoFar) {
   v.CmdInicio.click();
   v.Aviso.click();
   // The first grating seen at 1.5 c/deg: the curve holds its value.
-  const int o = v.actual.orientacion;
-  v.keyDown(o == OrientacionIzquierda ? key::Left : o == OrientacionCentro ? key::Up : key::Right);
+  Acierta(v);
   const float visto = v.medidas.curva.sensibilidadDe(2, 1);
   ASSERT_GT(visto, 0);
   v.keyPress(key::Backspace);
