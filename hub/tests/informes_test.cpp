@@ -216,6 +216,36 @@ TEST_F(Informe, UnResultadoDelCampoUmbralSeListaSeInformaYSeAbre) {
   EXPECT_EQ(n().ListaSesiones.list(0), QStringLiteral("2024-02-07/11h15m"));
 }
 
+// A result as the contrast test saves it (five report lines, then its curve): listed, reported
+// from its head and opened in its own program.
+TEST_F(Informe, UnResultadoDeContrasteSeListaSeInformaYSeAbre) {
+  Abre();
+  const QString nombre = QStringLiteral("1234(2024-02-07)11h15mDR");
+  r.escribe(r.res("CSF/" + nombre),
+            "\"1234\",\"2024-02-07\",5\r\n"
+            "\"Visi\xc3\xb3n de contraste\"\r\n"
+            "\"    Sens.     1.5      12\"\r\n"
+            "\"     O.D.      71     150\"\r\n"
+            "\"     O.I.       0       0\"\r\n"
+            "\"     A.O.      34       2\"\r\n"
+            "2\r\n1.5,71,0,34\r\n12,150,0,2\r\n0,0\r\n");
+  n().Muestra();
+  Elige(n().ListaSesiones, "2024-02-07");
+  ASSERT_EQ(n().ListaPruebas.listCount(), 1);
+  EXPECT_EQ(n().ListaPruebas.list(0), QStringLiteral("11h15m CSF"));
+  inf().Abre();
+  // The frequency line loses two blanks after its first point (made up at its end), the left
+  // eye's name the character after it, as in every report.
+  EXPECT_EQ(Texto(), (QStringList{"Visión de contraste", "    Sens.   1.5      12  ", "     O.D.      71     150",
+                                  "     O.I.      0       0", "     A.O.      34       2", ""}));
+  ASSERT_TRUE(n().ListaPruebas.clickItem(0));
+  r.lanzador().clear();
+  ASSERT_TRUE(n().CmdEnlace.click());
+  EXPECT_EQ(r.lee(r.pref("Enlace")),
+            QByteArray("\"1234\",\"1234(2024-02-07)11h15mDR\",\"#TRUE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+  EXPECT_EQ(r.lanzador().started(), QStringList{r.raiz() + "Prog/Exe/VEQ_Contraste"});
+}
+
 TEST_F(Informe, DeUnaPruebaSesionASesion) {
   Abre();
   n().CambiaVista(NavegadorResultados::Vista::Pruebas);
