@@ -18,11 +18,13 @@
 //   texts                    mapaIdioma (EntradaIdioma), espanol / ingles (TextosIncorporados),
 //                            lineasMensaF / lineasMensaP, archivosIdioma, mensajes,
 //                            mensajeDefecto, falloIdioma (FalloIdioma)
-//   looks                    temas (Tema), disposicion (Disposicion)
+//   looks                    temas (Tema), disposicion (Disposicion; the results panel's
+//                            cells CeldasResultados, the swatch panels, the progress captions)
 //   measures                 medidasResultado (MedidaResultado), medidasProgreso (MedidaProgreso),
 //                            unionFechaHora
 //   files                    hooks leePreferencias / grabaPreferencias, leeResultados /
-//                            grabaResultados / leeProgreso (shell/archivos_prueba.h installs a codec)
+//                            grabaResultados / leeProgreso (shell/archivos_prueba.h installs a
+//                            codec: InstalaPreferencias, InstalaResultados)
 //   the program's own part   creaParte (ParteVentana), preparaControles, colocaPantalla, filaElegida
 //   handlers                 manejadores (ManejadoresPropios): its own answer to one shell event
 //   session                  sesion (ReglasSesion, its trial creaEnsayo); creaSesion, an engine of

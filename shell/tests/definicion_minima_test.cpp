@@ -180,6 +180,37 @@ TEST(DefinicionMinima, TheProgramsOwnAnswersReplaceOrFollowTheShells) {
   EXPECT_EQ(v.op.muestraFinal, final);  // the shell's own switch of the value shown did not run
 }
 
+// The results panel's cells follow the declaration: five strips, the captions from the third
+// on in the declared order, the values filling their strips; a value with no line of its own
+// is left where it was.
+TEST(DefinicionMinima, TheResultsPanelHasTheDeclaredCells) {
+  Minima m;
+  m.d.disposicion.resultados = {.franjas = 5, .primeraLinea = 2, .rotulos = {1, 0}, .altoValor = std::nullopt};
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  const double ancho = v.FrmResultados.width();
+  const double fila = v.FrmResultados.height() / 5;
+  EXPECT_DOUBLE_EQ(v.LblResultados.height(), fila);
+  struct Rotulo {
+    int indice, franja;
+  };
+  for (const Rotulo r : {Rotulo{1, 2}, Rotulo{0, 3}}) {
+    EXPECT_DOUBLE_EQ(v.LabelR[r.indice].top(), r.franja * fila + (fila - 270) / 2) << r.indice;
+    EXPECT_DOUBLE_EQ(v.LabelR[r.indice].left(), 120) << r.indice;
+  }
+  struct Valor {
+    int indice, franja, columna;
+  };
+  const double anchoValor = ancho * 0.22;
+  for (const Valor c : {Valor{0, 2, 0}, Valor{2, 2, 1}, Valor{1, 3, 0}, Valor{3, 3, 1}}) {
+    EXPECT_DOUBLE_EQ(v.Resul[c.indice].top(), c.franja * fila + 30) << c.indice;
+    EXPECT_DOUBLE_EQ(v.Resul[c.indice].height(), fila - 60) << c.indice;
+    EXPECT_DOUBLE_EQ(v.Resul[c.indice].left(), ancho * 0.52 + c.columna * (anchoValor + 30)) << c.indice;
+  }
+  // The mean time has no line here: not placed over the panel's last strip.
+  EXPECT_LT(v.Resul[4].top(), 4 * fila);
+}
+
 // Each band of the colour panel names and shows its own slot, gives the swatch picked to that
 // slot alone, and the board takes its colours by the slots' roles.
 TEST(DefinicionMinima, EachBandOfTheColourPanelPicksItsDeclaredSlot) {
