@@ -17,14 +17,16 @@ VentanaBase::VentanaBase(const DefinicionPrueba& definicion, const QString& carp
 
 VentanaBase::~VentanaBase() = default;
 
-// Fonts the window is created with; TipoComando then gives every label and box its face.
-FontSpec VentanaBase::fuente(double puntos, bool negrita) {
+FontSpec FuenteArial(double puntos, bool negrita) {
   FontSpec f;
   f.name = QStringLiteral("Arial");
   f.points = puntos;
   f.bold = negrita;
   return f;
 }
+
+// Fonts the window is created with; TipoComando then gives every label and box its face.
+FontSpec VentanaBase::fuente(double puntos, bool negrita) { return FuenteArial(puntos, negrita); }
 
 QString VentanaBase::texto(const QString& clave, int indice) const {
   const auto it = textos.constFind(clave);

@@ -68,6 +68,9 @@ struct Banderas {
   bool binauralSonando = false;
 };
 
+// An Arial face of that size, bold or not: the letter the suite's test windows write in.
+platform::FontSpec FuenteArial(double puntos, bool negrita);
+
 class VentanaBase : public platform::Form {
  public:
   // carpetaEjecutable: the folder the program file lies in (normally <root>Prog/Exe).

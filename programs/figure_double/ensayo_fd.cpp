@@ -24,14 +24,6 @@ namespace {
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
-FontSpec Fuente(double puntos) {
-  FontSpec f;
-  f.name = QStringLiteral("Arial");
-  f.points = puntos;
-  f.bold = true;
-  return f;
-}
-
 // The line that names the matching rule keeps its own colour on every theme.
 constexpr ColorRGB kColorInstruccion{255, 255, 128};
 
@@ -269,7 +261,7 @@ ParteFiguraDoble::ParteFiguraDoble(VentanaPrueba& ventana)
   LblCriterio.setName(QStringLiteral("LblCriterio"));
   for (Label* l : {&LblArea, &LblCriterio}) {
     l->setBackStyle(0);
-    l->setFont(Fuente(9));
+    l->setFont(FuenteArial(9, true));
     l->setAutoSize(false);
   }
   LblArea.Click = [this] { LblArea_Click(); };
@@ -285,7 +277,7 @@ ParteFiguraDoble::ParteFiguraDoble(VentanaPrueba& ventana)
   Marca.setName(QStringLiteral("Marca"));
   Marca.setBackStyle(0);
   Marca.setAlignment(2);
-  Marca.setFont(Fuente(12));
+  Marca.setFont(FuenteArial(12, true));
   Marca.hide();
 
   // The instruction box: the criterion's instruction, how to answer, the left and right

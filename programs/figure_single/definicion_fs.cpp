@@ -46,8 +46,6 @@ TextosIncorporados Espanol() {
   Lista& l = t.textos;
   Anade(l, "mensaje", 17, "No se puede cambiar la opción");
   Anade(l, "mensaje", 18, "con pantalla táctil");
-  Anade(l, "mensaje", 21, "No hay suficientes resultados ");
-  Anade(l, "mensaje", 22, "para crear el fichero de progreso");
   Anade(l, "titulo", 0, "Figura simple");
   Anade(l, "instruccion",
         {"Pulse en cualquier lugar de la pantalla, usando el botón apropiado del ratón:",
@@ -74,11 +72,8 @@ TextosIncorporados Ingles() {
   Anade(l, "mensaje", 16, "Final value");
   Anade(l, "mensaje", 17, "It is not allowed to change");
   Anade(l, "mensaje", 18, "option with touch screen");
-  Anade(l, "mensaje", 21, "There are not enough results ");
-  Anade(l, "mensaje", 22, "to create the progress graph");
   Anade(l, "titulo", 0, "Single figure");
   Anade(l, "valorMuestra", {"Initial value", "Final value"});
-  Anade(l, "TexCmd", {" Erase Results ", " Save Results ", " Load Results "}, 2);
   Anade(l, "instruccion",
         {"Click on any place of the screen, using the appropriate mouse button:",
          "Click ON THE FIGURE, using the appropriate mouse button:",

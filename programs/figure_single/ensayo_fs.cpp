@@ -24,13 +24,6 @@ namespace {
 
 Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
-FontSpec Fuente(double puntos, bool negrita = true, const char* nombre = "Arial") {
-  FontSpec f;
-  f.name = QString::fromLatin1(nombre);
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
 
 // A tick box: a ballot box with or without its tick.
 QString Marca(bool marcada) { return marcada ? QString(QChar(0x2611)) : QString(QChar(0x2610)); }
@@ -162,18 +155,18 @@ ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
   LblSeleccion.setName(QStringLiteral("LblSeleccion"));
   LblSeleccion.setAlignment(2);
   LblSeleccion.setBackStyle(0);
-  LblSeleccion.setFont(Fuente(10));
+  LblSeleccion.setFont(FuenteArial(10, true));
   LblSeleccion.setText(QStringLiteral("Figuras correctas"));
   for (int i = 0; i < 4; ++i) {
     ColM.add(i).setBorderStyle(1);
     Label& c = LbC.add(i);
     c.setBackStyle(0);
-    c.setFont(Fuente(16, false, "DejaVu Sans"));
+    c.setFont(FontSpec{.name = QStringLiteral("DejaVu Sans"), .points = 16});
     Image& f = Forma.add(i);
     f.setStretch(true);
     Label& s = LbF.add(i);
     s.setBackStyle(0);
-    s.setFont(Fuente(16, false, "DejaVu Sans"));
+    s.setFont(FontSpec{.name = QStringLiteral("DejaVu Sans"), .points = 16});
   }
   // The two switch rows of the parameter panel: a shade and a caption each, no value box.
   for (int fila : {kFilaMismaArea, kFilaMarca}) {
@@ -182,7 +175,7 @@ ParteFiguraSimple::ParteFiguraSimple(VentanaPrueba& ventana)
     s.setBorderStyle(BorderStyle::Transparent);
     Label& l = v.LabelD.add(fila);
     l.setBackStyle(0);
-    l.setFont(Fuente(9));
+    l.setFont(FuenteArial(9, true));
     l.zOrder(0);
   }
   // A click on a colour box ticks as a click on its tick does; so do the shape pictures.

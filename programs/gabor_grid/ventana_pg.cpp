@@ -35,13 +35,6 @@ std::array<ColorRGB, 3> TresColores(const ConjuntoColores& c) {
   return t;
 }
 
-FontSpec Fuente(double puntos, bool negrita = true) {
-  FontSpec f;
-  f.name = QStringLiteral("Arial");
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
 
 // The trial of the grid, set up from the window as each session starts: the grid of the
 // board, the contrast schedule and the patch size; the target's mark is put up before the
@@ -344,7 +337,7 @@ ParteRejilla::ParteRejilla(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ve
     Label& l = textos.add(n);
     l.setBackStyle(0);
     l.setAutoSize(true);
-    l.setFont(Fuente(n == 0 ? 20.25 : 18));
+    l.setFont(FuenteArial(n == 0 ? 20.25 : 18, true));
     l.move(0, 480 + 900.0 * n - (n == 0 ? 120 : 0));
   }
   (*v.Image1[0])[0].hide();

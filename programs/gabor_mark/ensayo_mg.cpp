@@ -32,13 +32,6 @@ float ValorFrecuencia(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Fre
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
-FontSpec Fuente(double puntos, bool negrita = true) {
-  FontSpec f;
-  f.name = QStringLiteral("Arial");
-  f.points = puntos;
-  f.bold = negrita;
-  return f;
-}
 
 // The marking mode: 0 nothing marked, 1 position, 2 tilt, 3 both.
 int ModoMarca(const VentanaPrueba& v) { return v.op.marcaPosicion + 2 * v.op.marcaOrientacion; }
@@ -58,7 +51,7 @@ void ColocaTextosCaja(ControlArray<Label>& textos, const CajaAviso& caja) {
     l.setBackStyle(0);
     l.setWordWrap(true);
     l.setAlignment(2);
-    l.setFont(Fuente(10));
+    l.setFont(FuenteArial(10, true));
     l.move(x, y, w, h);
   };
   pon(caja.titulo, 240, 180, 6720, 420);
@@ -367,14 +360,14 @@ ParteMarca::ParteMarca(VentanaPrueba& ventana) : v(ventana), ValoresCampo(ventan
   for (int i = 3; i <= 5; ++i) {
     Label& l = v.LabelR.add(i);
     l.setBackStyle(0);
-    l.setFont(Fuente(9));
+    l.setFont(FuenteArial(9, true));
   }
   v.LabelR[3].setText(QStringLiteral("Contraste medio"));
   v.LabelR[4].setText(QStringLiteral("%"));
   v.LabelR[5].setText(QStringLiteral("#"));
   Label& resul = v.Resul.add(5);
   resul.setAlignment(2);
-  resul.setFont(Fuente(9));
+  resul.setFont(FuenteArial(9, true));
 
   // The third measure of the progress screen, in red.
   CheckBox& medida = v.ChkColor.add(2);
