@@ -123,4 +123,9 @@ QString ItemLeido(const QString& nombre, const QString& valor) {
   return nombre + QLatin1Char(' ') + CitaItem(valor);
 }
 
+std::nullopt_t FallaLectura(QString* detalle, const QString& porque) {
+  if (detalle) *detalle = porque;
+  return std::nullopt;
+}
+
 }  // namespace veq

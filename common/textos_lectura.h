@@ -6,6 +6,7 @@
 // (FijaTextosPlataforma sets these with the platform's own words).
 
 #include <QString>
+#include <optional>
 
 namespace veq {
 
@@ -119,6 +120,10 @@ void FijaTextosLectura(const TextosLectura& textos);
 
 // The built-in texts of a language: Spanish for language 0, English for the others.
 TextosLectura TextosLecturaIdioma(int idioma);
+
+// A read that cannot go on: why, into *detalle when the caller asked for it, and nothing as its
+// result.
+std::nullopt_t FallaLectura(QString* detalle, const QString& porque);
 
 // An item named and shown as read: the screen width "abc" (long items cut short).
 QString ItemLeido(const QString& nombre, const QString& valor);

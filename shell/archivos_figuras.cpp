@@ -11,11 +11,6 @@ namespace veq {
 
 namespace {
 
-bool Falla(QString* detalle, const QString& porque) {
-  if (detalle) *detalle = porque;
-  return false;
-}
-
 bool SoloDigitos(const QString& texto) {
   for (const QChar c : texto)
     if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
@@ -122,7 +117,7 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
   r.conjuntoColor = lector.texto();
   r.ojo = lector.texto();
   if (!lector.ok()) {
-    Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
+    FallaLectura(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
     return std::nullopt;
   }
   // The older two-flag sound item comes with a media line of two items.
@@ -135,23 +130,23 @@ std::optional<RegistroFiguras> LeeRegistroFiguras(const QByteArray& bytes, const
   r.tiempoMedio = lector.simple();
   r.cuentaMedia = lector.entero();
   if (!lector.ok() || r.aciertos < 0 || r.fallos < 0 || r.cuentaMedia < 0 || !std::isfinite(r.tiempoMedio)) {
-    Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
+    FallaLectura(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
     return std::nullopt;
   }
   const bool cortas = r.medioAntiguo && r.opciones.size() <= forma.largoOpcionesCortas;
   const int ranuras = cortas ? forma.ranurasAntiguasCortas : forma.ranurasResultado;
   if (!LeeConjuntos(lector, ranuras, r.normal, r.syntonic) ||
       !ColoresValidos(r.normal, r.syntonic)) {
-    Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
+    FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
     return std::nullopt;
   }
   for (const QString& f : r.datos)
     if (!LeeNumero(f.trimmed(), SeparadorDecimal())) {
-      Falla(detalle, textosLectura().noEsNumero.arg(ItemLeido(textosLectura().parametro, f)));
+      FallaLectura(detalle, textosLectura().noEsNumero.arg(ItemLeido(textosLectura().parametro, f)));
       return std::nullopt;
     }
   if (!Entero(r.fijacion)) {
-    Falla(detalle, textosLectura().noEsNumero.arg(ItemLeido(textosLectura().tamanoFijacion, r.fijacion)));
+    FallaLectura(detalle, textosLectura().noEsNumero.arg(ItemLeido(textosLectura().tamanoFijacion, r.fijacion)));
     return std::nullopt;
   }
   return r;

@@ -16,11 +16,6 @@ namespace {
 constexpr int kDatos = 12;
 constexpr int kDigitos = 8;
 
-std::nullopt_t Falla(QString* detalle, const QString& porque) {
-  if (detalle) *detalle = porque;
-  return std::nullopt;
-}
-
 bool EsNumero(const QString& texto) { return LeeNumero(texto, SeparadorDecimal()).has_value(); }
 
 }  // namespace
@@ -39,7 +34,7 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
   const QString item9b = lector.texto();
   const QString item9c = lector.texto();
   if (!lector.ok())
-    return Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
+    return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
 
   // A media file name where the sound mode stands marks the older layout.
   r.antiguo = item9a.size() > 1;
@@ -61,29 +56,29 @@ std::optional<ResultadoSesionGD> LeeResultadoGD(const QByteArray& bytes, QString
   r.fallos = lector.entero();
   r.tiempoMedio = lector.simple();
   r.cuentaMedia = lector.entero();
-  if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
+  if (!lector.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
 
   if (r.antiguo) {
     std::array<ColorRGB, 4> c{};
     for (ColorRGB& color : c) LeeColor(lector, color);
-    if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
+    if (!lector.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
     r.normal = {c[0], c[1], ColorRGB{0, 0, 0}};
     r.syntonic = {c[2], c[3], ColorRGB{153, 204, 255}};
   } else {
-    if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
+    if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
   }
 
   // What applying needs as numbers is checked before anything is applied.
   if (r.opciones.size() < kDigitos)
-    return Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
+    return FallaLectura(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
   for (int i = 0; i < kDigitos; ++i)
     if (!r.opciones.at(i).isDigit())
-      return Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
+      return FallaLectura(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
   for (int fila : {7, 10})
     if (!EsNumero(r.datos[fila]))
-      return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
+      return FallaLectura(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
   if (!ColoresValidos(r.normal, r.syntonic))
-    return Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
+    return FallaLectura(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
   return r;
 }
 

@@ -64,11 +64,6 @@ PreferenciasRejilla PreferenciasDefectoRejilla() {
 
 namespace {
 
-std::optional<PreferenciasRejilla> Falla(QString* detalle, const QString& porque) {
-  if (detalle) *detalle = porque;
-  return std::nullopt;
-}
-
 // Empty places that end a line are no items for the reader: the rest of the line goes, unless
 // the last item ended it already.
 void SaltaRestoLinea(LectorSecuencial& l, const QByteArray& bytes) {
@@ -97,19 +92,19 @@ std::optional<PreferenciasRejilla> LeePreferenciasRejilla(const QByteArray& byte
   p.video = l.texto();
   p.binaural = l.entero();
   const TextosLectura& t = textosLectura();
-  if (!l.ok()) return Falla(detalle, t.parte.arg(t.lineas.arg(1).arg(5), l.detalle()));
+  if (!l.ok()) return FallaLectura(detalle, t.parte.arg(t.lineas.arg(1).arg(5), l.detalle()));
   for (ColorRGB& c : p.normal) LeeColor(l, c);
   for (ColorRGB& c : p.syntonic) LeeColor(l, c);
-  if (!l.ok()) return Falla(detalle, t.parte.arg(t.colores, l.detalle()));
+  if (!l.ok()) return FallaLectura(detalle, t.parte.arg(t.colores, l.detalle()));
   if (!ColoresValidos(p.normal, p.syntonic))
-    return Falla(detalle, t.fueraDe.arg(t.color).arg(0).arg(255));
+    return FallaLectura(detalle, t.fueraDe.arg(t.color).arg(0).arg(255));
 
   for (int i = 0; i < kFilasRejilla; ++i)
     if (!LeeNumero(p.datos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, t.noEsNumero.arg(t.fila.arg(i)));
+      return FallaLectura(detalle, t.noEsNumero.arg(t.fila.arg(i)));
   for (int i = 0; i < 6 && i < p.opciones.size(); ++i)
     if (p.opciones.at(i) != QLatin1Char('0') && p.opciones.at(i) != QLatin1Char('1'))
-      return Falla(detalle, t.fueraDe.arg(t.cifraOpcion.arg(i + 1)).arg(0).arg(1));
+      return FallaLectura(detalle, t.fueraDe.arg(t.cifraOpcion.arg(i + 1)).arg(0).arg(1));
   const struct {
     int valor, maximo;
     const QString& nombre;
@@ -117,8 +112,8 @@ std::optional<PreferenciasRejilla> LeePreferenciasRejilla(const QByteArray& byte
                  {p.modoSonido, 3, t.modoSonido},
                  {p.ojo, 2, t.ojo}};
   for (const auto& e : enteros)
-    if (e.valor < 0 || e.valor > e.maximo) return Falla(detalle, t.fueraDe.arg(e.nombre).arg(0).arg(e.maximo));
-  if (p.binaural < 0) return Falla(detalle, t.fueraDeLimites.arg(t.sonidoBinaural));
+    if (e.valor < 0 || e.valor > e.maximo) return FallaLectura(detalle, t.fueraDe.arg(e.nombre).arg(0).arg(e.maximo));
+  if (p.binaural < 0) return FallaLectura(detalle, t.fueraDeLimites.arg(t.sonidoBinaural));
 
   if (l.finDeArchivo()) return p;  // the older form: built-in bounds
   std::array<float, kLimitesRejilla> maximos{}, minimos{};
@@ -126,12 +121,12 @@ std::optional<PreferenciasRejilla> LeePreferenciasRejilla(const QByteArray& byte
     maximos[static_cast<std::size_t>(i)] = l.simple();
     minimos[static_cast<std::size_t>(i)] = l.simple();
   }
-  if (!l.ok()) return Falla(detalle, t.parte.arg(t.limites, l.detalle()));
+  if (!l.ok()) return FallaLectura(detalle, t.parte.arg(t.limites, l.detalle()));
   for (int i = 0; i < kLimitesRejilla; ++i) {
     if (!std::isfinite(maximos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, t.noEsNumero.arg(t.cotaSuperiorFila.arg(i)));
+      return FallaLectura(detalle, t.noEsNumero.arg(t.cotaSuperiorFila.arg(i)));
     if (!std::isfinite(minimos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, t.noEsNumero.arg(t.cotaInferiorFila.arg(i)));
+      return FallaLectura(detalle, t.noEsNumero.arg(t.cotaInferiorFila.arg(i)));
   }
   p.maximos = maximos;
   p.minimos = minimos;

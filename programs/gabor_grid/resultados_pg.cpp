@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kLineasInforme = 3;
 
-std::optional<ResultadoRejilla> Falla(QString* detalle, const QString& porque) {
-  if (detalle) *detalle = porque;
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<ResultadoRejilla> LeeResultadoRejilla(const QByteArray& bytes, QString* detalle) {
@@ -32,7 +27,7 @@ std::optional<ResultadoRejilla> LeeResultadoRejilla(const QByteArray& bytes, QSt
   l.texto();
   r.opciones = l.texto();
   for (QString& t : r.tras) t = l.texto();
-  if (!l.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, l.detalle()));
+  if (!l.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().parametros, l.detalle()));
   r.musica = l.entero();
   r.video = l.entero();
   if (!r.esAntiguo()) r.binaural = l.entero();
@@ -41,27 +36,27 @@ std::optional<ResultadoRejilla> LeeResultadoRejilla(const QByteArray& bytes, QSt
   r.resultados.sumaTiempos = l.simple();
   r.resultados.ensayos = l.entero();
   r.resultados.contrasteMinimo = l.simple();
-  if (!l.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().medios, l.detalle()));
+  if (!l.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().medios, l.detalle()));
   for (ColorRGB& c : r.normal) LeeColor(l, c);
   for (ColorRGB& c : r.syntonic) LeeColor(l, c);
-  if (!l.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, l.detalle()));
+  if (!l.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, l.detalle()));
 
-  if (r.opciones.size() < 8) return Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
+  if (r.opciones.size() < 8) return FallaLectura(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
   for (int i = 0; i < r.opciones.size(); ++i)
     if (!r.opciones.at(i).isDigit())
-      return Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
+      return FallaLectura(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
   for (int i = 0; i < kFilasRejilla; ++i)
     if (!LeeNumero(r.datos[static_cast<std::size_t>(i)]))
-      return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().fila.arg(i)));
+      return FallaLectura(detalle, textosLectura().noEsNumero.arg(textosLectura().fila.arg(i)));
   if (!r.esAntiguo())
     for (int i = 2; i < 5; ++i)
       if (!LeeNumero(r.tras[static_cast<std::size_t>(i)]))
-        return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().itemDeLinea.arg(7).arg(i + 2)));
+        return FallaLectura(detalle, textosLectura().noEsNumero.arg(textosLectura().itemDeLinea.arg(7).arg(i + 2)));
   if (r.resultados.aciertos < 0 || r.resultados.fallos < 0 || r.resultados.ensayos < 0 ||
       !std::isfinite(r.resultados.sumaTiempos) || !std::isfinite(r.resultados.contrasteMinimo))
-    return Falla(detalle, textosLectura().fueraDeLimites.arg(textosLectura().resultado));
+    return FallaLectura(detalle, textosLectura().fueraDeLimites.arg(textosLectura().resultado));
   if (!ColoresValidos(r.normal, r.syntonic))
-    return Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
+    return FallaLectura(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
   return r;
 }
 

@@ -17,11 +17,6 @@ constexpr int kDatos = 10;
 // Rows in the order of lines 5 and 6: the frequency (9) before the final contrast (8).
 constexpr int kOrden[kDatos] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 8};
 
-std::optional<ResultadoSesionMG> Falla(QString* detalle, const QString& porque) {
-  if (detalle) *detalle = porque;
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString* detalle) {
@@ -40,7 +35,7 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   r.conjuntoColor = lector.texto();
   r.modoSonido = lector.texto();
   r.ojo = lector.texto();
-  if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
+  if (!lector.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
 
   r.musica = lector.texto();
   r.video = lector.texto();
@@ -50,19 +45,19 @@ std::optional<ResultadoSesionMG> LeeResultadoMG(const QByteArray& bytes, QString
   r.tiempoMedio = lector.simple();
   r.contrasteMedio = lector.simple();
   r.cuentaMedia = lector.entero();
-  if (!lector.ok()) return Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
-  if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
+  if (!lector.ok()) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
+  if (!LeeConjuntos(lector, kRanurasGabor, r.normal, r.syntonic)) return FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
 
   const int digitos = r.esAntiguo() ? 9 : 8;
-  if (r.opciones.size() < 8) return Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
+  if (r.opciones.size() < 8) return FallaLectura(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
   for (int i = 0; i < digitos; ++i)
     if (!r.opciones.at(i).isDigit())
-      return Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
+      return FallaLectura(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
   for (int fila : {7, 8})
     if (!LeeNumero(r.datos[fila], SeparadorDecimal()))
-      return Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
+      return FallaLectura(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
   if (!ColoresValidos(r.normal, r.syntonic))
-    return Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
+    return FallaLectura(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
   return r;
 }
 

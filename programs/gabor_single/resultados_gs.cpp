@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kDatos = 12;        // parameter texts stored (the fixation box is stored in twips)
 
-bool Falla(QString* detalle, const QString& porque) {
-  if (detalle) *detalle = porque;
-  return false;
-}
-
 // Either separator, as the parameter boxes are stored in the machine's own.
 bool EsNumero(const QString& texto) { return LeeNumero(texto, SeparadorDecimal()).has_value(); }
 
@@ -38,7 +33,7 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   r.conjuntoColor = lector.texto();
   r.ojo = lector.texto();
   if (!lector.ok()) {
-    Falla(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
+    FallaLectura(detalle, textosLectura().parte.arg(textosLectura().parametros, lector.detalle()));
     return std::nullopt;
   }
 
@@ -53,14 +48,14 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   r.tiempoMedio = lector.simple();
   r.cuentaMedia = lector.entero();
   if (!lector.ok()) {
-    Falla(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
+    FallaLectura(detalle, textosLectura().parte.arg(textosLectura().medios, lector.detalle()));
     return std::nullopt;
   }
 
   std::array<ColorRGB, 6> colores{};
   for (int k = 0; k < 4; ++k) LeeColor(lector, colores[static_cast<size_t>(k)]);
   if (!lector.ok()) {
-    Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
+    FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
     return std::nullopt;
   }
   // The older layout has four colour lines and ends there; a file that stops anywhere else
@@ -72,7 +67,7 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
   } else {
     for (int k = 4; k < 6; ++k) LeeColor(lector, colores[static_cast<size_t>(k)]);
     if (!lector.ok()) {
-      Falla(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
+      FallaLectura(detalle, textosLectura().parte.arg(textosLectura().colores, lector.detalle()));
       return std::nullopt;
     }
     r.normal = {colores[0], colores[1], colores[2]};
@@ -81,21 +76,21 @@ std::optional<ResultadoSesionGS> LeeResultadoGS(const QByteArray& bytes, QString
 
   // What applying needs as numbers is checked before anything is applied.
   if (r.opciones.size() < 9) {
-    Falla(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
+    FallaLectura(detalle, textosLectura().caracteres.arg(textosLectura().textoOpciones).arg(r.opciones.size()));
     return std::nullopt;
   }
   for (int i = 0; i < 9; ++i)
     if (!r.opciones.at(i).isDigit()) {
-      Falla(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
+      FallaLectura(detalle, textosLectura().noEsCifra.arg(textosLectura().cifraOpcion.arg(i + 1)));
       return std::nullopt;
     }
   for (int fila : {7, 10})
     if (!EsNumero(r.datos[fila])) {
-      Falla(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
+      FallaLectura(detalle, textosLectura().noEsNumero.arg(textosLectura().contrasteFila.arg(fila)));
       return std::nullopt;
     }
   if (!ColoresValidos(r.normal, r.syntonic)) {
-    Falla(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
+    FallaLectura(detalle, textosLectura().fueraDe.arg(textosLectura().color).arg(0).arg(255));
     return std::nullopt;
   }
   return r;
