@@ -6,18 +6,20 @@
 //   names and folders        programa, carpetaResultados, archivoPreferencias, carpetaAyudaPrograma
 //   parameter rows           filas (FilaParametro: role, bounds, step, decimals, final value);
 //                            limitesSinFila, bound pairs no row shows
-//   toolbar, option column   barra, leyendasBarra, botonesOpcion, filasOpciones, dibujoLado
+//   toolbar, option column   barra, leyendasBarra, leyendasOpcion, botonesOpcion, filasOpciones,
+//                            dibujoLado
 //   option string            digitosOpciones (DigitoOpcion), estadosFijos, estadosVariacion;
 //                            hooks leeOpciones / escribeOpciones, opcionesDePreferencias
 //   start-up                 etapasInicio (EtapaInicio), falloCarga (FalloCarga)
 //   panels                   botonesCierranPaneles, olvidaColorAlCerrar, tituloColorDejaMuestra,
-//                            deslizadorDejaListas, finalesEnUnaFranja, filasRepintadas
+//                            deslizadorDejaListas, finalesEnUnaFranja, franjasPropias,
+//                            filasRepintadas
 //   preview                  muestraNueva (MuestraNueva: when it gets a new patch); hook dibujaMuestra
 //   colour slots             ranurasColor (RanuraColor), bandasColor; inclinaciones
 //   defaults                 defecto (PreferenciasDefecto)
 //   texts                    mapaIdioma (EntradaIdioma), espanol / ingles (TextosIncorporados),
 //                            lineasMensaF / lineasMensaP, archivosIdioma, mensajes,
-//                            mensajeDefecto, falloIdioma (FalloIdioma)
+//                            mensajeDefecto, falloIdioma (FalloIdioma), letraPropia
 //   looks                    temas (Tema), disposicion (Disposicion; the results panel's
 //                            cells CeldasResultados, the swatch panels, the progress captions)
 //   measures                 medidasResultado (MedidaResultado), medidasProgreso (MedidaProgreso),
@@ -30,8 +32,8 @@
 //   session                  sesion (ReglasSesion, its trial creaEnsayo); creaSesion, an engine of
 //                            its own in the base window's session slot
 //
-// A program on the base window alone (contrast, visual field, threshold field) answers the base
-// window's virtual hooks (rows, panels, texts, start-up) in its own window class.
+// A program on the base window alone (contrast, visual field, threshold field, stereo viewer)
+// answers the base window's virtual hooks (rows, panels, texts, start-up) in its own window class.
 #include "common/color_rgb.h"
 #include "common/deslizador.h"
 #include "common/textos_idioma.h"

@@ -668,6 +668,65 @@ TEST(DefinicionMinima, ASessionWithoutTimeRowsScoresEveryClickAndTheProgramsReco
   EXPECT_EQ(v.ListProg.list(0), QStringLiteral("\u2022  2024-01-01-10h00m  12    0.25"));
 }
 
+// The program's own steps run where the shell reaches them: its controls once they are made,
+// its layout after the shell's, its answer to a chosen row, its option string, a start it
+// refuses with its own reason, its board and its instruction box; an option state it holds
+// fixed stays so whatever the string says.
+TEST(DefinicionMinima, TheProgramsOwnStepsRunWhereTheShellReachesThem) {
+  SinTiempos m;
+  QStringList pasos;
+  bool rechaza = true;
+  m.d.digitosOpciones = {{&EstadoOpciones::sonido, 2}, {&EstadoOpciones::leyendas, 2}};
+  m.d.estadosFijos = {{&EstadoOpciones::leyendas, 1}};
+  m.d.preparaControles = [&](VentanaPrueba&) { pasos << QStringLiteral("controles"); };
+  m.d.colocaPantalla = [&](VentanaPrueba&) { pasos << QStringLiteral("coloca"); };
+  m.d.filaElegida = [&](VentanaPrueba&, int fila) { pasos << QStringLiteral("fila %1").arg(fila); };
+  m.d.escribeOpciones = [](const VentanaPrueba& v) { return QStringLiteral("propia%1").arg(v.op.leyendas); };
+  m.d.sesion.rechazaInicio = [&](VentanaPrueba&) {
+    pasos << QStringLiteral("rechaza");
+    return rechaza ? QStringLiteral("Sin figuras") : QString();
+  };
+  m.d.sesion.preparaTablero = [&](VentanaPrueba&) { pasos << QStringLiteral("tablero"); };
+  m.d.sesion.eligeAviso = [&](VentanaPrueba&) {
+    pasos << QStringLiteral("aviso");
+    return 1;
+  };
+  prueba::Arranque a(m.d);
+  VentanaPrueba& v = a.inicia();
+  a.reloj.advance(3000);
+  ASSERT_GE(pasos.size(), 2);
+  EXPECT_EQ(pasos.first(), QStringLiteral("controles"));
+  EXPECT_EQ(pasos.count(QStringLiteral("controles")), 1);
+  EXPECT_TRUE(pasos.contains(QStringLiteral("coloca")));
+  EXPECT_EQ(v.op.leyendas, 1);  // the built-in string "000..." does not hold it at 0
+
+  pasos.clear();
+  v.LblID_Click();  // the other theme lays the window out again
+  EXPECT_EQ(pasos, QStringList{QStringLiteral("coloca")});
+  pasos.clear();
+  v.LabelD_Click(1);
+  EXPECT_EQ(pasos, QStringList{QStringLiteral("fila 1")});
+  v.LeeOpciones(QStringLiteral("10"));
+  EXPECT_EQ(v.op.sonido, 1);
+  EXPECT_EQ(v.op.leyendas, 1);
+  EXPECT_EQ(v.CadenaOpciones(), QStringLiteral("propia1"));
+
+  pasos.clear();
+  v.CmdInicio_Click();
+  EXPECT_FALSE(v.ses.activa);
+  EXPECT_TRUE(v.Mensaje.visible());
+  EXPECT_EQ(v.Linea[1].text(), QStringLiteral("Sin figuras"));
+  EXPECT_EQ(pasos, QStringList{QStringLiteral("rechaza")});
+  rechaza = false;
+  pasos.clear();
+  v.CmdInicio_Click();
+  ASSERT_TRUE(v.ses.activa);
+  EXPECT_EQ(pasos, (QStringList{QStringLiteral("rechaza"), QStringLiteral("tablero"), QStringLiteral("aviso")}));
+  EXPECT_EQ(v.ses.modoAviso, 1);
+  EXPECT_TRUE(v.Aviso[1].visible());
+  EXPECT_FALSE(v.Aviso[0].visible());
+}
+
 TEST(DefinicionMinima, WithoutAHelpFolderTheHelpShowsNothingAndTheProgramGoesOn) {
   SinTiempos m;
   m.d.carpetaAyudaPrograma = QStringLiteral("VEQ_SinAyuda");
