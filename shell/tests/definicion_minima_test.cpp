@@ -727,6 +727,37 @@ TEST(DefinicionMinima, TheProgramsOwnStepsRunWhereTheShellReachesThem) {
   EXPECT_FALSE(v.Aviso[0].visible());
 }
 
+// A program that reads its option string itself gets the string its preferences hold, then its
+// own rule on the states read; strips of its own lengthen the parameter panel; a button
+// declared to close the panels closes every open one before it opens its box.
+TEST(DefinicionMinima, TheDeclaredOptionPanelAndButtonRulesHold) {
+  struct Caso {
+    const char* nombre;
+    bool propios;
+  } casos[] = {{"the shell's own", false}, {"the program's own", true}};
+  for (const Caso& c : casos) {
+    SinTiempos m;
+    QStringList leidas;
+    if (c.propios) {
+      m.d.defecto.opciones = QStringLiteral("xyz");
+      m.d.leeOpciones = [&](VentanaPrueba&, const QString& cadena) { leidas << cadena; };
+      m.d.opcionesDePreferencias = [](EstadoOpciones& op) { op.flash = 1; };
+      m.d.franjasPropias = 2;
+      m.d.botonesCierranPaneles = {QStringLiteral("CmdImprime")};
+    }
+    prueba::Arranque a(m.d);
+    VentanaPrueba& v = a.inicia();
+    a.reloj.advance(3000);
+    EXPECT_EQ(leidas, c.propios ? QStringList{QStringLiteral("xyz")} : QStringList{}) << c.nombre;
+    EXPECT_EQ(v.op.flash, c.propios ? 1 : 0) << c.nombre;
+    EXPECT_EQ(v.NumeroFranjas(), c.propios ? 6 : 4) << c.nombre;  // a title strip and three rows
+    v.FrmBusca.show();
+    v.CmdImprime_Click();
+    EXPECT_TRUE(v.FrmImprime.visible()) << c.nombre;
+    EXPECT_EQ(v.FrmBusca.visible(), !c.propios) << c.nombre;
+  }
+}
+
 TEST(DefinicionMinima, WithoutAHelpFolderTheHelpShowsNothingAndTheProgramGoesOn) {
   SinTiempos m;
   m.d.carpetaAyudaPrograma = QStringLiteral("VEQ_SinAyuda");
