@@ -24,8 +24,6 @@ constexpr int kUltimoConFuente = UltimoRotuloConFuente;  // labels 0..21 change 
 
 void Coloca(Control& c, const RectanguloTwips& r) { c.move(r.izquierda, r.arriba, r.ancho, r.alto); }
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
 // The other colour set taken; a program may forget the swatch picked in the old one.
 void CambiaConjunto(VentanaPrueba& v) {
   v.op.conjuntoColor = v.op.conjuntoColor == kConjuntoSyntonic ? kConjuntoNormal : kConjuntoSyntonic;

@@ -21,8 +21,6 @@ using namespace platform;
 
 namespace {
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
 Color ColorDe(std::uint32_t qrgb) { return rgb(qRed(qrgb), qGreen(qrgb), qBlue(qrgb)); }
 
 // The patch boxes by their number: 0 and 1 lie on the board, 2 in the preview.

@@ -23,8 +23,6 @@ using namespace platform;
 
 namespace {
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
 // A small patch for the instruction boxes: -15 degrees for the left button, +15 for the right.
 QImage DibujoPatron(double inclinacionGrados) {
   constexpr int lado = 81;

@@ -22,8 +22,6 @@ using namespace platform;
 
 namespace {
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
 // The line that names the matching rule keeps its own colour on every theme.
 constexpr ColorRGB kColorInstruccion{255, 255, 128};
 

@@ -22,9 +22,6 @@ using namespace platform;
 
 namespace {
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
-
 // A tick box: a ballot box with or without its tick.
 QString Marca(bool marcada) { return marcada ? QString(QChar(0x2611)) : QString(QChar(0x2610)); }
 

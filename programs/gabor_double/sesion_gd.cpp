@@ -19,8 +19,6 @@ namespace {
 constexpr int kTiltMas = 2;    // +15 degrees in the tilt table
 constexpr int kTiltMenos = 3;  // -15 degrees
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
 // The palette is always built from the colour set's own background, never from the board's
 // mean colour, so that the board does not darken a little more at every presentation.
 PaletaGabor PaletaDelConjunto(const VentanaPrueba& v) {

@@ -25,7 +25,6 @@ using namespace platform;
 
 namespace {
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 std::uint32_t PixelDe(const ColorRGB& c) { return qRgb(c.r, c.g, c.b); }
 
 // A set's three slots (background, flash, the third one the files carry) as the files hold them.
@@ -34,7 +33,6 @@ std::array<ColorRGB, 3> TresColores(const ConjuntoColores& c) {
   for (size_t i = 0; i < t.size() && i < c.size(); ++i) t[i] = c[i];
   return t;
 }
-
 
 // The trial of the grid, set up from the window as each session starts: the grid of the
 // board, the contrast schedule and the patch size; the target's mark is put up before the
@@ -313,7 +311,6 @@ void InstalaArchivosPG(DefinicionPrueba& d) {
        QStringLiteral("##0.00"), 38},
   };
 }
-
 
 }  // namespace
 

@@ -21,8 +21,6 @@ using namespace platform;
 
 namespace {
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-
 // The rows the trial reads: the ramp runs from the initial contrast to the final one.
 float ValorPresentacion(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::TiempoPresentacion); }
 float ValorTamano(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Tamano); }
@@ -31,7 +29,6 @@ float ValorFinal(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Contrast
 float ValorFrecuencia(const VentanaPrueba& v) { return v.ValorDeRol(RolFila::Frecuencia); }
 
 double Log10(double x) { return std::log(x) / std::log(10.0); }
-
 
 // The marking mode: 0 nothing marked, 1 position, 2 tilt, 3 both.
 int ModoMarca(const VentanaPrueba& v) { return v.op.marcaPosicion + 2 * v.op.marcaOrientacion; }
@@ -392,7 +389,6 @@ std::vector<DigitoOpcion> DigitosOpcionesMG() {
   return {{&E::marcaPosicion, 2}, {&E::marcaOrientacion, 2}, {&E::sonido, 2}, {&E::leyendas, 2},
           {&E::puntero, 2},       {&E::flash, 2},            {&E::fijacion, 2}, {&E::tipoFija, 2}};
 }
-
 
 void InstalaEnsayoMG(DefinicionPrueba& d) {
   InstalaComunDeMarcado(d);

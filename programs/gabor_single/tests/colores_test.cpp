@@ -14,7 +14,7 @@ using platform::Color;
 using platform::rgb;
 using prueba::Arranque;
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
+Color ColorEsperado(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
 QRgb Qrgb(const ColorRGB& c) { return qRgb(c.r, c.g, c.b); }
 
@@ -53,7 +53,7 @@ TEST(Colores, TheStartShowsTheSetInUseWithBothPanelsClosed) {
   ASSERT_EQ(v.op.conjuntoColor, 1);  // built-in: the syntonic set
   EXPECT_EQ(v.LblColor.text(), QStringLiteral("Fototerapia"));
   const ColorRGB esperados[] = {{44, 0, 140}, {255, 255, 102}, {153, 204, 255}};
-  for (int t = 0; t < 3; ++t) EXPECT_EQ(v.ColFig[t].backColor(), ColorDe(esperados[t])) << t;
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(v.ColFig[t].backColor(), ColorEsperado(esperados[t])) << t;
   EXPECT_EQ(v.colorFondo, esperados[0]);
   EXPECT_EQ(v.colorFlash, esperados[1]);
   EXPECT_EQ(v.colorFijacion, esperados[2]);
@@ -152,7 +152,7 @@ TEST(Colores, AChosenSwatchGoesToTheTargetOfTheSetInUse) {
       const ColorRGB color0[] = {{32, 32, 32}, {48, 48, 48}, {80, 80, 80}};
       EXPECT_EQ(esperado, color0[k.swatch - 45]);
     }
-    EXPECT_EQ(muestra.backColor(), ColorDe(esperado));
+    EXPECT_EQ(muestra.backColor(), ColorEsperado(esperado));
 
     ASSERT_TRUE(muestra.click());
     EXPECT_TRUE(marco.isShown());
@@ -173,7 +173,7 @@ TEST(Colores, AChosenSwatchGoesToTheTargetOfTheSetInUse) {
     for (int t = 0; t < 3; ++t) {
       const ColorRGB debe = t == k.destino ? esperado : antes[static_cast<size_t>(t)];
       EXPECT_EQ(v.conjuntos[k.conjunto][t], debe) << t;
-      EXPECT_EQ(v.ColFig[t].backColor(), ColorDe(debe)) << t;
+      EXPECT_EQ(v.ColFig[t].backColor(), ColorEsperado(debe)) << t;
     }
     EXPECT_EQ(v.conjuntos[1 - k.conjunto], otro);
     const ColorRGB tablero[] = {v.colorFondo, v.colorFlash, v.colorFijacion};
