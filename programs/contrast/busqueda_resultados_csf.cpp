@@ -53,6 +53,12 @@ void VentanaCSF::CmdLee_Click() {
   IDBusca.setText(idPaciente);
   IDBusca.setFocus();
   BuscaFicheros();
+  // The data panel stands beside the list, in the settings panel's place: the editor, the
+  // settings panel and what goes with it (its instruction and preview) make way for it.
+  editorVisible_ = false;
+  for (Control* c : std::initializer_list<Control*>{&FrmEditor2, &FrmCalibra, &Leyenda, &FrmCuadro, &Franja,
+                                                    &LabelFranja})
+    c->hide();
   FrmDatos.show();
 }
 

@@ -1025,11 +1025,15 @@ void VentanaCSF::Ayuda_Click(int k) {
 void VentanaCSF::puntero(bool visible) { setPointerVisible(visible); }
 
 void VentanaCSF::alternaGrafico() {
-  // The curve measured so far, as it stands (not one rebuilt from the answer counters).
-  if (Grafico.visible())
+  // The graph comes and goes with its options panel. It shows the curve measured so far, as it
+  // stands (not one rebuilt from the answer counters).
+  if (Grafico.visible()) {
     Grafico.hide();
-  else
-    DibujaGrafico();
+    FrmOpciones.hide();
+    return;
+  }
+  DibujaGrafico();
+  MuestraOpcionesGrafico();
 }
 
 void VentanaCSF::celdaMedida(int celda, float sensibilidad) {

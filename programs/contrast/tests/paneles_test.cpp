@@ -231,6 +231,11 @@ TEST_F(PanelesContraste, WhatEachButtonLeavesOnTheScreen) {
     v.CmdAjustes.click();
     v.LblVerTablas.click();
   };
+  const Paso pruebaEnCurso = [](VentanaCSF& v) {
+    v.CmdGrafico.click();
+    v.CmdInicio.click();
+    v.Aviso.click();
+  };
   const struct {
     const char* caso;
     Paso antes, paso;
@@ -287,6 +292,25 @@ TEST_F(PanelesContraste, WhatEachButtonLeavesOnTheScreen) {
          v.Aviso.click();
        },
        {"Figura"}},
+      {"search over the settings panel: the data panel takes its place",
+       [](VentanaCSF& v) { v.CmdAjustes.click(); }, [](VentanaCSF& v) { v.CmdLee.click(); },
+       {"FrmBusca", "FrmDatos", "Figura"}},
+      {"search beside the editor", editorAbierto, [](VentanaCSF& v) { v.CmdLee.click(); }, {"FrmBusca", "FrmDatos"}},
+      {"search beside the editor, a stored result looked at", editorAbierto,
+       [](VentanaCSF& v) {
+         v.CmdLee.click();
+         v.ListaFichBusca.setListIndex(0);
+         v.ListaFichBusca_Click();
+       },
+       {"FrmBusca", "FrmDatos", "Grafico", "FrmValores", "Figura"}},
+      {"Backspace during a test: the graph with its options", pruebaEnCurso,
+       [](VentanaCSF& v) { v.keyPress(key::Backspace); }, {"Figura", "Grafico", "FrmOpciones"}},
+      {"Backspace twice during a test: the grating alone", pruebaEnCurso,
+       [](VentanaCSF& v) {
+         v.keyPress(key::Backspace);
+         v.keyPress(key::Backspace);
+       },
+       {"Figura"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -300,6 +324,11 @@ TEST_F(PanelesContraste, WhatEachButtonLeavesOnTheScreen) {
     for (const platform::Control* p : paneles)
       if (p->visible()) visibles.append(p->name());
     if (v.Ayuda.exists(0) && v.Ayuda[0].visible()) visibles.append(QStringLiteral("Ayuda"));
+    // The settings panel's instruction and preview go with that panel, never without it.
+    if (!v.FrmCalibra.visible())
+      for (const platform::Control* p : std::initializer_list<const platform::Control*>{&v.Leyenda, &v.FrmCuadro, &v.Franja,
+                                                                                         &v.LabelFranja})
+        if (p->visible()) visibles.append(p->name());
     QStringList esperados = c.visibles;
     visibles.sort();
     esperados.sort();
