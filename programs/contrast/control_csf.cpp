@@ -204,6 +204,7 @@ void ControlCSF::CmdTermina_Click() {
 }
 
 void ControlCSF::SaltaOjo() {
+  v_.ocultaEntreOjos();
   const int siguiente = busqueda.SiguienteOjo(busqueda.e.ojo);
   if (siguiente < 0 || busqueda.e.casilla) {
     busqueda.e.ojo = 0;

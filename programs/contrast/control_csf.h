@@ -21,6 +21,7 @@ class VistaCSF {
   virtual void rotulaOjo(int ojo) = 0;
   // The panel between eyes: `medido` just ended, `siguiente` is offered next.
   virtual void muestraEntreOjos(int medido, int siguiente) = 0;
+  // The next eye starts: the panel between eyes goes, and so does a graph shown with Backspace.
   virtual void ocultaEntreOjos() = 0;
   // The normal screen again, with the values table and the graph.
   virtual void muestraResultados() = 0;

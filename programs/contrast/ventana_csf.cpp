@@ -970,7 +970,9 @@ void VentanaCSF::muestraEntreOjos(int medido, int siguiente) {
   CmdSigue.setFocus();
 }
 
-void VentanaCSF::ocultaEntreOjos() { Detencion.hide(); }
+void VentanaCSF::ocultaEntreOjos() {
+  for (Control* c : std::initializer_list<Control*>{&Detencion, &Grafico, &FrmOpciones}) c->hide();
+}
 
 void VentanaCSF::muestraResultados() {
   fotogramas.Abandona();

@@ -236,6 +236,11 @@ TEST_F(PanelesContraste, WhatEachButtonLeavesOnTheScreen) {
     v.CmdInicio.click();
     v.Aviso.click();
   };
+  const Paso dosOjosEnCurso = [](VentanaCSF& v) {
+    v.prefs.ojos = {1, 0, 1};
+    v.CmdInicio.click();
+    v.Aviso.click();
+  };
   const struct {
     const char* caso;
     Paso antes, paso;
@@ -309,6 +314,19 @@ TEST_F(PanelesContraste, WhatEachButtonLeavesOnTheScreen) {
        [](VentanaCSF& v) {
          v.keyPress(key::Backspace);
          v.keyPress(key::Backspace);
+       },
+       {"Figura"}},
+      {"Backspace, then the next eye at once: the grating alone", dosOjosEnCurso,
+       [](VentanaCSF& v) {
+         v.keyPress(key::Backspace);
+         v.keyPress('=');
+       },
+       {"Figura"}},
+      {"Backspace, then the next eye from the panel between eyes: the grating alone", dosOjosEnCurso,
+       [](VentanaCSF& v) {
+         v.keyPress(key::Backspace);
+         v.keyDown(key::Escape);
+         v.CmdSigue.click();
        },
        {"Figura"}},
   };
