@@ -21,7 +21,8 @@
 //                            lineasMensaF / lineasMensaP, archivosIdioma, mensajes,
 //                            mensajeDefecto, falloIdioma (FalloIdioma), letraPropia
 //   looks                    temas (Tema), disposicion (Disposicion; the results panel's
-//                            cells CeldasResultados, the swatch panels, the progress captions)
+//                            cells CeldasResultados, the swatch panels, the progress captions,
+//                            the message panel PanelMensaje and the bound boxes CajasLimite)
 //   measures                 medidasResultado (MedidaResultado), medidasProgreso (MedidaProgreso),
 //                            unionFechaHora
 //   files                    hooks leePreferencias / grabaPreferencias, leeResultados /
@@ -38,6 +39,7 @@
 #include "common/deslizador.h"
 #include "common/textos_idioma.h"
 #include "platform/controls.h"
+#include "shell/muestrarios.h"
 #include "shell/sesion.h"
 #include "shell/sesion_programa.h"
 
@@ -178,6 +180,27 @@ struct CeldasResultados {
   std::optional<double> altoValor = 270;
 };
 
+// The message panel (Mensaje): its size, its white area (AreaMensaje) inside a margin, and its
+// three lines (Linea 0..2) in that area: the first's place and size, each next one `paso` lower.
+struct PanelMensaje {
+  double ancho = 5535, alto = 1815;
+  double margen = 120;
+  RectanguloTwips primeraLinea{240, 240, 4815, 375};
+  double paso = 240;
+};
+// 4815 x 1815: the lines as wide as the white area, 450 apart, the middle one on the centre.
+inline constexpr PanelMensaje kMensajeEstrecho{4815, 1815, 120, {0, 150, 4575, 375}, 450};
+
+// The bound boxes (ValorMin, ValorMax): their size, and inside each the caption (LabelM) over
+// the text box (MinValor, MaxValor).
+struct CajasLimite {
+  double ancho = 1800, alto = 720;
+  RectanguloTwips rotulo{60, 30, 1680, 300};
+  RectanguloTwips caja{60, 360, 1680, 300};
+};
+// 2175 x 1215: the caption and the text box inside a 120-twip margin.
+inline constexpr CajasLimite kLimitesAmplios{2175, 1215, {120, 165, 1935, 330}, {120, 615, 1935, 435}};
+
 // Layout of the window in layout units U (a share of the screen height) and twips.
 struct Disposicion {
   double unidad = 0.045;        // U = unidad × screen height, rounded to whole twips
@@ -211,6 +234,8 @@ struct Disposicion {
     double puntos = 0;
   };
   std::optional<CaptionsFijos> captionsProgreso;
+  PanelMensaje mensaje;   // centred on the screen by the layout
+  CajasLimite limites;    // placed by the layout under the slider
 };
 
 // One set's colours, slot by slot in the order of DefinicionPrueba::ranurasColor.

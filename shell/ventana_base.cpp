@@ -211,20 +211,22 @@ void VentanaBase::creaControles() {
     l->setAutoSize(true);
     l->setFont(fuente(9, true));
   }
+  const CajasLimite& limites = def.disposicion.limites;
   for (Frame* f : {&ValorMin, &ValorMax}) {
     f->setBorderStyle(0);
-    f->setWidth(1800);
-    f->setHeight(720);
+    f->setWidth(limites.ancho);
+    f->setHeight(limites.alto);
   }
   LabelMMin.add(0).setText(QStringLiteral("Valor mínimo"));
   LabelMMax.add(1).setText(QStringLiteral("Valor máximo"));
+  const RectanguloTwips& rotulo = limites.rotulo;
+  const RectanguloTwips& caja = limites.caja;
   for (Label* l : {&LabelMMin[0], &LabelMMax[1]}) {
-    l->move(60, 30, 1680, 300);
+    l->move(rotulo.izquierda, rotulo.arriba, rotulo.ancho, rotulo.alto);
     l->setFont(fuente(9, true));
     l->setBackStyle(0);
   }
-  MinValor.move(60, 360, 1680, 300);
-  MaxValor.move(60, 360, 1680, 300);
+  for (TextBox* t : {&MinValor, &MaxValor}) t->move(caja.izquierda, caja.arriba, caja.ancho, caja.alto);
   for (Control* c : std::initializer_list<Control*>{&LinDes, &Deslizador, &DatMenos, &DatMas,
                                                      &LblMin, &LblMax, &ValorMin, &ValorMax})
     c->hide();
@@ -294,15 +296,17 @@ void VentanaBase::creaControles() {
   FrmBusca.setWidth(5400);
   FrmBusca.setHeight(6000);
 
-  // ---- message panel: 5535 x 1815 twips, three lines of 4815 x 375
+  // ---- message panel: a white area with three lines, as the program declares it
+  const PanelMensaje& panel = def.disposicion.mensaje;
   Mensaje.setBorderStyle(1);
-  Mensaje.move(0, 0, 5535, 1815);
+  Mensaje.move(0, 0, panel.ancho, panel.alto);
   Mensaje.hide();
-  AreaMensaje.move(120, 120, 5295, 1575);
+  AreaMensaje.move(panel.margen, panel.margen, panel.ancho - 2 * panel.margen, panel.alto - 2 * panel.margen);
   AreaMensaje.setBackColor(rgb(255, 255, 255));
+  const RectanguloTwips& linea = panel.primeraLinea;
   for (int i = 0; i <= 2; ++i) {
     Label& l = Linea.add(i);
-    l.move(240, 240 + i * 240, 4815, 375);
+    l.move(linea.izquierda, linea.arriba + i * panel.paso, linea.ancho, linea.alto);
     l.setAlignment(2);
     l.setBackStyle(0);
     l.setForeColor(rgb(0, 0, 192));

@@ -300,9 +300,9 @@ class VentanaBase : public platform::Form {
   // ColocaPantalla: the small boxes (quit, preferences, save, print) with their tops at the
   // toolbar's foot, `arriba`: by default each under its button's hover caption and the quit box
   // 2 U left of the toolbar; a window whose boxes have sizes or places of their own gives them
-  // here, and the sizes of its message panel and bound boxes too. The layout then keeps the small
-  // boxes inside the window, centres the message panel and places the bound boxes, whatever
-  // their sizes.
+  // here (the message panel and the bound boxes are declared: Disposicion::mensaje, ::limites).
+  // The layout then keeps the small boxes inside the window, centres the message panel and
+  // places the bound boxes, whatever their sizes.
   virtual void ColocaCajas(double arriba);
   // Form_Load's first steps, before the folders and the common settings.
   virtual void PreparaCarga() {}

@@ -112,6 +112,8 @@ DefinicionPrueba Crea() {
   d.temas[0][0] = platform::rgb(78, 62, 57);
   d.temas[1][0] = platform::rgb(79, 129, 189);
   d.disposicion.arribaMinimaProgreso = 240;
+  // The shared message panel; bound boxes with room for their caption over the text box.
+  d.disposicion.limites = kLimitesAmplios;
   // A binaural sound picked becomes the session's sound.
   d.manejadores.binauralElegido = ManejadoresPanelesCerrados().binauralElegido;
   d.leePreferencias = LeePreferenciasFD;

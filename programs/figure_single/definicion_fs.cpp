@@ -123,6 +123,8 @@ DefinicionPrueba Crea() {
   d.defecto.syntonic = {ColorRGB{64, 64, 64}, ColorRGB{224, 224, 224}, ColorRGB{255, 255, 0},
                         ColorRGB{0, 0, 204},  ColorRGB{255, 0, 0},     ColorRGB{0, 204, 0},
                         ColorRGB{128, 255, 255}};
+  // The shared message panel; bound boxes with room for their caption over the text box.
+  d.disposicion.limites = kLimitesAmplios;
   d.leePreferencias = LeePreferenciasFS;
   d.grabaPreferencias = GrabaPreferenciasFS;
   d.mapaIdioma = Mapa();

@@ -129,6 +129,8 @@ DefinicionPrueba Crea() {
   d.disposicion.finalCentradoEnVuelve = true;
   // Results: hits, misses, mean time and the minimum contrast, each on its own strip.
   d.disposicion.resultados = {.franjas = 5, .primeraLinea = 1, .rotulos = {0, 1, 2, 5}};
+  d.disposicion.mensaje = kMensajeEstrecho;
+  d.disposicion.limites = kLimitesAmplios;
   // Two digits without effect here, beeps, legends, pointer, flash; the ninth is never read.
   d.defecto.opciones = QStringLiteral("000101110");
   d.defecto.lado = QStringLiteral("11");

@@ -183,6 +183,8 @@ const DefinicionPrueba& DefinicionUmbral() {
                  QStringLiteral("CmdPrefe"),  QStringLiteral("CmdBinaural"), QStringLiteral("CmdAyuda"),
                  QStringLiteral("CmdInicio")};
     def.letraPropia = {QStringLiteral("LbSyn"), QStringLiteral("Ventana"), QStringLiteral("LbR")};
+    def.disposicion.mensaje = kMensajeEstrecho;
+    def.disposicion.limites = kLimitesAmplios;
     def.mapaIdioma = MapaIdiomaUmbral();
     def.espanol = Incorporados(true);
     def.ingles = Incorporados(false);

@@ -570,10 +570,8 @@ Frame* VentanaUmbral::ColocaPanelesCentrales() {
 }
 
 // The small boxes keep their sizes in twips: the preference, save and print boxes 4335 x 2295, a
-// text over two buttons; the quit box 4695 x 2535, three lines over three buttons; the message
-// panel 4815 x 1815, three lines; the bound boxes 2175 x 1215, a caption over a text box. The quit
-// box hangs centred on the return button, the others under the captions of their buttons; the
-// layout then centres the message panel and puts the bound boxes under the slider's ends.
+// text over two buttons; the quit box 4695 x 2535, three lines over three buttons. The quit box
+// hangs centred on the return button, the others under the captions of their buttons.
 void VentanaUmbral::ColocaCajas(double arriba) {
   struct Caja {
     Frame* caja;
@@ -602,20 +600,6 @@ void VentanaUmbral::ColocaCajas(double arriba) {
   FrmPrefe.move(bajoCaption(6), arriba);
   FrmGraba.move(bajoCaption(2), arriba);
   FrmImprime.move(bajoCaption(4), arriba);
-
-  // The message panel: a white area inside a 120-twip margin, its three lines apart, each as wide
-  // as the area with its text centred, the middle one on the panel's centre.
-  constexpr double kAnchoMensaje = 4815, kAltoMensaje = 1815, kMargen = 120, kAltoLinea = 375;
-  Mensaje.move(Mensaje.left(), Mensaje.top(), kAnchoMensaje, kAltoMensaje);
-  AreaMensaje.move(kMargen, kMargen, kAnchoMensaje - 2 * kMargen, kAltoMensaje - 2 * kMargen);
-  const double medio = (kAltoMensaje - kAltoLinea) / 2 - kMargen;
-  for (int i = 0; i <= 2; ++i) Linea[i].move(0, medio + (i - 1) * 450, AreaMensaje.width(), kAltoLinea);
-
-  // The bound boxes: the caption over the text box, both inside a 120-twip margin.
-  constexpr double kAnchoLimite = 2175, kAltoLimite = 1215;
-  for (Frame* f : {&ValorMin, &ValorMax}) f->move(f->left(), f->top(), kAnchoLimite, kAltoLimite);
-  for (Label* l : {&LabelMMin[0], &LabelMMax[1]}) l->move(kMargen, 165, kAnchoLimite - 2 * kMargen, 330);
-  for (TextBox* t : {&MinValor, &MaxValor}) t->move(kMargen, 615, kAnchoLimite - 2 * kMargen, 435);
 }
 
 void VentanaUmbral::ColocaPantalla() {
