@@ -5,6 +5,8 @@
 #include "common/tabla_colores.h"
 #include "platform/files.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
@@ -107,6 +109,19 @@ QStringList ArranqueBase::textosCajas() const {
   QStringList t;
   for (const platform::MessageRequest& r : cajas.shown()) t << r.text;
   return t;
+}
+
+void EsperaSitios(std::initializer_list<SitioEsperado> casos) {
+  for (const SitioEsperado& k : casos) {
+    const double medidas[] = {k.control->left(), k.control->top(), k.control->width(), k.control->height()};
+    const double esperadas[] = {k.izquierda, k.arriba, k.ancho, k.alto};
+    const char* nombres[] = {"left", "top", "width", "height"};
+    for (int i = 0; i < 4; ++i) {
+      if (esperadas[i] >= 0) {
+        EXPECT_DOUBLE_EQ(medidas[i], esperadas[i]) << k.nombre << " " << nombres[i];
+      }
+    }
+  }
 }
 
 }  // namespace veq::prueba

@@ -27,6 +27,7 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <memory>
 
 namespace veq::prueba {
@@ -132,5 +133,14 @@ class CarpetaImpresion {
  private:
   platform::PrintSettings antes_;
 };
+
+// A control's expected place and size in twips; a value below 0 is not checked.
+struct SitioEsperado {
+  const char* nombre;
+  const platform::Control* control;
+  double izquierda, arriba, ancho, alto;
+};
+// Each control stands where its case says; every difference is reported with the case's name.
+void EsperaSitios(std::initializer_list<SitioEsperado> casos);
 
 }  // namespace veq::prueba

@@ -126,6 +126,37 @@ TEST(VentanaBase, ABoundTypedInItsBoxHoldsTheRowWithinIt) {
   EXPECT_TRUE(v.Mensaje.visible());
 }
 
+// A program that declares its message panel and bound boxes: they stand as declared, the panel
+// centred on the 1024 x 768 window and the boxes under the slider's ends, and a bound typed into
+// a declared box holds the row.
+TEST(VentanaBase, TheMessagePanelAndTheBoundBoxesAreAsDeclared) {
+  DefinicionPrueba d = DosFilas();
+  d.disposicion.mensaje = {4000, 1500, 100, {50, 200, 3700, 300}, 400};
+  d.disposicion.limites = {2400, 1000, {100, 100, 2200, 300}, {100, 500, 2200, 400}};
+  prueba::ArranqueDe<VentanaMinima> a(d);
+  VentanaMinima& v = a.inicia();
+  prueba::EsperaSitios({
+      {"Mensaje", &v.Mensaje, 5680, 5010, 4000, 1500},
+      {"AreaMensaje", &v.AreaMensaje, 100, 100, 3800, 1300},
+      {"Linea 0", &v.Linea[0], 50, 200, 3700, 300},
+      {"Linea 1", &v.Linea[1], 50, 600, 3700, 300},
+      {"Linea 2", &v.Linea[2], 50, 1000, 3700, 300},
+      {"ValorMin", &v.ValorMin, -1, v.DatMenos.top(), 2400, 1000},
+      {"ValorMax", &v.ValorMax, -1, v.DatMenos.top(), 2400, 1000},
+      {"LabelM 0", &v.LabelMMin[0], 100, 100, 2200, 300},
+      {"MinValor", &v.MinValor, 100, 500, 2200, 400},
+      {"LabelM 1", &v.LabelMMax[1], 100, 100, 2200, 300},
+      {"MaxValor", &v.MaxValor, 100, 500, 2200, 400},
+  });
+  ASSERT_TRUE(v.Dato[1].click());
+  ASSERT_TRUE(v.LblMin.click());
+  ASSERT_TRUE(v.ValorMin.visible());
+  v.MinValor.setText(QStringLiteral("20"));
+  ASSERT_TRUE(v.MinValor.keyPress(13));
+  EXPECT_EQ(v.minimos[1], 20);
+  EXPECT_EQ(v.LblMin.text(), QStringLiteral("min 20"));
+}
+
 // A row of the window's own: its value in a record of its own, its box in its own panel, its
 // bounds whole numbers (as the visual field test keeps its working distance).
 class VentanaFilaPropia : public VentanaMinima {

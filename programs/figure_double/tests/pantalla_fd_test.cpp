@@ -176,5 +176,19 @@ TEST(PantallaFD, TypedBoundsAreKeptAsWholeNumbers) {
   EXPECT_FLOAT_EQ(v.LimiteDeFila(6, Limite::Minimo), 2);
 }
 
+// Its message panel and bound boxes are the single-figure test's.
+TEST(PantallaFD, TheMessagePanelIsTheSharedOneAndTheBoundBoxesHoldACaptionOverTheirTextBox) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  prueba::EsperaSitios({
+      {"Mensaje", &v.Mensaje, 11632, 7192, 5535, 1815},
+      {"Linea 2", &v.Linea[2], 240, 720, 4815, 375},
+      {"ValorMin", &v.ValorMin, 2187, 11692.3, 2175, 1215},
+      {"ValorMax", &v.ValorMax, 7032, 11692.3, 2175, 1215},
+      {"LabelM 1", &v.LabelMMax[1], 120, 165, 1935, 330},
+      {"MaxValor", &v.MaxValor, 120, 615, 1935, 435},
+  });
+}
+
 }  // namespace
 }  // namespace veq

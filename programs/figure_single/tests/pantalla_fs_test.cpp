@@ -448,5 +448,25 @@ TEST(PantallaFS, TheProgressCaptionsStandAtTheirFixedPlacesInArial12Bold) {
   }
 }
 
+TEST(PantallaFS, TheMessagePanelIsTheSharedOneAndTheBoundBoxesHoldACaptionOverTheirTextBox) {
+  Pantalla p;
+  VentanaPrueba& v = p.v;
+  prueba::EsperaSitios({
+      // Centred on the 28800 x 16200 window, the half twips to the even one.
+      {"Mensaje", &v.Mensaje, 11632, 7192, 5535, 1815},
+      {"AreaMensaje", &v.AreaMensaje, 120, 120, 5295, 1575},
+      {"Linea 0", &v.Linea[0], 240, 240, 4815, 375},
+      {"Linea 1", &v.Linea[1], 240, 480, 4815, 375},
+      {"Linea 2", &v.Linea[2], 240, 720, 4815, 375},
+      // Under the slider's captions, the highest ending at the parameter panel's right edge.
+      {"ValorMin", &v.ValorMin, 2187, 11692.3, 2175, 1215},
+      {"ValorMax", &v.ValorMax, 2187 + 7020 - 2175, 11692.3, 2175, 1215},
+      {"LabelM 0", &v.LabelMMin[0], 120, 165, 1935, 330},
+      {"MinValor", &v.MinValor, 120, 615, 1935, 435},
+      {"LabelM 1", &v.LabelMMax[1], 120, 165, 1935, 330},
+      {"MaxValor", &v.MaxValor, 120, 615, 1935, 435},
+  });
+}
+
 }  // namespace
 }  // namespace veq

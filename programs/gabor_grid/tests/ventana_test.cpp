@@ -420,5 +420,28 @@ TEST(ProgresoRejilla, TheRowsAndBothMeasures) {
   EXPECT_FALSE(v.FrmProgreso.visible());
 }
 
+// On the 1024 x 768 screen: the message panel centred, its lines 450 apart across its white
+// area; the two bound boxes at one place, the colour panel's left and the step buttons' top,
+// each a caption over its text box.
+TEST(PantallaRejilla, TheMessagePanelAndTheBoundBoxesHaveTheGridsSizes) {
+  Arranque a(DefinicionRejillaGabor());
+  VentanaPrueba& v = a.inicia();
+  prueba::EsperaSitios({
+      {"Mensaje", &v.Mensaje, 5272, 4852, 4815, 1815},
+      {"AreaMensaje", &v.AreaMensaje, 120, 120, 4575, 1575},
+      {"Linea 0", &v.Linea[0], 0, 150, 4575, 375},
+      {"Linea 1", &v.Linea[1], 0, 600, 4575, 375},
+      {"Linea 2", &v.Linea[2], 0, 1050, 4575, 375},
+      {"ValorMin", &v.ValorMin, 6595, 5918.5, 2175, 1215},
+      {"ValorMax", &v.ValorMax, 6595, 5918.5, 2175, 1215},
+      {"LabelM 0", &v.LabelMMin[0], 120, 165, 1935, 330},
+      {"MinValor", &v.MinValor, 120, 615, 1935, 435},
+      {"LabelM 1", &v.LabelMMax[1], 120, 165, 1935, 330},
+      {"MaxValor", &v.MaxValor, 120, 615, 1935, 435},
+  });
+  EXPECT_DOUBLE_EQ(v.ValorMin.left(), v.FrmColor.left());
+  EXPECT_DOUBLE_EQ(v.ValorMin.top(), v.DatMas.top());
+}
+
 }  // namespace
 }  // namespace veq

@@ -168,5 +168,25 @@ TEST(Pantalla, CierraPanelesClosesEveryFloatingPanel) {
   EXPECT_TRUE(v.FrmDatos.visible());
 }
 
+// On the 1024 x 768 screen: the message panel's white area and its overlapping lines, and the
+// bound boxes with the caption over the text box.
+TEST(Pantalla, TheMessagePanelAndTheBoundBoxesKeepTheirSizes) {
+  Arranque a(DefinicionGaborSimple());
+  VentanaPrueba& v = a.inicia();
+  prueba::EsperaSitios({
+      {"Mensaje", &v.Mensaje, 4912, 4852, 5535, 1815},
+      {"AreaMensaje", &v.AreaMensaje, 120, 120, 5295, 1575},
+      {"Linea 0", &v.Linea[0], 240, 240, 4815, 375},
+      {"Linea 1", &v.Linea[1], 240, 480, 4815, 375},
+      {"Linea 2", &v.Linea[2], 240, 720, 4815, 375},
+      {"ValorMin", &v.ValorMin, 0, 7056.5, 1800, 720},
+      {"ValorMax", &v.ValorMax, 6595, 7056.5, 1800, 720},
+      {"LabelM 0", &v.LabelMMin[0], 60, 30, 1680, 300},
+      {"MinValor", &v.MinValor, 60, 360, 1680, 300},
+      {"LabelM 1", &v.LabelMMax[1], 60, 30, 1680, 300},
+      {"MaxValor", &v.MaxValor, 60, 360, 1680, 300},
+  });
+}
+
 }  // namespace
 }  // namespace veq
