@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "hub/informes.h"
@@ -183,67 +184,76 @@ TEST_F(Informe, UnaCabeceraSinCuentaOCortaONingunFichero) {
                                   "", "Figura simple", "", "Gabor doble", "Aciertos 1", ""}));
 }
 
-// A result as the threshold field test saves it: listed in both views, reported from its head
-// and opened in its own program.
-TEST_F(Informe, UnResultadoDelCampoUmbralSeListaSeInformaYSeAbre) {
+// A result as each program with a file of its own saves it: listed in the sessions view, reported
+// from its head, opened in its own program and (where named) listed in the tests view in the
+// menu's order.
+TEST_F(Informe, UnResultadoDeCadaProgramaSeListaSeInformaYSeAbre) {
+  struct Caso {
+    const char* carpeta;
+    QByteArray contenido;
+    const char* enLista;
+    QStringList informe;
+    const char* programa;
+    const char* enVistaPruebas;  // its name in the tests view, after the visual field; or none
+  };
+  const Caso casos[] = {
+      {"OvrinUM",
+       "\"1234\",\"1234(2024-02-07)11h15mDR\",3\r\n"
+       "\"Umbrales de campo   2 x 3\"\r\n"
+       "\"Aciertos: 2 Fallos: 1 Faltan: 3 \"\r\n"
+       "\"Contraste medio: 0.3333333 \"\r\n"
+       "0,200,300,34.5,#FALSE#,0\r\n"
+       "\"300\",\"9\",\"3\",\"9\",\"5\",\"3\"\r\n"
+       "\"20\",\"0011010\",0,0,0\r\n",
+       "11h15m Umbral",
+       {"Campo umbral", "Aciertos 2 Fallos 1 Faltan 3 ", "Contraste 0.3333333 ", ""},
+       "VEQ_Umbral",
+       "Campo umbral"},
+      // Five report lines, then the curve. The frequency line loses two blanks after its first
+      // point (made up at its end), the left eye's name the character after it, as in every
+      // report.
+      {"CSF",
+       "\"1234\",\"2024-02-07\",5\r\n"
+       "\"Visi\xc3\xb3n de contraste\"\r\n"
+       "\"    Sens.     1.5      12\"\r\n"
+       "\"     O.D.      71     150\"\r\n"
+       "\"     O.I.       0       0\"\r\n"
+       "\"     A.O.      34       2\"\r\n"
+       "2\r\n1.5,71,0,34\r\n12,150,0,2\r\n0,0\r\n",
+       "11h15m CSF",
+       {"Visión de contraste", "    Sens.   1.5      12  ", "     O.D.      71     150", "     O.I.      0       0",
+        "     A.O.      34       2", ""},
+       "VEQ_Contraste",
+       nullptr},
+  };
   Abre();
   const QString nombre = QStringLiteral("1234(2024-02-07)11h15mDR");
-  r.escribe(r.res("OvrinUM/" + nombre),
-            "\"1234\",\"1234(2024-02-07)11h15mDR\",3\r\n"
-            "\"Umbrales de campo   2 x 3\"\r\n"
-            "\"Aciertos: 2 Fallos: 1 Faltan: 3 \"\r\n"
-            "\"Contraste medio: 0.3333333 \"\r\n"
-            "0,200,300,34.5,#FALSE#,0\r\n"
-            "\"300\",\"9\",\"3\",\"9\",\"5\",\"3\"\r\n"
-            "\"20\",\"0011010\",0,0,0\r\n");
-  n().Muestra();
-  Elige(n().ListaSesiones, "2024-02-07");
-  ASSERT_EQ(n().ListaPruebas.listCount(), 1);
-  EXPECT_EQ(n().ListaPruebas.list(0), QStringLiteral("11h15m Umbral"));
-  inf().Abre();
-  EXPECT_EQ(Texto(), (QStringList{"Campo umbral", "Aciertos 2 Fallos 1 Faltan 3 ", "Contraste 0.3333333 ", ""}));
-  ASSERT_TRUE(n().ListaPruebas.clickItem(0));
-  r.lanzador().clear();
-  ASSERT_TRUE(n().CmdEnlace.click());
-  EXPECT_EQ(r.lee(r.pref("Enlace")),
-            QByteArray("\"1234\",\"1234(2024-02-07)11h15mDR\",\"#TRUE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n"));
-  EXPECT_EQ(r.lanzador().started(), QStringList{r.raiz() + "Prog/Exe/VEQ_Umbral"});
-  // The tests view lists it in the menu's order, after the visual field.
-  n().CambiaVista(NavegadorResultados::Vista::Pruebas);
-  EXPECT_EQ(n().ListaPruebas.list(1), QStringLiteral("Campo umbral"));
-  Elige(n().ListaPruebas, "Campo umbral");
-  ASSERT_EQ(n().ListaSesiones.listCount(), 1);
-  EXPECT_EQ(n().ListaSesiones.list(0), QStringLiteral("2024-02-07/11h15m"));
-}
-
-// A result as the contrast test saves it (five report lines, then its curve): listed, reported
-// from its head and opened in its own program.
-TEST_F(Informe, UnResultadoDeContrasteSeListaSeInformaYSeAbre) {
-  Abre();
-  const QString nombre = QStringLiteral("1234(2024-02-07)11h15mDR");
-  r.escribe(r.res("CSF/" + nombre),
-            "\"1234\",\"2024-02-07\",5\r\n"
-            "\"Visi\xc3\xb3n de contraste\"\r\n"
-            "\"    Sens.     1.5      12\"\r\n"
-            "\"     O.D.      71     150\"\r\n"
-            "\"     O.I.       0       0\"\r\n"
-            "\"     A.O.      34       2\"\r\n"
-            "2\r\n1.5,71,0,34\r\n12,150,0,2\r\n0,0\r\n");
-  n().Muestra();
-  Elige(n().ListaSesiones, "2024-02-07");
-  ASSERT_EQ(n().ListaPruebas.listCount(), 1);
-  EXPECT_EQ(n().ListaPruebas.list(0), QStringLiteral("11h15m CSF"));
-  inf().Abre();
-  // The frequency line loses two blanks after its first point (made up at its end), the left
-  // eye's name the character after it, as in every report.
-  EXPECT_EQ(Texto(), (QStringList{"Visión de contraste", "    Sens.   1.5      12  ", "     O.D.      71     150",
-                                  "     O.I.      0       0", "     A.O.      34       2", ""}));
-  ASSERT_TRUE(n().ListaPruebas.clickItem(0));
-  r.lanzador().clear();
-  ASSERT_TRUE(n().CmdEnlace.click());
-  EXPECT_EQ(r.lee(r.pref("Enlace")),
-            QByteArray("\"1234\",\"1234(2024-02-07)11h15mDR\",\"#TRUE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n"));
-  EXPECT_EQ(r.lanzador().started(), QStringList{r.raiz() + "Prog/Exe/VEQ_Contraste"});
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.programa);
+    r.escribe(r.res(QString::fromLatin1(c.carpeta) + "/" + nombre), c.contenido);
+    n().CambiaVista(NavegadorResultados::Vista::Sesiones);
+    n().Muestra();
+    Elige(n().ListaSesiones, "2024-02-07");
+    ASSERT_EQ(n().ListaPruebas.listCount(), 1);
+    EXPECT_EQ(n().ListaPruebas.list(0), QString::fromUtf8(c.enLista));
+    inf().Abre();
+    EXPECT_EQ(Texto(), c.informe);
+    inf().Oculta();
+    ASSERT_TRUE(n().ListaPruebas.clickItem(0));
+    r.lanzador().clear();
+    ASSERT_TRUE(n().CmdEnlace.click());
+    EXPECT_EQ(r.lee(r.pref("Enlace")),
+              QByteArray("\"1234\",\"1234(2024-02-07)11h15mDR\",\"#TRUE#\"\r\n\"O\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+    EXPECT_EQ(r.lanzador().started(), QStringList{r.raiz() + "Prog/Exe/" + c.programa});
+    if (c.enVistaPruebas) {
+      n().CambiaVista(NavegadorResultados::Vista::Pruebas);
+      EXPECT_EQ(n().ListaPruebas.list(1), QString::fromUtf8(c.enVistaPruebas));
+      Elige(n().ListaPruebas, c.enVistaPruebas);
+      ASSERT_EQ(n().ListaSesiones.listCount(), 1);
+      EXPECT_EQ(n().ListaSesiones.list(0), QStringLiteral("2024-02-07/11h15m"));
+    }
+    ASSERT_TRUE(QFile::remove(r.res(QString::fromLatin1(c.carpeta) + "/" + nombre)));
+  }
 }
 
 TEST_F(Informe, DeUnaPruebaSesionASesion) {
