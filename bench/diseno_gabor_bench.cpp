@@ -13,6 +13,7 @@
 #include "hub/diseno_gabor.h"
 #include "hub/pantalla_preferencias.h"
 #include "hub/tests/support_raiz.h"
+#include "bench/principal_qt.h"
 
 namespace {
 
@@ -60,13 +61,4 @@ BENCHMARK(Inclinacion)->Arg(1024)->Arg(256)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veq::banco::EjecutaConAplicacion<QApplication>(argc, argv); }

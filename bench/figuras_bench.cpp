@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "common/figuras.h"
+#include "bench/principal_qt.h"
 
 namespace {
 
@@ -63,13 +64,4 @@ BENCHMARK(Aviso)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QGuiApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veq::banco::EjecutaConAplicacion<QGuiApplication>(argc, argv); }

@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "programs/figure_single/definicion_fs.h"
 #include "shell/figuras_prueba.h"
+#include "bench/principal_qt.h"
 
 namespace {
 
@@ -49,13 +50,4 @@ VEQ_PRESENTACION(circle_paint, 0, true);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veq::banco::EjecutaConAplicacion<QApplication>(argc, argv); }

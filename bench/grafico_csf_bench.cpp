@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include "programs/contrast/grafico_csf.h"
+#include "bench/principal_qt.h"
 
 namespace {
 
@@ -47,13 +48,4 @@ BENCHMARK_CAPTURE(Grafico, print_page_a4, 700, 990, true)->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QGuiApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veq::banco::EjecutaConAplicacion<QGuiApplication>(argc, argv); }

@@ -15,6 +15,7 @@
 #include "programs/contrast/ventana_csf.h"
 #include "shell/testing/arnes_prueba.h"
 #include "tools/textos/fuente_textos.h"
+#include "bench/principal_qt.h"
 
 namespace {
 
@@ -77,13 +78,4 @@ BENCHMARK_CAPTURE(Redibujo, window_graph_paint, true)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return veq::banco::EjecutaConAplicacion<QApplication>(argc, argv); }
