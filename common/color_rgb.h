@@ -1,5 +1,6 @@
 #pragma once
 // One colour as the suite stores it: red, green and blue, each 0..255.
+#include "platform/color.h"
 
 namespace veq {
 
@@ -9,5 +10,8 @@ struct ColorRGB {
   int b = 0;
   friend bool operator==(const ColorRGB&, const ColorRGB&) = default;
 };
+
+// A stored colour as the controls take it.
+constexpr platform::Color ColorDe(const ColorRGB& c) { return platform::rgb(c.r, c.g, c.b); }
 
 }  // namespace veq

@@ -42,7 +42,6 @@ constexpr double kAnchoLimite = 600;
 
 constexpr double kLadoBoton = 720;
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 Color ColorDePaleta(std::uint32_t c) { return rgb(qRed(c), qGreen(c), qBlue(c)); }
 
 // The tilt pictures: small patches of each tilt on grey, drawn as the designer draws (the

@@ -51,7 +51,6 @@ constexpr std::array<double, 3> kArribaGriego{435, 1155, 1875};
 int FilaDe(int etiqueta) { return FilaRotuloSyntonic(etiqueta); }
 const RotuloSyntonic& Rotulo(int etiqueta) { return RotulosSyntonic[static_cast<size_t>(etiqueta)]; }
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 bool CanalValido(int v) { return v >= 0 && v <= 255; }
 
 }  // namespace

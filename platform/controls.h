@@ -41,6 +41,7 @@
 // (mouseMove still reaches a disabled control). The window need not be shown.
 
 #include "platform/canvas.h"
+#include "platform/color.h"
 #include "platform/fonts.h"
 
 #include <QImage>
@@ -66,16 +67,7 @@ class Control;
 class Label;
 
 // ---------------------------------------------------------------------------------------------
-// Colours: the designs' long colour values, red + 256 × green + 65536 × blue, and the system
-// colours (0x80000000 + the index of the system colour).
-using Color = std::uint32_t;
-
-constexpr Color rgb(int r, int g, int b) {
-  return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-constexpr int redOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+// Colours (platform/color.h) and the system colours (0x80000000 + the index of the system colour).
 
 namespace syscolor {
 inline constexpr Color ScrollBars = 0x80000000;

@@ -70,8 +70,6 @@ struct Banderas {
 
 // An Arial face of that size, bold or not: the letter the suite's test windows write in.
 platform::FontSpec FuenteArial(double puntos, bool negrita);
-// A stored colour as the controls take it.
-inline platform::Color ColorDe(const ColorRGB& c) { return platform::rgb(c.r, c.g, c.b); }
 
 class VentanaBase : public platform::Form {
  public:

@@ -17,7 +17,6 @@ namespace {
 using platform::Color;
 using platform::rgb;
 
-Color ColorDe(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
 // A hub on the preferences screen, with the target colours the preferences screen would give.
 class Colores : public ::testing::Test {

@@ -18,7 +18,6 @@ namespace {
 
 const Color kElegido = rgb(192, 192, 255);
 const Color kBlanco = rgb(255, 255, 255);
-int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 }  // namespace
 
@@ -176,8 +175,8 @@ void ComparacionCampo::Coloca() {
   // The three icons in a row; on a narrow panel smaller, so that the last stays inside it.
   const double icono = std::min<double>(u.boton, std::floor((ancho - 2 * m - 2 * 60) / 3));
   const double paso = std::min(1.2 * u.celda, std::floor((ancho - 2 * m - icono) / 2));
-  const QImage imagenes[] = {IconoBoton(Icono::Ayuda, Pixeles(icono)), IconoBoton(Icono::Imprime, Pixeles(icono)),
-                             IconoBoton(Icono::Vuelve, Pixeles(icono))};
+  const QImage imagenes[] = {IconoBoton(Icono::Ayuda, platform::twipsToPixels(icono)), IconoBoton(Icono::Imprime, platform::twipsToPixels(icono)),
+                             IconoBoton(Icono::Vuelve, platform::twipsToPixels(icono))};
   PictureButton* iconos[] = {&CmdAyuda3, &CmdPrintP, &CmdSalirC};
   for (int i = 0; i <= 2; ++i) {
     const double x = m + i * paso;

@@ -19,7 +19,6 @@ using namespace platform;
 namespace {
 
 Color Rgb(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
-int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 // The rows of the parameter frame, top to bottom; the time rows follow their heading.
 constexpr int kFilasPrefe[] = {FilaDistancia, FilaMeridianos, FilaCentral, FilaBlanco, FilaAnguloMinimo,
@@ -217,9 +216,9 @@ void VentanaCampo::colocaPreferencias(int h) {
   Label6A[2].move(120, 2 * r, Frame5.width() - 240, r);
   // The icons under the parameters.
   const UnidadesCampo u = CalculaUnidades(RedondeaEntero(height()));
-  const QImage marco = IconoBoton(Icono::Marco, Pixeles(u.celda));
-  const QImage imagenes[] = {IconoBoton(Icono::Prefe, Pixeles(u.boton)), IconoBoton(Icono::Ayuda, Pixeles(u.boton)),
-                             IconoBoton(Icono::Vuelve, Pixeles(u.boton)), ImagenCampo(IconoCampo::Defecto, Pixeles(u.boton))};
+  const QImage marco = IconoBoton(Icono::Marco, platform::twipsToPixels(u.celda));
+  const QImage imagenes[] = {IconoBoton(Icono::Prefe, platform::twipsToPixels(u.boton)), IconoBoton(Icono::Ayuda, platform::twipsToPixels(u.boton)),
+                             IconoBoton(Icono::Vuelve, platform::twipsToPixels(u.boton)), ImagenCampo(IconoCampo::Defecto, platform::twipsToPixels(u.boton))};
   PictureButton* iconos[] = {&CmdGrabaPrefe, &CmdAyuda2, &CmdHome, &CmdDefecto};
   const double arribaIconos = FrmParam.top() + FrmParam.height() + 0.5 * h;
   for (int i = 0; i <= 3; ++i) {

@@ -19,7 +19,6 @@ using namespace platform;
 namespace {
 
 const Color kFondoProgreso = rgb(233, 237, 244);  // 16051689
-int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 }  // namespace
 
@@ -131,8 +130,8 @@ void ProgresoCampo::Coloca() {
   TextoProgreso.setBackColor(kFondoProgreso);
   LblTexProg[1].move(0, 0, TextoProgreso.width(), 600);
   LblTexProg[2].move(0, 660, TextoProgreso.width(), 450);
-  const QImage marco = IconoBoton(Icono::Marco, Pixeles(u.celda));
-  const QImage imagenes[] = {IconoBoton(Icono::Cerrar, Pixeles(u.boton)), IconoBoton(Icono::ImprimeProgreso, Pixeles(u.boton))};
+  const QImage marco = IconoBoton(Icono::Marco, platform::twipsToPixels(u.celda));
+  const QImage imagenes[] = {IconoBoton(Icono::Cerrar, platform::twipsToPixels(u.boton)), IconoBoton(Icono::ImprimeProgreso, platform::twipsToPixels(u.boton))};
   PictureButton* iconos[] = {&CmdClose, &CmdPrintProg};
   for (int k = 0; k <= 1; ++k) {
     const double x = W - (2 - k) * (u.celda + 120);
@@ -339,8 +338,8 @@ void ProgresoCampo::CmdPrintProg_Click() {
     c->hide();
   FrmProgreso.refresh();
   clearClipboard();
-  const QImage captura = CapturaVentana(FrmProgreso.widget(), 0, 0, Pixeles(FrmProgreso.width()) - 4,
-                                        Pixeles(FrmProgreso.height()) - 4);
+  const QImage captura = CapturaVentana(FrmProgreso.widget(), 0, 0, platform::twipsToPixels(FrmProgreso.width()) - 4,
+                                        platform::twipsToPixels(FrmProgreso.height()) - 4);
   if (!captura.isNull()) copyImageToClipboard(captura);
   PrintOutcome resultado;
   if (captura.isNull()) {

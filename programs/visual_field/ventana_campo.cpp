@@ -33,7 +33,6 @@ constexpr int kLineasIdioma = 629, kLineasGrupos = 157, kLineasGeneral = 307;
 
 Color Rgb(const ColorRGB& c) { return rgb(c.r, c.g, c.b); }
 
-int Pixeles(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 // The option column, top to bottom: its caption and what each icon switches (-1 the static flag).
 struct OpcionColumna {
@@ -377,7 +376,7 @@ void VentanaCampo::ColocaPantalla() {
                                            &CmdPrefe, &CmdAyuda, &CmdInicio};
   // Hover caption of each cell, left to right.
   static constexpr int leyendas[CeldasFilaCampo] = {11, 1, 2, 3, 4, 9, 5, 6, 7, 8, 12, 10, 0};
-  const QImage marco = IconoBoton(Icono::Marco, Pixeles(a));
+  const QImage marco = IconoBoton(Icono::Marco, platform::twipsToPixels(a));
   for (int k = 0; k < CeldasFilaCampo; ++k) {
     const int izquierda = lefts[static_cast<size_t>(k)];
     Marco[k].move(izquierda - lefts[0], 0, a, a);
@@ -392,14 +391,14 @@ void VentanaCampo::ColocaPantalla() {
   static constexpr Icono iconosShell[] = {Icono::Vuelve, Icono::Ajustes, Icono::Borra, Icono::Graba, Icono::Lee,
                                           Icono::Progreso};
   for (size_t k = 0; k < std::size(iconosShell); ++k)
-    orden[k]->setPicture(IconoBoton(iconosShell[k], Pixeles(u.boton)));
-  CmdGraficos.setPicture(ImagenCampo(IconoCampo::Graficos, Pixeles(u.boton)));
-  CmdFigura.setPicture(ImagenCampo(IconoCampo::Figura, Pixeles(u.boton)));
-  CmdCiego.setPicture(ImagenCampo(IconoCampo::Ciego, Pixeles(0.8 * u.boton)));
-  CmdImprime.setPicture(IconoBoton(Icono::Imprime, Pixeles(u.boton)));
-  CmdPrefe.setPicture(IconoBoton(Icono::Prefe, Pixeles(u.boton)));
-  CmdAyuda.setPicture(IconoBoton(Icono::Ayuda, Pixeles(u.boton)));
-  CmdInicio.setPicture(IconoBoton(Icono::Inicio, Pixeles(u.boton)));
+    orden[k]->setPicture(IconoBoton(iconosShell[k], platform::twipsToPixels(u.boton)));
+  CmdGraficos.setPicture(ImagenCampo(IconoCampo::Graficos, platform::twipsToPixels(u.boton)));
+  CmdFigura.setPicture(ImagenCampo(IconoCampo::Figura, platform::twipsToPixels(u.boton)));
+  CmdCiego.setPicture(ImagenCampo(IconoCampo::Ciego, platform::twipsToPixels(0.8 * u.boton)));
+  CmdImprime.setPicture(IconoBoton(Icono::Imprime, platform::twipsToPixels(u.boton)));
+  CmdPrefe.setPicture(IconoBoton(Icono::Prefe, platform::twipsToPixels(u.boton)));
+  CmdAyuda.setPicture(IconoBoton(Icono::Ayuda, platform::twipsToPixels(u.boton)));
+  CmdInicio.setPicture(IconoBoton(Icono::Inicio, platform::twipsToPixels(u.boton)));
   for (int i = 0; i <= 12; ++i) {
     Label& l = TexCmd[i];
     l.setBackStyle(0);
@@ -529,10 +528,10 @@ void VentanaCampo::colocaDeslizador() {
   const double cajas = arribaEtiquetas + 2 * LblMin.height();
   ValorMin.move(izquierdaMin, cajas);
   ValorMax.move(izquierdaMax - ValorMax.width(), cajas);
-  LinDes.setPicture(IconoBoton(Icono::PistaDeslizador, QSize(Pixeles(LinDes.width()), Pixeles(LinDes.height()))));
-  Deslizador.setPicture(IconoBoton(Icono::Deslizador, QSize(Pixeles(Deslizador.width()), Pixeles(Deslizador.height()))));
-  DatMas.setPicture(IconoBoton(Icono::DatMas, Pixeles(boton)));
-  DatMenos.setPicture(IconoBoton(Icono::DatMenos, Pixeles(boton)));
+  LinDes.setPicture(IconoBoton(Icono::PistaDeslizador, QSize(platform::twipsToPixels(LinDes.width()), platform::twipsToPixels(LinDes.height()))));
+  Deslizador.setPicture(IconoBoton(Icono::Deslizador, QSize(platform::twipsToPixels(Deslizador.width()), platform::twipsToPixels(Deslizador.height()))));
+  DatMas.setPicture(IconoBoton(Icono::DatMas, platform::twipsToPixels(boton)));
+  DatMenos.setPicture(IconoBoton(Icono::DatMenos, platform::twipsToPixels(boton)));
   for (Label* l : {&LblMin, &LblMax}) l->setForeColor(colores[3]);
   // Above the preferences panel while it is open (pictures and labels lie under the panels
   // unless they are drawn on top).
@@ -550,7 +549,7 @@ void VentanaCampo::ActualizaOpciones() {
   // Each option icon shows its state in its picture and its caption.
   PictureButton* iconos[] = {&CmdPausa, &CmdSonido, &CmdFalsos, &CmdInterpola, &CmdDinamico};
   const char* claves[] = {"leyendas", "sonido", "falsos", "interpola", "tipo"};
-  const int lado = std::max(1, Pixeles(CmdPausa.width()));
+  const int lado = std::max(1, platform::twipsToPixels(CmdPausa.width()));
   for (size_t k = 0; k < std::size(kColumna); ++k) {
     const int opcion = kColumna[k].opcion;
     const int estado = opcion < 0 ? param.estatico : param.opciones[static_cast<size_t>(opcion)];
