@@ -778,5 +778,483 @@ TEST(DefinicionMinima, WithoutAHelpFolderTheHelpShowsNothingAndTheProgramGoesOn)
   EXPECT_FALSE(a.textosCajas().join(QString()).contains(QStringLiteral("Error en idioma")));
 }
 
+// Every declared look and caption of the small program, each with and without its declaration:
+// what the window shows changes with it.
+TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
+  struct Caso {
+    const char* punto;
+    std::function<void(DefinicionPrueba&)> declara;
+    std::function<void(prueba::Arranque&, VentanaPrueba&, bool declarado)> comprueba;
+  };
+  const Tema claroPropio{platform::rgb(1, 2, 3), platform::rgb(4, 5, 6), platform::rgb(7, 8, 9),
+                         platform::rgb(10, 11, 12), platform::rgb(13, 14, 15), platform::rgb(16, 17, 18),
+                         platform::rgb(19, 20, 21)};
+  const Tema oscuroPropio{platform::rgb(101, 2, 3), platform::rgb(104, 5, 6), platform::rgb(107, 8, 9),
+                          platform::rgb(110, 11, 12), platform::rgb(113, 14, 15), platform::rgb(116, 17, 18),
+                          platform::rgb(119, 20, 21)};
+  const Caso casos[] = {
+      {"leyendasBarra: the print button's hover caption is the program's number",
+       [](DefinicionPrueba& d) { d.leyendasBarra = {{QStringLiteral("CmdImprime"), 3}}; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_TRUE(v.CmdImprime.mouseMove(0, 0, 10, 10));
+         std::vector<int> vistos;
+         for (platform::Label* l : v.TexCmd.elements())
+           if (l->visible()) vistos.push_back(l->index());
+         EXPECT_EQ(vistos, std::vector<int>{declarado ? 3 : 6});
+       }},
+      {"dibujoLado: the left side shows the right side's picture",
+       [](DefinicionPrueba& d) { d.dibujoLado = {1, 1, 2}; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         v.op.lado = 0;
+         v.ActualizaOpciones();
+         const QImage izquierda = v.CmdLado.picture();
+         v.op.lado = 1;
+         v.ActualizaOpciones();
+         EXPECT_EQ(izquierda == v.CmdLado.picture(), declarado);
+         v.op.lado = 2;
+         v.ActualizaOpciones();
+         EXPECT_NE(izquierda, v.CmdLado.picture());
+       }},
+      {"filasOpciones: two rows, the sound mode first",
+       [](DefinicionPrueba& d) { d.filasOpciones = {FilaOpcion::ModoSonido, FilaOpcion::Variacion}; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.FilaDeOpcion(FilaOpcion::Variacion), declarado ? 1 : 0);
+         EXPECT_EQ(v.FilaDeOpcion(FilaOpcion::Musica), declarado ? -1 : 3);
+         const int sonido = v.op.modoSonido;
+         const int variacion = v.op.variacion;
+         ASSERT_TRUE(v.LabelO[0].click());
+         EXPECT_EQ(v.op.modoSonido != sonido, declarado);
+         EXPECT_EQ(v.op.variacion != variacion, !declarado);
+       }},
+      {"letraPropia: the search panel's caption keeps its own letter",
+       [](DefinicionPrueba& d) { d.letraPropia = {QStringLiteral("LblBusca")}; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.LblBusca.font().name == QLatin1String("Arial"), !declarado);
+         EXPECT_EQ(v.LblBusca.font().bold, !declarado);
+       }},
+      {"temas: the parameter panel in the program's dark and light themes",
+       [&](DefinicionPrueba& d) { d.temas = {oscuroPropio, claroPropio}; },
+       [&](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.FrmDatos.backColor(), declarado ? oscuroPropio[0] : TemasComunes()[0][0]);
+         EXPECT_EQ(v.LabelD[0].foreColor(), declarado ? oscuroPropio[3] : TemasComunes()[0][3]);
+         v.LblID_Click();
+         EXPECT_EQ(v.LabelD[0].foreColor(), declarado ? claroPropio[3] : TemasComunes()[1][3]);
+       }},
+      {"inclinaciones: the tilts the patches take",
+       [](DefinicionPrueba& d) { d.inclinaciones = {10, 20, 30, 40, 50}; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.inclinacion, declarado ? (std::array<float, 5>{10, 20, 30, 40, 50})
+                                            : (std::array<float, 5>{90, 0, 15, -15, 90}));
+       }},
+      {"unionFechaHora: date and time of a progress session joined by the program's mark",
+       [](DefinicionPrueba& d) { d.unionFechaHora = QStringLiteral("/"); },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         v.IDPaciente.setText(QStringLiteral("B2"));
+         // The chart needs three sessions.
+         for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
+           a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
+                          QByteArray("x"));
+         v.CmdProgreso_Click();
+         ASSERT_EQ(v.ultimoProg, 2);
+         EXPECT_EQ(v.etiquetaProg[0], declarado ? QStringLiteral(" 2020-01-01/09h30m")
+                                                : QStringLiteral(" 2020-01-01 - 09h30m"));
+       }},
+      {"disposicion.mensaje, .limites: the narrow message panel and the wide bound boxes",
+       [](DefinicionPrueba& d) {
+         d.disposicion.mensaje = kMensajeEstrecho;
+         d.disposicion.limites = kLimitesAmplios;
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.Mensaje.width(), declarado ? 4815 : 5535);
+         EXPECT_EQ(v.Mensaje.height(), 1815);
+         EXPECT_EQ(v.Linea[1].top() - v.Linea[0].top(), declarado ? 450 : 240);
+         EXPECT_EQ(v.Linea[0].width(), declarado ? 4575 : 4815);
+         for (platform::Frame* caja : {&v.ValorMin, &v.ValorMax}) {
+           EXPECT_EQ(caja->width(), declarado ? 2175 : 1800);
+           EXPECT_EQ(caja->height(), declarado ? 1215 : 720);
+         }
+         EXPECT_EQ(v.MinValor.top(), declarado ? 615 : 360);
+         EXPECT_EQ(v.MaxValor.height(), declarado ? 435 : 300);
+       }},
+      {"finalCentradoEnVuelve: the quit box centred on the back button's frame",
+       [](DefinicionPrueba& d) { d.disposicion.finalCentradoEnVuelve = true; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         v.flags.resultadosSinGrabar = true;
+         v.CmdVuelve_Click();
+         ASSERT_TRUE(v.CuadroFinal.visible());
+         // Here the centred box would start left of the screen: it is kept at its left edge.
+         ASSERT_LT(v.Botones.left() + v.U - v.CuadroFinal.width() / 2, 0);
+         EXPECT_EQ(v.CuadroFinal.left(), declarado ? 0 : v.Botones.left() - 2 * v.U);
+       }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool declarado : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (declarado ? ", declared" : ", the shell's own"));
+      Minima m;
+      m.d.leeProgreso = [](const QString&) {
+        SesionProgreso s;
+        s.aciertos = 1;
+        s.cuentaMedia = 1;
+        return std::optional<SesionProgreso>(s);
+      };
+      if (declarado) c.declara(m.d);
+      prueba::Arranque a(m.d);
+      // A letter of its own before the window sets its letters.
+      a.crea().LblBusca.setFontName(QStringLiteral("Courier"));
+      a.ventana().LblBusca.setFontBold(false);
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(3000);
+      c.comprueba(a, v, declarado);
+    }
+  }
+}
+
+// The panels' declared switches, each both ways.
+TEST(DefinicionMinima, ThePanelSwitchesActBothWays) {
+  struct Caso {
+    const char* punto;
+    std::function<void(DefinicionPrueba&)> declara;
+    std::function<void(VentanaPrueba&, bool declarado)> comprueba;
+  };
+  const Caso casos[] = {
+      {"olvidaColorAlCerrar: the swatch picked is forgotten when its panel closes or the set changes",
+       [](DefinicionPrueba& d) { d.olvidaColorAlCerrar = true; },
+       [](VentanaPrueba& v, bool declarado) {
+         v.AbrePanelConjunto();
+         ASSERT_TRUE(v.ColNor[4].click());
+         ASSERT_TRUE(v.CmdOKNorm.click());
+         EXPECT_EQ(v.swatchNormal, declarado ? -1 : 4);
+         v.AbrePanelConjunto();
+         ASSERT_TRUE(v.ColNor[5].click());
+         v.LblColor_Click();
+         EXPECT_EQ(v.swatchNormal, declarado ? -1 : 5);
+       }},
+      {"tituloColorDejaMuestra: the colour panel's title band changes the set, the slider stays",
+       [](DefinicionPrueba& d) { d.tituloColorDejaMuestra = true; },
+       [](VentanaPrueba& v, bool declarado) {
+         v.EligeDato(1);
+         ASSERT_TRUE(v.Deslizador.visible());
+         const int conjunto = v.op.conjuntoColor;
+         ASSERT_TRUE(v.FrmColor.mouseDown(1, 0, 100, 10));
+         EXPECT_NE(v.op.conjuntoColor, conjunto);
+         EXPECT_EQ(v.Deslizador.visible(), declarado);
+         EXPECT_TRUE(v.FrmSyntonic.visible() || v.FrmNormal.visible());
+       }},
+      {"deslizadorDejaListas: a row's slider leaves the music list open",
+       [](DefinicionPrueba& d) { d.deslizadorDejaListas = true; },
+       [](VentanaPrueba& v, bool declarado) {
+         v.ListaMusic.show();
+         v.EligeDato(1);
+         ASSERT_TRUE(v.Deslizador.visible());
+         EXPECT_EQ(v.ListaMusic.visible(), declarado);
+       }},
+      {"finalesEnUnaFranja: the two final rows share one strip, which shows the varied frequency's",
+       [](DefinicionPrueba& d) { d.finalesEnUnaFranja = true; },
+       [](VentanaPrueba& v, bool declarado) {
+         ASSERT_EQ(v.op.variacion, 3);  // the frequency varies
+         EXPECT_EQ(v.NumeroFranjas(), declarado ? 4 : 5);
+         EXPECT_EQ(v.Dato[2].visible(), !declarado);
+         EXPECT_TRUE(v.Dato[3].visible());
+         // A press on the shared strip chooses the final row it shows.
+         const double franja = v.FrmDatos.height() / v.NumeroFranjas();
+         ASSERT_TRUE(v.FrmDatos.mouseDown(1, 0, 100, 3.5 * franja));
+         EXPECT_EQ(v.desl.fila, declarado ? 3 : 2);
+       }},
+      {"filasRepintadas: hiding the slider paints the first row only",
+       [](DefinicionPrueba& d) { d.filasRepintadas = 1; },
+       [](VentanaPrueba& v, bool declarado) {
+         const platform::Color marcado = platform::rgb(255, 0, 255);
+         for (int fila : {0, 1}) {
+           v.LabelD[fila].setForeColor(marcado);
+           v.Dato[fila].setForeColor(marcado);
+         }
+         v.OcultaDeslizador();
+         EXPECT_EQ(v.LabelD[0].foreColor(), v.colores[3]);
+         EXPECT_EQ(v.LabelD[1].foreColor() == marcado, declarado);
+         EXPECT_EQ(v.Dato[1].foreColor() == marcado, declarado);
+         v.CierraPaneles();
+         EXPECT_EQ(v.LabelD[1].foreColor() == marcado, declarado);
+       }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool declarado : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (declarado ? ", declared" : ", the shell's own"));
+      Minima m;
+      // Two final rows, for the strip they may share.
+      m.d.filas.push_back({RolFila::Contraste, 10, 1, 100, 1, 1, true});
+      m.d.filas.push_back({RolFila::Frecuencia, 4, 1, 30, 1, 1, true});
+      if (declarado) c.declara(m.d);
+      prueba::Arranque a(m.d);
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(3000);
+      c.comprueba(v, declarado);
+    }
+  }
+}
+
+// The program's own answers to the shell's events: each is called when its event comes, with
+// the event's arguments, and where it stands in place of the shell's answer that one does not
+// run; without it the shell answers.
+TEST(DefinicionMinima, EachOwnAnswerIsCalledAtItsEventAndReplacesTheShellsWhereDeclared) {
+  struct Caso {
+    const char* punto;
+    std::function<void(ManejadoresPropios&, QStringList& llamadas)> declara;
+    std::function<void(prueba::Arranque&, VentanaPrueba&)> evento;
+    QStringList llamadas;
+    // What the shell's own answer leaves, checked with and without the program's.
+    std::function<void(VentanaPrueba&, bool propio)> comprueba;
+  };
+  const Caso casos[] = {
+      {"abreLimite: before the lowest value box opens, which still opens",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.abreLimite = [&l](VentanaPrueba& v, Limite c) {
+           l << QStringLiteral("abre %1 %2").arg(static_cast<int>(c)).arg(v.ValorMin.visible());
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         v.EligeDato(1);
+         ASSERT_TRUE(v.LblMin.click());
+       },
+       {QStringLiteral("abre 0 0")},
+       [](VentanaPrueba& v, bool) { EXPECT_TRUE(v.ValorMin.visible()); }},
+      {"pulsaLimite: a click on the highest value box",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaLimite = [&l](VentanaPrueba&, Limite c) { l << QStringLiteral("limite %1").arg(static_cast<int>(c)); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         v.EligeDato(1);
+         v.AbreLimite(Limite::Maximo);
+         v.ValorMax_Click();
+       },
+       {QStringLiteral("limite 1")},
+       [](VentanaPrueba& v, bool) { EXPECT_TRUE(v.ValorMax.visible()); }},
+      {"pulsaRotuloLimite: a click on a bound box's caption",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaRotuloLimite = [&l](VentanaPrueba&) { l << QStringLiteral("rotulo"); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) { v.LabelM_Click(); }, {QStringLiteral("rotulo")},
+       [](VentanaPrueba&, bool) {}},
+      {"antesDeOpciones: before the variation row acts, which still steps",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.antesDeOpciones = [&l](VentanaPrueba& v) { l << QStringLiteral("opciones %1").arg(v.op.variacion); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         v.op.variacion = 1;
+         ASSERT_TRUE(v.LabelO[v.FilaDeOpcion(FilaOpcion::Variacion)].click());
+       },
+       {QStringLiteral("opciones 1")}, [](VentanaPrueba& v, bool) { EXPECT_EQ(v.op.variacion, 2); }},
+      {"pulsaTitulo: the options panel's title",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaTitulo = [&l](VentanaPrueba&) { l << QStringLiteral("titulo"); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) { ASSERT_TRUE(v.LblOpciones.click()); }, {QStringLiteral("titulo")},
+       [](VentanaPrueba&, bool) {}},
+      {"pulsaTituloSyntonic: Ctrl + press on the syntonic panel's title, in place of its naming",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaTituloSyntonic = [&l](VentanaPrueba&, int b, int s, double x, double y) {
+           l << QStringLiteral("syntonic %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         v.op.conjuntoColor = 1;
+         v.AbrePanelConjunto();
+         ASSERT_TRUE(v.LblSyntonic.mouseDown(1, 2, 30, 40));
+       },
+       {QStringLiteral("syntonic 1 2 30 40")},
+       [](VentanaPrueba& v, bool propio) {
+         EXPECT_EQ(v.LbSyn[0].font().name == QLatin1String("Symbol"), !propio);
+       }},
+      {"binauralElegido: after the first binaural sound is chosen, which still plays",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.binauralElegido = [&l](VentanaPrueba& v, int i) {
+           l << QStringLiteral("binaural %1 %2").arg(i).arg(v.flags.binauralSonando);
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         ASSERT_GE(v.Binaurales.listCount(), 1);
+         v.Binaurales.show();
+         ASSERT_TRUE(v.Binaurales.clickItem(0));
+       },
+       {QStringLiteral("binaural 0 1")}, [](VentanaPrueba& v, bool) { EXPECT_TRUE(v.flags.binauralSonando); }},
+      {"pulsaBinaural: the binaural button, in place of opening its list",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaBinaural = [&l](VentanaPrueba&) { l << QStringLiteral("boton binaural"); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) { ASSERT_TRUE(v.CmdBinaural.click()); },
+       {QStringLiteral("boton binaural")},
+       [](VentanaPrueba& v, bool propio) { EXPECT_EQ(v.Binaurales.visible(), !propio); }},
+      {"cierraAntesDeBuscar: the search button, in place of closing every panel first",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.cierraAntesDeBuscar = [&l](VentanaPrueba& v) {
+           l << QStringLiteral("cierra %1").arg(v.FrmBusca.visible());
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         v.FrmImprime.show();
+         v.CmdLee_Click();
+       },
+       {QStringLiteral("cierra 0")},
+       [](VentanaPrueba& v, bool propio) {
+         EXPECT_TRUE(v.FrmBusca.visible());
+         EXPECT_EQ(v.FrmImprime.visible(), propio);
+       }},
+      {"cambiaConjunto: the colour panel's title caption and its band, in place of the set's switch",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.cambiaConjunto = [&l](VentanaPrueba&, bool rotulo) { l << QStringLiteral("conjunto %1").arg(rotulo); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         ASSERT_TRUE(v.LblColor.click());
+         ASSERT_TRUE(v.FrmColor.mouseDown(1, 0, 100, 10));
+       },
+       {QStringLiteral("conjunto 1"), QStringLiteral("conjunto 0")},
+       [](VentanaPrueba& v, bool) {
+         // The shell's switch ran twice (back to the first set) or never.
+         EXPECT_EQ(v.op.conjuntoColor, 0);
+       }},
+      {"limiteTecleado: a typed lowest bound kept as the program says",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.limiteTecleado = [&l](VentanaBase&, Limite c, float tecleado) {
+           l << QStringLiteral("tecleado %1 %2").arg(static_cast<int>(c)).arg(tecleado);
+           return tecleado + 2;
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         v.EligeDato(1);
+         v.AbreLimite(Limite::Minimo);
+         v.MinValor.setText(QStringLiteral("5"));
+         int enter = 13;
+         v.MinValor_KeyPress(enter);
+       },
+       {QStringLiteral("tecleado 0 5")},
+       [](VentanaPrueba& v, bool propio) { EXPECT_EQ(v.LimiteDeFila(1, Limite::Minimo), propio ? 7 : 5); }},
+      {"pulsaPanelDatos: a press on the contrast strip, answered by the program",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaPanelDatos = [&l](VentanaPrueba& v, double y) {
+           l << QStringLiteral("panel %1").arg(static_cast<int>(y * 3 / v.FrmDatos.height()));
+           return true;
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) {
+         ASSERT_TRUE(v.FrmDatos.mouseDown(1, 0, 100, v.FrmDatos.height() * 2.5 / 3));
+       },
+       {QStringLiteral("panel 2")},
+       [](VentanaPrueba& v, bool propio) { EXPECT_EQ(v.Deslizador.visible(), !propio); }},
+      {"pulsaRotuloDatos: a click on the contrast row's caption, answered by the program",
+       [](ManejadoresPropios& h, QStringList& l) {
+         h.pulsaRotuloDatos = [&l](VentanaPrueba&, int fila) {
+           l << QStringLiteral("rotulo fila %1").arg(fila);
+           return true;
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v) { v.LabelD_Click(1); }, {QStringLiteral("rotulo fila 1")},
+       [](VentanaPrueba& v, bool propio) { EXPECT_EQ(v.Deslizador.visible(), !propio); }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool propio : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (propio ? ", the program's own" : ", the shell's own"));
+      Minima m;
+      QStringList llamadas;
+      if (propio) c.declara(m.d.manejadores, llamadas);
+      prueba::Arranque a(m.d);
+      a.inst.escribe(QStringLiteral("Binaural/uno.wav"), QByteArray("RIFF"));
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(3000);
+      c.evento(a, v);
+      EXPECT_EQ(llamadas, propio ? c.llamadas : QStringList{});
+      c.comprueba(v, propio);
+    }
+  }
+}
+
+// The session's declared rules, each both ways: a click outside the answer window ignored, F2
+// also silencing the video, the program's step when a rest shows and after Esc.
+TEST(DefinicionMinima, TheSessionRulesActBothWays) {
+  struct Caso {
+    const char* punto;
+    std::function<void(ReglasSesion&, QStringList& llamadas)> declara;
+    std::function<void(prueba::Arranque&, VentanaPrueba&, bool declarado)> comprueba;
+    QStringList llamadas;
+  };
+  const Caso casos[] = {
+      {"ignoraClicSinRespuesta: a click on the instruction box's board",
+       [](ReglasSesion& r, QStringList&) { r.ignoraClicSinRespuesta = true; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_TRUE(v.ses.avisoVisible);
+         v.Tablero_MouseDown(1, 0, 100, 100);
+         EXPECT_EQ(v.ses.avisoVisible, declarado);
+         EXPECT_EQ(v.ses.aciertos + v.ses.fallos, 0);
+       },
+       {}},
+      {"f2SilenciaVideo: F2 pauses the music and mutes the video",
+       [](ReglasSesion& r, QStringList&) { r.f2SilenciaVideo = true; },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         v.Aviso_Click(v.ses.modoAviso);
+         ASSERT_TRUE(a.medios.isPlaying(QStringLiteral("music1")));
+         v.ses.musicaPausada = false;
+         a.medios.clear();
+         int f2 = platform::key::F2;
+         v.Entra.KeyDown(f2, 0);
+         const QStringList dichos = a.medios.texts(QString(), false);
+         EXPECT_TRUE(dichos.contains(QStringLiteral("pause music1"))) << dichos.join('|').toStdString();
+         EXPECT_EQ(dichos.join('|').contains(QStringLiteral("video1")), declarado) << dichos.join('|').toStdString();
+       },
+       {}},
+      {"alMostrarDescanso: the program's step as the rest after the first trial shows",
+       [](ReglasSesion& r, QStringList& l) {
+         r.alMostrarDescanso = [&l](VentanaPrueba& v) {
+           l << QStringLiteral("descanso %1 %2").arg(v.ses.descanso).arg(v.ses.presentacion);
+         };
+       },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool) {
+         v.Aviso_Click(v.ses.modoAviso);
+         v.Tablero_MouseDown(1, 0, 100, 100);
+         v.Tablero_MouseDown(1, 0, 100, 100);
+         EXPECT_TRUE(v.ses.descanso);
+         a.reloj.advance(1000);
+       },
+       {QStringLiteral("descanso 1 2")}},
+      {"trasEsc: the program's step once Esc has ended the session",
+       [](ReglasSesion& r, QStringList& l) {
+         r.trasEsc = [&l](VentanaPrueba& v) { l << QStringLiteral("esc %1").arg(v.ses.activa); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool) {
+         v.Aviso_Click(v.ses.modoAviso);
+         int esc = platform::key::Escape;
+         v.Entra.KeyDown(esc, 0);
+         EXPECT_FALSE(v.ses.activa);
+       },
+       {QStringLiteral("esc 0")}},
+  };
+  for (const Caso& c : casos) {
+    for (const bool declarado : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (declarado ? ", declared" : ", the shell's own"));
+      SinTiempos m;
+      m.d.sesion.ignoraClicSinRespuesta = false;
+      // A rest of 5 s after every presentation.
+      m.d.filas[2].defecto = 1;
+      m.d.filas.push_back({RolFila::Descanso, 5, 1, 60, 1, 0});
+      QStringList llamadas;
+      if (declarado) c.declara(m.d.sesion, llamadas);
+      prueba::Arranque a(m.d);
+      a.inst.escribe(QStringLiteral("Music/uno.mp3"), QByteArray("ID3"));
+      a.inst.escribe(QStringLiteral("Video/uno.avi"), QByteArray("RIFF"));
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(3000);
+      // The music and the rest video chosen: F2 has channels to speak to.
+      v.Tmusic_Click();
+      v.ListaMusic.setListIndex(0);
+      v.ListaMusic_Click();
+      v.Tvideo_Click();
+      v.ListaVideo.setListIndex(0);
+      v.ListaVideo_Click();
+      v.op.modoSonido = 2;
+      v.CmdInicio_Click();
+      ASSERT_TRUE(v.ses.activa);
+      c.comprueba(a, v, declarado);
+      EXPECT_EQ(llamadas, declarado ? c.llamadas : QStringList{});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veq
