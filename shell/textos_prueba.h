@@ -68,5 +68,15 @@ struct TextoBilingue {
 };
 void AnadeBilingues(std::vector<TextoFijo>& l, bool espanol, const char* destino,
                     std::initializer_list<TextoBilingue> textos);
+// Adds the operator's wording of one text written in both languages, as
+//   const AnadeEnIdioma pon{l, espanol};
+//   pon("titulo", -1, "Visión de contraste", "Contrast vision");
+struct AnadeEnIdioma {
+  std::vector<TextoFijo>& l;
+  bool espanol;
+  void operator()(const char* destino, int indice, const char* es, const char* en) const {
+    Anade(l, destino, indice, espanol ? es : en);
+  }
+};
 
 }  // namespace veq

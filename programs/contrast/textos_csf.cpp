@@ -53,9 +53,7 @@ namespace {
 TextosIncorporados Incorporados(bool e) {
   TextosIncorporados t;
   std::vector<TextoFijo>& l = t.textos;
-  auto pon = [&l, e](const char* destino, int indice, const char* es, const char* en) {
-    Anade(l, destino, indice, e ? es : en);
-  };
+  const AnadeEnIdioma pon{l, e};
   pon("titulo", -1, "Visión de contraste", "Contrast vision");
   AnadeBilingues(l, e, "mensaje", {
       {3, "          ¿Quiere grabar los datos en ", "           Saving Results in File:"},
