@@ -111,6 +111,15 @@ QStringList ArranqueBase::textosCajas() const {
   return t;
 }
 
+void EligePrimerosMedios(VentanaPrueba& v) {
+  v.Tmusic_Click();
+  v.ListaMusic.setListIndex(0);
+  v.ListaMusic_Click();
+  v.Tvideo_Click();
+  v.ListaVideo.setListIndex(0);
+  v.ListaVideo_Click();
+}
+
 void EsperaSitios(std::initializer_list<SitioEsperado> casos) {
   for (const SitioEsperado& k : casos) {
     const double medidas[] = {k.control->left(), k.control->top(), k.control->width(), k.control->height()};

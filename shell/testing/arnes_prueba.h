@@ -143,4 +143,7 @@ struct SitioEsperado {
 // Each control stands where its case says; every difference is reported with the case's name.
 void EsperaSitios(std::initializer_list<SitioEsperado> casos);
 
+// The first music and the first video of their lists chosen, as the operator chooses them.
+void EligePrimerosMedios(VentanaPrueba& v);
+
 }  // namespace veq::prueba

@@ -1241,12 +1241,7 @@ TEST(DefinicionMinima, TheSessionRulesActBothWays) {
       VentanaPrueba& v = a.inicia();
       a.reloj.advance(3000);
       // The music and the rest video chosen: F2 has channels to speak to.
-      v.Tmusic_Click();
-      v.ListaMusic.setListIndex(0);
-      v.ListaMusic_Click();
-      v.Tvideo_Click();
-      v.ListaVideo.setListIndex(0);
-      v.ListaVideo_Click();
+      prueba::EligePrimerosMedios(v);
       v.op.modoSonido = 2;
       v.CmdInicio_Click();
       ASSERT_TRUE(v.ses.activa);

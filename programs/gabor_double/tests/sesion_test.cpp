@@ -311,12 +311,7 @@ TEST(SesionGD, F2MutesMusicAndVideoAndGivesTheSoundBack) {
     a.inst.escribe(QStringLiteral("Music/uno.mp3"), "x");
     VentanaPrueba& v = a.inicia();
     a.reloj.advance(3000);
-    v.Tmusic_Click();
-    v.ListaMusic.setListIndex(0);
-    v.ListaMusic_Click();
-    v.Tvideo_Click();
-    v.ListaVideo.setListIndex(0);
-    v.ListaVideo_Click();
+    prueba::EligePrimerosMedios(v);
     v.op.modoSonido = c.modoSonido;
     v.Dato[5].setText(QString::fromLatin1(c.descanso));
     v.CmdInicio_Click();

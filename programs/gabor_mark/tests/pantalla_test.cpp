@@ -580,12 +580,7 @@ TEST(Sesion, F2MutesTheRestVideoAndGivesItsSoundBack) {
     SCOPED_TRACE(c.descanso);
     Ventana t;
     VentanaPrueba& v = t.w();
-    v.Tmusic_Click();
-    v.ListaMusic.setListIndex(0);
-    v.ListaMusic_Click();
-    v.Tvideo_Click();
-    v.ListaVideo.setListIndex(0);
-    v.ListaVideo_Click();
+    prueba::EligePrimerosMedios(v);
     v.op.modoSonido = c.modoSonido;
     v.Dato[5].setText(QString::fromLatin1(c.descanso));
     v.CmdInicio_Click();
