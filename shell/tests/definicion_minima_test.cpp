@@ -1251,5 +1251,60 @@ TEST(DefinicionMinima, TheSessionRulesActBothWays) {
   }
 }
 
+// The declared toolbar, option buttons and start-up, each with and without its declaration.
+TEST(DefinicionMinima, TheDeclaredToolbarOptionButtonsAndStartUpHold) {
+  struct Caso {
+    const char* punto;
+    std::function<void(DefinicionPrueba&)> declara;
+    std::function<void(prueba::Arranque&)> prepara;
+    std::function<void(prueba::Arranque&, VentanaPrueba&, bool declarado)> comprueba;
+  };
+  const Caso casos[] = {
+      {"barra: a toolbar of back and start only",
+       [](DefinicionPrueba& d) { d.barra = {QStringLiteral("CmdVuelve"), QStringLiteral("CmdInicio")}; },
+       [](prueba::Arranque&) {},
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_TRUE(v.CmdInicio.visible());
+         EXPECT_EQ(v.CmdGraba.visible(), !declarado);
+         EXPECT_EQ(v.CmdAyuda.visible(), !declarado);
+       }},
+      {"botonesOpcion: the pointer button shown",
+       [](DefinicionPrueba& d) { d.botonesOpcion = {QStringLiteral("CmdPuntero")}; },
+       [](prueba::Arranque&) {},
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.CmdPuntero.visible(), declarado);
+         EXPECT_FALSE(v.CmdFlash.visible());
+       }},
+      {"etapasInicio: no colour tables read, so none missing is said",
+       [](DefinicionPrueba& d) { d.etapasInicio = {EtapaInicio::Binaurales, EtapaInicio::Musica, EtapaInicio::Video}; },
+       [](prueba::Arranque& a) { a.inst.borra(QStringLiteral("Pref/ColorNormal")); },
+       [](prueba::Arranque& a, VentanaPrueba&, bool declarado) {
+         EXPECT_EQ(a.textosCajas().size(), declarado ? 0 : 1);
+         EXPECT_FALSE(a.terminado());
+       }},
+      {"falloIdioma: language files short of lines give the built-in texts instead of ending",
+       [](DefinicionPrueba& d) { d.falloIdioma = FalloIdioma::Incorporados; },
+       [](prueba::Arranque& a) { a.inst.escribeTextos(0, 400, 300, 50); },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(a.terminado(), !declarado);
+         if (declarado) {
+           EXPECT_EQ(v.LblCol[0].text(), QStringLiteral("Borde"));
+         }
+       }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool declarado : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (declarado ? ", declared" : ", the shell's own"));
+      Minima m;
+      if (declarado) c.declara(m.d);
+      prueba::Arranque a(m.d);
+      c.prepara(a);
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(3000);
+      c.comprueba(a, v, declarado);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veq
