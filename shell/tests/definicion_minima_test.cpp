@@ -876,6 +876,94 @@ TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
          EXPECT_EQ(v.MinValor.top(), declarado ? 615 : 360);
          EXPECT_EQ(v.MaxValor.height(), declarado ? 435 : 300);
        }},
+      {"disposicion units: a larger unit, a wider parameter panel, taller strips, wider gaps",
+       [](DefinicionPrueba& d) {
+         d.disposicion.unidad = 0.05;
+         d.disposicion.anchoDatos = 10;
+         d.disposicion.altoFila = 0.8;
+         d.disposicion.separacion = 300;
+         d.disposicion.anchoOpciones = 4000;
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         // The screen is 768 pixels, 11520 twips, high.
+         const int U = declarado ? 576 : 518;
+         EXPECT_EQ(v.U, U);
+         EXPECT_EQ(v.FrmDatos.left(), 3 * U);
+         EXPECT_EQ(v.FrmDatos.width(), declarado ? 5760 : 4921);
+         EXPECT_EQ(v.LblDatos.height(), declarado ? 461 : 373);
+         EXPECT_EQ(v.FrmOpciones.left(), v.FrmDatos.left() + v.FrmDatos.width() + (declarado ? 300 : 120));
+         EXPECT_EQ(v.FrmOpciones.width(), declarado ? 4000 : 5020);
+       }},
+      {"leyendasOpcion: the pointer button's state written in the program's caption",
+       [](DefinicionPrueba& d) { d.leyendasOpcion = {{QStringLiteral("CmdPuntero"), 9}}; },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.CaptionDeOpcion(v.CmdPuntero), declarado ? 9 : 12);
+         EXPECT_EQ(v.CaptionDeOpcion(v.CmdTactil), 13);
+         v.TexCmd[9].setText(QString());
+         v.TexCmd[12].setText(QString());
+         v.ActualizaOpciones();
+         EXPECT_EQ(v.TexCmd[9].text().isEmpty(), !declarado);
+         EXPECT_EQ(v.TexCmd[12].text().isEmpty(), declarado);
+       }},
+      {"muestrarios: the swatch panels of the program's size",
+       [](DefinicionPrueba& d) {
+         static const DisposicionMuestrarios propios = [] {
+           DisposicionMuestrarios m = MuestrariosComunes(5020);
+           m.ancho = 3000;
+           m.alto = 2000;
+           return m;
+         }();
+         d.disposicion.muestrarios = &propios;
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         const DisposicionMuestrarios comunes = MuestrariosComunes(5020);
+         v.AbrePanelConjunto();
+         ASSERT_TRUE(v.FrmNormal.visible() || v.FrmSyntonic.visible());
+         for (platform::Frame* f : {&v.FrmNormal, &v.FrmSyntonic}) {
+           EXPECT_EQ(f->width(), declarado ? 3000 : comunes.ancho);
+           EXPECT_EQ(f->height(), declarado ? 2000 : comunes.alto);
+         }
+       }},
+      {"captionSalirProgreso, captionsProgreso: the progress screen's exit captions, numbered and placed",
+       [](DefinicionPrueba& d) {
+         d.disposicion.captionSalirProgreso = 20;
+         d.disposicion.captionsProgreso = Disposicion::CaptionsFijos{{450, 1440}, 1245, 12};
+       },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         v.IDPaciente.setText(QStringLiteral("B2"));
+         for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
+           a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
+                          QByteArray("x"));
+         v.CmdProgreso_Click();
+         ASSERT_EQ(v.ultimoProg, 2);
+         const int salir = declarado ? 20 : 21;
+         ASSERT_TRUE(v.TexCmdProg.exists(salir));
+         ASSERT_TRUE(v.TexCmdProg.exists(salir + 1));
+         const platform::Label& s = v.TexCmdProg[salir];
+         const platform::Label& i = v.TexCmdProg[salir + 1];
+         if (declarado) {
+           EXPECT_EQ(s.left(), 450);
+           EXPECT_EQ(i.left(), 1440);
+           EXPECT_EQ(s.top(), 1245);
+           EXPECT_EQ(s.font().points, 12);
+         } else {
+           EXPECT_DOUBLE_EQ(s.left() + s.width() / 2, v.CmdClose.left() + v.CmdClose.width() / 2);
+           EXPECT_DOUBLE_EQ(i.left() + i.width() / 2, v.CmdPrintProg.left() + v.CmdPrintProg.width() / 2);
+           EXPECT_EQ(s.top(), v.CmdClose.top() + v.CmdClose.height() + 30);
+         }
+       }},
+      {"arribaMinimaProgreso: three sessions' list fills the progress picture instead of being centred",
+       [](DefinicionPrueba& d) { d.disposicion.arribaMinimaProgreso = 100000; },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         v.IDPaciente.setText(QStringLiteral("B2"));
+         for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
+           a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
+                          QByteArray("x"));
+         v.CmdProgreso_Click();
+         ASSERT_EQ(v.ultimoProg, 2);
+         EXPECT_EQ(v.ListProg.height() == v.Progreso.height() - 480, declarado);
+         EXPECT_EQ(v.ListProg.top() == 240 + v.LblFicheros[0].height(), declarado);
+       }},
       {"finalCentradoEnVuelve: the quit box centred on the back button's frame",
        [](DefinicionPrueba& d) { d.disposicion.finalCentradoEnVuelve = true; },
        [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
@@ -1246,7 +1334,7 @@ TEST(DefinicionMinima, TheSessionRulesActBothWays) {
       v.CmdInicio_Click();
       ASSERT_TRUE(v.ses.activa);
       c.comprueba(a, v, declarado);
-      EXPECT_EQ(llamadas, declarado ? c.llamadas : QStringList{});
+      EXPECT_EQ(llamadas, declarado ? c.llamadas : QStringList{}) << llamadas.join('|').toStdString();
     }
   }
 }
@@ -1302,6 +1390,299 @@ TEST(DefinicionMinima, TheDeclaredToolbarOptionButtonsAndStartUpHold) {
       VentanaPrueba& v = a.inicia();
       a.reloj.advance(3000);
       c.comprueba(a, v, declarado);
+    }
+  }
+}
+
+// The declared texts and the defaults of a start without a preference file, each with and
+// without its declaration.
+TEST(DefinicionMinima, TheDeclaredTextsAndDefaultsShowAtStart) {
+  struct Caso {
+    const char* punto;
+    std::function<void(DefinicionPrueba&)> declara;
+    std::function<void(prueba::Arranque&)> prepara;
+    std::function<void(prueba::Arranque&, VentanaPrueba&, bool declarado)> comprueba;
+  };
+  const auto conArchivos = [](prueba::Arranque& a) { a.inst.escribeTextos(0); };
+  int dibujos = 0;  // the preview's drawings
+  const Caso casos[] = {
+      {"mapaIdioma: the distance row's caption put together from a fixed part and a line",
+       [](DefinicionPrueba& d) { d.mapaIdioma = {{QStringLiteral("LabelD"), 0, {Fijo(QStringLiteral("Lejos ")), I(5)}}}; },
+       conArchivos,
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.LabelD[0].text() == QStringLiteral("Lejos I5"), declarado) << v.LabelD[0].text().toStdString();
+       }},
+      {"lineasMensaF, lineasMensaP: the two centred boxes from the program's lines",
+       [](DefinicionPrueba& d) {
+         d.lineasMensaF = {I(7), I(8)};
+         d.lineasMensaP = {I(9), I(10)};
+       },
+       conArchivos,
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         const QString f = v.MensaF.text(), p = v.MensaP.text();
+         EXPECT_EQ(f.contains(QStringLiteral("I7")) && f.contains(QStringLiteral("I8")), declarado) << f.toStdString();
+         EXPECT_EQ(f.contains(QStringLiteral("I100")), !declarado) << f.toStdString();
+         EXPECT_EQ(p.contains(QStringLiteral("I9")) && p.contains(QStringLiteral("I10")), declarado) << p.toStdString();
+         EXPECT_EQ(p.contains(QStringLiteral("I102")), !declarado) << p.toStdString();
+       }},
+      {"espanol: without language files the program's own Spanish caption and save question",
+       [](DefinicionPrueba& d) {
+         d.espanol.textos = {{QStringLiteral("LabelD"), 0, QStringLiteral("Lejos")}};
+         d.espanol.mensaF = QStringLiteral("¿Guardar?");
+       },
+       [](prueba::Arranque&) {},
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.LabelD[0].text() == QStringLiteral("Lejos"), declarado);
+         EXPECT_EQ(v.MensaF.text() == QStringLiteral("¿Guardar?"), declarado);
+       }},
+      {"ingles: the same in English",
+       [](DefinicionPrueba& d) { d.ingles.textos = {{QStringLiteral("LabelD"), 0, QStringLiteral("Far")}}; },
+       [](prueba::Arranque& a) {
+         ConfigComunes comunes;
+         comunes.idioma = 1;
+         a.inst.escribeComunes(comunes);
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(v.LabelD[0].text() == QStringLiteral("Far"), declarado);
+       }},
+      {"archivosIdioma: a program that reads no Grupos file takes its texts without it",
+       [](DefinicionPrueba& d) {
+         d.archivosIdioma = {ArchivoTextos::General, ArchivoTextos::Idioma};
+         // The shell's captions of music and video take Grupos lines: named, not an end.
+         d.falloIdioma = FalloIdioma::Avisa;
+       },
+       [](prueba::Arranque& a) {
+         a.inst.escribeTextos(0);
+         a.inst.borra(QStringLiteral("Pref/Grupos0"));
+       },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         EXPECT_FALSE(a.terminado());
+         EXPECT_EQ(v.LblCol[0].text(), declarado ? QStringLiteral("I300") : QStringLiteral("Borde"));
+         EXPECT_EQ(v.LabelD[0].text().startsWith(QLatin1Char('I')), declarado);
+       }},
+      {"mensajes, mensajeDefecto: the defaults' message is the program's own, past the shell's table",
+       [](DefinicionPrueba& d) {
+         d.mensajes = 40;
+         d.mensajeDefecto = 35;
+         d.mapaIdioma = {{QStringLiteral("mensaje"), 35, {Fijo(QStringLiteral("Valores de fábrica"))}}};
+       },
+       conArchivos,
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_TRUE(v.flags.porDefecto);
+         EXPECT_TRUE(v.Mensaje.visible());
+         EXPECT_EQ(v.Linea[1].text() == QStringLiteral("Valores de fábrica"), declarado);
+         EXPECT_EQ(v.Linea[1].text(), v.mensaje(declarado ? 35 : 20));
+       }},
+      {"falloIdioma Avisa: files short of lines are named and the program goes on",
+       [](DefinicionPrueba& d) { d.falloIdioma = FalloIdioma::Avisa; },
+       [](prueba::Arranque& a) { a.inst.escribeTextos(0, 400, 300, 50); },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         EXPECT_EQ(a.terminado(), !declarado);
+         if (declarado) {
+           EXPECT_TRUE(v.Mensaje.visible());
+           EXPECT_EQ(v.Linea[0].text(), QStringLiteral("Error en ayudas"));
+           EXPECT_FALSE(v.Linea[2].text().isEmpty());
+           EXPECT_FALSE(v.Linea[1].visible());  // not the defaults' message
+         }
+       }},
+      {"limitesSinFila: a bound pair no row shows, after the rows' own",
+       [](DefinicionPrueba& d) { d.limitesSinFila = {{5, 50}}; },
+       [](prueba::Arranque&) {},
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_EQ(v.minimos.size(), declarado ? 3u : 2u);
+         ASSERT_EQ(v.maximos.size(), v.minimos.size());
+         EXPECT_EQ(v.minimos[1], 1);
+         if (declarado) {
+           EXPECT_EQ(v.minimos[2], 5);
+           EXPECT_EQ(v.maximos[2], 50);
+         }
+       }},
+      {"defecto: the side, sound mode, eye, media, binaural and fixation size of a first start",
+       [](DefinicionPrueba& d) {
+         d.defecto.lado = QStringLiteral("10");
+         d.defecto.modoSonido = 2;
+         d.defecto.ojo = 1;
+         d.defecto.musica = QStringLiteral("1");
+         d.defecto.video = QStringLiteral("1");
+         d.defecto.binaural = 1;
+         d.defecto.tamanoFijacion = 300;
+       },
+       [](prueba::Arranque& a) {
+         for (const char* f : {"Music/a.mp3", "Music/b.mp3", "Video/a.avi", "Video/b.avi", "Binaural/a.wav", "Binaural/b.wav"})
+           a.inst.escribe(QString::fromLatin1(f), QByteArray("x"));
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_TRUE(v.flags.porDefecto);
+         const PreferenciasPrueba p = v.PreferenciasActuales();
+         EXPECT_EQ(p.lado, declarado ? QStringLiteral("10") : QStringLiteral("11"));
+         EXPECT_EQ(v.op.lado, declarado ? 0 : 2);
+         EXPECT_EQ(p.modoSonido, declarado ? 2 : 1);
+         EXPECT_EQ(p.ojo, declarado ? 1 : 0);
+         EXPECT_EQ(p.musica, declarado ? QStringLiteral("1") : QStringLiteral("0"));
+         EXPECT_EQ(p.video, declarado ? QStringLiteral("1") : QStringLiteral("0"));
+         EXPECT_EQ(p.binaural, declarado ? 1 : 0);
+         EXPECT_EQ(p.tamanoFijacion, declarado ? QStringLiteral("300") : QStringLiteral("240"));
+       }},
+      {"muestraNueva.sinDibujo: a typed value leaves the preview undrawn",
+       [](DefinicionPrueba& d) { d.muestraNueva.sinDibujo = {EventoMuestra::TecleoFila}; },
+       [](prueba::Arranque&) {},
+       [&dibujos](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_TRUE(v.Dato[1].click());
+         dibujos = 0;
+         v.Dato[1].setText(QStringLiteral("50"));
+         ASSERT_TRUE(v.Dato[1].keyPress(13));
+         EXPECT_EQ(v.ValorDeFila(1), 50);
+         EXPECT_EQ(dibujos, declarado ? 0 : 1);
+         // Other events still draw.
+         ASSERT_TRUE(v.DatMas.click());
+         EXPECT_EQ(dibujos, declarado ? 1 : 2);
+       }},
+  };
+  for (const Caso& c : casos) {
+    for (const bool declarado : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (declarado ? ", declared" : ", the shell's own"));
+      Minima m;
+      m.d.dibujaMuestra = [&dibujos](VentanaPrueba&, bool) { ++dibujos; };
+      if (declarado) c.declara(m.d);
+      prueba::Arranque a(m.d);
+      c.prepara(a);
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(20);
+      c.comprueba(a, v, declarado);
+    }
+  }
+}
+
+// A program's own part told of the panels closing and of the search panel, with the state then.
+struct ParteAvisada : ParteVentana {
+  QStringList* llamadas = nullptr;
+  VentanaPrueba* v = nullptr;
+  void AntesDeCerrarPaneles() override { *llamadas << QStringLiteral("cierra paneles %1").arg(v->FrmImprime.visible()); }
+  void AlAbrirBusqueda() override { *llamadas << QStringLiteral("abre busqueda %1").arg(v->FrmBusca.visible()); }
+  void AlCerrarBusqueda() override { *llamadas << QStringLiteral("cierra busqueda"); }
+};
+
+// A trial whose click on the board's left quarter ends the session.
+struct DosClicsConSalida : DosClics {
+  bool clicTerminaSesion(double x, double) const override { return x < 100; }
+};
+
+// A session engine of the program's own in the session slot.
+struct SesionEspia : SesionPrograma {
+  QStringList* llamadas = nullptr;
+  void Inicia() override { *llamadas << QStringLiteral("inicia"); }
+  bool Activa() const override { return false; }
+};
+
+// The program's own moments of the session and of its part, each with and without its
+// declaration: called with the state of that moment, and what the shell does around them.
+TEST(DefinicionMinima, TheSessionMomentsAndThePartsHooksActBothWays) {
+  struct Caso {
+    const char* punto;
+    std::function<void(DefinicionPrueba&, QStringList& llamadas)> declara;
+    std::function<void(prueba::Arranque&, VentanaPrueba&, bool declarado)> comprueba;
+    QStringList llamadas;
+  };
+  const Caso casos[] = {
+      {"alPulsarInicio: before the start button acts and when it has started the session",
+       [](DefinicionPrueba& d, QStringList& l) {
+         d.sesion.alPulsarInicio = [&l](VentanaPrueba& v, bool empieza) {
+           l << QStringLiteral("inicio %1 %2").arg(empieza).arg(v.ses.activa);
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool) {
+         v.CmdInicio_Click();
+         EXPECT_TRUE(v.ses.activa);
+       },
+       {QStringLiteral("inicio 1 0"), QStringLiteral("inicio 0 1")}},
+      {"ticMetronomo: a tick the program refuses stops the metronome unheard",
+       [](DefinicionPrueba& d, QStringList& l) {
+         d.sesion.ticMetronomo = [&l](VentanaPrueba& v) {
+           l << QStringLiteral("tic %1").arg(v.ses.activa);
+           return false;
+         };
+       },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         v.Metro.setEnabled(true);
+         a.sonidos.clear();
+         v.Metro_Timer();
+         EXPECT_EQ(v.Metro.enabled(), !declarado);
+         EXPECT_EQ(a.sonidos.calls().empty(), declarado);
+       },
+       {QStringLiteral("tic 0")}},
+      {"esperaPreparadoMs: the screen held 200 ms before a presentation",
+       [](DefinicionPrueba& d, QStringList&) { d.sesion.esperaPreparadoMs = 200; },
+       [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
+         v.CmdInicio_Click();
+         ASSERT_TRUE(v.ses.activa);
+         const qint64 antes = a.reloj.msecs();
+         v.Aviso_Click(v.ses.modoAviso);
+         EXPECT_EQ(a.reloj.msecs() - antes, declarado ? 200 : 1500);
+       },
+       {}},
+      {"clicTerminaSesion: the trial's own click that ends the session",
+       [](DefinicionPrueba& d, QStringList&) {
+         d.sesion.creaEnsayo = [](VentanaPrueba&) { return std::make_unique<DosClicsConSalida>(); };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         v.CmdInicio_Click();
+         v.Aviso_Click(v.ses.modoAviso);
+         ASSERT_TRUE(v.ses.activa);
+         v.Tablero_MouseDown(1, 0, 10, 10);
+         EXPECT_EQ(v.ses.activa, !declarado);
+         EXPECT_EQ(v.ses.aciertos, declarado ? 0 : 1);
+       },
+       {}},
+      {"creaSesion: the start button starts the program's own engine instead of the timed session",
+       [](DefinicionPrueba& d, QStringList& l) {
+         d.creaSesion = [&l](VentanaBase&) {
+           auto s = std::make_unique<SesionEspia>();
+           s->llamadas = &l;
+           return s;
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
+         ASSERT_TRUE(v.CmdInicio.click());
+         EXPECT_EQ(v.ses.activa, !declarado);
+       },
+       {QStringLiteral("inicia")}},
+      {"AntesDeCerrarPaneles, AlAbrirBusqueda, AlCerrarBusqueda: the part told, the panels still open",
+       [](DefinicionPrueba& d, QStringList& l) {
+         d.creaParte = [&l](VentanaPrueba& v) {
+           auto p = std::make_unique<ParteAvisada>();
+           p->llamadas = &l;
+           p->v = &v;
+           return p;
+         };
+       },
+       [](prueba::Arranque&, VentanaPrueba& v, bool) {
+         v.CmdLee_Click();
+         EXPECT_TRUE(v.FrmBusca.visible());
+         v.CmdCancelaBusca_Click();
+         EXPECT_FALSE(v.FrmBusca.visible());
+         v.CmdLee_Click();
+         v.FrmImprime.show();
+         v.CierraPaneles();
+         EXPECT_FALSE(v.FrmBusca.visible());
+         EXPECT_FALSE(v.FrmImprime.visible());
+       },
+       // The search button closes the panels before it opens its own.
+       {QStringLiteral("cierra paneles 0"), QStringLiteral("abre busqueda 1"), QStringLiteral("cierra busqueda"),
+        QStringLiteral("cierra paneles 0"), QStringLiteral("abre busqueda 1"), QStringLiteral("cierra busqueda"),
+        QStringLiteral("cierra paneles 1")}},
+  };
+  for (const Caso& c : casos) {
+    for (const bool declarado : {false, true}) {
+      SCOPED_TRACE(std::string(c.punto) + (declarado ? ", declared" : ", the shell's own"));
+      SinTiempos m;
+      m.d.creaParte = nullptr;
+      QStringList llamadas;
+      if (declarado) c.declara(m.d, llamadas);
+      prueba::Arranque a(m.d);
+      VentanaPrueba& v = a.inicia();
+      a.reloj.advance(3000);
+      c.comprueba(a, v, declarado);
+      EXPECT_EQ(llamadas, declarado ? c.llamadas : QStringList{}) << llamadas.join('|').toStdString();
     }
   }
 }
