@@ -778,6 +778,15 @@ TEST(DefinicionMinima, WithoutAHelpFolderTheHelpShowsNothingAndTheProgramGoesOn)
   EXPECT_FALSE(a.textosCajas().join(QString()).contains(QStringLiteral("Error en idioma")));
 }
 
+// Patient B2 with three stored sessions (the chart needs three), and the progress screen open.
+void AbreProgresoDeTres(prueba::Arranque& a, VentanaPrueba& v) {
+  v.IDPaciente.setText(QStringLiteral("B2"));
+  for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
+    a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
+                   QByteArray("x"));
+  v.CmdProgreso_Click();
+}
+
 // Every declared look and caption of the small program, each with and without its declaration:
 // what the window shows changes with it.
 TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
@@ -849,12 +858,7 @@ TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
       {"unionFechaHora: date and time of a progress session joined by the program's mark",
        [](DefinicionPrueba& d) { d.unionFechaHora = QStringLiteral("/"); },
        [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
-         v.IDPaciente.setText(QStringLiteral("B2"));
-         // The chart needs three sessions.
-         for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
-           a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
-                          QByteArray("x"));
-         v.CmdProgreso_Click();
+         AbreProgresoDeTres(a, v);
          ASSERT_EQ(v.ultimoProg, 2);
          EXPECT_EQ(v.etiquetaProg[0], declarado ? QStringLiteral(" 2020-01-01/09h30m")
                                                 : QStringLiteral(" 2020-01-01 - 09h30m"));
@@ -930,11 +934,7 @@ TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
          d.disposicion.captionsProgreso = Disposicion::CaptionsFijos{{450, 1440}, 1245, 12};
        },
        [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
-         v.IDPaciente.setText(QStringLiteral("B2"));
-         for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
-           a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
-                          QByteArray("x"));
-         v.CmdProgreso_Click();
+         AbreProgresoDeTres(a, v);
          ASSERT_EQ(v.ultimoProg, 2);
          const int salir = declarado ? 20 : 21;
          ASSERT_TRUE(v.TexCmdProg.exists(salir));
@@ -955,11 +955,7 @@ TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
       {"arribaMinimaProgreso: three sessions' list fills the progress picture instead of being centred",
        [](DefinicionPrueba& d) { d.disposicion.arribaMinimaProgreso = 100000; },
        [](prueba::Arranque& a, VentanaPrueba& v, bool declarado) {
-         v.IDPaciente.setText(QStringLiteral("B2"));
-         for (const char* fecha : {"2020-01-01", "2020-02-01", "2020-03-01"})
-           a.inst.escribe(v.carpetaResultados.mid(a.inst.raiz().size()) + QStringLiteral("/B2(%1)09h30m").arg(QLatin1String(fecha)),
-                          QByteArray("x"));
-         v.CmdProgreso_Click();
+         AbreProgresoDeTres(a, v);
          ASSERT_EQ(v.ultimoProg, 2);
          EXPECT_EQ(v.ListProg.height() == v.Progreso.height() - 480, declarado);
          EXPECT_EQ(v.ListProg.top() == 240 + v.LblFicheros[0].height(), declarado);
