@@ -8,6 +8,7 @@
 #include "common/nombre_resultado.h"
 #include "common/rutas.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 
 #include <algorithm>
@@ -140,14 +141,12 @@ void VentanaPrueba::CmdCancelaBusca_Click() {
   ActualizaOpciones();
 }
 
-void VentanaPrueba::IDBusca_KeyPress(int& keyAscii) {
-  if (keyAscii == 27) {
+void VentanaBase::IDBusca_KeyPress(int& keyAscii) {
+  if (keyAscii == key::Escape) {
     IDBusca.setText(QString());
     keyAscii = 0;
   }
 }
-
-void VentanaPrueba::CmdIniciaBusca_Click() { BuscaFicheros(); }
 
 void VentanaPrueba::CmdBasura_Click() {
   const QString nombre = nombreResultado;

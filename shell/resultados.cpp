@@ -116,12 +116,6 @@ void VentanaPrueba::creaControlesResultados() {
   CmdCancelaG.Click = [this] { CmdCancelaG_Click(); };
   CmdLee.Click = [this] { CmdLee_Click(); };
   CmdBorra.Click = [this] { CmdBorra_Click(); };
-  CmdIniciaBusca.Click = [this] { CmdIniciaBusca_Click(); };
-  IDBusca.KeyPress = [this](int& k) { IDBusca_KeyPress(k); };
-  ListaFichBusca.Click = [this] { ListaFichBusca_Click(); };
-  CmdOKLee.Click = [this] { CmdOKLee_Click(); };
-  CmdBasura.Click = [this] { CmdBasura_Click(); };
-  CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
   CmdProgreso.Click = [this] { CmdProgreso_Click(); };
   ListProg.Click = [this] { ListProg_Click(); };
   ChkColor.Click = [this](int i) { ChkColor_Click(i); };

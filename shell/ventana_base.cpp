@@ -362,6 +362,14 @@ void VentanaBase::conectaEventos() {
   MaxValor.KeyPress = [this](int& k) { MaxValor_KeyPress(k); };
   MaxValor.LostFocus = [this] { MaxValor_LostFocus(); };
 
+  // Search panel.
+  CmdIniciaBusca.Click = [this] { CmdIniciaBusca_Click(); };
+  IDBusca.KeyPress = [this](int& k) { IDBusca_KeyPress(k); };
+  ListaFichBusca.Click = [this] { ListaFichBusca_Click(); };
+  CmdOKLee.Click = [this] { CmdOKLee_Click(); };
+  CmdBasura.Click = [this] { CmdBasura_Click(); };
+  CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
+
   CmdInicio.Click = [this] {
     if (sesion) sesion->Inicia();
   };

@@ -400,6 +400,15 @@ class VentanaBase : public platform::Form {
   // (0 .. ultimoFichero) and in the list box. A name without "(" is no result.
   void ListaFicheros(const QString& buscado);
   void OrdenaListado(int ultimo);
+  // The search panel's controls are bound here once; a window gives the bodies that are its
+  // own (listing, choosing, reading, deleting, cancelling). Esc in the ID box empties it.
+  virtual void BuscaFicheros() {}
+  virtual void CmdIniciaBusca_Click() { BuscaFicheros(); }
+  virtual void IDBusca_KeyPress(int& keyAscii);
+  virtual void ListaFichBusca_Click() {}
+  virtual void CmdOKLee_Click() {}
+  virtual void CmdBasura_Click() {}
+  virtual void CmdCancelaBusca_Click() {}
 
   // resultados.cpp
   QString idLote, fechaLote;        // line 1 of the file LeeResultados read last

@@ -397,16 +397,14 @@ class VentanaPrueba : public VentanaBase {
   void CmdLee_Click();
   // The search panel hidden; the program hears of it when it was open.
   void OcultaBusqueda();
-  void BuscaFicheros();
+  void BuscaFicheros() override;
   void ActualizaInforme();
   void GuardaEstado();
   void RestauraEstado();
-  void CmdIniciaBusca_Click();
-  void IDBusca_KeyPress(int& keyAscii);
-  void ListaFichBusca_Click();
-  void CmdOKLee_Click();
-  void CmdBasura_Click();
-  void CmdCancelaBusca_Click();
+  void ListaFichBusca_Click() override;
+  void CmdOKLee_Click() override;
+  void CmdBasura_Click() override;
+  void CmdCancelaBusca_Click() override;
   void CmdBorra_Click();
 
   // progreso.cpp

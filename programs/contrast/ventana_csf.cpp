@@ -133,16 +133,6 @@ VentanaCSF::VentanaCSF(const DefinicionPrueba& definicion, const QString& carpet
   }
   // Stored results.
   CmdLee.Click = [this] { CmdLee_Click(); };
-  CmdIniciaBusca.Click = [this] { BuscaFicheros(); };
-  IDBusca.KeyPress = [this](int& t) {
-    if (t != key::Escape) return;
-    IDBusca.setText(QString());
-    t = 0;
-  };
-  ListaFichBusca.Click = [this] { ListaFichBusca_Click(); };
-  CmdOKLee.Click = [this] { CmdOKLee_Click(); };
-  CmdBasura.Click = [this] { CmdBasura_Click(); };
-  CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
   // Help.
   CmdAyuda.Click = [this] { CmdAyuda_Click(); };
   Ayuda.Click = [this](int k) { Ayuda_Click(k); };

@@ -225,11 +225,11 @@ class VentanaCSF : public VentanaBase, public VistaCSF {
   // Stored results (busqueda_resultados_csf.cpp).
   void ColocaPanelBusca();
   void CmdLee_Click();
-  void BuscaFicheros();
-  void ListaFichBusca_Click();
-  void CmdOKLee_Click();
-  void CmdCancelaBusca_Click();
-  void CmdBasura_Click();
+  void BuscaFicheros() override;
+  void ListaFichBusca_Click() override;
+  void CmdOKLee_Click() override;
+  void CmdCancelaBusca_Click() override;
+  void CmdBasura_Click() override;
   void GuardaEstado();
   void RestauraEstado();
   void ActualizaInforme();

@@ -1097,6 +1097,24 @@ void VentanaEstereo::ListaFichBusca_Click() {
   }
 }
 
+void VentanaEstereo::CmdIniciaBusca_Click() {
+  if (ultimaAyuda >= 0 && Ayuda.exists(ultimaAyuda + 1)) Ayuda[ultimaAyuda + 1].hide();
+  BuscaFicheros();
+}
+
+// In the search panel's two boxes Esc empties the box and Enter lists again.
+void VentanaEstereo::TeclaCajaBusca(TextBox& caja, int& k) {
+  if (k == key::Escape) {
+    caja.setText(QString());
+    k = 0;
+  } else if (k == key::Enter) {
+    k = 0;
+    BuscaFicheros();
+  }
+}
+
+void VentanaEstereo::IDBusca_KeyPress(int& k) { TeclaCajaBusca(IDBusca, k); }
+
 void VentanaEstereo::CmdOKLee_Click() {
   const QString nombre = FileBusca.text();
   FrmBusca.hide();
@@ -1497,25 +1515,7 @@ void VentanaEstereo::conectaPropios() {
     DaFocoEntra();
   };
   CmdLee.Click = [this] { CmdLee_Click(); };
-  CmdIniciaBusca.Click = [this] {
-    if (ultimaAyuda >= 0 && Ayuda.exists(ultimaAyuda + 1)) Ayuda[ultimaAyuda + 1].hide();
-    BuscaFicheros();
-  };
-  ListaFichBusca.Click = [this] { ListaFichBusca_Click(); };
-  CmdOKLee.Click = [this] { CmdOKLee_Click(); };
-  CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
-  CmdBasura.Click = [this] { CmdBasura_Click(); };
-  // In the search panel's two boxes Esc empties the box and Enter lists again.
-  for (TextBox* caja : {&IDBusca, &FileBusca})
-    caja->KeyPress = [this, caja](int& k) {
-      if (k == key::Escape) {
-        caja->setText(QString());
-        k = 0;
-      } else if (k == key::Enter) {
-        k = 0;
-        BuscaFicheros();
-      }
-    };
+  FileBusca.KeyPress = [this](int& k) { TeclaCajaBusca(FileBusca, k); };
   CmdPrefe.Click = [this] {
     const bool abrir = !FrmPrefe.visible();
     CierraTodo();

@@ -151,11 +151,14 @@ class VentanaEstereo : public VentanaBase {
   void CmdOKGraba_Click();
   void CmdSaveF_Click();
   void CmdLee_Click();
-  void BuscaFicheros();
-  void ListaFichBusca_Click();
-  void CmdOKLee_Click();
-  void CmdCancelaBusca_Click();
-  void CmdBasura_Click();
+  void BuscaFicheros() override;
+  void CmdIniciaBusca_Click() override;
+  void IDBusca_KeyPress(int& k) override;
+  void TeclaCajaBusca(platform::TextBox& caja, int& k);
+  void ListaFichBusca_Click() override;
+  void CmdOKLee_Click() override;
+  void CmdCancelaBusca_Click() override;
+  void CmdBasura_Click() override;
 
   // ---- help, sounds, print, exit
   void CmdAyuda_Click();

@@ -194,17 +194,6 @@ void VentanaUmbral::conecta() {
   CmdOKGraba.Click = [this] { CmdOKGraba_Click(); };
   CmdCancelaG.Click = [this] { FrmGraba.hide(); };
   CmdLee.Click = [this] { CmdLee_Click(); };
-  CmdIniciaBusca.Click = [this] { BuscaFicheros(); };
-  IDBusca.KeyPress = [this](int& k) {
-    if (k == key::Escape) {
-      IDBusca.setText(QString());
-      k = 0;
-    }
-  };
-  ListaFichBusca.Click = [this] { ListaFichBusca_Click(); };
-  CmdOKLee.Click = [this] { CmdOKLee_Click(); };
-  CmdBasura.Click = [this] { CmdBasura_Click(); };
-  CmdCancelaBusca.Click = [this] { CmdCancelaBusca_Click(); };
   CmdVuelve.Click = [this] { CmdVuelve_Click(); };
   CmdSiF.Click = [this] { CmdSiF_Click(); };
   CmdNoF.Click = [this] { Termina(); };

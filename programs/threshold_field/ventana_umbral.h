@@ -178,11 +178,11 @@ class VentanaUmbral : public VentanaBase, public VistaUmbral {
 
   // Search panel.
   void CmdLee_Click();
-  void BuscaFicheros();
-  void ListaFichBusca_Click();
-  void CmdOKLee_Click();
-  void CmdBasura_Click();
-  void CmdCancelaBusca_Click();
+  void BuscaFicheros() override;
+  void ListaFichBusca_Click() override;
+  void CmdOKLee_Click() override;
+  void CmdBasura_Click() override;
+  void CmdCancelaBusca_Click() override;
   void ActualizaInforme();
   void GuardaEstado();
   void RestauraEstado();

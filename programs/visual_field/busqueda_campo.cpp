@@ -165,12 +165,6 @@ void BusquedaCampo::CmdBasura_Click() {
   BuscaFicheros();
 }
 
-void BusquedaCampo::IDBusca_KeyPress(int& keyAscii) {
-  if (keyAscii != key::Escape) return;
-  v.IDBusca.setText(QString());
-  keyAscii = 0;
-}
-
 QStringList BusquedaCampo::ActualizaInforme() {
   v.MuestraMensaje(v.mensaje(31), v.mensaje(32));
   v.Mensaje.refresh();

@@ -39,7 +39,6 @@ class BusquedaCampo {
   void CmdOKLee_Click();
   void CmdCancelaBusca_Click();
   void CmdBasura_Click();
-  void IDBusca_KeyPress(int& keyAscii);
   // Every listed file of format 1 or 2 that reads whole is written again in the current layout
   // with its own ID, name and values (replaced at once, never half written); format-3 files and
   // unreadable ones are left as they are. The names it could not rewrite.

@@ -125,12 +125,6 @@ VentanaCampo::VentanaCampo(const DefinicionPrueba& definicion, const QString& ca
   CmdCancelaG.Click = [this] { FrmGraba.hide(); };
   CmdGraficos.Click = [this] { resultados.CmdGraficos_Click(); };
   CmdLee.Click = [this] { busqueda.CmdLee_Click(); };
-  CmdIniciaBusca.Click = [this] { busqueda.BuscaFicheros(); };
-  ListaFichBusca.Click = [this] { busqueda.ListaFichBusca_Click(); };
-  CmdOKLee.Click = [this] { busqueda.CmdOKLee_Click(); };
-  CmdCancelaBusca.Click = [this] { busqueda.CmdCancelaBusca_Click(); };
-  CmdBasura.Click = [this] { busqueda.CmdBasura_Click(); };
-  IDBusca.KeyPress = [this](int& k) { busqueda.IDBusca_KeyPress(k); };
   CmdBorra.Click = [this] {
     DetieneMarcas();
     CierraPaneles();

@@ -100,6 +100,12 @@ class VentanaCampo : public VentanaBase {
   BusquedaCampo busqueda{*this};
   ComparacionCampo comparacion{*this};
   ProgresoCampo progreso{*this};
+  // The search panel's bodies are the results search's.
+  void BuscaFicheros() override { busqueda.BuscaFicheros(); }
+  void ListaFichBusca_Click() override { busqueda.ListaFichBusca_Click(); }
+  void CmdOKLee_Click() override { busqueda.CmdOKLee_Click(); }
+  void CmdCancelaBusca_Click() override { busqueda.CmdCancelaBusca_Click(); }
+  void CmdBasura_Click() override { busqueda.CmdBasura_Click(); }
 
   // ---- state
   ParametrosCampo param;

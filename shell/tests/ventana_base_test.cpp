@@ -1,6 +1,6 @@
 // A program on the base window alone: its parameter panel, slider and bound boxes edit its rows
 // (the declared ones, or rows of its own in a record and panel of its own), and the window hears
-// each choice and change.
+// each choice and change; the search panel reaches the window's own bodies.
 #include "common/numeros.h"
 #include "shell/impresion.h"
 #include "shell/testing/arnes_prueba.h"
@@ -213,6 +213,47 @@ TEST(VentanaBase, AWindowsOwnRowIsEditedThroughItsAnswers) {
   ASSERT_TRUE(v.Caja.keyPress(13));
   EXPECT_EQ(v.distancia, 13);
   EXPECT_EQ(v.cambios.back(), std::make_pair(VentanaFilaPropia::kFila, CambioFila::Tecleado));
+}
+
+// A window with a search panel of its own: the base binds the panel's controls, the window gives
+// only the bodies it has; Esc in the ID box empties it without the window's help.
+class VentanaBusqueda : public VentanaMinima {
+ public:
+  using VentanaMinima::VentanaMinima;
+  QStringList llamadas;
+  void BuscaFicheros() override { llamadas << QStringLiteral("lista"); }
+  void CmdOKLee_Click() override { llamadas << QStringLiteral("lee"); }
+  void CmdCancelaBusca_Click() override { llamadas << QStringLiteral("cancela"); }
+};
+
+TEST(VentanaBase, TheSearchPanelsControlsReachTheWindowsOwnBodies) {
+  const DefinicionPrueba d = DosFilas();
+  prueba::ArranqueDe<VentanaBusqueda> a(d);
+  VentanaBusqueda& v = a.inicia();
+  v.FrmBusca.move(0, 0, 6000, 6000);
+  v.FrmBusca.show();
+  v.FrmBusca.zOrder(0);
+  struct Caso {
+    platform::CommandButton* boton;
+    QStringList llamadas;
+  };
+  const Caso casos[] = {
+      {&v.CmdIniciaBusca, {QStringLiteral("lista")}},
+      {&v.CmdOKLee, {QStringLiteral("lee")}},
+      {&v.CmdCancelaBusca, {QStringLiteral("cancela")}},
+      {&v.CmdBasura, {}},  // no body of its own: nothing happens
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.boton->name().toStdString());
+    v.llamadas.clear();
+    c.boton->move(120, 120, 1500, 420);
+    c.boton->setEnabled(true);
+    ASSERT_TRUE(c.boton->click());
+    EXPECT_EQ(v.llamadas, c.llamadas);
+  }
+  v.IDBusca.setText(QStringLiteral("P7"));
+  ASSERT_TRUE(v.IDBusca.keyPress(27));
+  EXPECT_EQ(v.IDBusca.text(), QString());
 }
 
 // Every program names its results one way: the start day, the time now and a doctor's ID
