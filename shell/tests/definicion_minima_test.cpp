@@ -880,13 +880,16 @@ TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
          EXPECT_EQ(v.MinValor.top(), declarado ? 615 : 360);
          EXPECT_EQ(v.MaxValor.height(), declarado ? 435 : 300);
        }},
-      {"disposicion units: a larger unit, a wider parameter panel, taller strips, wider gaps",
+      {"disposicion units: a larger unit and buttons, a wider and lower parameter panel, taller strips, wider gaps",
        [](DefinicionPrueba& d) {
          d.disposicion.unidad = 0.05;
          d.disposicion.anchoDatos = 10;
          d.disposicion.altoFila = 0.8;
          d.disposicion.separacion = 300;
          d.disposicion.anchoOpciones = 4000;
+         d.disposicion.boton = 1.8;
+         d.disposicion.arribaDatos = 5;
+         d.disposicion.arribaDatosTwips = 60;
        },
        [](prueba::Arranque&, VentanaPrueba& v, bool declarado) {
          // The screen is 768 pixels, 11520 twips, high.
@@ -897,6 +900,8 @@ TEST(DefinicionMinima, TheDeclaredLooksAndCaptionsShowInTheWindow) {
          EXPECT_EQ(v.LblDatos.height(), declarado ? 461 : 373);
          EXPECT_EQ(v.FrmOpciones.left(), v.FrmDatos.left() + v.FrmDatos.width() + (declarado ? 300 : 120));
          EXPECT_EQ(v.FrmOpciones.width(), declarado ? 4000 : 5020);
+         EXPECT_EQ(v.CmdInicio.width(), declarado ? 1037 : 829);
+         EXPECT_EQ(v.FrmDatos.top(), declarado ? 2940 : 2331);
        }},
       {"leyendasOpcion: the pointer button's state written in the program's caption",
        [](DefinicionPrueba& d) { d.leyendasOpcion = {{QStringLiteral("CmdPuntero"), 9}}; },
@@ -1468,6 +1473,8 @@ TEST(DefinicionMinima, TheDeclaredTextsAndDefaultsShowAtStart) {
          EXPECT_TRUE(v.Mensaje.visible());
          EXPECT_EQ(v.Linea[1].text() == QStringLiteral("Valores de fábrica"), declarado);
          EXPECT_EQ(v.Linea[1].text(), v.mensaje(declarado ? 35 : 20));
+         // The table holds the declared number of messages, whatever the files put in it.
+         EXPECT_EQ(v.textos.value(QStringLiteral("mensaje")).size(), declarado ? 40 : 31);
        }},
       {"falloIdioma Avisa: files short of lines are named and the program goes on",
        [](DefinicionPrueba& d) { d.falloIdioma = FalloIdioma::Avisa; },
