@@ -391,7 +391,8 @@ struct MuestraNueva {
   // The rows of the patch and its fixation mark, by role.
   std::vector<RolFila> roles{RolFila::Tamano, RolFila::Contraste, RolFila::Frecuencia, RolFila::Fijacion};
   // The events after which the preview is not drawn again at all (it shows the change at its
-  // next drawing).
+  // next drawing). Asked only after a typed row value (TecleoFila) today: a program that needs
+  // another event here must have the shell ask it there too.
   std::vector<EventoMuestra> sinDibujo;
   bool tras(EventoMuestra evento) const;
   bool dibujaTras(EventoMuestra evento) const;
