@@ -65,7 +65,7 @@ void RotulaMuestrasSyntonic(ControlArray<Label>& muestras, ControlArray<Label>& 
     FontSpec f = l.font();
     f.name = simbolo ? QStringLiteral("Symbol") : QStringLiteral("Arial");
     f.points = i <= kUltimoConFuente && n.simbolo ? d.puntosNombre : d.puntosNombreArial;
-    f.bold = d.nombresNegrita;
+    f.bold = true;
     l.setFont(f);
     const int fila = i == 22 ? 2 : FilaRotuloSyntonic(i);
     if (fila >= 0) l.setTop(simbolo ? d.arribaGriego[static_cast<size_t>(fila)] : d.arribaLetras[static_cast<size_t>(fila)]);

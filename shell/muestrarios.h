@@ -30,7 +30,6 @@ struct DisposicionMuestrarios {
   double juntaNombres = -1;
   double puntosNombre = 0;       // names in the Symbol face (and their letter codes)
   double puntosNombreArial = 0;  // the names that are no Greek letters
-  bool nombresNegrita = true;    // the names' face: bold, or the plain letter a panel keeps
 };
 
 // The panels as wide as the options panel (`ancho`), 5400 high: the normal swatches in rows of

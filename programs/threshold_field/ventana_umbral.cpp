@@ -733,11 +733,13 @@ void VentanaUmbral::ColocaCabezaYDeslizador() {
 // The swatches and their names as every syntonic panel has them, in a plain letter; a name shows
 // over a swatch the colour table fills.
 void VentanaUmbral::RotulaSyntonic(bool griego) {
-  DisposicionMuestrarios d = MuestrariosComunes(0);
-  d.nombresNegrita = false;
-  RotulaMuestrasSyntonic(ColSyn, LbSyn, griego, d);
-  for (int i = 0; i < kSyntonicos; ++i)
+  RotulaMuestrasSyntonic(ColSyn, LbSyn, griego, MuestrariosComunes(0));
+  for (int i = 0; i < kSyntonicos; ++i) {
+    FontSpec letra = LbSyn[i].font();
+    letra.bold = false;
+    LbSyn[i].setFont(letra);
     LbSyn[i].setVisible(i <= UltimoRotuloSyntonic && i < static_cast<int>(tabla.syntonic.size()));
+  }
   if (!griego) CmdVerSyn.setEnabled(false);
 }
 
